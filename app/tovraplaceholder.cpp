@@ -1,0 +1,1 @@
+// The application library starts empty; the main window lands here.

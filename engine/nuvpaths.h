@@ -1,0 +1,25 @@
+#pragma once
+#include "nuvengine_global.h"
+#include <QString>
+
+// Name of the settings file; empty means "skorva.ini".
+NUVENGINE_EXPORT extern QString g_szInifile;
+
+// Path of the INI settings file. Its folder is created when missing.
+NUVENGINE_EXPORT QString getAppdataPath();
+// Root folder holding "media/" and "fonts/".
+NUVENGINE_EXPORT QString getDataPath();
+// Absolute path of a media file: absolute input is returned unchanged,
+// "" gives the folder itself with a trailing slash.
+NUVENGINE_EXPORT QString file2LocalPath(const QString& file, const QString& folder);
+// Rewrites a path under the media folder into the relative form documents store.
+NUVENGINE_EXPORT QString local2RelativePath(QString& path);
+// Finds a stored media path: relative paths are tried under the document's
+// own "media" folder first (a moved package), then under the media tree.
+NUVENGINE_EXPORT QString resolveMediaPath(const QString& path, const QString& documentFile = QString());
+
+NUVENGINE_EXPORT QString getLastOpenPath(int slot, const QString& def, int flag = 0);
+NUVENGINE_EXPORT void setLastOpenPath(int slot, const QString& file, int flag = 0);
+
+NUVENGINE_EXPORT void setLocalization(int edition);
+NUVENGINE_EXPORT int getLocalization();

@@ -1,0 +1,147 @@
+#include "nuvstrutil.h"
+
+#include <OgreMatrix3.h>
+#include <QStringList>
+#include <cmath>
+
+QString escape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\n': out += QLatin1String("&#10;"); break;
+        case '\r': out += QLatin1String("&#13;"); break;
+        case '\t': out += QLatin1String("&#9;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+int Str2Int(const QString& text)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    const int v = t.toInt(&ok);
+    if (ok)
+        return v;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d > INT_MAX || d < INT_MIN)
+        return 0;
+    return int(d);
+}
+
+float Str2Float(const QString& text)
+{
+    bool ok = false;
+    const float v = text.trimmed().toFloat(&ok);
+    return ok && std::isfinite(v) ? v : 0.0f;
+}
+
+QString Int2Str(int value)
+{
+    return QString::number(value);
+}
+
+QString Float2Str(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+QString getSimpleStr(float value)
+{
+    // Fixed notation with as few decimals as still read back exactly.
+    for (int decimals = 0; decimals < 10; ++decimals) {
+        const QString text = QString::number(double(value), 'f', decimals);
+        if (text.toFloat() == value)
+            return text == "-0" ? QString("0") : text;
+    }
+    return QString::number(double(value), 'g', 9);
+}
+
+static QStringList numberParts(const QString& text)
+{
+    return text.split(',', Qt::KeepEmptyParts);
+}
+
+static bool partsToFloats(const QStringList& parts, float* out)
+{
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        out[i] = parts[i].trimmed().toFloat(&ok);
+        if (!ok || !std::isfinite(out[i]))
+            return false;
+    }
+    return true;
+}
+
+QString Quaternion2Str(const Ogre::Quaternion& q)
+{
+    return QStringList{Float2Str(q.w), Float2Str(q.x), Float2Str(q.y), Float2Str(q.z)}.join(',');
+}
+
+QString Vector32Str(const Ogre::Vector3& v)
+{
+    return QStringList{Float2Str(v.x), Float2Str(v.y), Float2Str(v.z)}.join(',');
+}
+
+Ogre::Vector3 Str2Vector3(const QString& text, const Ogre::Vector3& def)
+{
+    const QStringList parts = numberParts(text);
+    float f[3];
+    if (parts.size() != 3 || !partsToFloats(parts, f))
+        return def;
+    return Ogre::Vector3(f[0], f[1], f[2]);
+}
+
+Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre::Quaternion& def)
+{
+    const QStringList parts = numberParts(text);
+    float f[4];
+    if (parts.size() == 3 && partsToFloats(parts, f))
+        return convertEuler2Quaternion(f[0], f[1], f[2]);
+    if (parts.size() != 4 || !partsToFloats(parts, f))
+        return def;
+    return Ogre::Quaternion(f[0], f[1], f[2], f[3]);
+}
+
+void convertQuaternion2Euler(const Ogre::Quaternion& q, float& x, float& y, float& z)
+{
+    Ogre::Matrix3 m;
+    q.ToRotationMatrix(m);
+    Ogre::Radian rx, ry, rz;
+    m.ToEulerAnglesXYZ(rx, ry, rz);
+    x = rx.valueDegrees();
+    y = ry.valueDegrees();
+    z = rz.valueDegrees();
+}
+
+Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z)
+{
+    Ogre::Matrix3 m;
+    m.FromEulerAnglesXYZ(Ogre::Degree(x), Ogre::Degree(y), Ogre::Degree(z));
+    return Ogre::Quaternion(m);
+}
+
+bool IsNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+int comparePos(float a, float b)
+{
+    if (std::fabs(a - b) < 0.0005f)
+        return 0;
+    return a < b ? -1 : 1;
+}

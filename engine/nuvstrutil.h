@@ -1,0 +1,30 @@
+#pragma once
+#include "nuvengine_global.h"
+#include <QString>
+
+#include <OgreQuaternion.h>
+#include <OgreVector3.h>
+
+// Escapes & < > ' " and line breaks so the text is safe inside a quoted XML
+// attribute; a DOM parser reads the result back unchanged.
+NUVENGINE_EXPORT QString escape(const QString& text);
+
+// Number <-> text in the C locale; a text that is not a number reads as 0.
+NUVENGINE_EXPORT int Str2Int(const QString& text);
+NUVENGINE_EXPORT float Str2Float(const QString& text);
+NUVENGINE_EXPORT QString Int2Str(int value);
+NUVENGINE_EXPORT QString Float2Str(float value);
+// Shortest text that reads back to the same float ("300", "8.5").
+NUVENGINE_EXPORT QString getSimpleStr(float value);
+
+NUVENGINE_EXPORT QString Quaternion2Str(const Ogre::Quaternion& q);
+NUVENGINE_EXPORT QString Vector32Str(const Ogre::Vector3& v);
+NUVENGINE_EXPORT Ogre::Vector3 Str2Vector3(const QString& text, const Ogre::Vector3& def);
+// "w,x,y,z"; a three-part text is read as Euler angles in degrees.
+NUVENGINE_EXPORT Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre::Quaternion& def);
+NUVENGINE_EXPORT void convertQuaternion2Euler(const Ogre::Quaternion& q, float& x, float& y, float& z);
+NUVENGINE_EXPORT Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z);
+
+NUVENGINE_EXPORT bool IsNumber(const QString& text);
+// 0 when the two positions are within half a millisecond, else -1 or 1.
+NUVENGINE_EXPORT int comparePos(float a, float b);

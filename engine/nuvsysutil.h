@@ -1,0 +1,24 @@
+#pragma once
+#include "nuvengine_global.h"
+#include <QFileInfo>
+#include <QString>
+
+class QOgreGLWidget;
+
+// Waits about ms milliseconds (scaled by NUV_WAIT_SCALE). On the GUI thread
+// the event loop keeps running, so timers and input are still handled.
+NUVENGINE_EXPORT void myWait(int ms);
+NUVENGINE_EXPORT void FastDwMemCpy(void* dst, const void* src, int dwords);
+// Copies the file-system bytes of a path into a 256-byte buffer; a path that
+// does not fit is refused (buffer set to "", result false).
+NUVENGINE_EXPORT bool convertUTF8toAnsi(const QString& text, char* buffer);
+// Run-length TGA (type 10) from top-down BGRA (bpp 4) or BGR (bpp 3) pixels.
+// Returns 0 on success, -1 on failure.
+NUVENGINE_EXPORT int tga_write_rle(const char* path, int w, int h, const unsigned char* pixels, int bpp);
+NUVENGINE_EXPORT int tga_write_rle(const QString& path, int w, int h, const unsigned char* pixels, int bpp);
+// Deletes a folder tree; links are removed, never followed. The file-system
+// root and the home folder are refused.
+NUVENGINE_EXPORT bool deleteDirectory(const QFileInfo& dir);
+// The main render widget, or null.
+NUVENGINE_EXPORT QOgreGLWidget* getOgreGL();
+NUVENGINE_EXPORT void setOgreGL(QOgreGLWidget* widget);

@@ -1,0 +1,162 @@
+#include "nuvtheme.h"
+
+#include "nuvpaths.h"
+#include "nuvstrutil.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+struct BuiltIn
+{
+    const char* name;
+    const char* colors[10];
+};
+
+// Ten palettes of our own: dark, light, then eight accents.
+const BuiltIn kBuiltIns[] = {
+    {"presentation", {"#000000", "#ffffff", "#1f2a44", "#e8e4d8", "#3b7dd8", "#d8463b", "#6aa84f", "#8e5bb5", "#f0a202", "#2bb3b1"}},
+    {"gray", {"#000000", "#ffffff", "#404040", "#d9d9d9", "#595959", "#7f7f7f", "#a5a5a5", "#262626", "#bfbfbf", "#0d0d0d"}},
+    {"apex", {"#000000", "#ffffff", "#69676d", "#c9c2d1", "#ceb966", "#9cb084", "#6bb1c9", "#6585cf", "#7e6bc9", "#a379bb"}},
+    {"aspect", {"#000000", "#ffffff", "#323232", "#e3ded1", "#f07f09", "#9f2936", "#1b587c", "#4e8542", "#604878", "#c19859"}},
+    {"flow", {"#000000", "#ffffff", "#04617b", "#dbf5f9", "#0f6fc6", "#009dd9", "#0bd0d9", "#10cf9b", "#7cca62", "#a5c249"}},
+    {"median", {"#000000", "#ffffff", "#775f55", "#ebddc3", "#94b6d2", "#dd8047", "#a5ab81", "#d8b25c", "#7ba79d", "#968c8c"}},
+    {"module", {"#000000", "#ffffff", "#5a6378", "#d4d4d6", "#f0ad00", "#60b5cc", "#e66c7d", "#6bb76d", "#e88651", "#c64847"}},
+    {"origin", {"#000000", "#ffffff", "#464653", "#dde9ec", "#727ca3", "#9fb8cd", "#d2da7a", "#fada7a", "#b88472", "#8e736a"}},
+    {"technic", {"#000000", "#ffffff", "#3b3b3b", "#d4d2d0", "#6ea0b0", "#cca42b", "#c1a33f", "#d33d3d", "#7c7b4e", "#8d8f5d"}},
+    {"urban", {"#000000", "#ffffff", "#424456", "#dedede", "#53548a", "#438086", "#a04da3", "#c4652d", "#8b5d3d", "#5c92b5"}},
+};
+
+QColor mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+QString themeFile()
+{
+    return QFileInfo(getAppdataPath()).absolutePath() + "/themes.xml";
+}
+
+// Shape presets: row picks the bevel profile, column the accent colour.
+const int kShapeProfiles[6] = {2, 2, 9, 6, 4, 13};
+const int kShapeColumns[7] = {4, 5, 6, 7, 8, 9, 2};
+
+} // namespace
+
+NuvTheme::NuvTheme()
+{
+    for (const BuiltIn& b : kBuiltIns) {
+        NuvThemeItem item;
+        item.m_szName = QString::fromLatin1(b.name);
+        for (const char* c : b.colors)
+            item.m_colors.append(QColor(QString::fromLatin1(c)));
+        m_themeItems.append(item);
+    }
+    loadStored();
+}
+
+void NuvTheme::loadStored()
+{
+    QFile file(themeFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return;
+    for (QDomElement e = doc.documentElement().firstChildElement("theme"); !e.isNull();
+         e = e.nextSiblingElement("theme")) {
+        NuvThemeItem item;
+        item.m_szName = e.attribute("name");
+        for (const QString& c : e.attribute("colors").split(',', Qt::SkipEmptyParts))
+            item.m_colors.append(QColor(c.trimmed()));
+        if (item.m_szName.isEmpty() || item.m_colors.size() != 10)
+            continue;
+        auto existing = std::find_if(m_themeItems.begin(), m_themeItems.end(),
+                                     [&](const NuvThemeItem& t) { return t.m_szName == item.m_szName; });
+        if (existing != m_themeItems.end())
+            existing->m_colors = item.m_colors;
+        else
+            m_themeItems.append(item);
+    }
+}
+
+QString NuvTheme::currentName() const
+{
+    return m_themeItems.isEmpty() ? QString() : m_themeItems.first().m_szName;
+}
+
+QColor NuvTheme::getThemeColor(const QString& name, int index) const
+{
+    if (m_themeItems.isEmpty())
+        return Qt::black;
+    const NuvThemeItem* item = &m_themeItems.first();
+    for (const NuvThemeItem& t : m_themeItems)
+        if (t.m_szName == name) {
+            item = &t;
+            break;
+        }
+    if (item->m_colors.size() < 10 || index < 0 || index >= 60)
+        return Qt::black;
+    const QColor base = item->m_colors[index % 10];
+    switch (index / 10) {
+    case 1: return mix(base, Qt::white, 0.8);
+    case 2: return mix(base, Qt::white, 0.6);
+    case 3: return mix(base, Qt::white, 0.4);
+    case 4: return mix(base, Qt::black, 0.25);
+    case 5: return mix(base, Qt::black, 0.5);
+    default: return base;
+    }
+}
+
+QString NuvTheme::getStyle(int shapeStyle, int textStyle, bool withShape, bool withBevel) const
+{
+    QString xml = "<style>";
+    if (shapeStyle >= 0 && withShape) {
+        const int row = qBound(0, shapeStyle / 7, 5);
+        const int column = kShapeColumns[shapeStyle % 7];
+        xml += QString("<shape fillcolor='%1' bevelcolor='%2' fillalpha='1' bevelalpha='1'").arg(column).arg(40 + column);
+        if (withBevel)
+            xml += QString(" bevel='%1' bevelheight='1' bevelround='%2'").arg(kShapeProfiles[row]).arg(row % 2);
+        xml += "/>";
+    }
+    if (textStyle >= 0) {
+        // Four colour pairs, each in three bevel looks.
+        const int pair = qBound(0, textStyle / 3, 3);
+        const int look = textStyle % 3;
+        const int fills[4] = {4, 5, 0, 1};
+        const int sides[4] = {44, 45, 2, 12};
+        xml += QString("<text fillcolor='%1' bevelcolor='%2' fillalpha='1' bevelalpha='1'").arg(fills[pair]).arg(sides[pair]);
+        if (withBevel)
+            xml += QString(" bevel='%1' bevelheight='%2' bevelround='%3'").arg(look == 0 ? 0 : look == 1 ? 2 : 9).arg(look == 0 ? 0 : 1).arg(look == 2 ? 1 : 0);
+        xml += "/>";
+    }
+    return xml + "</style>";
+}
+
+bool NuvTheme::saveTheme() const
+{
+    QSaveFile file(themeFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter w(&file);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement("themes");
+    for (const NuvThemeItem& item : m_themeItems) {
+        QStringList colors;
+        for (const QColor& c : item.m_colors)
+            colors << c.name();
+        w.writeStartElement("theme");
+        w.writeAttribute("name", item.m_szName);
+        w.writeAttribute("colors", colors.join(','));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return !w.hasError() && file.commit();
+}

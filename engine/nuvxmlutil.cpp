@@ -1,0 +1,117 @@
+#include "nuvxmlutil.h"
+
+#include "nuvstrutil.h"
+
+bool parseXml(const QString& xml, QDomDocument& doc)
+{
+    if (xml.trimmed().isEmpty())
+        return false;
+    return doc.setContent(xml, false) && !doc.documentElement().isNull();
+}
+
+QString GetXmlNodeValue(const QDomNode& node, const QString& key, const QString& def)
+{
+    const QDomElement e = node.toElement();
+    return e.hasAttribute(key) ? e.attribute(key) : def;
+}
+
+QString GetXmlNodeValue(const QDomNode& node, const QString& key, const char* def)
+{
+    return GetXmlNodeValue(node, key, QString::fromUtf8(def));
+}
+
+int GetXmlNodeValue(const QDomNode& node, const QString& key, int def)
+{
+    bool ok = false;
+    const int v = node.toElement().attribute(key).trimmed().toInt(&ok);
+    return ok ? v : def;
+}
+
+float GetXmlNodeValue(const QDomNode& node, const QString& key, float def)
+{
+    bool ok = false;
+    const float v = node.toElement().attribute(key).trimmed().toFloat(&ok);
+    return ok ? v : def;
+}
+
+void SetXmlNodeValue(QDomNode node, const QString& key, const QString& value)
+{
+    QDomElement e = node.toElement();
+    if (!e.isNull())
+        e.setAttribute(key, value);
+}
+
+static QString escapeText(const QString& text)
+{
+    QString out = text;
+    out.replace('&', QLatin1String("&amp;")).replace('<', QLatin1String("&lt;")).replace('>', QLatin1String("&gt;"));
+    return out;
+}
+
+static void writeNode(const QDomNode& node, QString& out)
+{
+    if (node.isText() || node.isCDATASection()) {
+        out += escapeText(node.nodeValue());
+        return;
+    }
+    if (!node.isElement()) {
+        for (QDomNode c = node.firstChild(); !c.isNull(); c = c.nextSibling())
+            writeNode(c, out);
+        return;
+    }
+    // Attributes are written sorted so the same element always gives the
+    // same text, whatever order the parser kept them in.
+    const QDomElement e = node.toElement();
+    const QDomNamedNodeMap attrs = e.attributes();
+    QMap<QString, QString> sorted;
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomAttr a = attrs.item(i).toAttr();
+        sorted.insert(a.name(), a.value());
+    }
+    out += '<' + e.tagName();
+    for (auto it = sorted.cbegin(); it != sorted.cend(); ++it)
+        out += ' ' + it.key() + "='" + escape(it.value()) + '\'';
+    if (!e.hasChildNodes()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
+        writeNode(c, out);
+    out += "</" + e.tagName() + '>';
+}
+
+QString GetNodeXml(const QDomNode& node)
+{
+    QString text;
+    writeNode(node, text);
+    return text;
+}
+
+void setXmlAttribute(QString& xml, const QMap<QString, QString>& values)
+{
+    QDomDocument doc;
+    if (!parseXml(xml, doc))
+        return;
+    QDomElement root = doc.documentElement();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        root.setAttribute(it.key(), it.value());
+    xml = GetNodeXml(root);
+}
+
+void setXmlAttribute(QString& xml, const QString& key, const QString& value)
+{
+    setXmlAttribute(xml, QMap<QString, QString>{{key, value}});
+}
+
+void getXmlAttribute(const QString& xml, QMap<QString, QString>& values)
+{
+    QDomDocument doc;
+    if (!parseXml(xml, doc))
+        return;
+    const QDomNamedNodeMap attrs = doc.documentElement().attributes();
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomAttr a = attrs.item(i).toAttr();
+        values.insert(a.name(), a.value());
+    }
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Chief header of the dialogs library.
+#include "nuvui_global.h"

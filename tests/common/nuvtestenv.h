@@ -1,0 +1,86 @@
+#pragma once
+// Shared set-up of every test program: a private sandbox for settings, media
+// and home folder, the DejaVu fonts, and a prompt handler that answers any
+// message box or file dialog nobody expected, so no test can hang on a modal.
+
+#include "nuvprompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace nuvtest {
+
+inline QTemporaryDir& sandbox()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+inline void prepareEnvironment()
+{
+    QTemporaryDir& dir = sandbox();
+    const QString root = dir.path();
+    QDir().mkpath(root + "/config");
+    QDir().mkpath(root + "/data/media");
+    QDir().mkpath(root + "/data/fonts");
+    QDir().mkpath(root + "/home");
+    QDir().mkpath(root + "/runtime");
+    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("NUV_SANDBOX", root.toUtf8());
+    qputenv("HOME", (root + "/home").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("NUV_WAIT_SCALE"))
+        qputenv("NUV_WAIT_SCALE", "0.05");
+}
+
+inline void registerFonts()
+{
+    const QDir fonts("/usr/share/fonts/truetype/dejavu");
+    for (const QString& f : fonts.entryList({"*.ttf"}))
+        QFontDatabase::addApplicationFont(fonts.filePath(f));
+}
+
+// Unexpected prompts get their default answer (or "cancel" for file dialogs).
+inline std::optional<QVariant> defaultAnswer(const NuvPromptRequest& r)
+{
+    switch (r.kind) {
+    case NuvPromptRequest::Question:
+    case NuvPromptRequest::Information:
+    case NuvPromptRequest::Warning:
+        return r.defaultButton ? r.defaultButton : int(QMessageBox::Ok);
+    case NuvPromptRequest::Exec:
+        return 0;
+    case NuvPromptRequest::OpenUrl:
+    case NuvPromptRequest::StartDetached:
+        return true;
+    default:
+        return QVariant();
+    }
+}
+
+inline void installDefaultHandler()
+{
+    NuvPrompt::setHandler(defaultAnswer);
+}
+
+} // namespace nuvtest
+
+// Like QTEST_MAIN, with the sandbox prepared before the application exists.
+#define NUV_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char* argv[])                                \
+    {                                                               \
+        nuvtest::prepareEnvironment();                              \
+        QApplication app(argc, argv);                               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                    \
+        nuvtest::registerFonts();                                   \
+        nuvtest::installDefaultHandler();                           \
+        TestObject tc;                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                  \
+        return QTest::qExec(&tc, argc, argv);                       \
+    }
