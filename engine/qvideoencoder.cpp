@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <atomic>
+#include <climits>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -81,8 +82,9 @@ struct QVideoEncoder::Private
     AVPacket* packet = nullptr;
     SwsContext* sws = nullptr;
     QString path;
-    bool fileOpened = false;
+    bool createdFile = false;
     bool headerWritten = false;
+    bool writeFailed = false; // the file is broken; no frame goes in any more
     int64_t nextPts = 0;
     unsigned fpsOverride = 0;
 
@@ -119,7 +121,7 @@ bool QVideoEncoder::Private::openCodec(int width, int height, unsigned bitrate, 
     codec->pix_fmt = AV_PIX_FMT_YUV420P;
     codec->bit_rate = bitrate;
     if (gop > 0)
-        codec->gop_size = int(qMin(gop, 1000u));
+        codec->gop_size = int(qMin(gop, unsigned(INT_MAX)));
     codec->time_base = AVRational{1, fps};
     codec->framerate = AVRational{fps, 1};
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
@@ -159,9 +161,10 @@ bool QVideoEncoder::Private::openStream(bool appleContainer)
 bool QVideoEncoder::Private::openOutput()
 {
     if (!(format->oformat->flags & AVFMT_NOFILE)) {
+        const bool existed = QFileInfo::exists(path);
         if (avio_open(&format->pb, format->url, AVIO_FLAG_WRITE) < 0)
             return false;
-        fileOpened = true;
+        createdFile = !existed;
     }
     headerWritten = avformat_write_header(format, nullptr) >= 0;
     return headerWritten;
@@ -192,24 +195,24 @@ bool QVideoEncoder::Private::writePackets()
         packet->duration = 1;
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
-        if (av_interleaved_write_frame(format, packet) < 0)
+        if (av_interleaved_write_frame(format, packet) < 0) {
+            writeFailed = true;
             return false;
+        }
     }
 }
 
 bool QVideoEncoder::Private::finish()
 {
-    bool ok = true;
-    if (headerWritten) {
-        ok = send(nullptr);
-        ok = av_write_trailer(format) >= 0 && ok;
-    }
-    return ok;
+    if (!headerWritten)
+        return true;
+    const bool flushed = !writeFailed && send(nullptr);
+    return av_write_trailer(format) >= 0 && flushed;
 }
 
 void QVideoEncoder::Private::release()
 {
-    const bool incomplete = fileOpened && !headerWritten;
+    const bool incomplete = createdFile && !headerWritten;
     sws_freeContext(sws);
     sws = nullptr;
     av_packet_free(&packet);
@@ -221,12 +224,13 @@ void QVideoEncoder::Private::release()
         avformat_free_context(format);
         format = nullptr;
     }
-    // A file without a header is no video; do not leave it behind.
+    // A file we created without a header is no video; do not leave it behind.
     if (incomplete)
         QFile::remove(path);
     stream = nullptr;
-    fileOpened = false;
+    createdFile = false;
     headerWritten = false;
+    writeFailed = false;
     nextPts = 0;
     path.clear();
 }
@@ -257,7 +261,7 @@ bool QVideoEncoder::createFile(const QString& path, unsigned width, unsigned hei
 
 bool QVideoEncoder::encodeImage(const QImage& image)
 {
-    if (!d->headerWritten || image.isNull() || takeTestFailure(s_refuseFrames))
+    if (!d->headerWritten || d->writeFailed || image.isNull() || takeTestFailure(s_refuseFrames))
         return false;
     const int width = d->codec->width;
     const int height = d->codec->height;

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -14,6 +16,35 @@ QImage testFrame(int index, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(QColor::fromHsv((index * 12) % 360, 200, 220));
+    return image;
+}
+
+// Opens path, encodes count test frames and closes it; false at the first
+// step that fails.
+bool writeClip(QVideoEncoder& encoder, const QString& path, const QSize& size, unsigned fps, const QString& codec,
+               int count)
+{
+    if (!encoder.createFile(path, size.width(), size.height(), 2000000, 12, fps, codec))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!encoder.encodeImage(testFrame(i, size.width(), size.height())))
+            return false;
+    }
+    return encoder.close();
+}
+
+// Pseudo-random pixels: frames that hardly compress.
+QImage noiseFrame(int index, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 2654435761u * quint32(index + 1);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (state >> 8);
+        }
+    }
     return image;
 }
 
@@ -87,6 +118,7 @@ private slots:
     void refusesBadArguments();
     void testFailures();
     void closeIsIdempotent();
+    void writeErrorsAreReported();
     void encodesOnWorkerThread();
 
 private:
@@ -120,10 +152,7 @@ void TestVideo::writesThirtyFrames()
     QFETCH(QString, tag);
     const QString path = m_dir.filePath(file);
     QVideoEncoder encoder;
-    QVERIFY(encoder.createFile(path, 160, 120, 2000000, 12, 30, codec));
-    for (int i = 0; i < 30; ++i)
-        QVERIFY(encoder.encodeImage(testFrame(i, 160, 120)));
-    QVERIFY(encoder.close());
+    QVERIFY(writeClip(encoder, path, QSize(160, 120), 30, codec, 30));
 
     const ProbeResult r = probe(path);
     QCOMPARE(r.codec, probedCodec);
@@ -141,17 +170,11 @@ void TestVideo::frameRateOverride()
     const QString path = m_dir.filePath("rate.mp4");
     QVideoEncoder encoder;
     encoder.setFrameRate(10);
-    QVERIFY(encoder.createFile(path, 64, 48, 2000000, 12, 25, "h264"));
-    for (int i = 0; i < 30; ++i)
-        QVERIFY(encoder.encodeImage(testFrame(i, 64, 48)));
-    QVERIFY(encoder.close());
+    QVERIFY(writeClip(encoder, path, QSize(64, 48), 25, "h264", 30));
     QCOMPARE(probe(path).duration.left(5), QString("3.000"));
 
     encoder.setFrameRate(0);
-    QVERIFY(encoder.createFile(path, 64, 48, 2000000, 12, 25, "h264"));
-    for (int i = 0; i < 25; ++i)
-        QVERIFY(encoder.encodeImage(testFrame(i, 64, 48)));
-    QVERIFY(encoder.close());
+    QVERIFY(writeClip(encoder, path, QSize(64, 48), 25, "h264", 25));
     QCOMPARE(probe(path).duration.left(5), QString("1.000"));
 }
 
@@ -263,6 +286,40 @@ void TestVideo::closeIsIdempotent()
             QVERIFY(encoder.encodeImage(testFrame(i, 64, 48)));
     }
     QCOMPARE(probe(unclosed).frames, 4);
+}
+
+// A full disk must never look like a finished video, and a file the encoder
+// did not create is never removed.
+void TestVideo::writeErrorsAreReported()
+{
+    QVideoEncoder encoder;
+    if (QFileInfo("/dev/full").isWritable()) {
+        QVERIFY(!encoder.createFile("/dev/full", 160, 120, 2000000, 12, 25, "h264"));
+        QVERIFY(QFileInfo::exists("/dev/full"));
+    }
+
+    // A file size limit makes writes fail once the file has grown past it.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 20000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString path = m_dir.filePath("limited.mp4");
+    bool allReported = encoder.createFile(path, 160, 120, 8000000, 12, 25, "h264");
+    const bool created = allReported;
+    int frames = 0;
+    for (; frames < 100 && allReported; ++frames)
+        allReported = encoder.encodeImage(noiseFrame(frames, 160, 120));
+    const bool refusedAfterFailure = !encoder.encodeImage(testFrame(0, 160, 120));
+    const bool closed = encoder.close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(created);
+    QVERIFY2(frames < 100, "a write past the size limit was reported as success");
+    QVERIFY(refusedAfterFailure);
+    QVERIFY(!closed);
+    QVERIFY(encoder.close());
 }
 
 void TestVideo::encodesOnWorkerThread()
