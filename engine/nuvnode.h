@@ -111,7 +111,7 @@ private:
     NuvElement* elementForStyleTag(const QString& tag) const;
 
     QMap<QString, QString> m_historySnapshot;
-    quint64 m_nGeometryRevision = 0;
+    quint64 m_nGeometryRevision;
     bool m_bSyncingTransform = false;
     bool m_bSizeBatch = false;
 };

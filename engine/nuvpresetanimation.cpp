@@ -51,7 +51,11 @@ float phase(const NuvAttribute* node, float t)
     if (len <= 0 || t < delay)
         return -1;
     const float cycle = len + pause;
-    const float local = std::fmod(t - delay, cycle);
+    float local = std::fmod(t - delay, cycle);
+    // The end of a pass belongs to that pass: an animation shown at its full
+    // length stands at its last state, not back at its first.
+    if (local == 0 && t > delay)
+        local = cycle;
     return qMin(1.0f, local / len);
 }
 
@@ -70,7 +74,8 @@ void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimS
     const double wave = std::sin(2 * M_PI * p);
     switch (s) {
     case 1: {
-        const float angle = 360.0f * p * sign(node, "rotatedirinvert");
+        // A whole turn is the rest position exactly.
+        const float angle = std::fmod(360.0f * p, 360.0f) * sign(node, "rotatedirinvert");
         state.rotation = Ogre::Quaternion(Ogre::Degree(angle), axis(node->attrValue("rotatedir", 1)));
         break;
     }
