@@ -233,3 +233,18 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, frame);
     }
 }
+
+void QOgreGLWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMousePress(event);
+}
+
+void QOgreGLWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMouseMove(event);
+}
+
+void QOgreGLWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMouseRelease(event);
+}
