@@ -59,7 +59,26 @@ float phase(const NuvAttribute* node, float t)
     return qMin(1.0f, local / len);
 }
 
+bool byLetter(const NuvAttribute* node, bool noDefaultAnimate)
+{
+    const int s = style(node, noDefaultAnimate);
+    return s != 0 && s != 6 && node->attrValue("animatetextbyletter", 0) != 0;
+}
+
+float letterDelay(const NuvAttribute* node)
+{
+    return qMax(0.0f, node->attrValue("animatetextdelay", 10.0f)) / 100 * qMax(0.0f, node->attrValue("animatelen", 3.0f));
+}
+
 void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state)
+{
+    if (byLetter(node, noDefaultAnimate))
+        state.letterTime = t;
+    else
+        evaluateLetter(node, t, noDefaultAnimate, state);
+}
+
+void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state)
 {
     const int s = style(node, noDefaultAnimate);
     const float p = phase(node, t);

@@ -7,6 +7,7 @@
 #include "nuvnode.h"
 #include "nuvoutline.h"
 #include "nuvpresentation.h"
+#include "nuvpresetanimation.h"
 #include "nuvscenenode.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
@@ -101,7 +102,9 @@ struct NuvRenderer::Item
     NuvNode* node = nullptr;
     NuvOutline::Kind kind = NuvOutline::Shape;
     const NuvOutline* outline = nullptr;
-    int partCount = 0; // leading parts drawn (the typewriter shows a share)
+    int firstPart = 0; // the parts drawn (the typewriter shows a share,
+    int partCount = 0; // a letter animated on its own is one part)
+    QRectF box;        // their bounds, in the node's units
     Ogre::Affine3 world;
     Ogre::Affine3 toCamera;
     double depth = 0;
@@ -200,11 +203,16 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
         // The typewriter shows a leading share of the letters.
         if (kind == NuvOutline::Text && node->m_anim.textReveal < 1)
             item.partCount = int(std::floor(item.partCount * qMax(0.0f, node->m_anim.textReveal) + 1e-6));
+        item.box = item.outline->bounds();
         item.world = world;
         item.depth = depth;
         item.alpha = alpha;
-        if (!item.outline->isEmpty() && showsMaterial(node, kind))
+        if (item.outline->isEmpty() || !showsMaterial(node, kind))
+            return;
+        if (node->m_anim.letterTime < 0)
             own.append(item);
+        else
+            addAnimatedLetters(item, kind == NuvOutline::Text, own);
     };
     if (type == QLatin1String("basenode")) {
         if (node->m_pShape)
@@ -224,7 +232,7 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
     if (a->attrValue("reflection", 0) == 1 && !own.isEmpty()) {
         double lowest = 1e30;
         for (const Item& item : own) {
-            const QRectF& b = item.outline->bounds();
+            const QRectF& b = item.box;
             for (double x : {b.left(), b.right()})
                 for (double y : {b.top(), b.bottom()})
                     for (double z : {-item.depth / 2, item.depth / 2})
@@ -251,13 +259,47 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
     }
 }
 
+// A node animated letter by letter: each letter of its text is an item of
+// its own, turned, scaled and moved about its centre at the node's time less
+// its delay; anything else of the node moves as a whole. Each letter plays
+// one pass and then keeps its last state, until the slide starts over.
+void NuvRenderer::addAnimatedLetters(const Item& whole, bool letters, QVector<Item>& out) const
+{
+    const NuvAttribute* a = whole.node->m_pAttribute;
+    const bool noDefault = m_pWidget->m_bNoDefaultAnimate;
+    const float t = whole.node->m_anim.letterTime;
+    const float passEnd = qMax(0.0f, a->attrValue("animatedelay", 0.0f)) + a->attrValue("animatelen", 3.0f);
+    auto place = [&](Item item, const QPointF& centre, float time) {
+        NuvAnimState state;
+        NuvPresetAnimation::evaluateLetter(a, qMin(time, passEnd), noDefault, state);
+        const Ogre::Vector3 c(Ogre::Real(centre.x()), Ogre::Real(centre.y()), 0);
+        item.world = whole.world * Ogre::Affine3(c + state.offset, state.rotation, state.scale) *
+                     Ogre::Affine3(-c, Ogre::Quaternion::IDENTITY);
+        item.alpha *= state.alpha;
+        if (item.alpha > 0)
+            out.append(item);
+    };
+    if (!letters) {
+        place(whole, whole.box.center(), t);
+        return;
+    }
+    const float delay = NuvPresetAnimation::letterDelay(a);
+    for (int i = 0; i < whole.partCount; ++i) {
+        Item letter = whole;
+        letter.firstPart = i;
+        letter.partCount = 1;
+        letter.box = whole.outline->parts()[i].bounds;
+        place(letter, letter.box.center(), t - i * delay);
+    }
+}
+
 // Camera-space placement: pixel bounds from the corners of the extruded
 // outline box, the scale used for flattening and the depth for sorting.
 bool NuvRenderer::placeItem(Item& item) const
 {
     item.toCamera = m_view * item.world;
-    item.sortZ = (m_view * item.world.getTrans()).z;
-    const QRectF& b = item.outline->bounds();
+    const QRectF& b = item.box;
+    item.sortZ = (item.toCamera * Ogre::Vector3(Ogre::Real(b.center().x()), Ogre::Real(b.center().y()), 0)).z;
     const Ogre::Matrix3 linear = item.toCamera.linear();
     double columnScale = 0;
     for (int c = 0; c < 3; ++c)
@@ -495,7 +537,7 @@ QVector<QPainterPath> NuvRenderer::projectSlice(const Item& item, const NuvOutli
 {
     QVector<QPainterPath> parts;
     parts.reserve(item.partCount);
-    for (int i = 0; i < item.partCount; ++i)
+    for (int i = item.firstPart; i < item.firstPart + item.partCount; ++i)
         parts.append(projectPart(flat, i, pl));
     return parts;
 }
@@ -549,7 +591,7 @@ QVector<NuvRenderer::SideSlice> NuvRenderer::sideSlices(const Item& item, double
     spacing = 0;
     if (d <= 0)
         return sides;
-    const QRectF& ob = item.outline->bounds();
+    const QRectF& ob = item.box;
     double depthPx = 0;
     for (double x : {ob.left(), ob.right()})
         for (double y : {ob.top(), ob.bottom()}) {

@@ -56,6 +56,7 @@ private:
     void buildScene(Scene& scene);
     void collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene);
     void addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene);
+    void addAnimatedLetters(const Item& whole, bool letters, QVector<Item>& out) const;
     bool placeItem(Item& item) const;
     NuvSlide* currentSlide() const;
 

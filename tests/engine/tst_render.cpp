@@ -8,6 +8,7 @@
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvviewer.h"
 #include "qogreglwidget.h"
 
 #include <QPainter>
@@ -163,6 +164,8 @@ private slots:
     void overlaysOnlyOnScreen();
     void wireframeStrokesOutlines();
     void stampHoldsSlideTime();
+    void viewerKeepsDocumentAspect_data();
+    void viewerKeepsDocumentAspect();
 };
 
 void TestRender::initTestCase()
@@ -489,6 +492,11 @@ void TestRender::presetStyles_data()
     QTest::newRow("fade in") << "animatestyle='5' fadestyle='0'" << "fainter";
     QTest::newRow("typewriter") << "animatestyle='6'" << "fewer";
     QTest::newRow("pulse") << "animatestyle='7' pulsesize='130'" << "larger";
+    // Letters one second apart: only the first has started.
+    QTest::newRow("fade in by letter") << "animatestyle='5' animatetextbyletter='1' animatetextdelay='50'"
+                                       << "only first letter shows";
+    QTest::newRow("rotate by letter") << "animatestyle='1' animatetextbyletter='1' animatetextdelay='50'"
+                                      << "only first letter moves";
 }
 
 void TestRender::presetStyles()
@@ -517,9 +525,23 @@ void TestRender::presetStyles()
                 }).count > 500);
     else if (effect == "fewer")
         QVERIFY(red.count > 100 && red.count < restRed.count / 2);
+    else if (effect.startsWith("only first letter")) {
+        // What shows, or what changed, lies at the start of the word.
+        QRect box;
+        for (int y = 0; y < moved.height(); ++y)
+            for (int x = 0; x < moved.width(); ++x)
+                if (effect.endsWith("shows") ? !isWhite(moved.pixel(x, y)) : moved.pixel(x, y) != still.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(box.right() < restRed.box.left() + restRed.box.width() / 3,
+                 qPrintable(QString("%1 vs %2").arg(box.right()).arg(restRed.box.left())));
+    }
 
     // At the end of its length every style is back at rest (or fully shown).
-    slide->animate(2.0f);
+    slide->calcFixedAniLen(false);
+    const float length = slide->getAnimateLength();
+    QCOMPARE(length, effect.startsWith("only first letter") ? 2 + 4 * 1.0f : 2.0f);
+    slide->animate(length);
     QVERIFY(differingShare(s.render(), still) < 0.001);
 }
 
@@ -634,6 +656,41 @@ void TestRender::stampHoldsSlideTime()
     QVERIFY(isWhite(stamped.pixel(96, 15)));
     QVERIFY(isWhite(stamped.pixel(79, 0)));
     QVERIFY(isWhite(s.render(800, 360).pixel(80, 0)));
+}
+
+void TestRender::viewerKeepsDocumentAspect_data()
+{
+    QTest::addColumn<QSize>("viewer");
+    QTest::addColumn<QString>("rootAttrs");
+    QTest::addColumn<QRect>("geometry");
+
+    const QString hd = "size='1280:720:Pixel:72:Pixel/Inch:1'";
+    QTest::newRow("wide viewer") << QSize(1000, 360) << hd + " correctaspectratio='1'" << QRect(180, 0, 640, 360);
+    QTest::newRow("tall viewer") << QSize(640, 600) << hd + " correctaspectratio='1'" << QRect(0, 120, 640, 360);
+    QTest::newRow("wide pixels") << QSize(900, 300) << "size='400:300:Pixel:72:Pixel/Inch:2' correctaspectratio='1'"
+                                 << QRect(50, 0, 800, 300);
+    QTest::newRow("aspect not kept") << QSize(1000, 360) << hd + " correctaspectratio='0'" << QRect(0, 0, 1000, 360);
+}
+
+void TestRender::viewerKeepsDocumentAspect()
+{
+    QFETCH(QSize, viewer);
+    QFETCH(QString, rootAttrs);
+    QFETCH(QRect, geometry);
+
+    NuvViewer view;
+    QOgreGLWidget* widget = new QOgreGLWidget(nullptr, false);
+    NuvPresentation doc(widget);
+    QVERIFY(doc.initialize(documentXml(QString(), kWhiteBackground, rootAttrs)));
+    widget->setNuvPresentation(&doc);
+    view.resize(viewer);
+    view.setRenderWidget(widget);
+    QSignalSpy resized(&view, &NuvViewer::resizeWidget);
+    QResizeEvent event(viewer, viewer);
+    view.resizeEvent(&event);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(resized.count(), 1);
+    widget->setNuvPresentation(nullptr);
 }
 
 NUV_TEST_MAIN(TestRender)
