@@ -1,6 +1,7 @@
 #include "nuvmanipulator.h"
 
 #include "nuvattribute.h"
+#include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
@@ -38,25 +39,6 @@ QVector<int> rowPath(const NuvNode* node)
     for (; node && node->m_pParentNode; node = node->m_pParentNode)
         path.prepend(node->row());
     return path;
-}
-
-QDomElement historyRecord(QDomDocument& doc, const QString& type, NuvSlide* slide)
-{
-    QDomElement h = doc.createElement("history");
-    h.setAttribute("type", type);
-    h.setAttribute("slideid", slide->slideId());
-    doc.appendChild(h);
-    return h;
-}
-
-void appendNodeEntry(QDomDocument& doc, QDomElement& record, NuvNode* node)
-{
-    QDomElement n = doc.createElement("node");
-    n.setAttribute("nodeid", node->nodeId());
-    n.setAttribute("parentid", node->m_pParentNode ? node->m_pParentNode->nodeId() : 0);
-    n.setAttribute("row", node->row());
-    n.setAttribute("xml", node->getNodeXml(true));
-    record.appendChild(n);
 }
 
 } // namespace
@@ -268,11 +250,7 @@ void NuvManipulator::pasteNode()
     }
     if (added.isEmpty())
         return;
-    QDomDocument record;
-    QDomElement h = historyRecord(record, "addnode", slide);
-    for (NuvNode* node : added)
-        appendNodeEntry(record, h, node);
-    doc->addHistory(GetNodeXml(h));
+    doc->addHistory(NuvHistory::nodeRecord("addnode", slide, added));
     for (NuvNode* node : added)
         emit addNodeTree(node);
     clearNode(true);
@@ -288,10 +266,7 @@ void NuvManipulator::delNode()
     if (!slide || nodes.isEmpty())
         return;
     // Recorded in document order, so undo puts each back at its row.
-    QDomDocument record;
-    QDomElement h = historyRecord(record, "delnode", slide);
-    for (NuvNode* node : nodes)
-        appendNodeEntry(record, h, node);
+    const QString record = NuvHistory::nodeRecord("delnode", slide, nodes);
     // Unselected and announced before they are freed.
     m_selNodes.clear();
     emit selNodeChanged();
@@ -300,7 +275,7 @@ void NuvManipulator::delNode()
         emit delNodeTree(nodes[i]);
         slide->removeNode(nodes[i]);
     }
-    doc->addHistory(GetNodeXml(h));
+    doc->addHistory(record);
     redraw();
 }
 

@@ -542,39 +542,51 @@ QVector<QPainterPath> NuvRenderer::projectSlice(const Item& item, const NuvOutli
     return parts;
 }
 
-// Fills one slice, part by part (small fills rasterise much faster than one
-// large one): solid colours directly, textures and gradients through a
-// picture painted for the slice's plane.
-void NuvRenderer::fillSlice(QPainter& p, const QVector<QPainterPath>& parts, const NuvMaterial& material,
-                            const Plane& pl, const Item& item, const double tint[3], const QRect& tile, bool smooth) const
+// The brush of a material on a slice plane: its colour, or for textures and
+// gradients a picture painted over rect for that plane. Wireframes use the
+// colour for their lines.
+QBrush NuvRenderer::brushFor(const NuvMaterial& material, const Plane& pl, const Item& item, const double tint[3],
+                             const QRect& rect) const
 {
+    if (material.isSolid() || m_pWidget->isWireframe())
+        return QBrush(tinted(material.colour(), tint, false));
+    // Pixel -> plane point -> texture space: the plane's homography inverted.
+    const double f = m_projector.focal();
+    const double cx = m_projector.centre().x(), cy = m_projector.centre().y();
+    const QTransform toPixel(f * pl.a[0] - cx * pl.a[2], -f * pl.a[1] - cy * pl.a[2], -pl.a[2],
+                             f * pl.b[0] - cx * pl.b[2], -f * pl.b[1] - cy * pl.b[2], -pl.b[2],
+                             f * pl.c[0] - cx * pl.c[2], -f * pl.c[1] - cy * pl.c[2], -pl.c[2]);
+    bool invertible = false;
+    const QTransform toPlane = toPixel.inverted(&invertible);
+    if (!invertible || rect.isEmpty())
+        return QBrush(Qt::NoBrush);
+    const QRectF& b = item.outline->bounds();
+    const QTransform toUv = toPlane * QTransform(1 / b.width(), 0, 0, -1 / b.height(), -b.left() / b.width(),
+                                                 b.bottom() / b.height());
+    QBrush brush(material.paint(rect, toUv, toPixel.map(b.center()), tint));
+    brush.setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
+    return brush;
+}
+
+QRect NuvRenderer::sliceRect(const QVector<QPainterPath>& parts, const QRect& tile)
+{
+    QRectF bounds;
+    for (const QPainterPath& part : parts)
+        bounds |= part.controlPointRect();
+    return bounds.toAlignedRect().intersected(tile);
+}
+
+// Fills one slice part by part (small fills rasterise much faster than one
+// large one), or strokes it in wireframe mode.
+void NuvRenderer::fillSlice(QPainter& p, const QVector<QPainterPath>& parts, const QBrush& brush, bool smooth) const
+{
+    if (brush.style() == Qt::NoBrush)
+        return;
     p.setRenderHint(QPainter::Antialiasing, smooth);
     if (m_pWidget->isWireframe()) {
-        p.setPen(QPen(tinted(material.colour(), tint, false), 0));
+        p.setPen(QPen(brush.color(), 0));
         p.setBrush(Qt::NoBrush);
-    } else if (material.isSolid()) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(tinted(material.colour(), tint, false));
     } else {
-        // Pixel -> plane point -> texture space: the plane's homography inverted.
-        const double f = m_projector.focal();
-        const double cx = m_projector.centre().x(), cy = m_projector.centre().y();
-        const QTransform toPixel(f * pl.a[0] - cx * pl.a[2], -f * pl.a[1] - cy * pl.a[2], -pl.a[2],
-                                 f * pl.b[0] - cx * pl.b[2], -f * pl.b[1] - cy * pl.b[2], -pl.b[2],
-                                 f * pl.c[0] - cx * pl.c[2], -f * pl.c[1] - cy * pl.c[2], -pl.c[2]);
-        bool invertible = false;
-        const QTransform toPlane = toPixel.inverted(&invertible);
-        QRectF bounds;
-        for (const QPainterPath& part : parts)
-            bounds |= part.controlPointRect();
-        const QRect rect = bounds.toAlignedRect().intersected(tile);
-        if (!invertible || rect.isEmpty())
-            return;
-        const QRectF& b = item.outline->bounds();
-        const QTransform toUv = toPlane * QTransform(1 / b.width(), 0, 0, -1 / b.height(), -b.left() / b.width(),
-                                                     b.bottom() / b.height());
-        QBrush brush(material.paint(rect, toUv, toPixel.map(b.center()), tint));
-        brush.setTransform(QTransform::fromTranslate(rect.x(), rect.y()));
         p.setPen(Qt::NoPen);
         p.setBrush(brush);
     }
@@ -653,6 +665,14 @@ void NuvRenderer::drawItem(QPainter& p, const Item& item, const QRect& tile)
     NuvMaterial opaqueSide = side;
     opaqueSide.setColour(QColor(side.colour().red(), side.colour().green(), side.colour().blue()));
     opaqueSide.setAlpha(1);
+    // A textured side is painted once, on the middle plane with the middle
+    // slice's shading, and that picture serves every slice.
+    QBrush sideTexture;
+    if (!opaqueSide.isSolid() && !sides.isEmpty() && !m_pWidget->isWireframe()) {
+        const double middle[3] = {lit[0] * 0.675, lit[1] * 0.675, lit[2] * 0.675};
+        sideTexture = brushFor(opaqueSide, slicePlane(item, 0, 0), item, middle,
+                               item.bounds.toAlignedRect().intersected(tile));
+    }
     auto drawSides = [&](QPainter& q, bool includeBackCap, bool backToFront) {
         for (int i = 0; i < sides.size(); ++i) {
             const int k = backToFront ? i : sides.size() - 1 - i;
@@ -661,7 +681,10 @@ void NuvRenderer::drawItem(QPainter& p, const Item& item, const QRect& tile)
             const Plane pl = slicePlane(item, sides[k].z, sides[k].inset);
             const QVector<QPainterPath> slice = projectSlice(item, flat, pl);
             const double tint[3] = {lit[0] * sides[k].factor, lit[1] * sides[k].factor, lit[2] * sides[k].factor};
-            fillSlice(q, slice, opaqueSide, pl, item, tint, tile, smoothSides || k == 0);
+            const QBrush brush = opaqueSide.isSolid() || m_pWidget->isWireframe()
+                                     ? brushFor(opaqueSide, pl, item, tint, QRect())
+                                     : sideTexture;
+            fillSlice(q, slice, brush, smoothSides || k == 0);
             if (edgeOn && !m_pWidget->isWireframe()) {
                 q.setPen(QPen(tinted(opaqueSide.colour(), tint, true), qMax(1.0, spacing * 1.5)));
                 q.setBrush(Qt::NoBrush);
@@ -680,20 +703,23 @@ void NuvRenderer::drawItem(QPainter& p, const Item& item, const QRect& tile)
             layered(q, item.bounds.toAlignedRect().intersected(tile), alpha,
                     [&](QPainter& lq) { drawSides(lq, includeBackCap, backToFront); });
     };
+    auto cap = [&](QPainter& q, const QVector<QPainterPath>& parts, const NuvMaterial& material, const Plane& pl) {
+        fillSlice(q, parts, brushFor(material, pl, item, lit, sliceRect(parts, tile)), true);
+    };
     auto drawObject = [&](QPainter& q) {
         if (frontVisible) {
             sideLayer(q, true, true);
             if (fill.isVisible())
-                fillSlice(q, front, fill, frontPlane, item, lit, tile, true);
+                cap(q, front, fill, frontPlane);
             return;
         }
         // Seen from behind: the hidden front first, the back cap last.
         if (side.isVisible() && !sides.isEmpty())
-            fillSlice(q, front, side, frontPlane, item, lit, tile, true);
+            cap(q, front, side, frontPlane);
         sideLayer(q, false, false);
         const Plane backPlane = slicePlane(item, sides.isEmpty() ? 0 : -d / 2, 0);
         if (fill.isVisible())
-            fillSlice(q, projectSlice(item, flat, backPlane), fill, backPlane, item, lit, tile, true);
+            cap(q, projectSlice(item, flat, backPlane), fill, backPlane);
     };
     if (item.alpha >= 1)
         drawObject(p);

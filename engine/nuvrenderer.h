@@ -5,6 +5,7 @@
 
 #include <OgreMatrix4.h>
 #include <OgreVector3.h>
+#include <QBrush>
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
@@ -75,8 +76,10 @@ private:
     QVector<QPainterPath> projectSlice(const Item& item, const NuvOutline::Flat& flat, const Plane& plane) const;
     QVector<SideSlice> sideSlices(const Item& item, double bevel, bool round, double& spacing) const;
     void loadMaterials(const Item& item, NuvMaterial& fill, NuvMaterial& side) const;
-    void fillSlice(QPainter& p, const QVector<QPainterPath>& parts, const NuvMaterial& material, const Plane& plane,
-                   const Item& item, const double tint[3], const QRect& tile, bool smooth) const;
+    QBrush brushFor(const NuvMaterial& material, const Plane& plane, const Item& item, const double tint[3],
+                    const QRect& rect) const;
+    static QRect sliceRect(const QVector<QPainterPath>& parts, const QRect& tile);
+    void fillSlice(QPainter& p, const QVector<QPainterPath>& parts, const QBrush& brush, bool smooth) const;
     void shade(const Item& item, bool frontVisible, double out[3]) const;
     QVector<QPointF> lightGizmos() const;
     static void layered(QPainter& p, const QRect& rect, double opacity, const std::function<void(QPainter&)>& draw);

@@ -222,15 +222,16 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     const QRect tile = tileRect();
     if (tile.isEmpty())
         return;
-    QImage frame(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(0);
+    // The frame's buffer is kept from paint to paint while its size holds.
+    if (m_lastFrame.size() != tile.size())
+        m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    m_lastFrame.fill(0);
     m_pRenderer->setArea(areaSize());
-    m_pRenderer->render(frame, tile);
-    m_lastFrame = frame;
+    m_pRenderer->render(m_lastFrame, tile);
     if (!m_bTexture) {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
-        p.drawImage(0, 0, frame);
+        p.drawImage(0, 0, m_lastFrame);
     }
 }
 
