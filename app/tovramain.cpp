@@ -4,11 +4,13 @@
 
 #include "kvtlanguage.h"
 #include "kvtshapetoolbar.h"
+#include "kvtsoftupdate.h"
 #include "kvtstatusbar.h"
 #include "kvttemplate.h"
 #include "kvttexttoolbar.h"
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
+#include "kvtweblinks.h"
 #include "tovraproperty.h"
 
 #include "nuvresolutionsetup.h"
@@ -710,14 +712,81 @@ void TovraMain::on_actionExport_triggered() {}
 void TovraMain::on_actionExport_Clipboard_triggered() {}
 void TovraMain::on_actionExport_Animation_triggered() {}
 void TovraMain::exportTick() {}
-void TovraMain::on_actionUser_Guide_triggered() {}
-void TovraMain::on_actionOn_line_UserGuide_triggered() {}
-void TovraMain::on_actionSoftware_Update_triggered() {}
-void TovraMain::on_actionWeb_Site_triggered() {}
-void TovraMain::on_actionAbout_triggered() {}
-void TovraMain::saveLayout() {}
-void TovraMain::loadLayout() {}
+
+void TovraMain::on_actionUser_Guide_triggered()
+{
+    const QString guide = QCoreApplication::applicationDirPath() + "/" + KvtWebLinks::kUserGuideFile;
+    nuvOpenUrl(QUrl::fromLocalFile(guide));
+}
+
+void TovraMain::on_actionOn_line_UserGuide_triggered()
+{
+    nuvOpenUrl(QUrl(KvtWebLinks::kSupportPage));
+}
+
+void TovraMain::on_actionSoftware_Update_triggered()
+{
+    if (documentBusy() || !saveModifiedPresentation())
+        return;
+    KvtSoftUpdate dialog(this);
+    nuvExec(&dialog);
+}
+
+void TovraMain::on_actionWeb_Site_triggered()
+{
+    nuvOpenUrl(QUrl(KvtWebLinks::kHomePage));
+}
+
+void TovraMain::on_actionAbout_triggered()
+{
+    const QString product = "Zelvane 3D Maker";
+    const QString credit = tr("Developed by <a href=\"%1\">Zelvane 3D Software</a><br><br>").arg(KvtWebLinks::kHomePage);
+    const QString text =
+        "<p>" + product + "<br><br>" + credit + tr("\n\nVersion :") + QCoreApplication::applicationVersion() + "</p>";
+    nuvAbout(ui->centralWidget, tr("About ") + product, text);
+}
+
+// Layout file: one byte with the geometry block's length, the geometry
+// block, then the dock and tool bar state to the end of the file.
+void TovraMain::saveLayout()
+{
+    const QString path = layoutFilePath();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray geometry = saveGeometry();
+    const QByteArray state = saveState(0);
+    const bool written = file.putChar(char(geometry.size() % 256)) && file.write(geometry) == geometry.size() &&
+                         file.write(state) == state.size() && file.commit();
+    if (!written)
+        nuvWarning(this, tr("Error"), tr("Error writing to %1\n%2").arg(path, file.errorString()));
+}
+
+void TovraMain::loadLayout()
+{
+    const QString path = layoutFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (!restoreLayout(file))
+        nuvWarning(this, tr("Error"), tr("Error reading %1").arg(path));
+}
+
 QString TovraMain::layoutFilePath() const
 {
     return QCoreApplication::applicationDirPath() + "/system/tovra.layout";
+}
+
+// Stops at the first failure, so a refused geometry leaves the docks as they are.
+bool TovraMain::restoreLayout(QIODevice& file)
+{
+    char length = 0;
+    if (!file.getChar(&length))
+        return false;
+    const int geometrySize = quint8(length);
+    const QByteArray geometry = file.read(geometrySize);
+    if (geometry.size() != geometrySize)
+        return false;
+    const QByteArray state = file.readAll();
+    return !state.isEmpty() && restoreGeometry(geometry) && restoreState(state, 0);
 }

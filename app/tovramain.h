@@ -17,6 +17,7 @@ class NuvPresentation;
 class NuvSlide;
 class NuvViewer;
 class QAction;
+class QIODevice;
 class QMenu;
 class QOgreGLWidget;
 class TovraProperty;
@@ -151,6 +152,7 @@ private:
     int runRenderSizeDialog(NuvAttribute* attribute);
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
+    bool restoreLayout(QIODevice& file);
 };
 
 extern TovraMain* g_pMain;
