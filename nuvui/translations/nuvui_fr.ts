@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+    <context>
+        <name>NuvResolutionSetup</name>
+        <message>
+            <source>Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile</source>
+            <translation>Profil</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Largeur :</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Hauteur :</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>Résolution :</translation>
+        </message>
+        <message>
+            <source>Pixel Aspect Ratio:</source>
+            <translation>Proportions des pixels :</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>La résolution maximale dépend des capacités de la carte graphique (rendu 3D)</translation>
+        </message>
+        <message>
+            <source>Correct Aspect Ratio</source>
+            <translation>Corriger les proportions</translation>
+        </message>
+        <message>
+            <source>American Standard Paper</source>
+            <translation>Papier standard américain</translation>
+        </message>
+        <message>
+            <source>Letter Paper</source>
+            <translation>Papier Lettre</translation>
+        </message>
+        <message>
+            <source>8.5:11:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Legal Documents Paper</source>
+            <translation>Papier Légal</translation>
+        </message>
+        <message>
+            <source>8.5:14:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tabloid Letter</source>
+            <translation>Tabloïd</translation>
+        </message>
+        <message>
+            <source>11:17:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>International Standard Paper</source>
+            <translation>Papier standard international</translation>
+        </message>
+        <message>
+            <source>A6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>105:148:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>148:210:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>210:297:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>297:420:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176:250:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>250:353:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>353:500:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>114:162:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>162:229:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>229:324:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>110:220:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Japanese Post Card</source>
+            <translation>Carte postale japonaise</translation>
+        </message>
+        <message>
+            <source>100:148:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo</source>
+            <translation>Photo</translation>
+        </message>
+        <message>
+            <source>Horizontal, 2x3</source>
+            <translation>Horizontal, 2x3</translation>
+        </message>
+        <message>
+            <source>3:2:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal, 4x6</source>
+            <translation>Horizontal, 4x6</translation>
+        </message>
+        <message>
+            <source>6:4:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal, 5x7</source>
+            <translation>Horizontal, 5x7</translation>
+        </message>
+        <message>
+            <source>7:5:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal, 8x10</source>
+            <translation>Horizontal, 8x10</translation>
+        </message>
+        <message>
+            <source>10:8:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 2x3</source>
+            <translation>Vertical, 2x3</translation>
+        </message>
+        <message>
+            <source>2:3:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 4x6</source>
+            <translation>Vertical, 4x6</translation>
+        </message>
+        <message>
+            <source>4:6:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 5x7</source>
+            <translation>Vertical, 5x7</translation>
+        </message>
+        <message>
+            <source>5:7:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 8x10</source>
+            <translation>Vertical, 8x10</translation>
+        </message>
+        <message>
+            <source>8:10:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L, Vertical</source>
+            <translation>L, Vertical</translation>
+        </message>
+        <message>
+            <source>89:127:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2L, Vertical</source>
+            <translation>2L, Vertical</translation>
+        </message>
+        <message>
+            <source>127:178:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mutsugiri, Vertical</source>
+            <translation>Mutsugiri, Vertical</translation>
+        </message>
+        <message>
+            <source>203:254:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yotsugiri, Vertical</source>
+            <translation>Yotsugiri, Vertical</translation>
+        </message>
+        <message>
+            <source>254:305:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L, Horizontal</source>
+            <translation>L, Horizontal</translation>
+        </message>
+        <message>
+            <source>127:89:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2L, Horizontal</source>
+            <translation>2L, Horizontal</translation>
+        </message>
+        <message>
+            <source>178:127:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mutsugiri, Horizontal</source>
+            <translation>Mutsugiri, Horizontal</translation>
+        </message>
+        <message>
+            <source>254:203:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yotsugiri, Horizontal</source>
+            <translation>Yotsugiri, Horizontal</translation>
+        </message>
+        <message>
+            <source>305:254:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web</source>
+            <translation>Web</translation>
+        </message>
+        <message>
+            <source>640x480</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>640:480:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>800x600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>800:600:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024x768</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024:768:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1152x864</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1152:864:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280x1024</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280:1024:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1600x1200</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1600:1200:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Medium Rect, 300x250</source>
+            <translation>Rectangle moyen, 300x250</translation>
+        </message>
+        <message>
+            <source>300:250:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rect, 180x50</source>
+            <translation>Rectangle, 180x50</translation>
+        </message>
+        <message>
+            <source>180:50:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notice Board, 728x90</source>
+            <translation>Bannière, 728x90</translation>
+        </message>
+        <message>
+            <source>728:90:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wide Vertical Rect, 160x600</source>
+            <translation>Grand rectangle vertical, 160x600</translation>
+        </message>
+        <message>
+            <source>160:600:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mobile Device</source>
+            <translation>Appareil mobile</translation>
+        </message>
+        <message>
+            <source>176x208</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176:208:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176x220</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176:220:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>208*320</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>208:320:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>240x320</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>240:320:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>352x416</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>352:416:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Film&amp;Video</source>
+            <translation>Film&amp;Vidéo</translation>
+        </message>
+        <message>
+            <source>NTSC DV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:480:Pixel:72:Pixel/Inch:0.9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC DV Widescreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:486:Pixel:72:Inch:0.9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1 Widescreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1 Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:540:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1 Widescreen Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>864:486:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:576:Pixel:72:Pixel/Inch:1.07</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV Widescreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>768:576:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV Widescreen Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024:576:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDV/HDTV 720p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280:720:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDV 1080p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1440:1080:Pixel:72:Pixel/Inch:1.33</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVCPRO HD 720p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>960:720:Pixel:72:Pixel/Inch:1.33</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVCPRO HD 1080p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280:1080:Pixel:72:Pixel/Inch:1.5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDTV 1080p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1920:1080:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cineon Half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3656:2664:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Film, 2K</source>
+            <translation>Film, 2K</translation>
+        </message>
+        <message>
+            <source>2048:1556:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Film, 4K</source>
+            <translation>Film, 4K</translation>
+        </message>
+        <message>
+            <source>4096:3112:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Square Pixel</source>
+            <translation>Pixel carré</translation>
+        </message>
+        <message>
+            <source>D1/DV NTSC(0.9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D4/D16 Standard(0.95)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D1/DV PAL(1.07)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D1/DV NTSC Widescreen(1.2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDV 1080/DVCPRO HD 720(1.33)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D1/DV PAL Widescreen(1.42)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D4/D16 Distort Widescreen(1.9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Distort 2:1(2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVCPRO HD 1080(1.5)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>Réglage de la taille du rendu</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+    </context>
+</TS>
