@@ -394,16 +394,21 @@ void NuvColorPicker::selectCurColorAlpha()
     }
 }
 
+void NuvColorPicker::chooseColor(const QString& text, const QString& fragment)
+{
+    updateGradientIcon(text);
+    emitChange(fragment);
+    m_szColor = text;
+    selectCurColorAlpha();
+}
+
 void NuvColorPicker::on_ThemeColor_click()
 {
     const int index = m_themeButtons.indexOf(qobject_cast<QPushButton*>(sender()));
     if (index < 0)
         return;
     const QString text = QString::number(index);
-    updateGradientIcon(text);
-    emitChange(QString("<color  color='%1'/>").arg(text));
-    m_szColor = text;
-    selectCurColorAlpha();
+    chooseColor(text, QString("<color  color='%1'/>").arg(text));
 }
 
 void NuvColorPicker::on_StandardColor_click()
@@ -412,10 +417,7 @@ void NuvColorPicker::on_StandardColor_click()
     if (index < 0)
         return;
     const QString text = colorText(standardColors[index]);
-    updateGradientIcon(text);
-    emitChange(QString("<color  color='%1'/>").arg(text));
-    m_szColor = text;
-    selectCurColorAlpha();
+    chooseColor(text, QString("<color  color='%1'/>").arg(text));
 }
 
 void NuvColorPicker::on_Transparency_click()
@@ -447,11 +449,9 @@ void NuvColorPicker::on_CustomeColor_click()
 
 void NuvColorPicker::onColorChange(QColor color)
 {
+    // This fragment has a single blank after "<color", unlike the swatches'.
     const QString text = colorText(color);
-    updateGradientIcon(text);
-    emitChange(QString("<color color='%1'/>").arg(text));
-    m_szColor = text;
-    selectCurColorAlpha();
+    chooseColor(text, QString("<color color='%1'/>").arg(text));
 }
 
 void NuvColorPicker::on_btn_UpdateOther_click()

@@ -78,6 +78,8 @@ private:
     void createTextureGroup(QVBoxLayout* layout);
     QLayout* createUpdateRow();
     void emitChange(const QString& fragment);
+    // Theme mode: a colour chosen on a swatch or in the colour dialog.
+    void chooseColor(const QString& text, const QString& fragment);
 
     QVector<QPushButton*> m_themeButtons;
     QVector<QPushButton*> m_standardButtons;

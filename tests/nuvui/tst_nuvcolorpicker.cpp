@@ -310,7 +310,6 @@ void TestNuvColorPicker::setCurSelShowsValues()
     picker.setCurSel("0,0,0", "0.1", "x.jpg", "0", "1", "1", "9,9,9,9,9", "9,9,9,9,9", "0");
     const Controls c = controls(picker);
     QSignalSpy spy(&picker, &NuvColorPicker::colorChange);
-    QSignalSpy panelSpy(c.panel, &ColorPickerWidget::colorChanged);
 
     picker.setCurSel(args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7], args[8]);
     QCOMPARE(spy.count(), 0);
