@@ -6,6 +6,7 @@
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvtheme.h"
+#include "qogreglwidget.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -59,12 +60,17 @@ bool singleValue(const QString& value, QString& part)
     return true;
 }
 
-// Theme of the main render view, or null when there is none to resolve
-// theme-colour indices with.
+// Theme of the main render view and the name of its first item, or null
+// when there is no view, no theme or no item to resolve theme-colour
+// indices with.
 NuvTheme* renderTheme(QString& firstName)
 {
     firstName.clear();
-    return nullptr;
+    QOgreGLWidget* view = getOgreGL();
+    if (!view || !view->m_pTheme || view->m_pTheme->m_themeItems.isEmpty())
+        return nullptr;
+    firstName = view->m_pTheme->m_themeItems.first().m_szName;
+    return view->m_pTheme;
 }
 
 } // namespace

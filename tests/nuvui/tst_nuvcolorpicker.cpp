@@ -2,7 +2,9 @@
 
 #include "colorpickerwidget.h"
 #include "nuvcolorpicker.h"
+#include "nuvsysutil.h"
 #include "nuvtheme.h"
+#include "qogreglwidget.h"
 #include "qtcolortriangle.h"
 
 #include <QCheckBox>
@@ -92,6 +94,7 @@ private slots:
     void setCurSelShowsValues_data();
     void setCurSelShowsValues();
     void popupHostStillReports();
+    void themeIndexThroughRenderView();
 
     void themeModeLayout();
     void themeSwatchFragments();
@@ -340,6 +343,31 @@ void TestNuvColorPicker::popupHostStillReports()
     controls(*picker).spin->setValue(128);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(fragment(spy, 0), QString("<color alpha='0.501961'/>"));
+}
+
+void TestNuvColorPicker::themeIndexThroughRenderView()
+{
+    QOgreGLWidget view(nullptr);
+    QCOMPARE(getOgreGL(), &view);
+    NuvColorPicker picker(nullptr, nullptr);
+    auto* triangle = controls(picker).panel->findChild<QtColorTriangle*>();
+    auto show = [&](const QString& color) {
+        picker.setCurSel(color, "1", "", "0", "0", "0", "", "", "0");
+        return triangle->color();
+    };
+    const QString first = view.m_pTheme->m_themeItems.first().m_szName;
+    const QColor c = view.m_pTheme->getThemeColor(first, 7);
+    QCOMPARE(show("7"), QColor(c.red(), c.green(), c.blue()));
+
+    // A view whose theme has no items, or no theme at all: no theme colours.
+    show("0,0,0");
+    view.m_pTheme->m_themeItems.clear();
+    QCOMPARE(show("7"), QColor(255, 255, 255));
+    show("0,0,0");
+    delete view.m_pTheme;
+    view.m_pTheme = nullptr;
+    QCOMPARE(show("7"), QColor(255, 255, 255));
+    QCOMPARE(show("0,1,0"), QColor(0, 255, 0));
 }
 
 void TestNuvColorPicker::themeModeLayout()
