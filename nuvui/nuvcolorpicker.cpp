@@ -2,10 +2,18 @@
 
 #include "colorpickerwidget.h"
 #include "nuvcolorutil.h"
+#include "nuvgradient.h"
+#include "nuvmultitexture.h"
+#include "nuvpaths.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvtextureanimation.h"
+#include "nuvtextureicon.h"
+#include "nuvtextureselector.h"
+#include "nuvtexturetransform.h"
 #include "nuvtheme.h"
+#include "nuvuiutil.h"
 #include "qogreglwidget.h"
 
 #include <QCheckBox>
@@ -29,6 +37,7 @@ const QColor standardColors[10] = {
 };
 
 const int kThemeColorCount = 60;
+const int kTextureCount = 18;
 const int kSwatchesPerRow = 10;
 
 // Three channel fractions; QString::arg(double) writes them in the C locale
@@ -58,6 +67,11 @@ bool singleValue(const QString& value, QString& part)
         return false;
     part = parts.first();
     return true;
+}
+
+QString moreTexturesTip()
+{
+    return plain2HtmlToolTip(NuvColorPicker::tr("Texture"), NuvColorPicker::tr("Use more textures"));
 }
 
 // Theme of the main render view and the name of its first item, or null
@@ -215,6 +229,13 @@ void NuvColorPicker::createTextureGroup(QVBoxLayout* layout)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(0, 12, 0, 0);
     groupLayout->setSpacing(1);
+    groupLayout->addLayout(createTextureButtons(group));
+    groupLayout->addLayout(createButtonRow(group, tr("Gradient"), ":/res/gradient.ico",
+                                           &NuvColorPicker::on_Gradient_click, tr("Texture"), ":/res/texture.ico",
+                                           &NuvColorPicker::on_Texture_click));
+    groupLayout->addLayout(createButtonRow(group, tr("Multi-Texture"), ":/res/multi_texture.ico",
+                                           &NuvColorPicker::on_MulTexture_click, tr("Clear"), ":/res/clear.ico",
+                                           &NuvColorPicker::on_NoTexture_click));
 
     m_pTextureColorBlend = new QCheckBox(tr("Blend"), group);
     m_pTextureCulling = new QCheckBox(tr("Culling"), group);
@@ -224,11 +245,69 @@ void NuvColorPicker::createTextureGroup(QVBoxLayout* layout)
     m_pTextureCulling->setObjectName("textureCulling");
     m_pTextureReflect->setObjectName("textureReflect");
     m_pTextureMirror->setObjectName("textureMirror");
+    connect(m_pTextureColorBlend, &QCheckBox::clicked, this, &NuvColorPicker::on_btn_TextureColorBlend_click);
+    connect(m_pTextureCulling, &QCheckBox::clicked, this, &NuvColorPicker::on_btn_TextureCulling_click);
+    connect(m_pTextureReflect, &QCheckBox::clicked, this, &NuvColorPicker::on_btn_TextureReflect_click);
+    connect(m_pTextureMirror, &QCheckBox::clicked, this, &NuvColorPicker::on_btn_TextureMirror_click);
     auto* flags = new QHBoxLayout;
     for (QCheckBox* box : {m_pTextureColorBlend, m_pTextureCulling, m_pTextureReflect, m_pTextureMirror})
         flags->addWidget(box);
     groupLayout->addLayout(flags);
+
+    groupLayout->addLayout(createButtonRow(group, tr("Transform"), ":/res/texture transform.ico",
+                                           &NuvColorPicker::on_btn_TextureTransform_click, tr("Animation"),
+                                           ":/res/texture animation.ico",
+                                           &NuvColorPicker::on_btn_TextureAnimation_click));
     layout->addWidget(group);
+}
+
+QLayout* NuvColorPicker::createTextureButtons(QGroupBox* group)
+{
+    for (int i = 1; i <= kTextureCount; ++i) {
+        m_textureTips << QString("effect%1").arg(i);
+        m_textureFiles << QString("effect%1.%2").arg(i).arg(i <= 15 ? "jpg" : "png");
+    }
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    for (int i = 0; i < kTextureCount; ++i) {
+        auto* button = new QToolButton(group);
+        button->setStyleSheet("background-color: rgb(150, 150, 150);");
+        button->setIconSize(QSize(m_nTextureIconSize, m_nTextureIconSize));
+        if (i < kTextureCount - 1) {
+            button->setToolTip(m_textureTips[i]);
+            connect(button, &QToolButton::clicked, this, &NuvColorPicker::on_CommonTexture_click);
+        } else {
+            // The last entry is reached through the texture selector.
+            button->setObjectName("moreTextures");
+            button->setStyleSheet(
+                "QToolButton{background-color: rgb(150, 150, 150);}QToolButton::menu-indicator {image: None;};");
+            button->setToolTip(moreTexturesTip());
+            button->setIcon(QIcon(":/res/downarrow.ico"));
+            connect(button, &QToolButton::clicked, this, &NuvColorPicker::on_moreCommonTexture_click);
+        }
+        grid->addWidget(button, i / 9, i % 9);
+        m_textureButtons.append(button);
+    }
+    m_textureImages.fill(nullptr, kTextureCount);
+    return grid;
+}
+
+QHBoxLayout* NuvColorPicker::createButtonRow(QGroupBox* group, const QString& text1, const QString& icon1,
+                                             void (NuvColorPicker::*slot1)(), const QString& text2,
+                                             const QString& icon2, void (NuvColorPicker::*slot2)())
+{
+    auto* row = new QHBoxLayout;
+    const QString texts[2] = {text1, text2};
+    const QString icons[2] = {icon1, icon2};
+    void (NuvColorPicker::*handlers[2])() = {slot1, slot2};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(QIcon(icons[i]), texts[i], group);
+        button->setMinimumHeight(25);
+        connect(button, &QPushButton::clicked, this, handlers[i]);
+        row->addWidget(button);
+    }
+    return row;
 }
 
 QLayout* NuvColorPicker::createUpdateRow()
@@ -365,8 +444,23 @@ void NuvColorPicker::updateGradientIcon(const QColor& color)
     const bool blend = m_pTextureColorBlend->isChecked();
     if (color == m_iconColor && blend == m_bIconBlend)
         return;
+    const QString moreTip = moreTexturesTip();
+    for (QToolButton* button : qAsConst(m_textureButtons))
+        if (button->toolTip() != moreTip)
+            button->setIcon(getTextureIcon(button->toolTip(), m_nTextureIconSize, color, blend));
     m_bIconBlend = blend;
     m_iconColor = color;
+}
+
+QIcon NuvColorPicker::getTextureIcon(const QString& name, int size, const QColor& color, bool blend)
+{
+    const int index = m_textureTips.indexOf(name);
+    if (index < 0)
+        return QIcon();
+    // Each image is loaded once, on its first thumbnail.
+    if (!m_textureImages[index])
+        m_textureImages[index] = new QImage(file2LocalPath(m_textureFiles[index], "/media/textures"));
+    return makeTextureIcon(*m_textureImages[index], size, color, blend);
 }
 
 void NuvColorPicker::setTheme(const QString& name)
@@ -458,6 +552,138 @@ void NuvColorPicker::onColorChange(QColor color)
     // This fragment has a single blank after "<color", unlike the swatches'.
     const QString text = colorText(color);
     chooseColor(text, QString("<color color='%1'/>").arg(text));
+}
+
+void NuvColorPicker::emitTexture()
+{
+    emitChange(QString("<color texture='%1'/>").arg(buildTexture(true)));
+}
+
+void NuvColorPicker::on_CommonTexture_click()
+{
+    // Tool buttons and actions both carry the texture's tool tip.
+    const int index = sender() ? m_textureTips.indexOf(sender()->property("toolTip").toString()) : -1;
+    if (index < 0)
+        return;
+    m_szTexture = "textures/" + m_textureFiles[index];
+    emitTexture();
+}
+
+void NuvColorPicker::on_moreCommonTexture_click()
+{
+    if (!m_pTextureSelector) {
+        m_pTextureSelector = new NuvTextureSelector(this);
+        connect(m_pTextureSelector, &NuvTextureSelector::textureChange, this,
+                &NuvColorPicker::on_moreCommonTexture_choose);
+    }
+    // Below the button, right-aligned with it.
+    auto* button = qobject_cast<QWidget*>(sender());
+    if (!button)
+        button = m_textureButtons.last();
+    const QPoint corner = button->mapToGlobal(button->contentsRect().bottomRight());
+    m_pTextureSelector->show();
+    m_pTextureSelector->move(corner.x() - m_pTextureSelector->width(), corner.y());
+    m_pTextureSelector->refreshIcon(m_iconColor, m_bIconBlend);
+}
+
+void NuvColorPicker::on_moreCommonTexture_choose(QString szFile)
+{
+    m_szTexture = "textures/" + szFile;
+    emitTexture();
+}
+
+void NuvColorPicker::on_Gradient_click()
+{
+    NuvGradient gradient;
+    gradient.setInfo(m_szTexture.startsWith("<custome") ? m_szTexture : QString());
+    if (!gradient.setup(this))
+        return;
+    m_szTexture = gradient.getInfo();
+    emitTexture();
+}
+
+void NuvColorPicker::on_MulTexture_click()
+{
+    NuvMultiTexture dialog(this);
+    dialog.setInfo(m_szMultiTexture);
+    if (!nuvExec(&dialog))
+        return;
+    m_szMultiTexture = dialog.getInfo();
+    emitTexture();
+}
+
+void NuvColorPicker::on_Texture_click()
+{
+    const QString start = m_szTexture.isEmpty() ? QString() : file2LocalPath(m_szTexture, "/media");
+    QString file = nuvGetOpenFileName(this, tr("Texture Image Selector"), getLastOpenPath(2, start, 0),
+                                      tr("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)"));
+    if (file.isEmpty())
+        return;
+    setLastOpenPath(2, file, 0);
+    local2RelativePath(file);
+    m_szTexture = file;
+    emitTexture();
+}
+
+void NuvColorPicker::on_NoTexture_click()
+{
+    m_szMultiTexture.clear();
+    m_szTexture.clear();
+    emitChange("<color texture=''/>");
+}
+
+void NuvColorPicker::emitFlag(const char* attribute, QCheckBox* box)
+{
+    emitChange(QString("<color %1='%2'/>").arg(QLatin1String(attribute)).arg(box->isChecked() ? "1" : "0"));
+}
+
+void NuvColorPicker::on_btn_TextureColorBlend_click()
+{
+    // The thumbnails follow the new Blend state before the host hears of it.
+    updateGradientIcon(m_iconColor);
+    emitFlag("texturecolorblend", m_pTextureColorBlend);
+}
+
+void NuvColorPicker::on_btn_TextureCulling_click()
+{
+    emitFlag("culling", m_pTextureCulling);
+}
+
+void NuvColorPicker::on_btn_TextureReflect_click()
+{
+    emitFlag("texturereflect", m_pTextureReflect);
+}
+
+void NuvColorPicker::on_btn_TextureMirror_click()
+{
+    emitFlag("texturemirror", m_pTextureMirror);
+}
+
+void NuvColorPicker::on_btn_TextureTransform_click()
+{
+    // Live: every change reaches the host while the editor is open.
+    NuvTextureTransform editor(this, m_szTextureTransform, true);
+    connect(&editor, &NuvTextureTransform::changedefine, this, &NuvColorPicker::on_btn_TextureTransform_change);
+    nuvExec(&editor);
+}
+
+void NuvColorPicker::on_btn_TextureAnimation_click()
+{
+    NuvTextureAnimation editor(this, m_szTextureAnimation, true);
+    connect(&editor, &NuvTextureAnimation::changedefine, this, &NuvColorPicker::on_btn_TextureAnimation_change);
+    nuvExec(&editor);
+}
+
+void NuvColorPicker::on_btn_TextureTransform_change(QString szDefine)
+{
+    m_szTextureTransform = szDefine;
+    emitChange(QString("<color texturetransform='%1'/>").arg(szDefine));
+}
+
+void NuvColorPicker::on_btn_TextureAnimation_change(QString szDefine)
+{
+    m_szTextureAnimation = szDefine;
+    emitChange(QString("<color textureanimation='%1'/>").arg(szDefine));
 }
 
 void NuvColorPicker::on_btn_UpdateOther_click()

@@ -2,6 +2,7 @@
 #include "nuvui_global.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,11 @@
 #include <QWidget>
 
 class ColorPickerWidget;
+class NuvTextureSelector;
 class NuvTheme;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QImage;
 class QPushButton;
 class QSlider;
@@ -52,8 +55,12 @@ public:
     // Theme mode: the theme whose 60 colours the swatches show.
     void setTheme(const QString& name);
     QString buildTexture(bool forFragment) const;
+    // Redraws the texture thumbnails when the colour or the Blend state
+    // differs from the last drawing.
     void updateGradientIcon(const QColor& color);
     void updateGradientIcon(const QString& color);
+    // Thumbnail of the built-in texture whose tool tip is name.
+    QIcon getTextureIcon(const QString& name, int size, const QColor& color, bool blend);
 
 signals:
     void colorChange(int type, QString szColor, bool bUpdateOther);
@@ -62,9 +69,24 @@ public slots:
     void on_ThemeColor_click();
     void on_StandardColor_click();
     void on_Transparency_click();
+    void on_moreCommonTexture_click();
+    void on_moreCommonTexture_choose(QString szFile);
+    void on_CommonTexture_click();
     void on_NoColor_click();
     void on_CustomeColor_click();
+    void on_Gradient_click();
+    void on_Texture_click();
+    void on_MulTexture_click();
+    void on_NoTexture_click();
     void onColorChange(QColor color);
+    void on_btn_TextureColorBlend_click();
+    void on_btn_TextureCulling_click();
+    void on_btn_TextureReflect_click();
+    void on_btn_TextureMirror_click();
+    void on_btn_TextureTransform_click();
+    void on_btn_TextureAnimation_click();
+    void on_btn_TextureTransform_change(QString szDefine);
+    void on_btn_TextureAnimation_change(QString szDefine);
     void on_btn_UpdateOther_click();
     void on_ColorChange(QColor color);
     void on_AlphaChange(int value);
@@ -76,6 +98,12 @@ private:
                                  void (NuvColorPicker::*slot)());
     void createAlphaRow(QVBoxLayout* layout);
     void createTextureGroup(QVBoxLayout* layout);
+    QLayout* createTextureButtons(QGroupBox* group);
+    QHBoxLayout* createButtonRow(QGroupBox* group, const QString& text1, const QString& icon1,
+                                 void (NuvColorPicker::*slot1)(), const QString& text2, const QString& icon2,
+                                 void (NuvColorPicker::*slot2)());
+    void emitTexture();
+    void emitFlag(const char* attribute, QCheckBox* box);
     QLayout* createUpdateRow();
     void emitChange(const QString& fragment);
     // Theme mode: a colour chosen on a swatch or in the colour dialog.
@@ -91,9 +119,12 @@ private:
     QCheckBox* m_pUpdateOther = nullptr;
     QPushButton* m_pCopyOther = nullptr;
     ColorPickerWidget* m_pColorWidget = nullptr;
+    NuvTextureSelector* m_pTextureSelector = nullptr;
     QSlider* m_pAlphaSlider = nullptr;
     QSpinBox* m_pAlphaSpin = nullptr;
     int m_nTextureIconSize = 24;
+    QStringList m_textureTips;
+    QStringList m_textureFiles;
     QVector<QImage*> m_textureImages;
     QColor m_iconColor;
     bool m_bIconBlend = true;
