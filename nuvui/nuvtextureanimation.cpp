@@ -22,10 +22,7 @@ NuvTextureAnimation::NuvTextureAnimation(QWidget* parent, const QString& define,
     , ui(new Ui_NuvTextureAnimation)
 {
     ui->setupUi(this);
-    init({{ui->spinbox_scrollx, ui->spinbox_scrolly, ui->spinbox_rotate, ui->spinbox_scalex, ui->spinbox_scaley},
-          ui->cmb_templet,
-          ui->buttonBox},
-         kAnimation, define, live);
+    init(formOf(ui), kAnimation, define, live);
 }
 
 NuvTextureAnimation::~NuvTextureAnimation()

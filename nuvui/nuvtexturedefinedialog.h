@@ -35,6 +35,14 @@ public:
         QComboBox* templet;
         QDialogButtonBox* buttonBox;
     };
+    // The controls of either editor's generated form.
+    template <class Ui>
+    static Form formOf(Ui* ui)
+    {
+        return {{ui->spinbox_scrollx, ui->spinbox_scrolly, ui->spinbox_rotate, ui->spinbox_scalex, ui->spinbox_scaley},
+                ui->cmb_templet,
+                ui->buttonBox};
+    }
 
     // Reads a define into five numbers; false for fewer than five parts.
     static bool parseDefine(const QString& define, double values[FieldCount]);

@@ -22,10 +22,7 @@ NuvTextureTransform::NuvTextureTransform(QWidget* parent, const QString& define,
     , ui(new Ui_NuvTextureTransform)
 {
     ui->setupUi(this);
-    init({{ui->spinbox_scrollx, ui->spinbox_scrolly, ui->spinbox_rotate, ui->spinbox_scalex, ui->spinbox_scaley},
-          ui->cmb_templet,
-          ui->buttonBox},
-         kTransform, define, live);
+    init(formOf(ui), kTransform, define, live);
 }
 
 NuvTextureTransform::~NuvTextureTransform()
