@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
     <context>
+        <name>ColorPickerWidget</name>
+        <message>
+            <source>Pick Color</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvColorPicker</name>
+        <message>
+            <source>Texture</source>
+            <translation>Textuur</translation>
+        </message>
+        <message>
+            <source>Use more textures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Theme Colors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Standard Colors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alfa</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verloop</translation>
+        </message>
+        <message>
+            <source>Multi-Texture</source>
+            <translation>Multitextuur</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message>
+            <source>Blend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Culling</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy Other</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to side</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to side</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to bevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to bevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to fill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to fill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to outline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to outline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture Image Selector</source>
+            <translation>Textuurafbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
@@ -626,6 +764,118 @@
         <message>
             <source>Custom</source>
             <translation>Aangepast</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureAnimation</name>
+        <message>
+            <source>Texture Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Template</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scale half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scale half</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureDefineDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureSelector</name>
+        <message>
+            <source>Texture</source>
+            <translation>Textuur</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureTransform</name>
+        <message>
+            <source>Texture Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Template</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate 90 degree</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scale half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scale half</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>
