@@ -748,15 +748,14 @@ void TovraMain::on_actionAbout_triggered()
 void TovraMain::saveLayout()
 {
     const QString path = layoutFilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // An installation without the folder keeps no layout.
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return;
     const QByteArray geometry = saveGeometry();
-    const QByteArray state = saveState(0);
-    const bool written = file.putChar(char(geometry.size() % 256)) && file.write(geometry) == geometry.size() &&
-                         file.write(state) == state.size() && file.commit();
-    if (!written)
-        nuvWarning(this, tr("Error"), tr("Error writing to %1\n%2").arg(path, file.errorString()));
+    const QByteArray data = char(geometry.size() % 256) + geometry + saveState(0);
+    QString error;
+    if (!writeFileSafely(path, data, &error))
+        nuvWarning(this, tr("Error"), tr("Error writing to %1\n%2").arg(path, error));
 }
 
 void TovraMain::loadLayout()

@@ -64,6 +64,7 @@ private slots:
     void updateActionAsksToSave_data();
     void updateActionAsksToSave();
     void layoutRoundTrip();
+    void layoutWriteError();
     void layoutReadErrors_data();
     void layoutReadErrors();
 
@@ -273,6 +274,24 @@ void TestHelp::layoutRoundTrip()
     QTRY_COMPARE(w->geometry().size(), saved.size());
     QCOMPARE(w->dockWidgetArea(w->m_pProperty), Qt::LeftDockWidgetArea);
     QVERIFY(NuvPrompt::log().isEmpty());
+}
+
+// A folder where the file belongs cannot be replaced: the user is told.
+void TestHelp::layoutWriteError()
+{
+    auto w = quietWindow();
+    const QString path = w->layoutFilePath();
+    QDir(layoutFolder(*w)).removeRecursively();
+    QVERIFY(QDir().mkpath(path + "/occupied"));
+    w->saveLayout();
+    QCOMPARE(NuvPrompt::log().size(), 1);
+    const NuvPromptRequest& warning = NuvPrompt::log().first();
+    QCOMPARE(warning.kind, NuvPromptRequest::Warning);
+    QCOMPARE(warning.title, QString("Error"));
+    QVERIFY(warning.text.startsWith(QString("Error writing to %1\n").arg(path)));
+    QVERIFY(warning.text.size() > QString("Error writing to %1\n").arg(path).size());
+    QVERIFY(QFileInfo(path + "/occupied").isDir());
+    QDir(layoutFolder(*w)).removeRecursively();
 }
 
 void TestHelp::layoutReadErrors_data()
