@@ -57,7 +57,37 @@ bool sameContent(const QString& a, const QString& b)
     return true;
 }
 
-QString rewriteValue(const QString& value, const QMap<QString, QString>& paths);
+// The attributes under which documents store media paths (a texture value
+// may add a multi-texture define after "|"), and those holding a define
+// whose own attributes may store them.
+bool holdsMediaPath(const QString& key)
+{
+    static const QSet<QString> keys = {"image", "video", "model", "particle", "filltexture", "beveltexture",
+                                       "svgfile", "backgroundimage", "backgroundvideo", "texture", "texture1",
+                                       "texture2", "texture3"};
+    return keys.contains(key);
+}
+
+bool holdsDefine(const QString& key)
+{
+    static const QSet<QString> keys = {"background", "skymaterial", "floormaterial", "dynamicmaterial"};
+    return keys.contains(key);
+}
+
+QString rewriteDefine(const QString& define, const QMap<QString, QString>& paths);
+
+// A path is replaced only where it is a media value as a whole, or the
+// texture part of a "texture|multi-texture" value.
+QString rewriteMediaValue(const QString& value, const QMap<QString, QString>& paths)
+{
+    QString texture, multi;
+    parseMultiTexture(value, texture, multi);
+    if (multi.isEmpty())
+        return paths.value(value, value);
+    if (multi == value)
+        return rewriteDefine(multi, paths);
+    return paths.value(texture, texture) + '|' + rewriteDefine(multi, paths);
+}
 
 bool rewriteAttributes(QDomElement element, const QMap<QString, QString>& paths)
 {
@@ -65,7 +95,11 @@ bool rewriteAttributes(QDomElement element, const QMap<QString, QString>& paths)
     const QDomNamedNodeMap attrs = element.attributes();
     for (int i = 0; i < attrs.count(); ++i) {
         QDomAttr attr = attrs.item(i).toAttr();
-        const QString value = rewriteValue(attr.value(), paths);
+        QString value = attr.value();
+        if (holdsMediaPath(attr.name()))
+            value = rewriteMediaValue(value, paths);
+        else if (holdsDefine(attr.name()))
+            value = rewriteDefine(value, paths);
         if (value != attr.value()) {
             attr.setValue(value);
             changed = true;
@@ -76,30 +110,12 @@ bool rewriteAttributes(QDomElement element, const QMap<QString, QString>& paths)
     return changed;
 }
 
-// Backgrounds, materials and multi-textures are XML defines stored inside
-// attribute values; their own attributes may hold media paths.
 QString rewriteDefine(const QString& define, const QMap<QString, QString>& paths)
 {
     QDomDocument doc;
-    if (!define.startsWith('<') || !parseXml(define, doc) || !rewriteAttributes(doc.documentElement(), paths))
+    if (!parseXml(define, doc) || !rewriteAttributes(doc.documentElement(), paths))
         return define;
     return GetNodeXml(doc.documentElement());
-}
-
-// A value is replaced only when it is a listed path as a whole, or when one
-// part of a "texture|multi-texture" value is.
-QString rewriteValue(const QString& value, const QMap<QString, QString>& paths)
-{
-    const auto found = paths.constFind(value);
-    if (found != paths.cend())
-        return found.value();
-    QString texture, multi;
-    parseMultiTexture(value, texture, multi);
-    if (multi.isEmpty())
-        return rewriteDefine(value, paths);
-    if (multi == value)
-        return rewriteDefine(multi, paths);
-    return rewriteValue(texture, paths) + '|' + rewriteDefine(multi, paths);
 }
 
 QString rewriteMediaPaths(const QString& xml, const QMap<QString, QString>& paths)
@@ -291,7 +307,7 @@ bool NuvSaveasPackage::copyMediaFile(const QString& listed, const QString& kind,
 {
     const QString subfolder = kindFolder(kind);
     if (subfolder.isEmpty()) {
-        noteProblem(listed, tr("not a kind of media the package holds"));
+        noteProblem(listed, tr("\"%1\" is not a kind of media the package holds").arg(kind));
         return false;
     }
     if (climbsOut(listed)) {
