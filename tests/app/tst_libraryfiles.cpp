@@ -53,9 +53,7 @@ std::unique_ptr<TovraMain> startWindow()
 QMap<QString, QString> attributesOf(const QDomElement& e)
 {
     QMap<QString, QString> map;
-    const QDomNamedNodeMap attrs = e.attributes();
-    for (int i = 0; i < attrs.count(); ++i)
-        map.insert(attrs.item(i).toAttr().name(), attrs.item(i).toAttr().value());
+    getXmlAttribute(GetNodeXml(e), map);
     return map;
 }
 
