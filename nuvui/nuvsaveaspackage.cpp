@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -353,12 +352,9 @@ QString NuvSaveasPackage::copyTarget(const QString& source, const QString& folde
 
 bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
 {
-    const QByteArray data = packXmlFrame(xml);
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (ok)
+    QString reason;
+    if (writeFileSafely(path, packXmlFrame(xml), &reason))
         return true;
-    const QString reason = file.errorString();
     rollBack();
     nuvWarning(this, QString(),
                tr("The package could not be saved: the document %1 could not be written.\n%2")
@@ -369,9 +365,7 @@ bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
 void NuvSaveasPackage::writeFontList(const QString& folder)
 {
     const QString path = folder + "/" + kFontListFile;
-    QSaveFile file(path);
-    const QByteArray data = m_szFontList.toLatin1();
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!writeFileSafely(path, m_szFontList.toLatin1()))
         noteProblem(path, tr("could not be written"));
 }
 
