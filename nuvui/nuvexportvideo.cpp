@@ -223,8 +223,11 @@ void NuvExportVideo::run()
     m_nRefusals = 0;
     int number = 1;
     for (;;) {
+        // Read before the queues: every frame handed over before a stop is
+        // then seen below.
+        const bool running = m_bRunning;
         if (queuesEmpty()) {
-            if (!m_bRunning)
+            if (!running)
                 break;
             QThread::msleep(2);
             continue;
@@ -237,7 +240,7 @@ void NuvExportVideo::run()
         if (collectsLowGif()) {
             // Single-palette frames wait for the last one (or a stop) and are
             // written by saveLowGif.
-            if (lowGifComplete() || !m_bRunning)
+            if (lowGifComplete() || !running)
                 break;
             QThread::msleep(2);
             continue;
@@ -538,7 +541,8 @@ int NuvExportVideo::gifLoopValue() const
 
 int NuvExportVideo::gifDelay(int repeats) const
 {
-    return int(float(repeats) * (100.0f / float(m_nFps)));
+    // A GIF delay has 16 bits; a longer still frame shows for the longest.
+    return int(qMin(float(repeats) * (100.0f / float(m_nFps)), 65535.0f));
 }
 
 // ---------------------------------------------------------------- failures

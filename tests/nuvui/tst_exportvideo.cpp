@@ -30,6 +30,14 @@ QImage testFrame(int index, const QSize& size)
     return image;
 }
 
+QVector<QImage> testFrames(int count, const QSize& size)
+{
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i)
+        frames.append(testFrame(i, size));
+    return frames;
+}
+
 QColor frameColour(int index)
 {
     return QColor::fromHsv((index * 47) % 360, 220, 230);
@@ -271,10 +279,7 @@ void TestExportVideo::videoOnThread()
     e.size = QSize(160, 120);
     e.fps = 30;
     e.codec = codec;
-    QVector<QImage> frames;
-    for (int i = 0; i < 30; ++i)
-        frames.append(testFrame(i, QSize(320, 240)));
-    QVERIFY(runExport(worker, e, frames));
+    QVERIFY(runExport(worker, e, testFrames(30, QSize(320, 240))));
     QCOMPARE(worker.m_strError, QString());
     QVERIFY(!worker.m_pEncoder);
 
@@ -313,10 +318,7 @@ void TestExportVideo::imageSequence()
     NuvExportVideo worker;
     Export e;
     e.target = path(target);
-    QVector<QImage> frames;
-    for (int i = 0; i < 3; ++i)
-        frames.append(testFrame(i, QSize(128, 96)));
-    QVERIFY(runExport(worker, e, frames));
+    QVERIFY(runExport(worker, e, testFrames(3, QSize(128, 96))));
     QCOMPARE(worker.m_strError, QString());
 
     const QString first = path(firstFile);
@@ -444,6 +446,7 @@ void TestExportVideo::gifFrames()
 
     const QVector<GifFrame> gif = readGif(e.target, m_dir->path());
     QCOMPARE(gif.size(), output.size());
+    QCOMPARE(probeVideo(e.target).value("nb_read_frames").toInt(), output.size());
     for (int i = 0; i < gif.size(); ++i) {
         QCOMPARE(gif[i].delay, delays[i]);
         QCOMPARE(gif[i].size, QSize(24, 16));
@@ -508,7 +511,7 @@ void TestExportVideo::readOnlyFolder()
     bool ended;
     {
         ReadOnlyFolder locked(folder);
-        ended = runExport(worker, e, {testFrame(0, e.size), testFrame(1, e.size), testFrame(2, e.size)});
+        ended = runExport(worker, e, testFrames(3, e.size));
     }
     QVERIFY(ended);
     QCOMPARE(worker.m_nWriteErrors, failures);
@@ -581,11 +584,8 @@ void TestExportVideo::refusingEncoder()
     Export e;
     e.imageMode = false;
     e.target = path("refused.mkv");
-    QVector<QImage> input;
-    for (int i = 0; i < 20; ++i)
-        input.append(testFrame(i, e.size));
     QVideoEncoder::setTestFailures(0, refusals);
-    QVERIFY(runExport(worker, e, input));
+    QVERIFY(runExport(worker, e, testFrames(20, e.size)));
     QCOMPARE(worker.m_strError.isEmpty(), !fails);
     QVERIFY(worker.m_inputFrames.isEmpty() && worker.m_convertedFrames.isEmpty());
     QCOMPARE(probeVideo(e.target).value("nb_read_frames", "0").toInt(), frames);
@@ -607,9 +607,7 @@ void TestExportVideo::stopMidwayAndRestart()
     QFETCH(bool, imageMode);
     QFETCH(QString, file);
     NuvExportVideo worker;
-    QVector<QImage> frames;
-    for (int i = 0; i < 12; ++i)
-        frames.append(testFrame(i, QSize(64, 48)));
+    const QVector<QImage> frames = testFrames(12, QSize(64, 48));
     Export first;
     first.imageMode = imageMode;
     first.target = path(file);
