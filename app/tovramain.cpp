@@ -11,6 +11,7 @@
 #include "kvttoolbox.h"
 #include "tovraproperty.h"
 
+#include "nuvexportvideo.h"
 #include "nuvresolutionsetup.h"
 
 #include "nuvattribute.h"
@@ -90,6 +91,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
 
     m_nPaceTimer = startTimer(5, Qt::CoarseTimer);
     m_nextFrameTime = QDateTime::currentDateTime();
+    m_pExportVideo = new NuvExportVideo(this);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && !args[1].isEmpty() && QFileInfo(args[1]).isFile()) {
