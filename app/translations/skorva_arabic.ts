@@ -562,6 +562,34 @@ Version :</source>
             <translation>خطأ في قراءة %1</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>حفظ نمط الشكل</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>نمط الشكل(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>حفظ نمط النص</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>نمط النص(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>حفظ قالب الكائن</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>قالب الكائن(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>تعذّر حفظ الملف %1.</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>لون</translation>
         </message>

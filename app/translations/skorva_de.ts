@@ -562,6 +562,34 @@ Version :</translation>
             <translation>Fehler beim Lesen von %1</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>Formstil speichern</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Formstil(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Textstil speichern</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Textstil(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Objektvorlage speichern</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Objektvorlage(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>Farbe</translation>
         </message>

@@ -562,6 +562,34 @@ Versión :</translation>
             <translation>Error al leer %1</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>Guardar estilo de forma</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Estilo de forma(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Guardar estilo de texto</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Estilo de texto(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Guardar plantilla de objeto</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Plantilla de objeto(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>No se pudo guardar el archivo %1.</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>Color</translation>
         </message>

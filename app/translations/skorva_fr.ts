@@ -562,6 +562,34 @@ Version :</translation>
             <translation>Erreur de lecture de %1</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>Enregistrer le style de forme</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Style de forme(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Enregistrer le style de texte</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Style de texte(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Enregistrer le modèle d'objet</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Modèle d'objet(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Impossible d'enregistrer le fichier %1.</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>Couleur</translation>
         </message>

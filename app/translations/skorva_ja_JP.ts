@@ -562,6 +562,34 @@ Version :</source>
             <translation>%1 の読み込みエラー</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>図形のスタイルを保存</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>図形のスタイル(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>テキストのスタイルを保存</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>テキストのスタイル(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>オブジェクトテンプレートを保存</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>オブジェクトテンプレート(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>ファイル %1 を保存できませんでした。</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>色</translation>
         </message>

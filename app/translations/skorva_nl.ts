@@ -562,6 +562,34 @@ Versie :</translation>
             <translation>Fout bij lezen van %1</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>Vormstijl opslaan</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Vormstijl(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Tekststijl opslaan</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Tekststijl(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Objectsjabloon opslaan</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Objectsjabloon(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Het bestand %1 kon niet worden opgeslagen.</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>Kleur</translation>
         </message>

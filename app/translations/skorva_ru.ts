@@ -562,6 +562,34 @@ Version :</source>
             <translation>Ошибка чтения %1</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>Сохранить стиль фигуры</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Стиль фигуры(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Сохранить стиль текста</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Стиль текста(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Сохранить шаблон объекта</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Шаблон объекта(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Не удалось сохранить файл %1.</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>Цвет</translation>
         </message>

@@ -562,6 +562,34 @@ Version :</source>
             <translation>读取 %1 时出错</translation>
         </message>
         <message>
+            <source>Save Shape Style</source>
+            <translation>保存形状样式</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>形状样式(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>保存文本样式</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>文本样式(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>保存对象模板</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>对象模板(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>无法保存文件 %1。</translation>
+        </message>
+        <message>
             <source>Color</source>
             <translation>颜色</translation>
         </message>

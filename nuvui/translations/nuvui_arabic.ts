@@ -140,6 +140,41 @@
         </message>
     </context>
     <context>
+        <name>NuvExportVideo</name>
+        <message>
+            <source>An export is still running.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The export size or frame rate is not valid.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash export is not supported. Please choose another export type.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The video file "%1" could not be written completely.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The export size is too large for a GIF.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Could not write "%1".</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
@@ -764,6 +799,88 @@
         <message>
             <source>Custom</source>
             <translation>مخصص</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSaveasPackage</name>
+        <message>
+            <source>Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Media</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>النوع</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>حفظ كحزمة</translation>
+        </message>
+        <message>
+            <source>Save Package</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 already exists.
+Do you want to save the package into it? Files already in it are kept.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package folder %1 could not be created.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is not a kind of media the package holds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the path leads out of the media folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>could not be copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package could not be saved: the document %1 could not be written.
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>could not be written</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
