@@ -99,29 +99,16 @@ void NuvDynamicSetup::setDefine(int type, const QString& define)
     QDomDocument doc;
     if (parseXml(define, doc)) {
         const QDomElement root = doc.documentElement();
-        QMap<QString, QString> material;
         if (!sky) {
+            QMap<QString, QString> material;
             getXmlAttribute(GetXmlNodeValue(root, "dynamicmaterial", kDynamicDefault), material);
             fillGroup(1, material, "");
             fillGroup(2, material, "1");
             ui->groupTexture1->setChecked(!ui->ed_texture1image->text().isEmpty());
             ui->groupTexture2->setChecked(!ui->ed_texture2image->text().isEmpty());
         } else {
-            const QString skyMaterial = GetXmlNodeValue(root, "skymaterial", kSkyDefault);
-            if (skyMaterial == kClose) {
-                ui->groupTexture1->setChecked(false);
-            } else {
-                getXmlAttribute(skyMaterial, material);
-                fillGroup(1, material, "");
-            }
-            material.clear();
-            const QString floorMaterial = GetXmlNodeValue(root, "floormaterial", kFloorDefault);
-            if (floorMaterial == kClose) {
-                ui->groupTexture2->setChecked(false);
-            } else {
-                getXmlAttribute(floorMaterial, material);
-                fillGroup(2, material, "");
-            }
+            fillSkyboxGroup(1, GetXmlNodeValue(root, "skymaterial", kSkyDefault));
+            fillSkyboxGroup(2, GetXmlNodeValue(root, "floormaterial", kFloorDefault));
         }
     }
     enableGroup(1);
@@ -136,6 +123,18 @@ void NuvDynamicSetup::fillGroup(int index, const QMap<QString, QString>& materia
     g.mirror->setChecked(Str2Int(material.value("texturemirror" + suffix)) != 0);
     *g.transform = material.value("texturetransform" + suffix);
     *g.animation = material.value("textureanimation" + suffix);
+}
+
+void NuvDynamicSetup::fillSkyboxGroup(int index, const QString& material)
+{
+    // "close": no sky or no floor; the group stays empty and off.
+    if (material == kClose) {
+        group(index).box->setChecked(false);
+        return;
+    }
+    QMap<QString, QString> attributes;
+    getXmlAttribute(material, attributes);
+    fillGroup(index, attributes, "");
 }
 
 void NuvDynamicSetup::enableGroup(int index)

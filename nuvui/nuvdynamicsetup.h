@@ -52,6 +52,7 @@ private:
 
     Group group(int index);
     void fillGroup(int index, const QMap<QString, QString>& material, const QString& suffix);
+    void fillSkyboxGroup(int index, const QString& material);
     void enableGroup(int index);
     // The group's image, flags and defines, in material template order.
     QStringList materialValues(int index, const QString& image);
