@@ -115,3 +115,19 @@ void getXmlAttribute(const QString& xml, QMap<QString, QString>& values)
         values.insert(a.name(), a.value());
     }
 }
+
+QByteArray packXmlFrame(const QString& xml)
+{
+    return qCompress(xml.toUtf8(), 8);
+}
+
+QString unpackXmlFrame(const QByteArray& data)
+{
+    if (data.size() < 4)
+        return QString();
+    QByteArray text = qUncompress(data);
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    return QString::fromUtf8(text);
+}

@@ -23,3 +23,9 @@ NUVENGINE_EXPORT void getXmlAttribute(const QString& xml, QMap<QString, QString>
 
 // Parses text into a document; false when it is not well-formed XML.
 NUVENGINE_EXPORT bool parseXml(const QString& xml, QDomDocument& doc);
+
+// The frame of document, style and template files: qCompress (level 8) of
+// the UTF-8 text, a 4-byte big-endian length then a zlib stream.
+NUVENGINE_EXPORT QByteArray packXmlFrame(const QString& xml);
+// Inflates a frame and ends the text at the first NUL; "" when it does not inflate.
+NUVENGINE_EXPORT QString unpackXmlFrame(const QByteArray& data);

@@ -1,0 +1,6 @@
+#include "kvtshapetoolbar.h"
+
+KvtShapeToolbar::KvtShapeToolbar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("KvtShapeToolbar");
+}

@@ -1,0 +1,6 @@
+#include "kvttexttoolbar.h"
+
+KvtTextToolbar::KvtTextToolbar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("KvtTextToolbar");
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <QWidget>
+
+// The text format bar; its controls arrive with the tool bars.
+class KvtTextToolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KvtTextToolbar(QWidget* parent = nullptr);
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <QWidget>
+
+class NuvNode;
+class NuvPresentation;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The main tool bar: the object tree of the current slide and the Play button.
+class KvtToolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KvtToolbar(QWidget* parent = nullptr);
+
+    void setPresentation(NuvPresentation* document);
+    void stopPlay();
+
+    QTreeWidget* m_pTree;
+    QToolButton* m_pPlay;
+
+public slots:
+    void on_btn_play_clicked(bool checked);
+
+private:
+    void addNodeItems(NuvNode* node, QTreeWidgetItem* parent);
+};

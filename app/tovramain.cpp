@@ -1,0 +1,720 @@
+#include "tovramain.h"
+
+#include "ui_tovramain.h"
+
+#include "kvtlanguage.h"
+#include "kvtshapetoolbar.h"
+#include "kvtstatusbar.h"
+#include "kvttemplate.h"
+#include "kvttexttoolbar.h"
+#include "kvttoolbar.h"
+#include "kvttoolbox.h"
+#include "tovraproperty.h"
+
+#include "nuvresolutionsetup.h"
+
+#include "nuvattribute.h"
+#include "nuvmanipulator.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "nuvprompt.h"
+#include "nuvscenenode.h"
+#include "nuvslide.h"
+#include "nuvsysutil.h"
+#include "nuvviewer.h"
+#include "nuvxmlutil.h"
+#include "qogreglwidget.h"
+#include "qogrethread.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QSettings>
+#include <QToolBar>
+
+TovraMain* g_pMain = nullptr;
+
+namespace {
+
+const char* const kStyleSheet =
+    " QToolButton{border: none;border-radius: 0px;padding: 0px;min-width: 0px;background-color: none;}"
+    "                          QScrollBar {background-color: none;}QToolButton::checked{\tborder: 2px solid "
+    "rgb(255,255,255);\t                        border-radius: 0px;\t \tbackground-color: qlineargradient(x1: 0, "
+    "y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa); }                         QLineEdit {padding:1px; "
+    "background-color: none;}";
+
+QSettings appSettings()
+{
+    return QSettings(getAppdataPath(), QSettings::IniFormat);
+}
+
+} // namespace
+
+TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMain)
+{
+    ui->setupUi(this);
+    setStyleSheet(kStyleSheet);
+    ui->action_Exit->setShortcut(QKeySequence(tr("Alt+F4")));
+    setWindowIcon(QIcon(":/res/kvt.ico"));
+    g_szInifile = "skorva.ini";
+    setWindowTitle("Zelvane 3D Lettrivo");
+    ui->actionSoftware_Update->setVisible(false);
+    ui->action_Exit->setText("Exit");
+    g_pMain = this;
+    m_pPresentation = nullptr;
+
+    readWindowSettings();
+    buildRenderWidget();
+    QSettings settings = appSettings();
+    buildLanguageMenu(settings.value("language", "0").toString().toInt());
+    m_pOgreWidget->m_bMenusReady = true;
+
+    m_pProperty = new TovraProperty(ui->centralWidget);
+    addDockWidget(Qt::RightDockWidgetArea, m_pProperty);
+    m_pProperty->show();
+    m_pProperty->toggleViewAction()->setIcon(QIcon(":/res/properties.ico"));
+    ui->menu_View->addAction(m_pProperty->toggleViewAction());
+    buildSetupMenu();
+    buildToolBars();
+
+    m_pStatusbar = new KvtStatusbar(ui->statusBar);
+    ui->statusBar->addPermanentWidget(m_pStatusbar, 1);
+    m_pStatusbar->setMessage(tr("Welcome to Zelvane 3D Lettrivo!"));
+
+    m_pRecentMenu = new QMenu(this);
+    ui->action_RecentFiles->setMenu(m_pRecentMenu);
+
+    m_nPaceTimer = startTimer(5, Qt::CoarseTimer);
+    m_nextFrameTime = QDateTime::currentDateTime();
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1 && !args[1].isEmpty() && QFileInfo(args[1]).isFile()) {
+        m_nOpenTimer = startTimer(500, Qt::CoarseTimer);
+        m_strStartFile = args[1];
+    } else {
+        m_nNewTimer = startTimer(500, Qt::CoarseTimer);
+    }
+    readRecentFiles();
+    createRecentFilesMenu();
+}
+
+TovraMain::~TovraMain()
+{
+    if (m_pOgreWidget)
+        m_pOgreWidget->setNuvPresentation(nullptr);
+    delete m_pPresentation;
+    m_pPresentation = nullptr;
+    delete ui;
+    if (g_pMain == this)
+        g_pMain = nullptr;
+}
+
+void TovraMain::readWindowSettings()
+{
+    QSettings settings = appSettings();
+    const float fps = qBound(1.0f, settings.value("FPS", "25").toString().toFloat(), 30.0f);
+    m_nFps = int(fps);
+    settings.setValue("FPS", m_nFps);
+    m_bSaveTemplate = settings.value("SaveTemplate", 0).toInt() != 0;
+    if (m_bSaveTemplate)
+        buildSaveTemplateMenu();
+}
+
+void TovraMain::buildSaveTemplateMenu()
+{
+    auto* menu = new QMenu("&SaveTemplate", this);
+    menu->setObjectName("menuSaveTemplate");
+    menu->addAction("SaveShapeStyle", this, &TovraMain::on_actionSaveShapeStyle_triggered);
+    menu->addAction("SaveTextStyle", this, &TovraMain::on_actionSaveTextStyle_triggered);
+    menu->addAction("SaveObjectTemplate", this, &TovraMain::on_actionSaveObjectTemplate_triggered);
+    menu->addAction("SaveObjectTemplateFullSize", this, &TovraMain::on_actionSaveObjectTemplateFullSize_triggered);
+    menu->addAction("ChangeMode", this, &TovraMain::on_actionChangeWIREFRAME_triggered);
+    ui->menuBar->insertMenu(ui->menuHelp->menuAction(), menu);
+}
+
+void TovraMain::buildRenderWidget()
+{
+    m_pViewer = ui->mainWidget;
+    m_pOgreWidget = new QOgreGLWidget(m_pViewer, true, {});
+    m_pOgreWidget->m_bNoSampleMedia = true;
+    m_pOgreWidget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_pOgreWidget->hide();
+    m_pOgreWidget->m_pThread->init3D();
+    m_pOgreWidget->initialise();
+    m_pOgreWidget->m_bInitDone = true;
+    m_pViewer->m_pRenderWidget = m_pOgreWidget;
+    if (NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator) {
+        manipulator->showNavigation(false);
+        connect(m_pViewer, &NuvViewer::resizeWidget, manipulator, &NuvManipulator::redrawCorrectAspectRatio);
+        manipulator->m_pEditMenu->setTitle(tr("&Edit"));
+        manipulator->m_pEditMenu->setObjectName("menuEdit");
+        ui->menuBar->insertMenu(ui->menu_View->menuAction(), manipulator->m_pEditMenu);
+    }
+}
+
+void TovraMain::buildLanguageMenu(int index)
+{
+    QAction* actions[10] = {ui->actionSystemLanguage, ui->actionEnglish, ui->actionFrench, ui->actionJapanese,
+                            ui->actionChinese,        ui->actionGerman,  ui->actionSpanish, ui->actionRussian,
+                            ui->actionArabic,         ui->actionDutch};
+    if (index < 0 || index >= 10)
+        index = 0;
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    const QString locale = QLocale::system().name();
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = actions[i];
+        group->addAction(a);
+        m_languageNames << a->text();
+        a->setIcon(QIcon(QString(":/res/language/%1.ico").arg(KvtLanguage::iconWord(i, locale))));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, &TovraMain::on_select_language);
+    }
+    actions[index]->setChecked(true);
+    ui->menuLanguage->setIcon(QIcon(":/res/language/language.ico"));
+}
+
+void TovraMain::buildSetupMenu()
+{
+    auto* setup = new QMenu(tr("&Setup"), this);
+    setup->setObjectName("menuSetup");
+    QAction* size = setup->addAction(QIcon(":/res/sizedesign.ico"), tr("Rendering Size"));
+    size->setObjectName("actionRendering_Size");
+    connect(size, &QAction::triggered, this, &TovraMain::on_renderSize_setup);
+    QMenu* background = setup->addMenu(QIcon(":/res/background.ico"), tr("Background"));
+    background->setObjectName("menuBackground");
+    const QStringList kinds{"Color", "Gradient", "Image", "SkyBox", "Dynamic"};
+    const QStringList icons{"background color", "background gradient", "background image", "background skybox",
+                            "background dynamic"};
+    for (int i = 0; i < kinds.size(); ++i) {
+        QAction* a = background->addAction(QIcon(":/res/" + icons[i] + ".ico"), tr(kinds[i].toUtf8().constData()));
+        connect(a, &QAction::triggered, m_pProperty, &TovraProperty::on_btn_BackGround);
+    }
+    ui->menuBar->insertMenu(ui->menuTools->menuAction(), setup);
+}
+
+QToolBar* TovraMain::addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon)
+{
+    auto* toolBar = new QToolBar(title, this);
+    toolBar->setObjectName(bar->objectName() + "Bar");
+    toolBar->addWidget(bar);
+    addToolBar(area, toolBar);
+    toolBar->toggleViewAction()->setIcon(QIcon(icon));
+    ui->menu_View->addAction(toolBar->toggleViewAction());
+    return toolBar;
+}
+
+void TovraMain::buildToolBars()
+{
+    m_pToolbar = new KvtToolbar(ui->centralWidget);
+    ui->mainToolBar->addWidget(m_pToolbar);
+    ui->mainToolBar->setWindowTitle(tr("Toolbar"));
+    ui->mainToolBar->toggleViewAction()->setText(tr("Toolbar"));
+    ui->mainToolBar->toggleViewAction()->setIcon(QIcon(":/res/toolbar.ico"));
+    ui->menu_View->addAction(ui->mainToolBar->toggleViewAction());
+    m_pTextToolbar = new KvtTextToolbar(ui->centralWidget);
+    addBar(m_pTextToolbar, Qt::TopToolBarArea, tr("Text Toolbar"), ":/res/text_toolbar.ico");
+    m_pShapeToolbar = new KvtShapeToolbar(ui->centralWidget);
+    addBar(m_pShapeToolbar, Qt::TopToolBarArea, tr("Shape Toolbar"), ":/res/shape_toolbar.ico");
+    m_pToolbox = new KvtToolbox(ui->centralWidget);
+    addBar(m_pToolbox, Qt::LeftToolBarArea, tr("Toolbox"), ":/res/toolbox.ico");
+    connect(ui->actionImport_SVG, &QAction::triggered, m_pToolbox, &KvtToolbox::on_btn_importsvg_clicked);
+    connect(ui->actionImport_Image, &QAction::triggered, m_pToolbox, &KvtToolbox::on_btn_addimage_clicked);
+    connect(ui->actionImport_3D_Model, &QAction::triggered, m_pToolbox, &KvtToolbox::on_btn_add3dmodel_clicked);
+}
+
+// ---------------------------------------------------------------- events
+
+bool TovraMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        m_pProperty->cancelEditLight();
+        m_pToolbox->cancelEdit();
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TovraMain::timerEvent(QTimerEvent* e)
+{
+    const int id = e->timerId();
+    if (id == 0)
+        return;
+    if (m_bExporting) {
+        if (id == m_nExportTimer)
+            exportTick();
+        return;
+    }
+    if (id == m_nNewTimer || id == m_nOpenTimer)
+        runStartUp(id);
+    else if (id == m_nPaceTimer)
+        paceTick(QDateTime::currentDateTime());
+}
+
+void TovraMain::paceTick(const QDateTime& now)
+{
+    if (qAbs(now.secsTo(m_nextFrameTime)) >= 2)
+        m_nextFrameTime = now;
+    if (now < m_nextFrameTime)
+        return;
+    const float period = float(1000.0 / m_nFps);
+    const int micros = int(period * 1000.0f);
+    m_fFrameCarry += micros % 1000;
+    m_nextFrameTime = m_nextFrameTime.addMSecs(1000 / m_nFps);
+    if (m_fFrameCarry > 1000.0f) {
+        m_nextFrameTime = m_nextFrameTime.addMSecs(1);
+        m_fFrameCarry -= 1000.0f;
+    }
+    if (m_pOgreWidget)
+        m_pOgreWidget->repaint();
+}
+
+void TovraMain::runStartUp(int timerId)
+{
+    const QRect remembered = m_pOgreWidget->contentsRect();
+    m_pOgreWidget->resize(5, 5);
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    if (manipulator)
+        manipulator->m_pSceneNode->setVisible(true, true);
+    m_pOgreWidget->show();
+    for (int i = 0; i < 5; ++i) {
+        m_pOgreWidget->repaint();
+        myWait(10);
+    }
+    myWait(100);
+    if (manipulator)
+        manipulator->m_pSceneNode->setVisible(false, true);
+    m_pOgreWidget->resize(remembered.width(), remembered.height());
+    const bool fromNew = timerId == m_nNewTimer;
+    killTimer(fromNew ? m_nNewTimer : m_nOpenTimer);
+    if (fromNew)
+        m_nNewTimer = 0;
+    else
+        m_nOpenTimer = 0;
+    m_pProperty->loadObjectLibrary();
+    m_pProperty->loadShapeStyle();
+    m_pProperty->loadTextStyle();
+    if (fromNew) {
+        on_action_New_triggered();
+        return;
+    }
+    if (!m_strStartFile.isEmpty() && !openPresentationFile(m_strStartFile)) {
+        // A start-up file that cannot be used still leaves a document to work on.
+        nuvInformation(this, QString(), tr("The document was open failed, maybe it is corrupted."));
+        if (!m_pPresentation) {
+            QMap<QString, QString> none;
+            QString empty;
+            newPrePresentation(none, empty);
+        }
+    }
+    m_strStartFile.clear();
+    updateWindowTitle();
+}
+
+void TovraMain::closeEvent(QCloseEvent* e)
+{
+    if (documentBusy() || !saveModifiedPresentation()) {
+        e->ignore();
+        return;
+    }
+    closePresentation();
+    e->accept();
+}
+
+// ---------------------------------------------------------------- simple slots
+
+void TovraMain::on_actionChangeWIREFRAME_triggered()
+{
+    if (m_pOgreWidget)
+        m_pOgreWidget->changeCameraPolygonMode();
+}
+
+void TovraMain::on_action_Exit_triggered()
+{
+    close();
+}
+
+void TovraMain::on_select_language()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const int index = m_languageNames.indexOf(action->text());
+    if (index < 0)
+        return;
+    QSettings settings = appSettings();
+    const int stored = settings.value("language", "0").toString().toInt();
+    if (index == stored)
+        return;
+    nuvInformation(this, QString(), tr("The language change will take effect after a restart of Zelvane 3D Lettrivo."));
+    settings.setValue("language", index);
+}
+
+void TovraMain::on_select_engine()
+{
+    // Nothing fills the engine list: the choice has no effect.
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        m_engineNames.indexOf(action->text());
+}
+
+// ---------------------------------------------------------------- documents
+
+bool TovraMain::documentBusy(bool tell)
+{
+    if (!m_bSaving && !m_bExporting)
+        return false;
+    if (tell)
+        nuvInformation(this, QString(),
+                       m_bSaving ? tr("The document is being saved. Please try again when the save has finished.")
+                                 : tr("An animation is being exported. Please wait until the export has finished."));
+    return true;
+}
+
+bool TovraMain::saveModifiedPresentation()
+{
+    if (!m_pPresentation || !m_pPresentation->m_bModified)
+        return true;
+    const QMessageBox::StandardButton answer =
+        nuvQuestion(ui->centralWidget, QString(),
+                    tr("The document [%1] was modified.\nDo you want to save changes to it?").arg(m_pPresentation->getTitle()),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return savePresentation();
+    return answer == QMessageBox::No;
+}
+
+void TovraMain::closePresentation()
+{
+    if (!m_pPresentation)
+        return;
+    m_pOgreWidget->m_pManipulator->clearNode(true);
+    m_pProperty->cancelEditLight();
+    m_pOgreWidget->setNuvPresentation(nullptr);
+    m_pProperty->setPresentation(nullptr);
+    m_pToolbar->setPresentation(nullptr);
+    m_pToolbar->stopPlay();
+    delete m_pPresentation;
+    m_pPresentation = nullptr;
+}
+
+void TovraMain::createTemplate()
+{
+    if (m_pTemplate)
+        return;
+    m_pTemplate = new KvtTemplate(this);
+    m_pTemplate->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+}
+
+void TovraMain::on_action_New_triggered()
+{
+    if (documentBusy() || !saveModifiedPresentation())
+        return;
+    createTemplate();
+    m_pTemplate->m_bTemplate = false;
+    QString xml;
+    if (nuvExec(m_pTemplate) == QDialog::Accepted)
+        xml = m_pTemplate->m_szDefine;
+    else if (m_pPresentation)
+        return;
+    QMap<QString, QString> attrs;
+    if (!xml.isEmpty()) {
+        NuvAttribute size;
+        if (!m_pTemplate->m_bTemplate)
+            runRenderSizeDialog(&size);
+        for (auto it = size.begin(); it != size.end(); ++it)
+            attrs.insert(it.key(), it.value());
+    }
+    setCursor(Qt::WaitCursor);
+    newPrePresentation(attrs, xml);
+    setCursor(Qt::ArrowCursor);
+    m_pStatusbar->setMessage(tr("Select object begin edit!"));
+}
+
+void TovraMain::attachPresentation(NuvPresentation* doc)
+{
+    m_pOgreWidget->setNuvPresentation(doc);
+    doc->setCurSlide(0, false, false);
+    m_pProperty->setPresentation(doc);
+    m_pToolbar->setPresentation(doc);
+}
+
+void TovraMain::newPrePresentation(QMap<QString, QString>& attrs, QString& xml)
+{
+    if (xml.isEmpty()) {
+        createTemplate();
+        xml = m_pTemplate->getDefault();
+    }
+    if (!attrs.isEmpty())
+        setXmlAttribute(xml, attrs);
+    closePresentation();
+    m_pPresentation = new NuvPresentation(m_pOgreWidget);
+    m_pPresentation->initialize(xml);
+    attachPresentation(m_pPresentation);
+    m_pStatusbar->updateStatus();
+    recoverRenderSize();
+    updateWindowTitle();
+}
+
+void TovraMain::on_action_Open_triggered()
+{
+    on_open_triggered();
+}
+
+bool TovraMain::on_open_triggered()
+{
+    if (documentBusy() || !saveModifiedPresentation())
+        return false;
+    const QString file = nuvGetOpenFileName(ui->centralWidget, tr("Open Lettrivo File"), getLastOpenPath(0, "", 1),
+                                            tr("Lettrivo File(*.kvt)"));
+    if (file.isEmpty())
+        return false;
+    setLastOpenPath(0, file, 0);
+    setCursor(Qt::WaitCursor);
+    if (openPresentationFile(file)) {
+        updateWindowTitle();
+        setCursor(Qt::ArrowCursor);
+        return true;
+    }
+    nuvInformation(this, QString(), tr("The document was open failed, maybe it is corrupted."), QMessageBox::Ok);
+    setCursor(Qt::ArrowCursor);
+    return false;
+}
+
+bool TovraMain::openPresentationFile(QString path)
+{
+    if (documentBusy())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = unpackXmlFrame(file.readAll());
+    file.close();
+    closePresentation();
+    m_pPresentation = new NuvPresentation(m_pOgreWidget);
+    m_pPresentation->m_szFile = path;
+    if (!m_pPresentation->initialize(text)) {
+        QMap<QString, QString> none;
+        QString empty;
+        newPrePresentation(none, empty);
+        return false;
+    }
+    attachPresentation(m_pPresentation);
+    m_pOgreWidget->setCursor(Qt::ArrowCursor);
+    m_pStatusbar->updateStatus();
+    recoverRenderSize();
+    addRecentFile(path);
+    m_pStatusbar->setMessage(tr("Select object begin edit!"));
+    return true;
+}
+
+void TovraMain::on_action_Save_triggered()
+{
+    if (!m_pPresentation)
+        return;
+    savePresentation();
+    updateWindowTitle();
+}
+
+void TovraMain::on_action_SaveAs_triggered()
+{
+    saveAsPresentation();
+    updateWindowTitle();
+}
+
+bool TovraMain::savePresentation()
+{
+    if (!m_pPresentation)
+        return true;
+    if (m_pPresentation->m_szFile.isEmpty())
+        return saveAsPresentation();
+    return savePresentationFile(m_pPresentation->m_szFile);
+}
+
+bool TovraMain::saveAsPresentation()
+{
+    if (!m_pPresentation)
+        return false;
+    const QString file = nuvGetSaveFileName(ui->centralWidget, tr("Save Lettrivo File"),
+                                            getLastOpenPath(0, m_pPresentation->m_szFile, 1), tr("Lettrivo File(*.kvt)"));
+    if (file.isEmpty())
+        return false;
+    setLastOpenPath(0, file, 0);
+    if (!savePresentationFile(file))
+        return false;
+    addRecentFile(file);
+    m_pPresentation->m_szFile = file;
+    m_pPresentation->m_szSourceFile.clear();
+    return true;
+}
+
+// Draws the view into the 220 x 140 slide thumbnail, centred and framed.
+static QPixmap makeThumbnail(const QImage& view)
+{
+    QPixmap thumb(220, 140);
+    thumb.fill(Qt::white);
+    QPainter p(&thumb);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    if (view.height() > 0) {
+        const int w = int(float(view.width()) * 140.0f / float(view.height()));
+        const int x = (220 - w) / 2;
+        p.drawImage(QRect(x, 0, w, 140), view);
+    }
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.drawRect(0, 0, 220, 140);
+    return thumb;
+}
+
+bool TovraMain::savePresentationFile(QString path)
+{
+    if (!m_pPresentation)
+        return true;
+    if (path.isEmpty())
+        return false;
+    // A save asked for while another waits has not saved anything.
+    if (m_bSaving)
+        return false;
+    m_bSaving = true;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    manipulator->showSelection(false);
+    myWait(150);
+    m_pOgreWidget->repaint();
+    myWait(150);
+    QImage view(m_pOgreWidget->contentsRect().size(), QImage::Format_ARGB32);
+    m_pOgreWidget->grabThumbnail(&view, true);
+    manipulator->showSelection(true);
+    if (NuvSlide* slide = m_pPresentation->currentSlide())
+        slide->m_icon = QIcon(makeThumbnail(view));
+
+    const QByteArray data = packXmlFrame(m_pPresentation->getPresentationDefine(true, true, true));
+    QString error;
+    const bool ok = writeFileSafely(path, data, &error);
+    if (ok)
+        m_pPresentation->setModified(false);
+    else
+        nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, error));
+    m_bSaving = false;
+    return ok;
+}
+
+void TovraMain::updateWindowTitle()
+{
+    const QString title = QString("Zelvane 3D Lettrivo - [%1]").arg(m_pPresentation ? m_pPresentation->getTitle() : QString());
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void TovraMain::recoverRenderSize()
+{
+    const QSize size = m_pViewer->contentsRect().size();
+    QResizeEvent event(size, size);
+    m_pViewer->resizeEvent(&event);
+}
+
+int TovraMain::runRenderSizeDialog(NuvAttribute* attribute)
+{
+    NuvResolutionSetup dialog(attribute, false, this);
+    return nuvExec(&dialog);
+}
+
+void TovraMain::on_renderSize_setup()
+{
+    if (!m_pPresentation || documentBusy())
+        return;
+    if (runRenderSizeDialog(m_pPresentation->m_attribute) == QDialog::Accepted) {
+        m_pStatusbar->updateStatus();
+        recoverRenderSize();
+    }
+}
+
+// ---------------------------------------------------------------- recent files
+
+void TovraMain::readRecentFiles()
+{
+    QSettings settings = appSettings();
+    m_recentFiles = settings.value("recent files", "").toString().split('|', Qt::SkipEmptyParts);
+}
+
+void TovraMain::writeRecentFiles()
+{
+    QStringList entries = m_recentFiles;
+    entries.removeAll(QString());
+    QSettings settings = appSettings();
+    settings.setValue("recent files", entries.join('|'));
+}
+
+void TovraMain::createRecentFilesMenu()
+{
+    m_pRecentMenu->clear();
+    for (int i = m_recentFiles.size() - 1; i >= 0; --i) {
+        QAction* a = m_pRecentMenu->addAction(m_recentFiles[i]);
+        connect(a, &QAction::triggered, this, &TovraMain::on_action_RecentFiles_triggered);
+    }
+}
+
+void TovraMain::addRecentFile(const QString& path)
+{
+    const int existing = m_recentFiles.indexOf(path);
+    if (existing >= 0)
+        m_recentFiles.removeAt(existing);
+    m_recentFiles.append(path);
+    if (m_recentFiles.size() > 10)
+        m_recentFiles.removeFirst();
+    writeRecentFiles();
+    createRecentFilesMenu();
+}
+
+void TovraMain::on_action_RecentFiles_triggered()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        on_recentFiles_triggered(action);
+}
+
+bool TovraMain::on_recentFiles_triggered(QAction* action)
+{
+    const QString path = action ? action->text() : QString();
+    if (path.isEmpty() || documentBusy() || !saveModifiedPresentation())
+        return false;
+    if (openPresentationFile(path)) {
+        updateWindowTitle();
+        return true;
+    }
+    updateWindowTitle();
+    if (nuvQuestion(ui->centralWidget, QString(),
+                    tr("The document was open failed.\nDo you want to remove it from the recent file list?"),
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        const int index = m_recentFiles.indexOf(path);
+        if (index >= 0)
+            m_recentFiles.removeAt(index);
+        writeRecentFiles();
+        createRecentFilesMenu();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- arriving with later features
+
+void TovraMain::on_actionSave_As_Package_triggered() {}
+void TovraMain::on_actionSaveShapeStyle_triggered() {}
+void TovraMain::on_actionSaveTextStyle_triggered() {}
+void TovraMain::on_actionSaveObjectTemplate_triggered() {}
+void TovraMain::on_actionSaveObjectTemplateFullSize_triggered() {}
+void TovraMain::ifUpdate() {}
+void TovraMain::on_actionExport_triggered() {}
+void TovraMain::on_actionExport_Clipboard_triggered() {}
+void TovraMain::on_actionExport_Animation_triggered() {}
+void TovraMain::exportTick() {}
+void TovraMain::on_actionUser_Guide_triggered() {}
+void TovraMain::on_actionOn_line_UserGuide_triggered() {}
+void TovraMain::on_actionSoftware_Update_triggered() {}
+void TovraMain::on_actionWeb_Site_triggered() {}
+void TovraMain::on_actionAbout_triggered() {}
+void TovraMain::saveLayout() {}
+void TovraMain::loadLayout() {}
+QString TovraMain::layoutFilePath() const
+{
+    return QCoreApplication::applicationDirPath() + "/system/tovra.layout";
+}

@@ -1,0 +1,156 @@
+#pragma once
+#include <QDateTime>
+#include <QMainWindow>
+#include <QRect>
+#include <QStringList>
+
+class HoxAnimator;
+class KvtShapeToolbar;
+class KvtStatusbar;
+class KvtTemplate;
+class KvtTextToolbar;
+class KvtToolbar;
+class KvtToolbox;
+class NuvAttribute;
+class NuvExportVideo;
+class NuvPresentation;
+class NuvSlide;
+class NuvViewer;
+class QAction;
+class QMenu;
+class QOgreGLWidget;
+class TovraProperty;
+
+namespace Ui {
+class TovraMain;
+}
+
+// The main window: the hub every other component reaches through g_pMain.
+class TovraMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TovraMain(QWidget* parent = nullptr);
+    ~TovraMain() override;
+
+    // Documents
+    bool saveModifiedPresentation();
+    void closePresentation();
+    void newPrePresentation(QMap<QString, QString>& attrs, QString& xml);
+    bool on_open_triggered();
+    bool openPresentationFile(QString path);
+    bool savePresentation();
+    bool saveAsPresentation();
+    bool savePresentationFile(QString path);
+    void updateWindowTitle();
+    void recoverRenderSize();
+    void createTemplate();
+
+    // Recent files
+    void readRecentFiles();
+    void createRecentFilesMenu();
+    void writeRecentFiles();
+    bool on_recentFiles_triggered(QAction* action);
+    void addRecentFile(const QString& path);
+
+    // Window layout
+    void saveLayout();
+    void loadLayout();
+    QString layoutFilePath() const;
+
+    // Frame pacing: one tick of the 5 ms timer (public for tests).
+    void paceTick(const QDateTime& now);
+    // Refuses commands that would replace or delete the document while a
+    // save waits or an export runs; shows why.
+    bool documentBusy(bool tell = true);
+
+    QOgreGLWidget* m_pOgreWidget = nullptr;
+    NuvPresentation* m_pPresentation = nullptr;
+    NuvViewer* m_pViewer = nullptr;
+    TovraProperty* m_pProperty = nullptr;
+    KvtToolbar* m_pToolbar = nullptr;
+    KvtTextToolbar* m_pTextToolbar = nullptr;
+    KvtShapeToolbar* m_pShapeToolbar = nullptr;
+    KvtToolbox* m_pToolbox = nullptr;
+    KvtTemplate* m_pTemplate = nullptr;
+    KvtStatusbar* m_pStatusbar = nullptr;
+    HoxAnimator* m_pAnimator = nullptr;
+    QStringList m_languageNames;
+    QStringList m_engineNames;
+    NuvExportVideo* m_pExportVideo = nullptr;
+    QString m_strStartFile;
+
+    int m_nFps = 25;
+    float m_fFrameCarry = 0;
+    QDateTime m_nextFrameTime;
+    int m_nPaceTimer = 0;
+    int m_nNewTimer = 0;
+    int m_nOpenTimer = 0;
+
+    bool m_bExporting = false;
+    int m_nExportTimer = 0;
+    int m_nExportType = 0;
+    bool m_bRealTime = false;
+    QString m_strExportFile;
+    int m_nFrameCount = 0;
+    NuvSlide* m_pExportSlide = nullptr;
+    QRect m_renderRect;
+    QRect m_frameRect;
+    bool m_bTickBusy = false;
+    int m_nFrame = -1;
+    float m_fAnimLength = 0;
+    float m_fFrameStep = 0;
+
+    bool m_bSaveTemplate = false;
+    QStringList m_recentFiles;
+    QMenu* m_pRecentMenu = nullptr;
+    bool m_bSaving = false;
+
+    Ui::TovraMain* ui;
+
+public slots:
+    void on_action_New_triggered();
+    void on_actionSaveShapeStyle_triggered();
+    void on_actionSaveTextStyle_triggered();
+    void on_actionSaveObjectTemplate_triggered();
+    void on_actionSaveObjectTemplateFullSize_triggered();
+    void on_actionChangeWIREFRAME_triggered();
+    void on_action_Exit_triggered();
+    void on_action_Save_triggered();
+    void on_action_Open_triggered();
+    void on_action_RecentFiles_triggered();
+    void on_action_SaveAs_triggered();
+    void ifUpdate();
+    void on_actionExport_triggered();
+    void on_actionUser_Guide_triggered();
+    void on_actionOn_line_UserGuide_triggered();
+    void on_actionSoftware_Update_triggered();
+    void on_actionWeb_Site_triggered();
+    void on_actionAbout_triggered();
+    void on_actionExport_Clipboard_triggered();
+    void on_actionExport_Animation_triggered();
+    void on_select_language();
+    void on_select_engine();
+    void on_actionSave_As_Package_triggered();
+    void on_renderSize_setup();
+
+protected:
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void readWindowSettings();
+    void buildSaveTemplateMenu();
+    void buildRenderWidget();
+    void buildLanguageMenu(int index);
+    void buildSetupMenu();
+    void buildToolBars();
+    void runStartUp(int timerId);
+    void exportTick();
+    int runRenderSizeDialog(NuvAttribute* attribute);
+    void attachPresentation(NuvPresentation* doc);
+    QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
+};
+
+extern TovraMain* g_pMain;

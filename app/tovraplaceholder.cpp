@@ -1,1 +1,0 @@
-// The application library starts empty; the main window lands here.

@@ -1,0 +1,299 @@
+#include "nuvhistory.h"
+
+#include "nuvattribute.h"
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvpresentation.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvxmlutil.h"
+#include "qogreglwidget.h"
+
+#include <QDomDocument>
+
+namespace {
+
+NuvManipulator* manipulatorOf(NuvPresentation* doc)
+{
+    QOgreGLWidget* w = doc->m_pOgreWidget;
+    return w && w->m_pPresentation == doc ? w->m_pManipulator : nullptr;
+}
+
+QMap<QString, QMap<QString, QString>> styleParts(const QString& style)
+{
+    QMap<QString, QMap<QString, QString>> parts;
+    QDomDocument doc;
+    if (!parseXml(style, doc))
+        return parts;
+    for (QDomElement p = doc.documentElement().firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
+        QMap<QString, QString> values;
+        getXmlAttribute(GetNodeXml(p), values);
+        parts.insert(p.tagName(), values);
+    }
+    return parts;
+}
+
+// Resolves a style entry recorded with an empty "new": the node is read
+// again; if it changed since the call the entry is old -> now, otherwise the
+// given style carried the old values and the entry is given -> now.
+void resolveStyleEntry(NuvNode* node, QDomElement& entry)
+{
+    if (!entry.attribute("new").isEmpty())
+        return;
+    QString now = entry.attribute("old");
+    node->fillStyleDefine(now);
+    if (styleParts(now) == styleParts(entry.attribute("old")))
+        entry.setAttribute("old", entry.attribute("given"));
+    entry.setAttribute("new", now);
+}
+
+bool entryChanges(const QDomElement& entry)
+{
+    if (entry.attribute("kind") == "style")
+        return styleParts(entry.attribute("old")) != styleParts(entry.attribute("new"));
+    return GetNodeXml(entry.firstChildElement("old")) != GetNodeXml(entry.firstChildElement("new"))
+           .replace(QLatin1String("<new"), QLatin1String("<old"));
+}
+
+QDomElement makeRecord(QDomDocument& doc, const QString& type, int slideId)
+{
+    QDomElement h = doc.createElement("history");
+    h.setAttribute("type", type);
+    h.setAttribute("slideid", slideId);
+    doc.appendChild(h);
+    return h;
+}
+
+} // namespace
+
+bool NuvHistory::push(const QString& xml)
+{
+    QDomDocument doc;
+    if (!parseXml(xml, doc) || doc.documentElement().tagName() != "history")
+        return false;
+    QDomElement record = doc.documentElement();
+    NuvSlide* slide = m_pDoc->slideById(record.attribute("slideid").toInt());
+    if (!slide)
+        slide = m_pDoc->currentSlide();
+    if (record.attribute("type") == "updnode") {
+        QList<QDomElement> drop;
+        for (QDomElement e = record.firstChildElement("entry"); !e.isNull(); e = e.nextSiblingElement("entry")) {
+            NuvNode* node = slide ? slide->findNode(e.attribute("nodeid").toInt()) : nullptr;
+            if (node && e.attribute("kind") == "style")
+                resolveStyleEntry(node, e);
+            if (!node || !entryChanges(e))
+                drop.append(e);
+        }
+        for (QDomElement& e : drop)
+            record.removeChild(e);
+    }
+    if (!record.hasChildNodes())
+        return false;
+    m_undo.append(GetNodeXml(record));
+    while (m_undo.size() > kMaxRecords)
+        m_undo.removeFirst();
+    m_redo.clear();
+    return true;
+}
+
+bool NuvHistory::undo()
+{
+    if (m_undo.isEmpty())
+        return false;
+    const QString record = m_undo.takeLast();
+    m_redo.append(record);
+    return apply(record, true);
+}
+
+bool NuvHistory::redo()
+{
+    if (m_redo.isEmpty())
+        return false;
+    const QString record = m_redo.takeLast();
+    m_undo.append(record);
+    return apply(record, false);
+}
+
+void NuvHistory::clear()
+{
+    m_undo.clear();
+    m_redo.clear();
+}
+
+bool NuvHistory::apply(const QString& xml, bool undo)
+{
+    QDomDocument doc;
+    if (!parseXml(xml, doc))
+        return false;
+    const QDomElement record = doc.documentElement();
+    NuvSlide* slide = m_pDoc->slideById(record.attribute("slideid").toInt());
+    if (!slide)
+        return false;
+    const QString type = record.attribute("type");
+    if (type == "updnode")
+        applyUpdate(slide, record, undo);
+    else if (type == "replacenode")
+        applyReplace(slide, record, undo);
+    else if (type == "addnode")
+        applyAddDelete(slide, record, !undo);
+    else if (type == "delnode")
+        applyAddDelete(slide, record, undo);
+    else if (type == "movenode")
+        applyMove(slide, record, undo);
+    if (NuvManipulator* m = manipulatorOf(m_pDoc))
+        emit m->selNodeChanged();
+    return true;
+}
+
+void NuvHistory::applyUpdate(NuvSlide* slide, const QDomElement& record, bool undo)
+{
+    QList<QDomElement> entries;
+    for (QDomElement e = record.firstChildElement("entry"); !e.isNull(); e = e.nextSiblingElement("entry"))
+        undo ? entries.prepend(e) : entries.append(e);
+    QVector<NuvNode*> touched;
+    for (const QDomElement& e : entries) {
+        NuvNode* node = slide->findNode(e.attribute("nodeid").toInt());
+        if (!node)
+            continue;
+        if (e.attribute("kind") == "style") {
+            node->setStyleDefine(e.attribute(undo ? "old" : "new"));
+        } else {
+            QMap<QString, QString> values;
+            getXmlAttribute(GetNodeXml(e.firstChildElement(undo ? "old" : "new")), values);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                node->m_pAttribute->setAttrValue(it.key(), it.value());
+            node->updateAttribute("");
+        }
+        if (!touched.contains(node))
+            touched.append(node);
+    }
+    if (NuvManipulator* m = manipulatorOf(m_pDoc))
+        for (NuvNode* node : touched)
+            emit m->updNodeTree(node);
+}
+
+static NuvNode* parentFor(NuvSlide* slide, int id)
+{
+    return id == 0 ? slide->m_pRoot : slide->findNode(id);
+}
+
+static NuvNode* createAt(NuvSlide* slide, const QString& xml, NuvNode* parent, int row)
+{
+    QDomDocument doc;
+    if (!parseXml(xml, doc))
+        return nullptr;
+    NuvNode* node = new NuvNode(slide, slide->m_pRoot->m_pOgreWidget);
+    node->loadDefine(doc.documentElement());
+    parent->insertChild(node, row);
+    slide->m_pPresentation->settleNodeIds();
+    return node;
+}
+
+static void deleteNode(NuvPresentation* doc, NuvNode* node)
+{
+    if (NuvManipulator* m = manipulatorOf(doc)) {
+        m->forgetNode(node);
+        emit m->delNodeTree(node);
+    }
+    if (node->m_pParentNode)
+        node->m_pParentNode->takeChild(node);
+    delete node;
+}
+
+void NuvHistory::applyReplace(NuvSlide* slide, const QDomElement& record, bool undo)
+{
+    const QDomElement n = record.firstChildElement("node");
+    NuvNode* node = slide->findNode(n.attribute("nodeid").toInt());
+    if (!node || !node->m_pParentNode)
+        return;
+    NuvNode* parent = node->m_pParentNode;
+    const int row = node->row();
+    deleteNode(m_pDoc, node);
+    NuvNode* fresh = createAt(slide, n.attribute(undo ? "old" : "new"), parent, row);
+    if (NuvManipulator* m = manipulatorOf(m_pDoc); m && fresh)
+        emit m->addNodeTree(fresh);
+}
+
+void NuvHistory::applyAddDelete(NuvSlide* slide, const QDomElement& record, bool add)
+{
+    QList<QDomElement> items;
+    for (QDomElement n = record.firstChildElement("node"); !n.isNull(); n = n.nextSiblingElement("node"))
+        add ? items.append(n) : items.prepend(n);
+    for (const QDomElement& n : items) {
+        if (add) {
+            NuvNode* parent = parentFor(slide, n.attribute("parentid").toInt());
+            NuvNode* node = parent ? createAt(slide, n.attribute("xml"), parent, n.attribute("row").toInt()) : nullptr;
+            if (NuvManipulator* m = manipulatorOf(m_pDoc); m && node)
+                emit m->addNodeTree(node);
+        } else if (NuvNode* node = slide->findNode(n.attribute("nodeid").toInt())) {
+            deleteNode(m_pDoc, node);
+        }
+    }
+}
+
+void NuvHistory::applyMove(NuvSlide* slide, const QDomElement& record, bool undo)
+{
+    QList<QDomElement> items;
+    for (QDomElement n = record.firstChildElement("node"); !n.isNull(); n = n.nextSiblingElement("node"))
+        undo ? items.prepend(n) : items.append(n);
+    for (const QDomElement& n : items) {
+        NuvNode* node = slide->findNode(n.attribute("nodeid").toInt());
+        NuvNode* parent = parentFor(slide, n.attribute(undo ? "oldparent" : "newparent").toInt());
+        if (!node || !parent || node->isAncestorOf(parent))
+            continue;
+        NuvManipulator* m = manipulatorOf(m_pDoc);
+        if (m)
+            emit m->delNodeTree(node);
+        node->m_pParentNode->takeChild(node);
+        parent->insertChild(node, n.attribute(undo ? "oldrow" : "newrow").toInt());
+        if (m)
+            emit m->addNodeTree(node);
+    }
+}
+
+void NuvHistory::recordAdd(NuvSlide* slide, NuvNode* node)
+{
+    QDomDocument doc;
+    QDomElement h = makeRecord(doc, "addnode", slide->slideId());
+    QDomElement n = doc.createElement("node");
+    n.setAttribute("nodeid", node->nodeId());
+    n.setAttribute("parentid", node->m_pParentNode ? node->m_pParentNode->nodeId() : 0);
+    n.setAttribute("row", node->row());
+    n.setAttribute("xml", node->getNodeXml(true));
+    h.appendChild(n);
+    m_pDoc->addHistory(GetNodeXml(h));
+}
+
+QString NuvHistory::attributeRecord(const QVector<NuvNode*>& nodes, const QMap<QString, QString>& keys) const
+{
+    NuvSlide* slide = m_pDoc->currentSlide();
+    if (!slide)
+        return QString();
+    QDomDocument doc;
+    QDomElement h = makeRecord(doc, "updnode", slide->slideId());
+    for (NuvNode* node : nodes) {
+        QDomElement oldValues = doc.createElement("old");
+        QDomElement newValues = doc.createElement("new");
+        bool changed = false;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const QMap<QString, QString>& snapshot = node->historySnapshot();
+            if (!snapshot.contains(it.key()))
+                continue;
+            const QString now = node->m_pAttribute->attrValue(it.key(), "");
+            if (now == snapshot.value(it.key()))
+                continue;
+            oldValues.setAttribute(it.key(), snapshot.value(it.key()));
+            newValues.setAttribute(it.key(), now);
+            changed = true;
+        }
+        if (!changed)
+            continue;
+        QDomElement entry = doc.createElement("entry");
+        entry.setAttribute("nodeid", node->nodeId());
+        entry.setAttribute("kind", "attr");
+        entry.appendChild(oldValues);
+        entry.appendChild(newValues);
+        h.appendChild(entry);
+    }
+    return h.hasChildNodes() ? GetNodeXml(h) : QString();
+}

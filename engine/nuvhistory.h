@@ -1,0 +1,48 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QVector>
+
+class NuvNode;
+class NuvPresentation;
+class NuvSlide;
+class QDomElement;
+
+// The undo stack of one document. Records are "history" elements:
+//   updnode     entries kind='style' (old/given/new style fragments) or
+//               kind='attr' (<old …/><new …/> node attributes)
+//   replacenode <node nodeid old new/> whole node defines
+//   addnode / delnode <node nodeid parentid row xml/>
+//   movenode    <node nodeid oldparent oldrow newparent newrow/>
+class NUVENGINE_EXPORT NuvHistory
+{
+public:
+    explicit NuvHistory(NuvPresentation* doc) : m_pDoc(doc) {}
+
+    // Resolves and stores a record; false when it holds no change.
+    bool push(const QString& xml);
+    bool undo();
+    bool redo();
+    bool canUndo() const { return !m_undo.isEmpty(); }
+    bool canRedo() const { return !m_redo.isEmpty(); }
+    void clear();
+    int size() const { return m_undo.size(); }
+
+    void recordAdd(NuvSlide* slide, NuvNode* node);
+    QString attributeRecord(const QVector<NuvNode*>& nodes, const QMap<QString, QString>& keys) const;
+
+    static const int kMaxRecords = 200;
+
+private:
+    bool apply(const QString& record, bool undo);
+    void applyUpdate(NuvSlide* slide, const QDomElement& record, bool undo);
+    void applyReplace(NuvSlide* slide, const QDomElement& record, bool undo);
+    void applyAddDelete(NuvSlide* slide, const QDomElement& record, bool add);
+    void applyMove(NuvSlide* slide, const QDomElement& record, bool undo);
+
+    NuvPresentation* m_pDoc;
+    QStringList m_undo;
+    QStringList m_redo;
+};

@@ -1,0 +1,485 @@
+#include "nuvnode.h"
+
+#include "nuvattribute.h"
+#include "nuvkeyframe.h"
+#include "nuvpresentation.h"
+#include "nuvshapeelement.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvtextelement.h"
+#include "nuvxmlutil.h"
+#include "qogreglwidget.h"
+
+#include <QDomDocument>
+
+namespace {
+
+const char* const kShapeTag = "shapeelement";
+const char* const kTextTag = "textelement";
+
+bool isTransformKey(const QString& key)
+{
+    return key == "pos" || key == "rotate" || key == "scale" || key == "use_euler";
+}
+
+// Keys a style fragment never writes into an element.
+bool isIgnoredStyleKey(const QString& tag, const QString& key)
+{
+    if (key == "width" || key == "height")
+        return true;
+    return tag == "shape" && key == "depth";
+}
+
+QMap<QString, QString> elementAttributes(const QDomElement& e)
+{
+    QMap<QString, QString> map;
+    const QDomNamedNodeMap attrs = e.attributes();
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomAttr a = attrs.item(i).toAttr();
+        map.insert(a.name(), a.value());
+    }
+    return map;
+}
+
+QString styleXml(const QMap<QString, QMap<QString, QString>>& parts)
+{
+    QString xml = "<style>";
+    for (const char* tag : {"shape", "text"}) {
+        if (!parts.contains(tag))
+            continue;
+        xml += QString("<") + tag;
+        const QMap<QString, QString>& values = parts[tag];
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            xml += ' ' + it.key() + "='" + escape(it.value()) + '\'';
+        xml += "/>";
+    }
+    return xml + "</style>";
+}
+
+} // namespace
+
+NuvNode::NuvNode(NuvSlide* slide, QOgreGLWidget* widget)
+    : m_pSlide(slide), m_pOgreWidget(widget), m_pAttribute(new NuvAttribute)
+{
+    m_pAttribute->setHook([this](const QString& key) { nodeAttributeChanged(key); });
+}
+
+NuvNode::~NuvNode()
+{
+    m_pAttribute->setHook(nullptr);
+    qDeleteAll(m_children);
+    qDeleteAll(m_keyFrames);
+    delete m_pShape;
+    delete m_pText;
+    delete m_pAttribute;
+}
+
+void NuvNode::loadDefine(const QDomElement& e)
+{
+    QMap<QString, QString> attrs = elementAttributes(e);
+    // Elements may also arrive as attributes holding "<element …/>" text.
+    const QString shapeText = attrs.take(kShapeTag);
+    const QString textText = attrs.take(kTextTag);
+    NuvPresentation* doc = m_pSlide ? m_pSlide->m_pPresentation : nullptr;
+    const int wanted = attrs.value("nodeid").toInt();
+    const int id = doc ? doc->claimNodeId(wanted) : qMax(1, wanted);
+    attrs.insert("nodeid", Int2Str(id));
+    m_pAttribute->assign(attrs);
+
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        const QString tag = c.tagName();
+        if (tag == kShapeTag)
+            readElement(c, "shape");
+        else if (tag == kTextTag)
+            readElement(c, "text");
+        else if (tag == "keyframe") {
+            NuvAttribute values;
+            values.assign(elementAttributes(c));
+            m_keyFrames.append(new NuvKeyFrame(values));
+        }
+    }
+    for (const auto& [text, kind] : {std::pair{shapeText, QString("shape")}, std::pair{textText, QString("text")}}) {
+        QDomDocument doc2;
+        if (!text.isEmpty() && parseXml(text, doc2))
+            readElement(doc2.documentElement(), kind);
+    }
+    ensureElements();
+    // Children are read after the node's own id is claimed.
+    for (QDomElement c = e.firstChildElement("node"); !c.isNull(); c = c.nextSiblingElement("node")) {
+        NuvNode* child = new NuvNode(m_pSlide, m_pOgreWidget);
+        child->loadDefine(c);
+        insertChild(child);
+    }
+    applyTransformFromAttributes();
+    setVisible(m_pAttribute->attrValue("visible", 1) != 0, false);
+}
+
+void NuvNode::readElement(const QDomElement& e, const QString& kind)
+{
+    QMap<QString, QString> attrs = elementAttributes(e);
+    NuvElement* element = nullptr;
+    if (kind == "shape") {
+        if (!m_pShape)
+            m_pShape = new NuvShapeElement(this);
+        element = m_pShape;
+    } else {
+        if (!m_pText)
+            m_pText = new NuvTextElement(this);
+        element = m_pText;
+    }
+    // Width and height live on the node; the element only mirrors them.
+    attrs.remove("width");
+    attrs.remove("height");
+    if (kind == "shape")
+        attrs.remove("depth");
+    element->m_pAttribute->assign(attrs);
+}
+
+void NuvNode::ensureElements()
+{
+    const QString t = type();
+    if (t == "groupnode" || t == "backgroundnode")
+        return;
+    if (!m_pShape && t == "basenode")
+        m_pShape = new NuvShapeElement(this);
+    if (!m_pText && m_pAttribute->attrValue("subtype", "") == "text")
+        m_pText = new NuvTextElement(this);
+}
+
+QDomNode NuvNode::getNodeDefine(QDomNode& elem, bool withChildren)
+{
+    QDomElement e = elem.toElement();
+    QDomDocument doc = e.ownerDocument();
+    for (auto it = m_pAttribute->begin(); it != m_pAttribute->end(); ++it)
+        e.setAttribute(it.key(), it.value());
+    for (NuvElement* element : {static_cast<NuvElement*>(m_pShape), static_cast<NuvElement*>(m_pText)}) {
+        if (!element)
+            continue;
+        QDomElement child = doc.createElement(element == m_pShape ? kShapeTag : kTextTag);
+        QMap<QString, QString> attrs;
+        element->mirroredAttributes(attrs);
+        for (auto it = attrs.cbegin(); it != attrs.cend(); ++it)
+            child.setAttribute(it.key(), it.value());
+        e.appendChild(child);
+    }
+    for (NuvKeyFrame* key : m_keyFrames) {
+        QDomElement k = doc.createElement("keyframe");
+        for (auto it = key->m_pAttribute->begin(); it != key->m_pAttribute->end(); ++it)
+            k.setAttribute(it.key(), it.value());
+        e.appendChild(k);
+    }
+    if (withChildren) {
+        for (NuvNode* child : m_children) {
+            QDomNode c = doc.createElement("node");
+            child->getNodeDefine(c, true);
+            e.appendChild(c);
+        }
+    }
+    return e;
+}
+
+QString NuvNode::getNodeXml(bool withChildren)
+{
+    QDomDocument doc;
+    QDomNode e = doc.createElement("node");
+    doc.appendChild(e);
+    getNodeDefine(e, withChildren);
+    return GetNodeXml(e);
+}
+
+NuvElement* NuvNode::getNuvElement(const QString& kind) const
+{
+    if (kind == "shape")
+        return m_pShape;
+    if (kind == "text")
+        return m_pText;
+    return nullptr;
+}
+
+int NuvNode::nodeId() const
+{
+    return m_pAttribute->attrValue("nodeid", 0);
+}
+
+QString NuvNode::type() const
+{
+    return m_pAttribute->attrValue("type", "basenode", true);
+}
+
+bool NuvNode::isGroup() const
+{
+    return type() == "groupnode";
+}
+
+void NuvNode::processVideo(bool, bool recursive)
+{
+    // Video frames are taken from slide time when drawn, so nothing is
+    // buffered here; children follow when asked.
+    if (recursive)
+        for (NuvNode* child : m_children)
+            child->processVideo(true, true);
+}
+
+float NuvNode::getAlpha() const
+{
+    return m_pAttribute->attrValue("alpha", 1.0f);
+}
+
+NuvElement* NuvNode::elementForStyleTag(const QString& tag) const
+{
+    return tag == "shape" ? static_cast<NuvElement*>(m_pShape)
+                          : tag == "text" ? static_cast<NuvElement*>(m_pText) : nullptr;
+}
+
+void NuvNode::setStyleDefine(const QString& style, int, bool update)
+{
+    QDomDocument doc;
+    if (!parseXml(style, doc))
+        return;
+    for (QDomElement part = doc.documentElement().firstChildElement(); !part.isNull();
+         part = part.nextSiblingElement()) {
+        NuvElement* element = elementForStyleTag(part.tagName());
+        if (!element)
+            continue;
+        const QMap<QString, QString> values = elementAttributes(part);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            if (!isIgnoredStyleKey(part.tagName(), it.key()))
+                element->m_pAttribute->setAttrValue(it.key(), it.value());
+    }
+    if (update)
+        requestRedraw();
+}
+
+void NuvNode::fillStyleDefine(QString& style, int)
+{
+    QDomDocument doc;
+    if (!parseXml(style, doc))
+        return;
+    QMap<QString, QMap<QString, QString>> parts;
+    for (QDomElement part = doc.documentElement().firstChildElement(); !part.isNull();
+         part = part.nextSiblingElement()) {
+        const NuvElement* element = elementForStyleTag(part.tagName());
+        QMap<QString, QString> values = elementAttributes(part);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            *it = element ? element->m_pAttribute->attrValue(it.key(), "") : QString();
+        parts.insert(part.tagName(), values);
+    }
+    style = styleXml(parts);
+}
+
+void NuvNode::getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString>& text)
+{
+    auto merge = [](QMap<QString, QString>& map, const NuvElement* element) {
+        if (!element)
+            return;
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (!element->m_pAttribute->hasAttr(it.key()))
+                continue;
+            const QString mine = element->m_pAttribute->attrValue(it.key(), "");
+            if (it->isEmpty())
+                *it = mine;
+            else if (!it->split('|').contains(mine))
+                *it += '|' + mine;
+        }
+    };
+    merge(shape, m_pShape);
+    merge(text, m_pText);
+}
+
+void NuvNode::beginEndStyleHistory(QDomNode& history, const QString& style)
+{
+    QDomDocument doc;
+    if (!parseXml(style, doc))
+        return;
+    QMap<QString, QMap<QString, QString>> current, given;
+    for (QDomElement part = doc.documentElement().firstChildElement(); !part.isNull();
+         part = part.nextSiblingElement()) {
+        const NuvElement* element = elementForStyleTag(part.tagName());
+        if (!element)
+            continue;
+        QMap<QString, QString> values = elementAttributes(part);
+        for (const QString& key : values.keys())
+            if (isIgnoredStyleKey(part.tagName(), key))
+                values.remove(key);
+        QMap<QString, QString> now;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            now.insert(it.key(), element->m_pAttribute->attrValue(it.key(), ""));
+        current.insert(part.tagName(), now);
+        given.insert(part.tagName(), values);
+    }
+    if (current == given)
+        return;
+    QDomElement entry = history.ownerDocument().createElement("entry");
+    entry.setAttribute("nodeid", nodeId());
+    entry.setAttribute("kind", "style");
+    entry.setAttribute("old", styleXml(current));
+    entry.setAttribute("given", styleXml(given));
+    entry.setAttribute("new", "");
+    history.appendChild(entry);
+}
+
+void NuvNode::beginEndStyleHistory(QDomNode& history, const QString& oldStyle, const QString& newStyle)
+{
+    if (oldStyle == newStyle)
+        return;
+    QDomElement entry = history.ownerDocument().createElement("entry");
+    entry.setAttribute("nodeid", nodeId());
+    entry.setAttribute("kind", "style");
+    entry.setAttribute("old", oldStyle);
+    entry.setAttribute("given", newStyle);
+    entry.setAttribute("new", newStyle);
+    history.appendChild(entry);
+}
+
+void NuvNode::beginHistory(QMap<QString, QString>& keys)
+{
+    m_historySnapshot.clear();
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        m_historySnapshot.insert(it.key(), m_pAttribute->attrValue(it.key(), ""));
+}
+
+void NuvNode::updateAttribute(const QString& key)
+{
+    if (key.isEmpty() || isTransformKey(key))
+        applyTransformFromAttributes();
+    if (key.isEmpty() || key == "visible")
+        setVisible(m_pAttribute->attrValue("visible", 1) != 0, false);
+    geometryChanged();
+}
+
+void NuvNode::applySize()
+{
+    geometryChanged();
+}
+
+void NuvNode::updateReflection()
+{
+    requestRedraw();
+}
+
+void NuvNode::beginUpdateSize(float w, float h, float d)
+{
+    m_bSizeBatch = true;
+    m_pAttribute->setFloatValue("width", w);
+    m_pAttribute->setFloatValue("height", h);
+    m_pAttribute->setFloatValue("depth", d);
+}
+
+void NuvNode::endUpdateSize()
+{
+    m_bSizeBatch = false;
+    applySize();
+}
+
+void NuvNode::addKeyFrame(float, const QString&) {}
+void NuvNode::refreshAniType() {}
+bool NuvNode::removeKeyFrame(float) { return false; }
+NuvKeyFrame* NuvNode::getBeforeKeyFrame(float, const QString&, bool) { return nullptr; }
+NuvKeyFrame* NuvNode::getNextKeyFrame(float, const QString&, bool) { return nullptr; }
+NuvKeyFrame* NuvNode::getKeyFrame(float) { return nullptr; }
+void NuvNode::removeKeyFrameAttr(const QString&) {}
+void NuvNode::removeAllKeyFrame() {}
+
+void NuvNode::insertChild(NuvNode* child, int row)
+{
+    if (!child)
+        return;
+    if (row < 0 || row > m_children.size())
+        row = m_children.size();
+    m_children.insert(row, child);
+    child->m_pParentNode = this;
+    child->setParentScene(this);
+}
+
+int NuvNode::takeChild(NuvNode* child)
+{
+    const int row = m_children.indexOf(child);
+    if (row >= 0) {
+        m_children.remove(row);
+        child->m_pParentNode = nullptr;
+        child->setParentScene(nullptr);
+    }
+    return row;
+}
+
+int NuvNode::row() const
+{
+    return m_pParentNode ? m_pParentNode->m_children.indexOf(const_cast<NuvNode*>(this)) : -1;
+}
+
+bool NuvNode::isAncestorOf(const NuvNode* other) const
+{
+    for (const NuvNode* n = other; n; n = n->m_pParentNode)
+        if (n == this)
+            return true;
+    return false;
+}
+
+NuvNode* NuvNode::findNode(int id)
+{
+    if (nodeId() == id)
+        return this;
+    for (NuvNode* child : m_children)
+        if (NuvNode* found = child->findNode(id))
+            return found;
+    return nullptr;
+}
+
+void NuvNode::elementChanged(NuvElement*, const QString&)
+{
+    geometryChanged();
+}
+
+void NuvNode::geometryChanged()
+{
+    ++m_nGeometryRevision;
+    requestRedraw();
+}
+
+void NuvNode::requestRedraw()
+{
+    if (m_pOgreWidget)
+        m_pOgreWidget->update();
+}
+
+void NuvNode::nodeAttributeChanged(const QString& key)
+{
+    if (m_bSyncingTransform)
+        return;
+    if (isTransformKey(key))
+        applyTransformFromAttributes();
+    else if (key == "visible")
+        setVisible(m_pAttribute->attrValue("visible", 1) != 0, false);
+    else if (key == "width" || key == "height" || key == "depth") {
+        if (!m_bSizeBatch)
+            applySize();
+        return;
+    }
+    geometryChanged();
+}
+
+void NuvNode::applyTransformFromAttributes()
+{
+    const Ogre::Vector3 pos = m_pAttribute->attrValue("pos", Ogre::Vector3::ZERO);
+    const Ogre::Vector3 scale = m_pAttribute->attrValue("scale", Ogre::Vector3::UNIT_SCALE);
+    const Ogre::Quaternion rot = m_pAttribute->attrValue("rotate", Ogre::Quaternion::IDENTITY);
+    setTransformSilently(pos, rot, scale);
+}
+
+void NuvNode::transformChanged()
+{
+    // Moves made through the scene node are written back, so the document
+    // always stores what is shown.
+    m_bSyncingTransform = true;
+    m_pAttribute->setAttrValue("pos", Vector32Str(getPosition()));
+    m_pAttribute->setAttrValue("scale", Vector32Str(getScale()));
+    if (m_pAttribute->attrValue("use_euler", 0)) {
+        float x, y, z;
+        convertQuaternion2Euler(getOrientation(), x, y, z);
+        m_pAttribute->setAttrValue("rotate", QString("%1,%2,%3").arg(Float2Str(x), Float2Str(y), Float2Str(z)));
+    } else {
+        m_pAttribute->setAttrValue("rotate", Quaternion2Str(getOrientation()));
+    }
+    m_bSyncingTransform = false;
+    geometryChanged();
+}

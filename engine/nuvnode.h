@@ -1,0 +1,117 @@
+#pragma once
+#include "nuvscenenode.h"
+
+#include <QDomNode>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class NuvAttribute;
+class NuvElement;
+class NuvKeyFrame;
+class NuvShapeElement;
+class NuvSlide;
+class NuvTextElement;
+class QDomElement;
+class QOgreGLWidget;
+
+// Offsets that playback lays over a node at the current time; stored
+// attributes are never touched by animation.
+struct NUVENGINE_EXPORT NuvAnimState
+{
+    Ogre::Vector3 offset = Ogre::Vector3::ZERO;
+    Ogre::Quaternion rotation = Ogre::Quaternion::IDENTITY;
+    Ogre::Vector3 scale = Ogre::Vector3::UNIT_SCALE;
+    float alpha = 1.0f;
+    float textReveal = 1.0f; // share of the text's letters shown
+    void reset() { *this = NuvAnimState(); }
+};
+
+// One scene object: a transform, an attribute map, an optional shape and text
+// element, key frames and ordered children.
+class NUVENGINE_EXPORT NuvNode : public NuvSceneNode
+{
+public:
+    NuvNode(NuvSlide* slide, QOgreGLWidget* widget);
+    ~NuvNode() override;
+
+    // Reads attributes, elements, key frames and children of a "node" element.
+    // Node ids are claimed from the document, so duplicates get fresh ones.
+    void loadDefine(const QDomElement& e);
+    // Fills the given "node" element with this node's full define.
+    virtual QDomNode getNodeDefine(QDomNode& elem, bool withChildren);
+    QString getNodeXml(bool withChildren);
+
+    NuvElement* getNuvElement(const QString& kind) const;
+    int nodeId() const;
+    QString type() const;
+    bool isGroup() const;
+
+    void processVideo(bool fixedStep, bool recursive);
+    float getAlpha() const;
+
+    virtual void setStyleDefine(const QString& style, int idx = -1, bool update = true);
+    virtual void fillStyleDefine(QString& style, int idx = -1);
+    virtual void getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString>& text);
+    void beginEndStyleHistory(QDomNode& history, const QString& style);
+    void beginEndStyleHistory(QDomNode& history, const QString& oldStyle, const QString& newStyle);
+    void beginHistory(QMap<QString, QString>& keys);
+    const QMap<QString, QString>& historySnapshot() const { return m_historySnapshot; }
+
+    virtual void updateAttribute(const QString& key);
+    virtual void applySize();
+    void updateReflection();
+    void beginUpdateSize(float w, float h, float d);
+    void endUpdateSize();
+
+    // Key-frame editing arrives with the timeline; until then these report
+    // that nothing was found or changed.
+    void addKeyFrame(float t, const QString& type);
+    void refreshAniType();
+    bool removeKeyFrame(float t);
+    NuvKeyFrame* getBeforeKeyFrame(float t, const QString& type, bool loop);
+    NuvKeyFrame* getNextKeyFrame(float t, const QString& type, bool loop);
+    NuvKeyFrame* getKeyFrame(float t);
+    void removeKeyFrameAttr(const QString& key);
+    void removeAllKeyFrame();
+
+    // Tree edits; callers keep ids and history.
+    void insertChild(NuvNode* child, int row = -1);
+    int takeChild(NuvNode* child);
+    int row() const;
+    bool isAncestorOf(const NuvNode* other) const;
+    NuvNode* findNode(int id);
+
+    // Called by the attribute hooks.
+    void elementChanged(NuvElement* element, const QString& key);
+    void geometryChanged();
+    void requestRedraw();
+    quint64 geometryRevision() const { return m_nGeometryRevision; }
+
+    QVector<NuvNode*> m_children;
+    NuvNode* m_pParentNode = nullptr;
+    NuvSlide* m_pSlide;
+    QOgreGLWidget* m_pOgreWidget;
+    NuvAttribute* m_pAttribute;
+    NuvShapeElement* m_pShape = nullptr;
+    NuvTextElement* m_pText = nullptr;
+    QVector<NuvKeyFrame*> m_keyFrames;
+    NuvAnimState m_anim;
+
+    NuvAttribute* attribute() const { return m_pAttribute; }
+
+protected:
+    void transformChanged() override;
+
+private:
+    void nodeAttributeChanged(const QString& key);
+    void applyTransformFromAttributes();
+    void ensureElements();
+    void readElement(const QDomElement& e, const QString& kind);
+    NuvElement* elementForStyleTag(const QString& tag) const;
+
+    QMap<QString, QString> m_historySnapshot;
+    quint64 m_nGeometryRevision = 0;
+    bool m_bSyncingTransform = false;
+    bool m_bSizeBatch = false;
+};

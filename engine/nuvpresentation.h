@@ -1,0 +1,93 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <atomic>
+
+class NuvAttribute;
+class NuvHistory;
+class NuvLightNode;
+class NuvNode;
+class NuvSlide;
+class QOgreGLWidget;
+
+// The engine's document: slides, lights, background, render size, undo
+// history and its XML define.
+class NUVENGINE_EXPORT NuvPresentation : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NuvPresentation(QOgreGLWidget* widget);
+    ~NuvPresentation() override;
+
+    // Builds the document from its XML define. False, with the document left
+    // as it was, for an empty text, text that is not XML or another root.
+    bool initialize(const QString& xml);
+    QString getPresentationDefine(bool withIcons, bool withView, bool compressIcons);
+    QString getTitle() const;
+
+    void setCurSlide(int index, bool redraw = true, bool notify = true);
+    NuvSlide* getSlideByIdx(int index) const;
+    NuvSlide* currentSlide() const { return getSlideByIdx(m_nCurSlide); }
+    NuvSlide* slideById(int id) const;
+
+    void SetUseBackGround(bool use);
+    bool useBackGround() const { return m_bUseBackground; }
+    float getDPI() const { return m_dpi.load(); }
+    QSize getRenderSize() const;
+    // Each media path the document stores (unescaped) mapped to its kind:
+    // texture, image, video, model, svg, background or font (key: family).
+    void getMdieList(QMap<QString, QString>& pathToKind) const;
+
+    NuvNode* addNode(const QString& nodeXml, const QString& styleXml);
+    void addHistory(const QString& xml);
+    void endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys);
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    void clearHistory();
+    int historySize() const;
+
+    QString GetBackGround(const QString& templ, bool current = true) const;
+    void SetBackGround(QString& define, bool record = false);
+
+    void setModified(bool modified);
+    // A free node id: the wanted one when unused, else the next from "nextid".
+    int claimNodeId(int wanted);
+    // Ends a batch of claims once the new nodes are linked into a slide.
+    void settleNodeIds() { m_pendingIds.clear(); }
+    NuvNode* findNode(int id) const;
+    NuvAttribute* attribute() const { return m_attribute; }
+
+    QString m_szFile;
+    QString m_szSourceFile;
+    QVector<NuvSlide*> m_slides;
+    int m_nCurSlide = 0;
+    bool m_bModified = false;
+    NuvAttribute* m_attribute;
+    QVector<NuvLightNode*> m_lights;
+    NuvNode* m_pBackground;
+    QOgreGLWidget* m_pOgreWidget;
+
+signals:
+    void historyChanged();
+    void modifiedChanged(bool modified);
+
+private:
+    void clearContent();
+    void refreshDpi();
+    void redraw();
+
+    NuvHistory* m_pHistory;
+    int m_nNextId = 1;
+    QSet<int> m_pendingIds;
+    bool m_bUseBackground = true;
+    std::atomic<float> m_dpi{72.0f};
+};

@@ -1,0 +1,115 @@
+#include "nuvpresetanimation.h"
+
+#include "nuvattribute.h"
+#include "nuvnode.h"
+
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+Ogre::Vector3 axis(int dir)
+{
+    switch (dir) {
+    case 0: return Ogre::Vector3::UNIT_X;
+    case 2: return Ogre::Vector3::UNIT_Z;
+    default: return Ogre::Vector3::UNIT_Y;
+    }
+}
+
+float sign(const NuvAttribute* a, const char* invertKey)
+{
+    return a->attrValue(invertKey, 0) ? -1.0f : 1.0f;
+}
+
+} // namespace
+
+namespace NuvPresetAnimation {
+
+int style(const NuvAttribute* node, bool noDefaultAnimate)
+{
+    if (!node->hasAttr("animatestyle"))
+        return noDefaultAnimate ? 0 : 1;
+    return qBound(0, node->attrValue("animatestyle", 0), 7);
+}
+
+float duration(const NuvAttribute* node, bool noDefaultAnimate, bool loop)
+{
+    if (style(node, noDefaultAnimate) == 0)
+        return 0;
+    const float len = qMax(0.0f, node->attrValue("animatelen", 3.0f));
+    const float delay = qMax(0.0f, node->attrValue("animatedelay", 0.0f));
+    const float pause = loop ? qMax(0.0f, node->attrValue("animatepause", 0.0f)) : 0.0f;
+    return delay + len + pause;
+}
+
+float phase(const NuvAttribute* node, float t)
+{
+    const float len = node->attrValue("animatelen", 3.0f);
+    const float delay = qMax(0.0f, node->attrValue("animatedelay", 0.0f));
+    const float pause = qMax(0.0f, node->attrValue("animatepause", 0.0f));
+    if (len <= 0 || t < delay)
+        return -1;
+    const float cycle = len + pause;
+    const float local = std::fmod(t - delay, cycle);
+    return qMin(1.0f, local / len);
+}
+
+void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state)
+{
+    const int s = style(node, noDefaultAnimate);
+    const float p = phase(node, t);
+    if (s == 0 || p < 0) {
+        // Before its delay a fading or typing node has not appeared yet.
+        if (s == 5 && node->attrValue("fadestyle", 0) != 2)
+            state.alpha = 0;
+        if (s == 6)
+            state.textReveal = 0;
+        return;
+    }
+    const double wave = std::sin(2 * M_PI * p);
+    switch (s) {
+    case 1: {
+        const float angle = 360.0f * p * sign(node, "rotatedirinvert");
+        state.rotation = Ogre::Quaternion(Ogre::Degree(angle), axis(node->attrValue("rotatedir", 1)));
+        break;
+    }
+    case 2: {
+        const float angle = float(node->attrValue("swingangle", 90.0) / 2 * wave);
+        state.rotation = Ogre::Quaternion(Ogre::Degree(angle), axis(node->attrValue("rotatedir", 1)));
+        break;
+    }
+    case 3: {
+        const float amount = float(node->attrValue("beatsize", 50.0) / 100 * std::sin(M_PI * p));
+        const int dir = node->attrValue("beatdir", 0);
+        Ogre::Vector3 scale(1 + amount, 1 + amount, 1 + amount);
+        if (dir == 1) scale = Ogre::Vector3(1 + amount, 1, 1);
+        else if (dir == 2) scale = Ogre::Vector3(1, 1 + amount, 1);
+        state.scale = scale;
+        break;
+    }
+    case 4: {
+        const float height = node->attrValue("height", 10.0f);
+        const float range = float(node->attrValue("waverange", 100.0) / 100 * height / 2 * wave);
+        state.offset = axis(node->attrValue("wavedir", 1)) * range * sign(node, "wavedirinvert");
+        break;
+    }
+    case 5: {
+        const int fade = node->attrValue("fadestyle", 0);
+        state.alpha = fade == 2 ? 1 - p : fade == 1 ? float(std::sin(M_PI * p)) : p;
+        break;
+    }
+    case 6:
+        state.textReveal = p;
+        break;
+    case 7: {
+        const float amount = float((node->attrValue("pulsesize", 110.0) / 100 - 1) * std::sin(M_PI * p));
+        state.scale = Ogre::Vector3(1 + amount, 1 + amount, 1 + amount);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace NuvPresetAnimation

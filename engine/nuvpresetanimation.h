@@ -1,0 +1,19 @@
+#pragma once
+#include "nuvengine_global.h"
+
+class NuvAttribute;
+struct NuvAnimState;
+
+// The preset animation styles 0-7 (none, rotate, swing, beat, wave, fade,
+// typewriter, pulse) as pure functions of a node's attributes and time.
+namespace NuvPresetAnimation {
+
+NUVENGINE_EXPORT int style(const NuvAttribute* node, bool noDefaultAnimate);
+// Seconds one pass takes: delay + length (+ pause when looping); 0 without a style.
+NUVENGINE_EXPORT float duration(const NuvAttribute* node, bool noDefaultAnimate, bool loop);
+// Phase 0..1 of the pass at time t, or -1 before the delay has passed.
+NUVENGINE_EXPORT float phase(const NuvAttribute* node, float t);
+// Lays the style's offsets for time t over state (which starts at rest).
+NUVENGINE_EXPORT void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state);
+
+} // namespace NuvPresetAnimation

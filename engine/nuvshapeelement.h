@@ -1,0 +1,15 @@
+#pragma once
+#include "nuvelement.h"
+
+#include <QPainterPath>
+
+class NUVENGINE_EXPORT NuvShapeElement : public NuvElement
+{
+public:
+    explicit NuvShapeElement(NuvNode* node) : NuvElement(node, "shape") {}
+
+    virtual void updateElement(bool rebuild);
+    // Outline of the element's "shapetype" in a width x height box centred on
+    // the origin (y up). False, with an empty path, for degenerate input.
+    static bool getElementPath(NuvAttribute* attr, QPainterPath& out);
+};

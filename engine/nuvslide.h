@@ -1,0 +1,88 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QObject>
+#include <QTimer>
+#include <QVector>
+
+class NuvAttribute;
+class NuvKeyFrame;
+class NuvNode;
+class NuvPresentation;
+class QDomElement;
+class QDomDocument;
+
+// One slide: a root node with the scene objects, a thumbnail, the slide keys
+// and playback of the node animations.
+class NUVENGINE_EXPORT NuvSlide : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NuvSlide(NuvPresentation* doc);
+    ~NuvSlide() override;
+
+    void loadDefine(const QDomElement& e);
+    QDomElement getSlideDefine(QDomDocument& doc, bool withIcons, bool withView, bool compressIcons);
+
+    void calcFixedAniLen(bool notify);
+    float getAnimateLength();
+    void animate(float t);
+    void fixedAnimate(float t);
+    void resetFixedAnimate(bool redraw);
+    void play();
+    void stop(bool pause, bool redraw = true);
+
+    NuvNode* addNode(const QString& xml, NuvNode* parent, const QString& style, bool notifyTree);
+    void removeNode(NuvNode* node);
+    void setModified();
+    NuvNode* findNode(int id) const;
+    int slideId() const;
+
+    // Key frames of the camera, the lights and the scene arrive with the timeline.
+    float calcKeyframeLen();
+    void scaleKeyFrame(float factor);
+    void addKeyFrame(float t, int type);
+    bool removeKeyFrame(float t, int type);
+    NuvKeyFrame* getBeforeKeyFrame(float t, int type, bool loop);
+    NuvKeyFrame* getNextKeyFrame(float t, int type, bool loop);
+    void removeKeyFrameAttr(const QString& key, int type);
+    void removeAllKeyFrame(int type);
+
+    NuvAttribute* attribute() const { return m_pAttribute; }
+
+    NuvPresentation* m_pPresentation;
+    NuvNode* m_pRoot;
+    QIcon m_icon;
+    NuvAttribute* m_pAttribute;
+    bool m_bPlaying = false;
+    bool m_bPlayFlag = false;
+    float m_fCurPos = 0;
+    float m_fAniLen = 0;
+    float m_fFixedAniLen = 0;
+    QVector<NuvKeyFrame*> m_keyFrameLists[5];
+
+signals:
+    void curposChanged(float t);
+    void keyframeChanged();
+    void animatePlay();
+    void fixedAniLenChange();
+    void animateStop();
+
+private slots:
+    void onPlayTick();
+
+private:
+    void applyAnimation(float t);
+    void redraw();
+    QByteArray iconImageBytes();
+
+    QTimer m_playTimer;
+    QElapsedTimer m_playClock;
+    float m_fPlayStart = 0;
+    // The thumbnail as read, kept byte for byte while the icon is unchanged.
+    QByteArray m_iconBytes;
+    qint64 m_iconKey = 0;
+};

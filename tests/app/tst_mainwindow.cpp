@@ -1,0 +1,264 @@
+#include "nuvtestenv.h"
+
+#include "kvtlanguage.h"
+#include "kvtstatusbar.h"
+#include "kvttoolbox.h"
+#include "tovramain.h"
+#include "tovraproperty.h"
+#include "ui_tovramain.h"
+
+#include "nuvmanipulator.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "qogreglwidget.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+QSettings settings()
+{
+    return QSettings(getAppdataPath(), QSettings::IniFormat);
+}
+
+QStringList menuTitles(QMainWindow& w)
+{
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions())
+        titles << a->text();
+    return titles;
+}
+
+// Starts the window and lets its start-up sequence make the default document
+// (the start dialog is answered with Close).
+std::unique_ptr<TovraMain> startWindow()
+{
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        return nuvtest::defaultAnswer(r);
+    });
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    return w;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void languageTable_data();
+    void languageTable();
+    void translatorsLoadInOrder();
+    void menuOrder_data();
+    void menuOrder();
+    void fpsSetting_data();
+    void fpsSetting();
+    void pacing_data();
+    void pacing();
+    void pacingResynchronises();
+    void startsWithDefaultDocument();
+    void languageChoiceStoredOnce();
+    void escapeLeavesLightEditing();
+    void statusBar();
+};
+
+void TestMainWindow::init()
+{
+    QFile::remove(getAppdataPath());
+    NuvPrompt::clearLog();
+    nuvtest::installDefaultHandler();
+}
+
+void TestMainWindow::languageTable_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("system german") << 0 << "de_CH" << "de";
+    QTest::newRow("system arabic") << 0 << "ar_EG" << "arabic";
+    QTest::newRow("system chinese") << 0 << "zh_TW" << "zh_CN";
+    QTest::newRow("system portuguese") << 0 << "pt_BR" << "";
+    QTest::newRow("japanese") << 3 << "en_US" << "ja_JP";
+    QTest::newRow("german") << 5 << "en_US" << "de";
+    QTest::newRow("dutch") << 9 << "en_US" << "nl";
+    QTest::newRow("too large") << 10 << "de_DE" << "";
+    QTest::newRow("negative") << -1 << "de_DE" << "";
+}
+
+void TestMainWindow::languageTable()
+{
+    QFETCH(int, index);
+    QFETCH(QString, locale);
+    QTEST(KvtLanguage::code(index, locale), "code");
+}
+
+void TestMainWindow::translatorsLoadInOrder()
+{
+    QCOMPARE(KvtLanguage::prefixes(), QStringList({":/qt_", ":/skorva_", ":/nuvui_", ":/nuvengine_"}));
+    settings().setValue("language", 5);
+    const QList<QTranslator*> installed = KvtLanguage::installTranslators();
+    QCOMPARE(installed.size(), 4);
+    // The application's German file is embedded and really translates.
+    QVERIFY(!installed[1]->isEmpty());
+    QVERIFY(QCoreApplication::translate("TovraMain", "&File") != "&File");
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    settings().setValue("language", "abc"); // not a number: system locale
+    for (QTranslator* t : KvtLanguage::installTranslators())
+        QCoreApplication::removeTranslator(t), delete t;
+}
+
+void TestMainWindow::menuOrder_data()
+{
+    QTest::addColumn<int>("saveTemplate");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("plain") << 0 << QStringList{"&File", "&Edit", "&View", "&Setup", "&Tools", "&Help"};
+    QTest::newRow("save template") << 1
+                                   << QStringList{"&File", "&Edit", "&View", "&Setup", "&Tools", "&SaveTemplate", "&Help"};
+}
+
+void TestMainWindow::menuOrder()
+{
+    QFETCH(int, saveTemplate);
+    settings().setValue("SaveTemplate", saveTemplate);
+    TovraMain w(nullptr);
+    QTEST(menuTitles(w), "titles");
+    QCOMPARE(w.ui->action_Exit->text(), QString("Exit"));
+    QVERIFY(!w.ui->actionSoftware_Update->isVisible());
+}
+
+void TestMainWindow::fpsSetting_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("fps");
+    QTest::newRow("text") << QVariant("abc") << 1;
+    QTest::newRow("too fast") << QVariant("60") << 30;
+    QTest::newRow("fraction") << QVariant("12.9") << 12;
+    QTest::newRow("absent") << QVariant() << 25;
+}
+
+void TestMainWindow::fpsSetting()
+{
+    QFETCH(QVariant, stored);
+    if (stored.isValid())
+        settings().setValue("FPS", stored);
+    TovraMain w(nullptr);
+    QTEST(w.m_nFps, "fps");
+    QCOMPARE(settings().value("FPS").toInt(), w.m_nFps);
+}
+
+void TestMainWindow::pacing_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("25") << 25 << QList<int>{40, 40, 40, 40};
+    QTest::newRow("30") << 30 << QList<int>{33, 33, 33, 34, 33, 33, 34};
+    QTest::newRow("7") << 7 << QList<int>{142, 143, 143, 143, 143, 143, 142, 143};
+}
+
+void TestMainWindow::pacing()
+{
+    QFETCH(int, fps);
+    QFETCH(QList<int>, steps);
+    TovraMain w(nullptr);
+    w.m_nFps = fps;
+    w.m_fFrameCarry = 0;
+    const QDateTime start = QDateTime::currentDateTime();
+    w.m_nextFrameTime = start;
+    QDateTime now = start;
+    for (int step : steps) {
+        const QDateTime before = w.m_nextFrameTime;
+        w.paceTick(now);
+        QCOMPARE(int(before.msecsTo(w.m_nextFrameTime)), step);
+        // A tick before the due time does nothing.
+        w.paceTick(now);
+        QCOMPARE(int(before.msecsTo(w.m_nextFrameTime)), step);
+        now = w.m_nextFrameTime;
+    }
+}
+
+void TestMainWindow::pacingResynchronises()
+{
+    TovraMain w(nullptr);
+    w.m_nFps = 25;
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int jump : {5000, -5000}) {
+        w.m_nextFrameTime = start;
+        const QDateTime now = start.addMSecs(jump);
+        w.paceTick(now);
+        QCOMPARE(w.m_nextFrameTime, now.addMSecs(40));
+    }
+}
+
+void TestMainWindow::startsWithDefaultDocument()
+{
+    auto w = startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QCOMPARE(w->m_nNewTimer, 0);
+    QVERIFY(w->m_pOgreWidget->isVisible());
+    QCOMPARE(w->windowTitle(), QString("Zelvane 3D Lettrivo - [Untitled]"));
+    QVERIFY(std::any_of(NuvPrompt::log().begin(), NuvPrompt::log().end(),
+                        [](const NuvPromptRequest& r) { return r.kind == NuvPromptRequest::Exec; }));
+    // The window really shows: its menu bar and view are on screen.
+    const QImage shot = w->grab().toImage();
+    QVERIFY(!shot.isNull());
+    QVERIFY(w->menuBar()->isVisible());
+}
+
+void TestMainWindow::languageChoiceStoredOnce()
+{
+    settings().setValue("language", 7);
+    TovraMain w(nullptr);
+    QVERIFY(w.ui->actionRussian->isChecked());
+    QCOMPARE(w.m_languageNames.size(), 10);
+    w.ui->actionRussian->trigger();
+    QVERIFY(NuvPrompt::log().isEmpty());
+    w.ui->actionGerman->trigger();
+    QCOMPARE(NuvPrompt::log().size(), 1);
+    QCOMPARE(NuvPrompt::log().first().text,
+             QString("The language change will take effect after a restart of Zelvane 3D Lettrivo."));
+    QCOMPARE(settings().value("language").toInt(), 5);
+    settings().setValue("language", 12);
+    TovraMain other(nullptr);
+    QVERIFY(other.ui->actionSystemLanguage->isChecked());
+}
+
+void TestMainWindow::escapeLeavesLightEditing()
+{
+    TovraMain w(nullptr);
+    w.show();
+    NuvManipulator* m = w.m_pOgreWidget->m_pManipulator;
+    w.m_pProperty->m_pEditLight->setChecked(true);
+    QVERIFY(m->m_bEditLight);
+    m->setAddNodeMode("<node/>", "");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(static_cast<QObject&>(w).event(&esc));
+    QVERIFY(!m->m_bEditLight);
+    QVERIFY(!w.m_pProperty->m_pEditLight->isChecked());
+    QVERIFY(!m->isAddNodeMode());
+    QVERIFY(w.m_pToolbox->m_pSelect->isChecked());
+}
+
+void TestMainWindow::statusBar()
+{
+    TovraMain w(nullptr);
+    QCOMPARE(w.m_pStatusbar->message(), QString("Welcome to Zelvane 3D Lettrivo!"));
+    w.m_pStatusbar->setMessage("x");
+    w.m_pStatusbar->setMessage("");
+    QCOMPARE(w.m_pStatusbar->message(), QString("Welcome to Zelvane 3D Lettrivo!"));
+    emit w.m_pOgreWidget->m_pManipulator->changeStatus("from the engine");
+    QCOMPARE(w.m_pStatusbar->message(), QString("from the engine"));
+}
+
+NUV_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,291 @@
+#include "nuvtestenv.h"
+
+#include "nuvattribute.h"
+#include "nuvlightnode.h"
+#include "nuvnode.h"
+#include "nuvpresentation.h"
+#include "nuvshapeelement.h"
+#include "nuvslide.h"
+#include "nuvtextelement.h"
+#include "nuvxmlutil.h"
+
+#include <QDomDocument>
+
+namespace {
+
+// Two slides, a group holding a nested group, a text node with CJK text, an
+// apostrophe and an ampersand, a shape node and slide key frames.
+const char* kRichDocument = R"(<presentation theme='presentation' shownavigation='0' title='Demo' nextid='20'
+  size='210:297:MM:300:Pixel/Inch:1' direction='0' correctaspectratio='1' custom='kept'
+  light1="&lt;light name='light1' color='255,200,100' speccolor='255,255,255' anglex='135.0' angley='45.0' enabled='1'/&gt;"
+  light2="&lt;light name='light2' color='255,255,255' speccolor='255,255,255' anglex='20.0' angley='135.0' enabled='0'/&gt;"
+  background="&lt;node type='backgroundnode' backgroundtype='image' backgroundimage='background/x.jpg'/&gt;">
+  <slide id='1' name='main' theme='presentation' anilen='2' camera_pos='0,0,120.71' camera_euler='-0.57,0,0' root_euler='0,0,0'>
+    <node nodeid='3' name='Group' type='groupnode' pos='1,2,3'>
+      <node nodeid='4' name='Inner' type='groupnode'>
+        <node nodeid='5' name='Text' type='basenode' subtype='text' width='60' height='15' depth='1' pos='0,5,0'>
+          <shapeelement shapetype='rect' fillcolor='1,0,0'/>
+          <textelement text="三维 Rock 'n' Roll &amp; &lt;more&gt;" font='DejaVu Sans' fontsize='200' depth='6' type='1'/>
+          <keyframe keypos='0.5' pos='0,10,0'/>
+        </node>
+      </node>
+    </node>
+    <node nodeid='6' name='Shape' type='basenode' width='40' height='40' depth='10'>
+      <shapeelement shapetype='ellipse' fillcolor='0,0.501961,1' bevel='3' filltexture='textures/effect1.jpg'/>
+    </node>
+    <keyframes type='0'><keyframe keypos='1' pos='0,0,100'/></keyframes>
+  </slide>
+  <slide id='2' name='second' theme='gray'/>
+</presentation>)";
+
+QString blackDefault()
+{
+    return QString("<presentation theme='%1' shownavigation='0' light1=\"&lt;light name ='light1' color='255,255,255' "
+                   "speccolor='255,255,255' anglex='135.0' angley='45.0'/&gt;\"                           "
+                   "light2=\"&lt;light name ='light2' color='255,255,255' speccolor='255,255,255' anglex='20.0' "
+                   "angley='135.0'/&gt;\"                           background=\"&lt;node backgroundtype='color' "
+                   "backgroundcolor='0.0,0.0,0.0,0.0'/&gt;\">                          <slide name='main' "
+                   "theme='%1'></slide></presentation>")
+        .arg("presentation");
+}
+
+} // namespace
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripIsByteIdentical();
+    void readsEveryPart();
+    void refusesBadText_data();
+    void refusesBadText();
+    void readsDefaultDocument();
+    void assignsMissingAndDuplicateIds();
+    void elementsAsAttributeText();
+    void renderSizeAndDpi_data();
+    void renderSizeAndDpi();
+    void fileFrame();
+    void styleFragments();
+    void mediaList();
+    void backgroundDefines();
+};
+
+void TestDocument::roundTripIsByteIdentical()
+{
+    NuvPresentation first(nullptr);
+    QVERIFY(first.initialize(kRichDocument));
+    const QString written = first.getPresentationDefine(true, true, true);
+    NuvPresentation second(nullptr);
+    QVERIFY(second.initialize(written));
+    QCOMPARE(second.getPresentationDefine(true, true, true), written);
+    // And through the file frame.
+    NuvPresentation third(nullptr);
+    QVERIFY(third.initialize(unpackXmlFrame(packXmlFrame(written))));
+    QCOMPARE(third.getPresentationDefine(true, true, true), written);
+}
+
+void TestDocument::readsEveryPart()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(kRichDocument));
+    QCOMPARE(doc.m_slides.size(), 2);
+    QCOMPARE(doc.m_attribute->attrValue("custom", ""), QString("kept"));
+    QCOMPARE(doc.getTitle(), QString("Demo"));
+    NuvSlide* slide = doc.m_slides[0];
+    QCOMPARE(slide->m_pRoot->m_children.size(), 2);
+    NuvNode* text = slide->findNode(5);
+    QVERIFY(text && text->m_pText && text->m_pShape);
+    QCOMPARE(text->m_pParentNode->nodeId(), 4);
+    QCOMPARE(text->m_pText->m_pAttribute->attrValue("text", ""), QString::fromUtf8("三维 Rock 'n' Roll & <more>"));
+    QCOMPARE(text->m_pText->m_pAttribute->attrValue("depth", ""), QString("6"));
+    QCOMPARE(text->m_keyFrames.size(), 1);
+    QCOMPARE(slide->m_keyFrameLists[0].size(), 1);
+    // The group's position reaches the nested node's world transform.
+    const Ogre::Vector3 world = text->getFullTransform() * Ogre::Vector3::ZERO;
+    QVERIFY(world.positionEquals(Ogre::Vector3(1, 7, 3)));
+    QCOMPARE(doc.m_lights[0]->m_diffuse, QColor(255, 200, 100));
+    QVERIFY(!doc.m_lights[1]->m_bEnabled);
+    QCOMPARE(doc.m_lights[2]->m_fAngleX, 270.0f); // missing light 3 takes its default
+    QCOMPARE(doc.m_pBackground->m_pAttribute->attrValue("backgroundtype", ""), QString("image"));
+    QVERIFY(!doc.m_bModified);
+}
+
+void TestDocument::refusesBadText_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("empty") << "";
+    QTest::newRow("not xml") << "this is not a document";
+    QTest::newRow("broken") << "<presentation><slide></presentation>";
+    QTest::newRow("other root") << "<style><shape/></style>";
+}
+
+void TestDocument::refusesBadText()
+{
+    QFETCH(QString, xml);
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(kRichDocument));
+    const QString before = doc.getPresentationDefine(true, true, true);
+    QVERIFY(!doc.initialize(xml));
+    QCOMPARE(doc.getPresentationDefine(true, true, true), before);
+    NuvPresentation empty(nullptr);
+    QVERIFY(!empty.initialize(xml));
+    QVERIFY(empty.m_slides.isEmpty());
+}
+
+void TestDocument::readsDefaultDocument()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(blackDefault()));
+    QCOMPARE(doc.m_slides.size(), 1);
+    QCOMPARE(doc.m_slides[0]->m_pAttribute->attrValue("name", ""), QString("main"));
+    for (NuvLightNode* light : doc.m_lights)
+        QVERIFY(light->m_bEnabled); // no "enabled" means enabled
+    QCOMPARE(doc.m_lights[1]->m_fAngleY, 135.0f);
+    QCOMPARE(doc.m_pBackground->m_pAttribute->attrValue("backgroundcolor", ""), QString("0.0,0.0,0.0,0.0"));
+    QCOMPARE(doc.m_pBackground->m_pAttribute->attrValue("type", ""), QString("backgroundnode"));
+    QCOMPARE(doc.getRenderSize(), QSize(1024, 576));
+    QCOMPARE(doc.getTitle(), QString("Untitled"));
+}
+
+void TestDocument::assignsMissingAndDuplicateIds()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize("<presentation nextid='5'><slide><node name='a'/><node nodeid='7' name='b'/>"
+                           "<node nodeid='7' name='c'/></slide></presentation>"));
+    QList<int> ids;
+    for (NuvNode* n : doc.m_slides[0]->m_pRoot->m_children)
+        ids << n->nodeId();
+    QCOMPARE(ids.size(), 3);
+    QCOMPARE(ids[1], 7);
+    QVERIFY(ids[0] != 7 && ids[2] != 7 && ids[0] != ids[2]);
+    QVERIFY(doc.m_slides[0]->slideId() > 0);
+    // A node added beside its source gets a fresh id; a free id is kept.
+    NuvNode* copy = doc.addNode("<node nodeid='7' type='basenode'/>", "");
+    QVERIFY(copy && copy->nodeId() != 7);
+    NuvNode* free = doc.addNode("<node nodeid='300' type='basenode'/>", "");
+    QVERIFY(free && free->nodeId() == 300);
+    QVERIFY(!doc.addNode("<node", ""));
+}
+
+void TestDocument::elementsAsAttributeText()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize("<presentation><slide id='1'/></presentation>"));
+    NuvNode* n = doc.addNode("<node type='basenode' subtype='text' width='30' "
+                             "shapeelement=\"&lt;element shapetype='roundrect'/&gt;\" "
+                             "textelement=\"&lt;element text='Hi'/&gt;\"/>", "");
+    QVERIFY(n && n->m_pShape && n->m_pText);
+    QCOMPARE(n->m_pShape->m_pAttribute->attrValue("shapetype", ""), QString("roundrect"));
+    QCOMPARE(n->m_pText->m_pAttribute->attrValue("text", ""), QString("Hi"));
+    QVERIFY(n->m_pShape->getElementDefine().contains("width='30'"));
+    QVERIFY(!n->getNodeXml(true).contains("shapeelement=")); // written as child elements
+}
+
+void TestDocument::renderSizeAndDpi_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<float>("dpi");
+    QTest::newRow("missing") << "" << 0 << QSize(1024, 576) << 72.0f;
+    QTest::newRow("pixels") << "1280:720:Pixel:72:Pixel/Inch:1" << 0 << QSize(1280, 720) << 72.0f;
+    QTest::newRow("A4 mm") << "210:297:MM:300:Pixel/Inch:1" << 0 << QSize(2480, 3508) << 300.0f;
+    QTest::newRow("inch") << "2:1:Inch:100:Pixel/Inch:1" << 0 << QSize(200, 100) << 100.0f;
+    QTest::newRow("cm per cm") << "10:5:CM:100:Pixel/CM:1" << 0 << QSize(1000, 500) << 254.0f;
+    QTest::newRow("16:9") << "16:9" << 0 << QSize(640, 360) << 72.0f;
+    QTest::newRow("4:3 turned") << "4:3" << 1 << QSize(480, 640) << 72.0f;
+    QTest::newRow("short text") << "800" << 0 << QSize(800, 576) << 72.0f;
+    QTest::newRow("clamped") << "99999:0:Pixel:72:Pixel/Inch:1" << 0 << QSize(16384, 1) << 72.0f;
+    QTest::newRow("not numbers") << "x:y:Pixel:z:Pixel/Inch:1" << 0 << QSize(1024, 576) << 72.0f;
+}
+
+void TestDocument::renderSizeAndDpi()
+{
+    QFETCH(QString, size);
+    QFETCH(int, direction);
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize("<presentation><slide/></presentation>"));
+    doc.m_attribute->setAttrValue("size", size);
+    doc.m_attribute->setIntValue("direction", direction);
+    QTEST(doc.getRenderSize(), "pixels");
+    QTEST(doc.getDPI(), "dpi");
+}
+
+void TestDocument::fileFrame()
+{
+    const QString text = QString::fromUtf8("<presentation title='ü'/>");
+    const QByteArray frame = packXmlFrame(text);
+    QCOMPARE(quint32(uchar(frame[0]) << 24 | uchar(frame[1]) << 16 | uchar(frame[2]) << 8 | uchar(frame[3])),
+             quint32(text.toUtf8().size()));
+    QCOMPARE(unpackXmlFrame(frame), text);
+    // Reading stops at the first NUL; bytes that do not inflate give "".
+    QCOMPARE(unpackXmlFrame(qCompress(QByteArray("<a/>\0junk", 9))), QString("<a/>"));
+    QCOMPARE(unpackXmlFrame(QByteArray("garbage that is not zlib")), QString());
+    NuvPresentation doc(nullptr);
+    QVERIFY(!doc.initialize(unpackXmlFrame(QByteArray("xx"))));
+}
+
+void TestDocument::styleFragments()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(kRichDocument));
+    NuvNode* text = doc.findNode(5);
+    NuvNode* shape = doc.findNode(6);
+    text->setStyleDefine("<style><shape fillcolor='0,1,0' width='999' depth='77'/><text fontsize='50' depth='9'/></style>");
+    QCOMPARE(text->m_pShape->m_pAttribute->attrValue("fillcolor", ""), QString("0,1,0"));
+    QCOMPARE(text->m_pAttribute->attrValue("width", ""), QString("60")); // geometry keys ignored
+    QVERIFY(!text->m_pShape->m_pAttribute->hasAttr("depth"));
+    QCOMPARE(text->m_pText->m_pAttribute->attrValue("depth", ""), QString("9")); // text extrusion
+    shape->setStyleDefine("<style><text fontsize='1'/></style>"); // missing element skipped
+    QVERIFY(!shape->m_pText);
+    shape->setStyleDefine("not a style");
+
+    QString fill = "<style><shape fillcolor='' bevel='' nosuch='x'/></style>";
+    shape->fillStyleDefine(fill);
+    QCOMPARE(fill, QString("<style><shape bevel='3' fillcolor='0,0.501961,1' nosuch=''/></style>"));
+
+    QMap<QString, QString> shapeKeys{{"fillcolor", ""}, {"bevel", ""}}, textKeys{{"fontsize", ""}};
+    text->getStyleAttrs(shapeKeys, textKeys);
+    shape->getStyleAttrs(shapeKeys, textKeys);
+    QCOMPARE(shapeKeys.value("fillcolor"), QString("0,1,0|0,0.501961,1"));
+    QCOMPARE(shapeKeys.value("bevel"), QString("3"));
+    QCOMPARE(textKeys.value("fontsize"), QString("50"));
+    QVERIFY(NuvTextElement::isOnlyChangeText("<style><text text='x'/></style>"));
+    QVERIFY(!NuvTextElement::isOnlyChangeText("<style><text text='x' font='y'/></style>"));
+}
+
+void TestDocument::mediaList()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(kRichDocument));
+    doc.findNode(6)->m_pShape->m_pAttribute->setAttrValue(
+        "beveltexture", "<custome type='0'/>|<multexture texture1='textures/m&amp;1.jpg'/>");
+    QMap<QString, QString> media;
+    doc.getMdieList(media);
+    QCOMPARE(media.value("textures/effect1.jpg"), QString("texture"));
+    QCOMPARE(media.value("textures/m&1.jpg"), QString("texture"));
+    QCOMPARE(media.value("background/x.jpg"), QString("background"));
+    QCOMPARE(media.value("DejaVu Sans"), QString("font"));
+    QVERIFY(!media.contains("<custome type='0'/>"));
+}
+
+void TestDocument::backgroundDefines()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(blackDefault()));
+    const QString current = doc.GetBackGround("<node/>");
+    QVERIFY(current.contains("backgroundtype='color'"));
+    QCOMPARE(doc.GetBackGround("<node backgroundtype='color' x='1'/>"), current);
+    QCOMPARE(doc.GetBackGround("<node backgroundtype='gradient'/>"), QString("<node backgroundtype='gradient'/>"));
+    QString invalid = "<node/>";
+    doc.SetBackGround(invalid);
+    QCOMPARE(doc.GetBackGround("<node/>"), current);
+    QVERIFY(!doc.m_bModified);
+    QString gradient = "<node backgroundtype='gradient'/>";
+    doc.SetBackGround(gradient);
+    QVERIFY(doc.m_bModified);
+    QVERIFY(doc.GetBackGround("<node/>").contains("backgroundtype='gradient'"));
+}
+
+NUV_TEST_MAIN(TestDocument)
+#include "tst_document.moc"
