@@ -5,10 +5,10 @@ function(nuv_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
-# Adds compiled resources (.qrc or generated rcc sources) to a target. Nothing
-# references a resource's initialiser, so the linker would drop it from a
-# static library: there the resources go into an object library whose objects
-# are linked into every program that uses the static library.
+# Adds compiled resources (.qrc files or generated rcc sources) to a target.
+# Nothing refers to a resource's initialiser, so the linker would drop it from
+# a static library: there the resources go into an object library whose
+# objects are linked into every program that uses the static library.
 function(nuv_add_resources target)
   get_target_property(_type ${target} TYPE)
   if(NOT _type STREQUAL "STATIC_LIBRARY")
@@ -23,19 +23,6 @@ function(nuv_add_resources target)
     add_dependencies(${target} ${_objects})
   endif()
   target_sources(${_objects} PRIVATE ${ARGN})
-endfunction()
-
-# Moves the .qrc files that nuv_collect_sources gave a static library to its
-# resource objects (see nuv_add_resources).
-function(nuv_embed_resources target)
-  get_target_property(_srcs ${target} SOURCES)
-  set(_qrcs ${_srcs})
-  list(FILTER _qrcs INCLUDE REGEX "\\.qrc$")
-  if(_qrcs)
-    list(REMOVE_ITEM _srcs ${_qrcs})
-    set_property(TARGET ${target} PROPERTY SOURCES ${_srcs})
-    nuv_add_resources(${target} ${_qrcs})
-  endif()
 endfunction()
 
 # Compiles the <prefix>_<code>.ts files of a folder with lrelease into .qm

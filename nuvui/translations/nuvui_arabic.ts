@@ -140,6 +140,76 @@
         </message>
     </context>
     <context>
+        <name>NuvDynamicSetup</name>
+        <message>
+            <source>Dynamic Background Setup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please use one group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one image!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvEffectEditor</name>
+        <message>
+            <source>Bevel Profiles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bevel Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Round Bevel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -880,6 +950,45 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>could not be written</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvSkyBoxSetup</name>
+        <message>
+            <source>Skybox Background Setup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sky</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Floor</source>
             <translation type="unfinished" />
         </message>
     </context>
