@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 هل تريد إزالته من قائمة الملفات الأخيرة؟</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>لا توجد رسوم متحركة للتصدير!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>جارٍ التصدير، يرجى الانتظار!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>مدة الرسوم المتحركة قصيرة جدًا!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>معلومات التصدير</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>اكتمل التصدير!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>فشل التصدير: %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>من تطوير &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>Keine Animation zum Exportieren!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Der Export läuft, bitte warten!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>Die Animation ist zu kurz!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Export-Information</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Export abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Der Export ist fehlgeschlagen: %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>Entwickelt von &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

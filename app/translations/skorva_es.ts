@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 ¿Desea quitarlo de la lista de archivos recientes?</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>¡No hay ninguna animación para exportar!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Exportación en curso, ¡espere por favor!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>¡La animación es demasiado corta!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Información de exportación</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>¡Exportación completada!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>La exportación ha fallado: %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>Desarrollado por &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

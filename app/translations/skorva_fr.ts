@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 Voulez-vous le retirer de la liste des fichiers récents ?</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>Aucune animation à exporter !</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Exportation en cours, veuillez patienter !</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>L'animation est trop courte !</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Informations d'exportation</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Exportation terminée !</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>L'exportation a échoué : %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>Développé par &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 最近使ったファイルの一覧から削除しますか？</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>書き出すアニメーションがありません。</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>書き出し中です。お待ちください。</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>アニメーションが短すぎます。</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>書き出し情報</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>書き出しが完了しました。</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>書き出しに失敗しました: %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>開発元: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

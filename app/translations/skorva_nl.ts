@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>Geen animatie om te exporteren!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Bezig met exporteren, even geduld!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>De animatie is te kort!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Exportinformatie</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Exporteren voltooid!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Het exporteren is mislukt: %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>Ontwikkeld door &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

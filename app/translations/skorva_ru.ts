@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 Удалить его из списка недавних файлов?</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>Нет анимации для экспорта!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Идёт экспорт, подождите!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>Анимация слишком короткая!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Сведения об экспорте</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Экспорт завершён!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Экспорт не удался: %1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>Разработчик: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>

@@ -532,6 +532,30 @@ Do you want to remove it from the recent file list?</source>
 是否将其从最近文件列表中删除？</translation>
         </message>
         <message>
+            <source>No Animation to export!</source>
+            <translation>没有可导出的动画！</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>正在导出，请稍候！</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>动画时长太短！</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>导出信息</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>导出完成！</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>导出失败：%1</translation>
+        </message>
+        <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
             <translation>开发者：&lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
         </message>
