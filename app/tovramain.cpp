@@ -2,19 +2,27 @@
 
 #include "ui_tovramain.h"
 
+#include "hoxexportanimation.h"
 #include "kvtlanguage.h"
+#include "kvtpresetfile.h"
 #include "kvtshapetoolbar.h"
+#include "kvtsoftupdate.h"
 #include "kvtstatusbar.h"
 #include "kvttemplate.h"
 #include "kvttexttoolbar.h"
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
+#include "kvtweblinks.h"
 #include "tovraproperty.h"
 
+#include "nuvexportvideo.h"
 #include "nuvresolutionsetup.h"
+#include "nuvsaveaspackage.h"
 
 #include "nuvattribute.h"
+#include "nuvelement.h"
 #include "nuvmanipulator.h"
+#include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -28,12 +36,14 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMutexLocker>
+#include <QTimer>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QToolBar>
 
@@ -91,6 +101,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
 
     m_nPaceTimer = startTimer(5, Qt::CoarseTimer);
     m_nextFrameTime = QDateTime::currentDateTime();
+    m_pExportVideo = new NuvExportVideo(this);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && !args[1].isEmpty() && QFileInfo(args[1]).isFile()) {
@@ -591,14 +602,12 @@ bool TovraMain::savePresentationFile(QString path)
         slide->m_icon = QIcon(makeThumbnail(view));
 
     const QByteArray data = packXmlFrame(m_pPresentation->getPresentationDefine(true, true, true));
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(data) == data.size();
-    ok = ok && file.commit();
+    QString error;
+    const bool ok = writeFileSafely(path, data, &error);
     if (ok)
         m_pPresentation->setModified(false);
     else
-        nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, file.errorString()));
+        nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, error));
     m_bSaving = false;
     return ok;
 }
@@ -698,26 +707,420 @@ bool TovraMain::on_recentFiles_triggered(QAction* action)
     return false;
 }
 
+// ---------------------------------------------------------------- animation export
+
+// Supersampling factor for software antialiasing by the render area's size.
+static int supersampling(const QRect& area)
+{
+    const int w = area.width(), h = area.height();
+    if (w <= 768 && h <= 768)
+        return 4;
+    if (w <= 1024 && h <= 1024)
+        return 3;
+    if (w <= 1536 && h <= 1536)
+        return 2;
+    return 1;
+}
+
+static QRect scaled(const QRect& r, int f)
+{
+    return QRect(r.left() * f, r.top() * f, r.width() * f, r.height() * f);
+}
+
+void TovraMain::on_actionExport_Animation_triggered()
+{
+    if (!m_pPresentation || documentBusy())
+        return;
+    m_pExportSlide = m_pPresentation->getSlideByIdx(m_pPresentation->m_nCurSlide);
+    if (!m_pExportSlide)
+        return;
+    m_pExportSlide->calcFixedAniLen(false);
+    m_fAnimLength = m_pExportSlide->getAnimateLength();
+    if (m_fAnimLength < 0.1f) {
+        nuvWarning(this, QString(), tr("No Animation to export!"));
+        return;
+    }
+    if (m_pExportVideo->m_bRunning || m_pExportVideo->isRunning()) {
+        nuvWarning(this, QString(), tr("Now is in exporting,please wait!"));
+        return;
+    }
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    if (!manipulator->m_selNodes.isEmpty()) {
+        manipulator->clearNode(true);
+        QTimer::singleShot(200, this, &TovraMain::on_actionExport_Animation_triggered);
+        return;
+    }
+    HoxExportAnimation dialog(this);
+    if (nuvExec(&dialog) != QDialog::Accepted || dialog.m_strFile.isEmpty())
+        return;
+    runAnimationExport(dialog);
+}
+
+void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
+{
+    QFile::remove(dialog.m_strFile);
+    m_strExportFile = dialog.m_strFile;
+    m_nExportType = dialog.m_nExportType;
+    m_nFrame = 0;
+    m_nFrameCount = int(dialog.m_fFps * m_fAnimLength + 1.0f);
+    m_fFrameStep = m_fAnimLength / m_nFrameCount;
+    if (m_nFrameCount <= 1) {
+        nuvWarning(this, QString(), tr("Animation length is too short!"));
+        return;
+    }
+    m_pOgreWidget->getExportSize(m_renderRect, true);
+    const int factor = dialog.m_nAntialias != 0 ? supersampling(m_renderRect) : 1;
+    m_pOgreWidget->getExportSize(m_frameRect, false);
+    if (m_nExportType == 0)
+        roundVideoFrame();
+    m_renderRect = scaled(m_renderRect, factor);
+    m_pOgreWidget->renderToTexture(true, m_renderRect.width(), m_renderRect.height(), 0, 0, 1, 1);
+    myWait(500);
+    if (factor >= 2)
+        m_frameRect = scaled(m_frameRect, factor);
+    if (!m_pExportVideo->startEncode(m_nExportType != 0, m_strExportFile, m_frameRect.width() / factor,
+                                     m_frameRect.height() / factor, int(dialog.m_fFps), dialog.m_bCompress,
+                                     dialog.m_nCodec)) {
+        m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+        return;
+    }
+    myWait(500);
+    NuvSlide* slide = m_pExportSlide;
+    slide->stop(false, false);
+    slide->resetFixedAnimate(true);
+    if (!dialog.m_bBackground)
+        m_pPresentation->SetUseBackGround(false);
+    m_pOgreWidget->m_bExportRender = true;
+    m_pExportVideo->m_bGifPerFrame = dialog.m_bGifHighQuality;
+    m_pExportVideo->m_nLoopTimes = dialog.m_nLoopTimes;
+    m_bExporting = true;
+    m_bRealTime = dialog.m_bRealTime;
+    m_pOgreWidget->m_pManipulator->m_bInteractive = false;
+    m_pOgreWidget->setCursor(Qt::WaitCursor);
+    setCursor(Qt::WaitCursor);
+    slide->m_pRoot->processVideo(true, true);
+    m_nExportTimer = startTimer(int(m_fFrameStep * 1000.0f), Qt::CoarseTimer);
+    while (m_nFrame < m_nFrameCount + 4)
+        myWait(20);
+    finishAnimationExport(dialog);
+}
+
+void TovraMain::roundVideoFrame()
+{
+    const bool same = m_frameRect == m_renderRect;
+    const int dx = m_frameRect.width() % 4, dy = m_frameRect.height() % 2;
+    m_frameRect.setRight(m_frameRect.right() - dx);
+    m_frameRect.setBottom(m_frameRect.bottom() - dy);
+    if (same)
+        m_renderRect = m_frameRect;
+}
+
+void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
+{
+    if (m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame)
+        m_pExportVideo->saveLowGif();
+    m_pExportSlide->m_pRoot->processVideo(false, true);
+    m_pExportVideo->stopEncode();
+    while (!m_pExportVideo->m_bFinished)
+        myWait(20);
+    myWait(1000);
+    if (!dialog.m_bBackground)
+        m_pPresentation->SetUseBackGround(true);
+    m_pExportSlide = nullptr;
+    setCursor(Qt::ArrowCursor);
+    m_pOgreWidget->setCursor(Qt::ArrowCursor);
+    m_pOgreWidget->m_pManipulator->m_bInteractive = true;
+    m_bExporting = false;
+    m_pOgreWidget->m_bExportRender = false;
+    m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    const QString failure = m_pExportVideo->m_strError;
+    if (failure.isEmpty())
+        nuvInformation(this, tr("Export info"), tr("Export complete!"));
+    else
+        nuvWarning(this, tr("Export info"), tr("The export failed: %1").arg(failure));
+}
+
+QImage* TovraMain::grabExportFrame()
+{
+    auto* frame = new QImage(m_frameRect.size(), QImage::Format_ARGB32);
+    frame->fill(0);
+    if (m_renderRect == m_frameRect) {
+        m_pOgreWidget->grabThumbnail(frame, true);
+        return frame;
+    }
+    QImage whole(m_renderRect.size(), QImage::Format_ARGB32);
+    m_pOgreWidget->grabThumbnail(&whole, true);
+    QPainter p(frame);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.drawImage(frame->rect(), whole, m_frameRect);
+    return frame;
+}
+
+void TovraMain::exportTick()
+{
+    if (!m_pExportSlide)
+        return;
+    if (m_nFrame >= m_nFrameCount + 4) {
+        killTimer(m_nExportTimer);
+        m_nExportTimer = 0;
+        return;
+    }
+    if (m_bTickBusy)
+        return;
+    m_bTickBusy = true;
+    float t = float(m_nFrame - 1) * m_fFrameStep;
+    if (t < 0)
+        t = 0;
+    if (m_fAnimLength <= t)
+        t = m_fAnimLength;
+    m_pExportSlide->animate(t);
+    m_pExportSlide->fixedAnimate(t);
+    if (m_nFrame < 4) {
+        if (m_nFrame == 0)
+            myWait(1000);
+        m_pOgreWidget->repaint();
+        ++m_nFrame;
+        m_bTickBusy = false;
+        return;
+    }
+    m_pOgreWidget->repaint();
+    const bool lowGif = m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame;
+    if (!m_bRealTime && !lowGif)
+        while (convertedFrameCount() > 0 && m_pExportVideo->isRunning())
+            myWait(20);
+    QImage* frame = grabExportFrame();
+    const bool last = m_nFrame == m_nFrameCount + 3;
+    ++m_nFrame;
+    m_pExportVideo->addFrame(frame, last);
+    m_bTickBusy = false;
+}
+
+int TovraMain::convertedFrameCount()
+{
+    QMutexLocker lock(&m_pExportVideo->m_mutex);
+    return m_pExportVideo->m_convertedFrames.size();
+}
+
 // ---------------------------------------------------------------- arriving with later features
 
-void TovraMain::on_actionSave_As_Package_triggered() {}
-void TovraMain::on_actionSaveShapeStyle_triggered() {}
-void TovraMain::on_actionSaveTextStyle_triggered() {}
-void TovraMain::on_actionSaveObjectTemplate_triggered() {}
-void TovraMain::on_actionSaveObjectTemplateFullSize_triggered() {}
+void TovraMain::on_actionSave_As_Package_triggered()
+{
+    if (!m_pPresentation || documentBusy() || !saveModifiedPresentation())
+        return;
+    runPackageDialog();
+}
+
+void TovraMain::on_actionSaveShapeStyle_triggered()
+{
+    saveLibraryFile("shapestyle", false);
+}
+
+void TovraMain::on_actionSaveTextStyle_triggered()
+{
+    saveLibraryFile("textstyle", false);
+}
+
+void TovraMain::on_actionSaveObjectTemplate_triggered()
+{
+    saveLibraryFile("nodetemplate", false);
+}
+
+void TovraMain::on_actionSaveObjectTemplateFullSize_triggered()
+{
+    saveLibraryFile("nodetemplate", true);
+}
+
 void TovraMain::ifUpdate() {}
 void TovraMain::on_actionExport_triggered() {}
 void TovraMain::on_actionExport_Clipboard_triggered() {}
-void TovraMain::on_actionExport_Animation_triggered() {}
-void TovraMain::exportTick() {}
-void TovraMain::on_actionUser_Guide_triggered() {}
-void TovraMain::on_actionOn_line_UserGuide_triggered() {}
-void TovraMain::on_actionSoftware_Update_triggered() {}
-void TovraMain::on_actionWeb_Site_triggered() {}
-void TovraMain::on_actionAbout_triggered() {}
-void TovraMain::saveLayout() {}
-void TovraMain::loadLayout() {}
+void TovraMain::on_actionUser_Guide_triggered()
+{
+    const QString guide = QCoreApplication::applicationDirPath() + "/" + KvtWebLinks::kUserGuideFile;
+    nuvOpenUrl(QUrl::fromLocalFile(guide));
+}
+
+void TovraMain::on_actionOn_line_UserGuide_triggered()
+{
+    nuvOpenUrl(QUrl(KvtWebLinks::kSupportPage));
+}
+
+void TovraMain::on_actionSoftware_Update_triggered()
+{
+    if (documentBusy() || !saveModifiedPresentation())
+        return;
+    KvtSoftUpdate dialog(this);
+    nuvExec(&dialog);
+}
+
+void TovraMain::on_actionWeb_Site_triggered()
+{
+    nuvOpenUrl(QUrl(KvtWebLinks::kHomePage));
+}
+
+void TovraMain::on_actionAbout_triggered()
+{
+    const QString product = "Zelvane 3D Maker";
+    const QString credit = tr("Developed by <a href=\"%1\">Zelvane 3D Software</a><br><br>").arg(KvtWebLinks::kHomePage);
+    const QString text =
+        "<p>" + product + "<br><br>" + credit + tr("\n\nVersion :") + QCoreApplication::applicationVersion() + "</p>";
+    nuvAbout(ui->centralWidget, tr("About ") + product, text);
+}
+
+// Layout file: one byte with the geometry block's length, the geometry
+// block, then the dock and tool bar state to the end of the file.
+void TovraMain::saveLayout()
+{
+    const QString path = layoutFilePath();
+    // An installation without the folder keeps no layout.
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return;
+    const QByteArray geometry = saveGeometry();
+    const QByteArray data = char(geometry.size() % 256) + geometry + saveState(0);
+    QString error;
+    if (!writeFileSafely(path, data, &error))
+        nuvWarning(this, tr("Error"), tr("Error writing to %1\n%2").arg(path, error));
+}
+
+void TovraMain::loadLayout()
+{
+    const QString path = layoutFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (!restoreLayout(file))
+        nuvWarning(this, tr("Error"), tr("Error reading %1").arg(path));
+}
+
 QString TovraMain::layoutFilePath() const
 {
     return QCoreApplication::applicationDirPath() + "/system/tovra.layout";
+}
+
+// ---------------------------------------------------------------- style and template files, package
+
+namespace {
+
+struct LibraryFileKind
+{
+    const char* root;
+    const char* payload; // the root attribute holding the payload
+    const char* element; // the element a style is taken from; null for a template
+    QSize iconSize;
+    const char* caption;
+    const char* folder;
+    const char* filter;
+};
+
+const LibraryFileKind kLibraryFiles[] = {
+    {"shapestyle", "style", "shape", QSize(84, 84), QT_TRANSLATE_NOOP("TovraMain", "Save Shape Style"), "/media/styles",
+     QT_TRANSLATE_NOOP("TovraMain", "Shape Style(*.shapestyle)")},
+    {"textstyle", "style", "text", QSize(84, 84), QT_TRANSLATE_NOOP("TovraMain", "Save Text Style"), "/media/styles",
+     QT_TRANSLATE_NOOP("TovraMain", "Text Style(*.textstyle)")},
+    {"nodetemplate", "node", nullptr, QSize(170, 108), QT_TRANSLATE_NOOP("TovraMain", "Save Node Template"),
+     "/media/nodes", QT_TRANSLATE_NOOP("TovraMain", "Node Template(*.nodetemplate)")},
+};
+
+// The size belongs to the object a style is applied to, and a text style
+// never carries the text itself.
+bool keptInStyle(const QString& element, const QString& key)
+{
+    static const QStringList shapeSkips = {"width", "height", "depth"};
+    static const QStringList textSkips = {"text", "fontsize", "width", "height", "depth"};
+    return !(element == "shape" ? shapeSkips : textSkips).contains(key);
+}
+
+QString stylePayload(const NuvElement* element, const QString& tag)
+{
+    QMap<QString, QString> values;
+    element->mirroredAttributes(values);
+    QDomDocument doc;
+    QDomElement style = doc.createElement("style");
+    doc.appendChild(style);
+    QDomElement child = doc.createElement(tag);
+    style.appendChild(child);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (keptInStyle(tag, it.key()))
+            child.setAttribute(it.key(), it.value());
+    return doc.toString(1);
+}
+
+QString templatePayload(NuvNode* node)
+{
+    QDomDocument doc;
+    QDomNode define = doc.createElement("node");
+    node->getNodeDefine(define, true);
+    return GetNodeXml(define);
+}
+
+} // namespace
+
+// Writes the first object of the current slide as a library file.
+void TovraMain::saveLibraryFile(const QString& rootName, bool fullSize)
+{
+    const LibraryFileKind* kind = std::find_if(std::begin(kLibraryFiles), std::end(kLibraryFiles),
+                                               [&](const LibraryFileKind& k) { return rootName == k.root; });
+    NuvSlide* slide = m_pPresentation ? m_pPresentation->currentSlide() : nullptr;
+    if (kind == std::end(kLibraryFiles) || !slide || slide->m_pRoot->m_children.isEmpty() || documentBusy())
+        return;
+    NuvNode* node = slide->m_pRoot->m_children.first();
+    KvtPresetFile file;
+    file.rootName = rootName;
+    if (kind->element) {
+        const NuvElement* element = node->getNuvElement(kind->element);
+        if (!element)
+            return;
+        file.attributes.insert(kind->payload, stylePayload(element, kind->element));
+    } else {
+        file.attributes.insert(kind->payload, templatePayload(node));
+    }
+    // A template shows the middle of the view unless the whole view is asked for.
+    file.icon = grabLibraryIcon(kind->iconSize, !kind->element && !fullSize, fullSize);
+
+    const QString path = nuvGetSaveFileName(ui->centralWidget, tr(kind->caption), file2LocalPath("", kind->folder),
+                                            tr(kind->filter));
+    if (path.isEmpty())
+        return;
+    if (!file.write(path)) {
+        nuvWarning(this, QString(), tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!kind->element)
+        m_pProperty->loadObjectLibrary();
+}
+
+QImage TovraMain::grabLibraryIcon(const QSize& size, bool centreHalf, bool redraw)
+{
+    if (redraw) {
+        myWait(100);
+        m_pOgreWidget->repaint();
+        myWait(100);
+    }
+    QImage view(m_pOgreWidget->contentsRect().size(), QImage::Format_ARGB32);
+    view.fill(Qt::white);
+    m_pOgreWidget->grabThumbnail(&view, true);
+    const QRect source = centreHalf ? QRect(int(float(view.width()) * 0.25f), int(float(view.height()) * 0.25f),
+                                            int(float(view.width()) * 0.5f), int(float(view.height()) * 0.5f))
+                                    : view.rect();
+    return KvtPresetFile::iconFromView(view, size, source);
+}
+
+void TovraMain::runPackageDialog()
+{
+    NuvSaveasPackage dialog(0, true, this);
+    dialog.m_nProduct = 1;
+    nuvExec(&dialog);
+}
+
+// Stops at the first failure, so a refused geometry leaves the docks as they are.
+bool TovraMain::restoreLayout(QIODevice& file)
+{
+    char length = 0;
+    if (!file.getChar(&length))
+        return false;
+    const int geometrySize = quint8(length);
+    const QByteArray geometry = file.read(geometrySize);
+    if (geometry.size() != geometrySize)
+        return false;
+    const QByteArray state = file.readAll();
+    return !state.isEmpty() && restoreGeometry(geometry) && restoreState(state, 0);
 }

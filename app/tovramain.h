@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class HoxAnimator;
+class HoxExportAnimation;
 class KvtShapeToolbar;
 class KvtStatusbar;
 class KvtTemplate;
@@ -17,6 +18,7 @@ class NuvPresentation;
 class NuvSlide;
 class NuvViewer;
 class QAction;
+class QIODevice;
 class QMenu;
 class QOgreGLWidget;
 class TovraProperty;
@@ -148,9 +150,18 @@ private:
     void buildToolBars();
     void runStartUp(int timerId);
     void exportTick();
+    void runAnimationExport(HoxExportAnimation& dialog);
+    void finishAnimationExport(HoxExportAnimation& dialog);
+    void roundVideoFrame();
+    QImage* grabExportFrame();
+    int convertedFrameCount();
     int runRenderSizeDialog(NuvAttribute* attribute);
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
+    void saveLibraryFile(const QString& rootName, bool fullSize);
+    QImage grabLibraryIcon(const QSize& size, bool centreHalf, bool redraw);
+    void runPackageDialog();
+    bool restoreLayout(QIODevice& file);
 };
 
 extern TovraMain* g_pMain;
