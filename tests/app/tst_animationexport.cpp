@@ -1,0 +1,305 @@
+#include "nuvtestenv.h"
+
+#include "hoxexportanimation.h"
+#include "tovramain.h"
+#include "ui_hoxexportanimation.h"
+
+#include "nuvattribute.h"
+#include "nuvexportvideo.h"
+#include "nuvmanipulator.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvviewer.h"
+#include "qogreglwidget.h"
+#include "qvideoencoder.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// What the export dialog is told by the test.
+struct ExportChoice
+{
+    int type = 3; // 0 video, 2 GIF, 3 image sequence
+    double fps = 9;
+    int antialias = 0;
+    bool gifHighQuality = true;
+    QString file;
+    std::function<void()> whileExporting;
+};
+
+ExportChoice g_choice;
+
+std::optional<QVariant> answer(const NuvPromptRequest& r)
+{
+    if (r.kind != NuvPromptRequest::Exec)
+        return nuvtest::defaultAnswer(r);
+    auto* dialog = qobject_cast<HoxExportAnimation*>(r.dialog);
+    if (!dialog)
+        return int(QDialog::Rejected); // the start dialog: default document
+    QRadioButton* types[4] = {dialog->ui->radVideo, dialog->ui->radFlash, dialog->ui->radGif, dialog->ui->radImages};
+    types[g_choice.type]->click();
+    dialog->ui->edFrameRate->setValue(g_choice.fps);
+    dialog->ui->cmb_antialiasing->setCurrentIndex(g_choice.antialias);
+    (g_choice.gifHighQuality ? dialog->ui->rad_highgifquality : dialog->ui->rad_lowgifquality)->setChecked(true);
+    dialog->ui->ck_realtime->setChecked(false);
+    dialog->ui->edFilename->setText(g_choice.file);
+    dialog->accept();
+    if (g_choice.whileExporting)
+        QTimer::singleShot(300, g_choice.whileExporting);
+    return dialog->result();
+}
+
+QString rotatingDocument(const QString& size, double seconds = 1.0)
+{
+    const QString node = QString("<node nodeid='2' name='T' type='basenode' subtype='text' width='60' height='20' "
+                                 "animatestyle='1' animatelen='%1'><textelement text='Hi' type='1' depth='4' "
+                                 "fillcolor='1,0,0'/></node>")
+                             .arg(seconds);
+    return QString("<presentation size='%1' correctaspectratio='0' background=\"%2\"><slide id='1' name='main'>%3"
+                   "</slide></presentation>")
+        .arg(size, escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"), node);
+}
+
+QString ffprobe(const QString& file, const QStringList& entries)
+{
+    QProcess p;
+    p.start("ffprobe", QStringList{"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                   "stream=" + entries.join(','), "-of", "default=nw=1", file});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The slide time the renderer stamped into a frame's top-left corner.
+int stampedMilliseconds(const QImage& frame)
+{
+    const QRgb p = frame.pixel(2, 2);
+    return qRed(p) << 16 | qGreen(p) << 8 | qBlue(p);
+}
+
+} // namespace
+
+class TestAnimationExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void frameTimesFollowTheTicks();
+    void exportSizes_data();
+    void exportSizes();
+    void realVideoAndGif_data();
+    void realVideoAndGif();
+    void guardMessagesChangeNothing();
+    void closeDuringExportIsRefused();
+    void workerFailureIsReported();
+
+private:
+    void open(const QString& xml, const QSize& view);
+    int runExport();
+    QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+
+    std::unique_ptr<TovraMain> m_window;
+    QTemporaryDir m_dir;
+};
+
+void TestAnimationExport::initTestCase()
+{
+    qputenv("NUV_RENDER_STAMP", "1");
+}
+
+void TestAnimationExport::init()
+{
+    QFile::remove(getAppdataPath());
+    g_choice = ExportChoice();
+    NuvPrompt::setHandler(answer);
+    m_window = std::make_unique<TovraMain>(nullptr);
+    m_window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 5000);
+    NuvPrompt::clearLog();
+}
+
+void TestAnimationExport::cleanup()
+{
+    if (m_window && m_window->m_pPresentation)
+        m_window->m_pPresentation->setModified(false);
+    m_window.reset();
+}
+
+void TestAnimationExport::open(const QString& xml, const QSize& view)
+{
+    QMap<QString, QString> none;
+    QString text = xml;
+    m_window->newPrePresentation(none, text);
+    m_window->m_pViewer->setMinimumSize(view + QSize(40, 40));
+    m_window->m_pOgreWidget->setFixedSize(view);
+    QTRY_COMPARE(m_window->m_pOgreWidget->size(), view);
+}
+
+int TestAnimationExport::runExport()
+{
+    NuvPrompt::clearLog();
+    m_window->on_actionExport_Animation_triggered();
+    return int(NuvPrompt::log().size());
+}
+
+void TestAnimationExport::frameTimesFollowTheTicks()
+{
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1"), QSize(320, 180));
+    g_choice.file = path("frames.png");
+    runExport();
+    QCOMPARE(m_window->m_nFrameCount, 10);
+    QVERIFY(qAbs(m_window->m_fFrameStep - 0.1f) < 1e-6f);
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QList<int> times;
+    for (int i = 1; i <= 10; ++i) {
+        const QImage frame(path(QString("frames%1.png").arg(i, 6, 10, QChar('0'))));
+        QVERIFY2(!frame.isNull(), qPrintable(QString::number(i)));
+        QCOMPARE(frame.size(), QSize(320, 180));
+        times << stampedMilliseconds(frame);
+    }
+    QVERIFY(!QFile::exists(path("frames000011.png")));
+    const QList<int> expected{300, 400, 500, 600, 700, 800, 900, 1000, 1000, 1000};
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(qAbs(times[i] - expected[i]) <= 1, qPrintable(QString("frame %1: %2 ms").arg(i + 1).arg(times[i])));
+    // The view is back on screen and usable.
+    QVERIFY(!m_window->m_bExporting);
+    QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+    QVERIFY(m_window->m_pOgreWidget->m_pManipulator->m_bInteractive);
+}
+
+void TestAnimationExport::exportSizes_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("antialias");
+    QTest::addColumn<QSize>("render");
+    QTest::addColumn<QSize>("output");
+    QTest::newRow("software AA 800x600") << QSize(800, 600) << 3 << 1 << QSize(2400, 1800) << QSize(800, 600);
+    QTest::newRow("video rounds 721x405") << QSize(721, 405) << 0 << 0 << QSize(720, 404) << QSize(720, 404);
+    QTest::newRow("gif keeps 721x405") << QSize(721, 405) << 2 << 0 << QSize(721, 405) << QSize(721, 405);
+}
+
+void TestAnimationExport::exportSizes()
+{
+    QFETCH(QSize, view);
+    QFETCH(int, type);
+    QFETCH(int, antialias);
+    open(rotatingDocument(QString("%1:%2:Pixel:72:Pixel/Inch:1").arg(view.width()).arg(view.height()), 0.2),
+         view);
+    g_choice.type = type;
+    g_choice.antialias = antialias;
+    g_choice.fps = 10;
+    g_choice.file = path(type == 0 ? "size.mp4" : type == 2 ? "size.gif" : "size.png");
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QTEST(m_window->m_renderRect.size(), "render");
+    QTEST(QSize(m_window->m_pExportVideo->m_nWidth, m_window->m_pExportVideo->m_nHeight), "output");
+}
+
+void TestAnimationExport::realVideoAndGif_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("highQuality");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("h264") << 0 << true << "clip.mp4";
+    QTest::newRow("gif one palette") << 2 << false << "clip_low.gif";
+    QTest::newRow("gif per frame") << 2 << true << "clip_high.gif";
+}
+
+void TestAnimationExport::realVideoAndGif()
+{
+    QFETCH(int, type);
+    QFETCH(bool, highQuality);
+    QFETCH(QString, name);
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1"), QSize(320, 180));
+    g_choice.type = type;
+    g_choice.fps = 10;
+    g_choice.gifHighQuality = highQuality;
+    g_choice.file = path(name);
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    const QString info = ffprobe(g_choice.file, {"codec_name", "width", "height", "nb_read_frames"});
+    QVERIFY2(info.contains("width=320") && info.contains("height=180"), qPrintable(info));
+    QVERIFY2(info.contains(type == 0 ? "codec_name=h264" : "codec_name=gif"), qPrintable(info));
+    if (type == 0) {
+        QVERIFY2(info.contains("nb_read_frames=11"), qPrintable(info)); // 10 fps x 1 s + 1
+        const QString duration = ffprobe(g_choice.file, {"duration"});
+        QVERIFY2(duration.contains("duration=1.1"), qPrintable(duration));
+    } else {
+        // Equal frames (the rotation's end twice) may merge into a longer one.
+        const int frames = QRegularExpression("nb_read_frames=(\\d+)").match(info).captured(1).toInt();
+        QVERIFY2(frames >= 9 && frames <= 11, qPrintable(info));
+    }
+}
+
+void TestAnimationExport::guardMessagesChangeNothing()
+{
+    TovraMain& w = *m_window;
+    // No animated object.
+    open("<presentation><slide id='1'/></presentation>", QSize(320, 180));
+    NuvPresentation* doc = w.m_pPresentation;
+    QCOMPARE(runExport(), 1);
+    QCOMPARE(NuvPrompt::log().last().text, QString("No Animation to export!"));
+    // Too short for two frames at the slowest rate.
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 0.1), QSize(320, 180));
+    doc = w.m_pPresentation;
+    g_choice.fps = 5;
+    g_choice.file = path("short.png");
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Animation length is too short!"));
+    QVERIFY(!QFile::exists(path("short000001.png")));
+    // A worker still busy.
+    w.m_pExportVideo->m_bRunning = true;
+    QCOMPARE(runExport(), 1);
+    QCOMPARE(NuvPrompt::log().last().text, QString("Now is in exporting,please wait!"));
+    w.m_pExportVideo->m_bRunning = false;
+    QCOMPARE(w.m_pPresentation, doc);
+    QVERIFY(!w.m_bExporting);
+    QVERIFY(!w.m_pOgreWidget->isRenderToTexture());
+}
+
+void TestAnimationExport::closeDuringExportIsRefused()
+{
+    TovraMain& w = *m_window;
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1"), QSize(320, 180));
+    NuvPresentation* doc = w.m_pPresentation;
+    bool closed = true, opened = true;
+    g_choice.file = path("guarded.png");
+    g_choice.whileExporting = [&] {
+        closed = w.close();
+        opened = w.openPresentationFile(path("guarded000001.png"));
+        w.on_action_New_triggered();
+        w.on_renderSize_setup();
+    };
+    runExport();
+    QVERIFY(!closed);
+    QVERIFY(!opened);
+    QCOMPARE(w.m_pPresentation, doc);
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QVERIFY(QFile::exists(path("guarded000010.png")));
+}
+
+void TestAnimationExport::workerFailureIsReported()
+{
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 0.3), QSize(320, 180));
+    g_choice.type = 0;
+    g_choice.fps = 10;
+    g_choice.file = path("refused.mp4");
+    QVideoEncoder::setTestFailures(0, 100000); // the encoder refuses every frame
+    runExport();
+    QVideoEncoder::setTestFailures(0, 0);
+    const NuvPromptRequest& last = NuvPrompt::log().last();
+    QCOMPARE(last.kind, NuvPromptRequest::Warning);
+    QVERIFY2(last.text.startsWith("The export failed: "), qPrintable(last.text));
+    QVERIFY(!m_window->m_bExporting);
+    QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+}
+
+NUV_TEST_MAIN(TestAnimationExport)
+#include "tst_animationexport.moc"
