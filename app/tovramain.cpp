@@ -103,10 +103,10 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     m_nextFrameTime = QDateTime::currentDateTime();
     m_pExportVideo = new NuvExportVideo(this);
 
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1 && !args[1].isEmpty() && QFileInfo(args[1]).isFile()) {
+    const QString startFile = startFileFrom(QCoreApplication::arguments());
+    if (!startFile.isEmpty()) {
         m_nOpenTimer = startTimer(500, Qt::CoarseTimer);
-        m_strStartFile = args[1];
+        m_strStartFile = startFile;
     } else {
         m_nNewTimer = startTimer(500, Qt::CoarseTimer);
     }
@@ -123,6 +123,13 @@ TovraMain::~TovraMain()
     delete ui;
     if (g_pMain == this)
         g_pMain = nullptr;
+}
+
+QString TovraMain::startFileFrom(const QStringList& arguments)
+{
+    if (arguments.size() > 1 && !arguments[1].isEmpty() && QFileInfo(arguments[1]).isFile())
+        return arguments[1];
+    return QString();
 }
 
 void TovraMain::readWindowSettings()

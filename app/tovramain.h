@@ -60,6 +60,8 @@ public:
     void loadLayout();
     QString layoutFilePath() const;
 
+    // The document named on the command line, when it is an existing file.
+    static QString startFileFrom(const QStringList& arguments);
     // Frame pacing: one tick of the 5 ms timer (public for tests).
     void paceTick(const QDateTime& now);
     // Refuses commands that would replace or delete the document while a

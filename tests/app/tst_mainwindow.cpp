@@ -68,6 +68,8 @@ private slots:
     void pacing();
     void pacingResynchronises();
     void startsWithDefaultDocument();
+    void startFileChoice();
+    void noRepaintWhileExporting();
     void languageChoiceStoredOnce();
     void escapeLeavesLightEditing();
     void statusBar();
@@ -251,6 +253,49 @@ void TestMainWindow::startsWithDefaultDocument()
     const QImage shot = w->grab().toImage();
     QVERIFY(!shot.isNull());
     QVERIFY(w->menuBar()->isVisible());
+}
+
+void TestMainWindow::startFileChoice()
+{
+    const QString existing = nuvtest::sandbox().path() + "/exists.kvt";
+    QFile f(existing);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QCOMPARE(TovraMain::startFileFrom({"prog", existing}), existing);
+    QCOMPARE(TovraMain::startFileFrom({"prog", existing + ".missing"}), QString());
+    QCOMPARE(TovraMain::startFileFrom({"prog", ""}), QString());
+    QCOMPARE(TovraMain::startFileFrom({"prog", nuvtest::sandbox().path()}), QString()); // a folder
+    QCOMPARE(TovraMain::startFileFrom({"prog"}), QString());
+    // Without a usable file the window starts New.
+    TovraMain w(nullptr);
+    QVERIFY(w.m_nNewTimer != 0);
+    QCOMPARE(w.m_nOpenTimer, 0);
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void TestMainWindow::noRepaintWhileExporting()
+{
+    auto w = startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    PaintCounter counter;
+    w->m_pOgreWidget->installEventFilter(&counter);
+    w->m_bExporting = true;
+    QTest::qWait(300);
+    QCOMPARE(counter.paints, 0);
+    w->m_bExporting = false;
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 void TestMainWindow::languageChoiceStoredOnce()

@@ -64,6 +64,7 @@ void TestTemplate::initTestCase()
     writeTemplate("text", "c.kvt", slideWithIcon("bm90IHpsaWI=", 1)); // icon does not inflate
     writeTemplate("text", "broken.kvt", "<presentation><slide>");
     writeTemplate("text", "noslide.kvt", "<presentation/>");
+    writeTemplate("text", "notes.txt", slideWithIcon(pngBase64(), 0)); // not a document file
     writeTemplate("logo", "logo.kvt", "<presentation title='logo'><slide/></presentation>");
 }
 
