@@ -112,6 +112,8 @@ private slots:
     void cleanup();
     void writesThirtyFrames_data();
     void writesThirtyFrames();
+    void writesFiftyFrames_data();
+    void writesFiftyFrames();
     void frameRateOverride();
     void coloursAndScaling();
     void refusesBadArguments_data();
@@ -162,6 +164,28 @@ void TestVideo::writesThirtyFrames()
     QCOMPARE(r.duration.left(5), QString("1.000"));
     if (!tag.isEmpty())
         QCOMPARE(r.tag, tag);
+}
+
+void TestVideo::writesFiftyFrames_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("probedCodec");
+    QTest::newRow("h264") << "h264" << "h264";
+    QTest::newRow("h265") << "h265" << "hevc";
+}
+
+void TestVideo::writesFiftyFrames()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, probedCodec);
+    const QString path = m_dir.filePath("fifty_" + codec + ".mp4");
+    QVideoEncoder encoder;
+    QVERIFY(writeClip(encoder, path, QSize(320, 240), 25, codec, 50));
+    const ProbeResult r = probe(path);
+    QCOMPARE(r.codec, probedCodec);
+    QCOMPARE(r.frames, 50);
+    QCOMPARE(QSize(r.width, r.height), QSize(320, 240));
+    QCOMPARE(r.duration.left(5), QString("2.000"));
 }
 
 // The export worker always passes 25 fps; the override decides the rate.
