@@ -2,6 +2,7 @@
 
 #include "ui_tovramain.h"
 
+#include "kvtexportimage.h"
 #include "kvtlanguage.h"
 #include "kvtshapetoolbar.h"
 #include "kvtstatusbar.h"
@@ -27,6 +28,7 @@
 #include "qogrethread.h"
 
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +37,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 
 TovraMain* g_pMain = nullptr;
@@ -706,8 +709,29 @@ void TovraMain::on_actionSaveTextStyle_triggered() {}
 void TovraMain::on_actionSaveObjectTemplate_triggered() {}
 void TovraMain::on_actionSaveObjectTemplateFullSize_triggered() {}
 void TovraMain::ifUpdate() {}
-void TovraMain::on_actionExport_triggered() {}
-void TovraMain::on_actionExport_Clipboard_triggered() {}
+void TovraMain::on_actionExport_triggered()
+{
+    if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    if (!manipulator->m_selNodes.isEmpty()) {
+        // The selection marks must be gone from the view before it renders.
+        manipulator->clearNode(true);
+        QTimer::singleShot(200, this, &TovraMain::on_actionExport_triggered);
+        return;
+    }
+    KvtExportImage dialog(ui->centralWidget);
+    nuvExec(&dialog);
+}
+void TovraMain::on_actionExport_Clipboard_triggered()
+{
+    if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    manipulator->showSelection(false);
+    copyViewToClipboard();
+    manipulator->showSelection(true);
+}
 void TovraMain::on_actionExport_Animation_triggered() {}
 void TovraMain::exportTick() {}
 void TovraMain::on_actionUser_Guide_triggered() {}
@@ -720,4 +744,24 @@ void TovraMain::loadLayout() {}
 QString TovraMain::layoutFilePath() const
 {
     return QCoreApplication::applicationDirPath() + "/system/tovra.layout";
+}
+
+// ---------------------------------------------------------------- still-image export helpers
+
+void TovraMain::copyViewToClipboard()
+{
+    myWait(150);
+    m_pOgreWidget->repaint();
+    myWait(150);
+    // The document may have closed while the waits ran the event loop.
+    if (!m_pPresentation)
+        return;
+    QImage image(m_pOgreWidget->contentsRect().size(), QImage::Format_ARGB32);
+    if (image.isNull())
+        return;
+    m_pOgreWidget->grabThumbnail(image, true);
+    const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
 }

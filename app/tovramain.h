@@ -151,6 +151,7 @@ private:
     int runRenderSizeDialog(NuvAttribute* attribute);
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
+    void copyViewToClipboard();
 };
 
 extern TovraMain* g_pMain;
