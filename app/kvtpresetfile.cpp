@@ -1,11 +1,12 @@
 #include "kvtpresetfile.h"
 
+#include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
+
 
 bool KvtPresetFile::read(const QString& path)
 {
@@ -39,9 +40,5 @@ bool KvtPresetFile::write(const QString& path) const
     QDomElement iconElement = doc.createElement("icon");
     iconElement.appendChild(doc.createTextNode(QString::fromLatin1(jpeg.toBase64())));
     root.appendChild(iconElement);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = packXmlFrame(GetNodeXml(root));
-    return file.write(data) == data.size() && file.commit();
+    return writeFileSafely(path, packXmlFrame(GetNodeXml(root)));
 }

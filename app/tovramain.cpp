@@ -35,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
@@ -594,14 +593,12 @@ bool TovraMain::savePresentationFile(QString path)
         slide->m_icon = QIcon(makeThumbnail(view));
 
     const QByteArray data = packXmlFrame(m_pPresentation->getPresentationDefine(true, true, true));
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(data) == data.size();
-    ok = ok && file.commit();
+    QString error;
+    const bool ok = writeFileSafely(path, data, &error);
     if (ok)
         m_pPresentation->setModified(false);
     else
-        nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, file.errorString()));
+        nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, error));
     m_bSaving = false;
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -140,4 +141,21 @@ QOgreGLWidget* getOgreGL()
 void setOgreGL(QOgreGLWidget* widget)
 {
     s_mainWidget.store(widget);
+}
+
+bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText)
+{
+    // Buffered QSaveFile writes can lose a failed flush (a full device) and
+    // still commit a truncated file, so write unbuffered and check the size.
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    ok = ok && file.write(data) == data.size();
+    ok = ok && file.size() == data.size();
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && errorText)
+        *errorText = file.errorString();
+    return ok;
 }

@@ -22,3 +22,7 @@ NUVENGINE_EXPORT bool deleteDirectory(const QFileInfo& dir);
 // The main render widget, or null.
 NUVENGINE_EXPORT QOgreGLWidget* getOgreGL();
 NUVENGINE_EXPORT void setOgreGL(QOgreGLWidget* widget);
+// Replaces a file with data only when every byte reached the disk: written
+// unbuffered to a temporary file beside it, checked, then renamed over the
+// old one. On failure the old file is untouched and errorText says why.
+NUVENGINE_EXPORT bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText = nullptr);

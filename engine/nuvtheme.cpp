@@ -2,11 +2,11 @@
 
 #include "nuvpaths.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -140,10 +140,8 @@ QString NuvTheme::getStyle(int shapeStyle, int textStyle, bool withShape, bool w
 
 bool NuvTheme::saveTheme() const
 {
-    QSaveFile file(themeFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter w(&file);
+    QByteArray data;
+    QXmlStreamWriter w(&data);
     w.setAutoFormatting(true);
     w.writeStartDocument();
     w.writeStartElement("themes");
@@ -158,5 +156,5 @@ bool NuvTheme::saveTheme() const
     }
     w.writeEndElement();
     w.writeEndDocument();
-    return !w.hasError() && file.commit();
+    return !w.hasError() && writeFileSafely(themeFile(), data);
 }

@@ -1,0 +1,59 @@
+#pragma once
+#include <QDialog>
+#include <QStringList>
+
+class QButtonGroup;
+
+namespace Ui {
+class HoxExportAnimation;
+}
+
+// Settings of an animation export: type, frame rate, antialiasing, real
+// time, background, codec, GIF quality and loops, and the target file.
+class HoxExportAnimation : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HoxExportAnimation(QWidget* parent = nullptr);
+    ~HoxExportAnimation() override;
+
+    void accept() override;
+
+    bool m_bRateGuard = false;
+    float m_fFps = 30;
+    int m_nExportType = 0;
+    bool m_bBackground = true;
+    QString m_strFile;
+    bool m_bGifHighQuality = true;
+    bool m_bCompress = true;
+    int m_nAntialias = 0;
+    QStringList m_rateValues;
+    int m_nLoopTimes = 0;
+    float m_fGifFps = 10;
+    float m_fVideoFps = 30;
+    bool m_bRealTime = true;
+    int m_nCodec = 0;
+    Ui::HoxExportAnimation* ui;
+
+    static QString extensionOf(int type);
+
+private slots:
+    void on_lab_codechere_linkActivated(QString link);
+    void on_cmb_rate_currentIndexChanged(int index);
+    void on_edFrameRate_valueChanged(double value);
+    void on_export_type_click();
+    void on_btnFile_clicked();
+    void on_btn_compressFormat_clicked();
+    void on_video_compression();
+    void on_cmb_antialiasing_currentIndexChanged(int index);
+    void on_btn_changeSize_clicked();
+
+private:
+    void showExportSize();
+    void readSettings();
+    void writeSettings();
+    bool checkFlashLimits();
+
+    QButtonGroup* m_pTypeGroup;
+    QButtonGroup* m_pCodecGroup;
+};

@@ -1,0 +1,20 @@
+#include "nuvtextureicon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+QIcon makeTextureIcon(const QImage& image, int size, const QColor& color, bool blend)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(QColor(180, 180, 180, 255));
+    QPainter painter(&pixmap);
+    const QRect target(0, 0, size, size);
+    if (!image.isNull())
+        painter.drawImage(target, image, image.rect());
+    if (blend && color != QColor(255, 255, 255, 255)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.fillRect(target, color);
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
