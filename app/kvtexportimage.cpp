@@ -4,6 +4,9 @@
 
 #include "tovramain.h"
 
+#include "nuvcolorreduce.h"
+#include "nuvgifwriter.h"
+
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -19,6 +22,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -433,8 +439,31 @@ void KvtExportImage::accept()
 
 bool saveGif(QImage& image, QString path)
 {
-    // Single-frame GIFs arrive with the library's GIF writer.
-    Q_UNUSED(image);
-    Q_UNUSED(path);
-    return false;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    const int64_t count = int64_t(pixels.width()) * pixels.height();
+    if (count <= 0)
+        return false;
+    tlevel = 128;
+    bcolor = -1;
+    back_r = back_g = back_b = 0;
+    // ARGB32 lies in memory as B, G, R, A; the colour reduction takes R, G, B, A.
+    // Large frames may not fit in memory: that is a failed write, not a crash.
+    std::unique_ptr<unsigned char[]> rgba(new (std::nothrow) unsigned char[size_t(count) * 4]);
+    std::unique_ptr<unsigned char[]> indices(new (std::nothrow) unsigned char[size_t(count) * 2]);
+    if (!rgba || !indices)
+        return false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const unsigned char* row = pixels.constScanLine(y);
+        unsigned char* out = rgba.get() + size_t(y) * pixels.width() * 4;
+        for (int x = 0; x < pixels.width(); ++x, row += 4, out += 4) {
+            out[0] = row[2];
+            out[1] = row[1];
+            out[2] = row[0];
+            out[3] = row[3];
+        }
+    }
+    if (ConvertTo8bit(6, count, indices.get(), rgba.get()) != 0)
+        return false;
+    const QByteArray file = QFile::encodeName(path);
+    return SaveAGIF(file.constData(), indices.get(), 100, pixels.width(), pixels.height(), 1, 0) == 0;
 }
