@@ -17,4 +17,9 @@ public:
     // Writes through a temporary file; false when anything failed.
     bool write(const QString& path) const;
     QString attribute(const QString& key) const { return attributes.value(key); }
+
+    // The icon of a library file: the source part of a grabbed view, scaled
+    // to the icon's height and centred on white (the sides may be cut off),
+    // with a white frame.
+    static QImage iconFromView(const QImage& view, const QSize& size, const QRect& source);
 };

@@ -151,6 +151,9 @@ private:
     int runRenderSizeDialog(NuvAttribute* attribute);
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
+    void saveLibraryFile(const QString& rootName, bool fullSize);
+    QImage grabLibraryIcon(const QSize& size, bool centreHalf, bool redraw);
+    void runPackageDialog();
     void copyViewToClipboard();
 };
 

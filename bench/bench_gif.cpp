@@ -4,14 +4,11 @@
 // when ffmpeg is installed. Prints bytes, milliseconds and PSNR of both.
 #include "nuvcolorreduce.h"
 #include "nuvgifwriter.h"
+#include "nuvbenchframes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,41 +19,7 @@
 
 namespace {
 
-const int Width = 480;
-const int Height = 270;
-const int Frames = 48;
-const int Fps = 25;
-
-QImage renderFrame(int f)
-{
-    QImage img(Width, Height, QImage::Format_RGBA8888);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double phase = double(f) / Frames;
-    QLinearGradient sky(0, 0, Width, Height);
-    sky.setColorAt(0, QColor::fromHsvF(std::fmod(0.55 + phase * 0.2, 1.0), 0.7, 0.35));
-    sky.setColorAt(1, QColor::fromHsvF(std::fmod(0.85 + phase * 0.2, 1.0), 0.6, 0.9));
-    p.fillRect(img.rect(), sky);
-
-    QFont font("DejaVu Sans", 64, QFont::Bold);
-    QPainterPath text;
-    text.addText(0, 0, font, "Zelvane 3D");
-    const QRectF box = text.boundingRect();
-    p.translate(Width / 2.0 - box.center().x() + 30 * std::sin(phase * 2 * M_PI), Height / 2.0 - box.center().y());
-    // Extrusion: the outline stepped back towards the lower right, darker each step.
-    for (int depth = 14; depth > 0; --depth) {
-        p.save();
-        p.translate(depth * 0.9, depth * 0.9);
-        p.fillPath(text, QColor::fromHsvF(0.08, 0.8, 0.25 + 0.02 * (14 - depth)));
-        p.restore();
-    }
-    QLinearGradient face(0, box.top(), 0, box.bottom());
-    face.setColorAt(0, QColor(255, 236, 140));
-    face.setColorAt(1, QColor(230, 140, 30));
-    p.fillPath(text, face);
-    p.end();
-    return img;
-}
+using namespace nuvbench;
 
 double psnr(const unsigned char* a, const unsigned char* b, size_t pixels)
 {
@@ -141,12 +104,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    std::vector<unsigned char> source;
-    source.reserve(size_t(Width) * Height * Frames * 4);
-    for (int f = 0; f < Frames; ++f) {
-        const QImage img = renderFrame(f);
-        source.insert(source.end(), img.constBits(), img.constBits() + img.sizeInBytes());
-    }
+    const std::vector<unsigned char> source = renderAnimation();
 
     // Progress lines of the writer go to stdout; keep the figures apart.
     const Figures own = ownExport(source, dir.filePath("own.gif"));

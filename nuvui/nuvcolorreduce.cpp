@@ -13,11 +13,7 @@ namespace {
 // One bit per 24-bit colour; each byte is a cell of 2 x 2 x 2 colours.
 const int CubeBytes = 1 << 21;
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-using Bytes = std::unique_ptr<unsigned char[], FreeDeleter>;
+using Bytes = NuvMallocPtr<unsigned char>;
 
 Bytes zeroedBytes(size_t n)
 {

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 struct NUVUI_EXPORT NuvGifState
 {
@@ -57,6 +59,14 @@ NUVUI_EXPORT extern uint32_t& accum;
 NUVUI_EXPORT extern int& bits;
 NUVUI_EXPORT extern int& codesize;
 NUVUI_EXPORT extern unsigned char (&buf)[260];
+
+// Buffers of these C-style interfaces come from malloc and go back to free.
+struct NuvFreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using NuvMallocPtr = std::unique_ptr<T[], NuvFreeDeleter>;
 
 // Bytes of width x height x frames x bytesPerPixel, computed in 64 bits.
 // False (and *bytes 0) when a factor is not positive, the product overflows

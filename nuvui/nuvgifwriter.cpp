@@ -12,10 +12,6 @@ namespace {
 const int HashSlots = 65536;
 const unsigned LastCode = 4093; // a clear code follows it, so codes stay within 12 bits
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
 
 struct Rect
 {
@@ -251,7 +247,7 @@ int EncodeLZW(NuvGifState& st, const unsigned char* pixels, int64_t count, FILE*
     const unsigned size = std::max<unsigned>(minCodeSize, 2);
     if (size > 8 || std::fputc(int(size), file) == EOF)
         return 1;
-    std::unique_ptr<uint32_t[], FreeDeleter> table(static_cast<uint32_t*>(std::calloc(2 * HashSlots, 4)));
+    NuvMallocPtr<uint32_t> table(static_cast<uint32_t*>(std::calloc(2 * HashSlots, 4)));
     if (!table) {
         std::printf("Error: not enough memory\n");
         return 1;
@@ -331,7 +327,7 @@ int SaveAGIF(NuvGifState& st, const char* path, unsigned char* frames, int delay
         return 1;
     }
     const bool removable = isRegularFile(f);
-    std::unique_ptr<unsigned char[], FreeDeleter> work(
+    NuvMallocPtr<unsigned char> work(
         static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height))));
     if (!work) {
         std::printf("Error: not enough memory\n");

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 OUT="$BUILD_DIR/fuzz"
 mkdir -p "$OUT/corpus"
+command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)" >&2; exit 1; }
 
 cmake --build "$BUILD_DIR" --target nuvui_tst_apngreader -j4 >/dev/null
 NUV_APNG_CORPUS="$OUT/corpus" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/tests/nuvui_tst_apngreader" >/dev/null
@@ -17,5 +18,8 @@ clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
   tests/fuzz/fuzz_apng.cpp nuvui/nuvapngreader.cpp nuvui/nuvgifstate.cpp \
   $(pkg-config --libs Qt5Core) -lz -o "$OUT/fuzz_apng"
 
-TMPDIR="$OUT" "$OUT/fuzz_apng" -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=4096 -malloc_limit_mb=4096 \
+# Each input goes through a file; memory-backed storage keeps that quick.
+tmp=${FUZZ_TMPDIR:-/dev/shm}
+[ -w "$tmp" ] || tmp="$OUT"
+TMPDIR="$tmp" "$OUT/fuzz_apng" -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=4096 -malloc_limit_mb=4096 \
   -artifact_prefix="$OUT/" "$OUT/corpus"

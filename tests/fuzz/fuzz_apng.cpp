@@ -2,8 +2,10 @@
 // file and read back; the sanitizers report any access outside a buffer.
 #include "nuvapngreader.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -19,8 +21,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// Canvases near the reader's memory cap take long to map under the
+// sanitizers; the unit tests cover the cap, the fuzzer the chunk parsing.
+// Inputs whose header and frame count ask for more than 4 MB are skipped.
+static bool hugeCanvas(const unsigned char* data, size_t size)
+{
+    if (size < 24)
+        return false;
+    auto be32 = [data](size_t at) {
+        return uint64_t(data[at]) << 24 | uint64_t(data[at + 1]) << 16 | uint64_t(data[at + 2]) << 8 | data[at + 3];
+    };
+    uint64_t frames = 1;
+    const unsigned char* actl = static_cast<const unsigned char*>(memmem(data, size, "acTL", 4));
+    if (actl && size_t(actl - data) + 8 <= size)
+        frames = be32(size_t(actl - data) + 4) + 1;
+    return be32(16) * be32(20) * frames > (uint64_t(1) << 20);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
 {
+    if (hugeCanvas(data, size))
+        return 0;
     FILE* f = std::fopen(g_path.c_str(), "wb");
     if (!f)
         return 0;

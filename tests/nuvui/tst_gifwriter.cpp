@@ -2,6 +2,7 @@
 
 #include "nuvcolorreduce.h"
 #include "nuvgifwriter.h"
+#include "nuvtesttools.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -14,6 +15,9 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+using nuvtest::captureStdout;
+using nuvtest::runTool;
 
 namespace {
 
@@ -158,15 +162,6 @@ Bytes expectedRgba(const Reduced& r)
     return out;
 }
 
-QByteArray runTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qWarning().noquote() << program << p.readAllStandardError().left(400);
-    return p.readAllStandardOutput();
-}
-
 // All frames of a file drawn as the viewer shows them, full canvas each.
 QByteArray decodeWithMagick(const QString& file)
 {
@@ -270,23 +265,6 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs fn with standard output sent to a file; returns what it printed.
-template <typename Fn>
-QString captureStdout(Fn fn)
-{
-    QTemporaryFile out;
-    out.open();
-    std::fflush(stdout);
-    const int saved = dup(1);
-    dup2(out.handle(), 1);
-    fn();
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    out.seek(0);
-    return QString::fromUtf8(out.readAll());
 }
 
 } // namespace

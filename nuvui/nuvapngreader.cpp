@@ -1,0 +1,771 @@
+#include "nuvapngreader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+const unsigned char png_sign[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+const unsigned char mask1[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+const unsigned char shift1[8] = {7, 6, 5, 4, 3, 2, 1, 0};
+const unsigned char mask2[4] = {0xC0, 0x30, 0x0C, 0x03};
+const unsigned char shift2[4] = {6, 4, 2, 0};
+const unsigned char mask4[2] = {0xF0, 0x0F};
+const unsigned char shift4[2] = {4, 0};
+
+namespace {
+
+inline uint32_t be32(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+inline uint32_t chunkId(const char* s)
+{
+    return be32(reinterpret_cast<const unsigned char*>(s));
+}
+
+// A sample of 1, 2 or 4 bits, first pixel in the highest bits of a byte.
+inline int packedSample(const unsigned char* row, int x, int depth)
+{
+    switch (depth) {
+    case 1:
+        return (row[x >> 3] & mask1[x & 7]) >> shift1[x & 7];
+    case 2:
+        return (row[x >> 2] & mask2[x & 3]) >> shift2[x & 3];
+    default:
+        return (row[x >> 1] & mask4[x & 1]) >> shift4[x & 1];
+    }
+}
+
+// Raw sample c of pixel x (16 bits whole at depth 16) and its 8-bit value.
+inline int rawSample(const unsigned char* row, int x, int channels, int c, int depth)
+{
+    if (depth < 8)
+        return packedSample(row, x, depth);
+    if (depth == 8)
+        return row[x * channels + c];
+    return readshort(row + (size_t(x) * channels + c) * 2);
+}
+
+inline int to8bit(int raw, int depth)
+{
+    switch (depth) {
+    case 1:
+        return raw * 255;
+    case 2:
+        return raw * 85;
+    case 4:
+        return raw * 17;
+    case 16:
+        return raw >> 8;
+    default:
+        return raw;
+    }
+}
+
+enum Applied { Left, Replaced, Mixed };
+
+// Blend operation 0 writes the pixel; 1 draws it over the canvas pixel.
+Applied blendPixel(unsigned char* d, int r, int g, int b, int a, bool clear, int blend)
+{
+    if (blend == 1 && clear)
+        return Left;
+    if (blend == 0 || a == 255 || d[3] == 0) {
+        d[0] = (unsigned char)r;
+        d[1] = (unsigned char)g;
+        d[2] = (unsigned char)b;
+        d[3] = (unsigned char)a;
+        return Replaced;
+    }
+    const int da = d[3];
+    const int u = 65025 - (255 - da) * (255 - a);
+    d[0] = (unsigned char)((255 * a * r + da * (255 - a) * d[0]) / u);
+    d[1] = (unsigned char)((255 * a * g + da * (255 - a) * d[1]) / u);
+    d[2] = (unsigned char)((255 * a * b + da * (255 - a) * d[2]) / u);
+    d[3] = (unsigned char)(u / 255);
+    return Mixed;
+}
+
+int channelsOf(int colorType)
+{
+    switch (colorType) {
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool validFormat(int colorType, int depth)
+{
+    switch (colorType) {
+    case 0:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6:
+        return depth == 8 || depth == 16;
+    default:
+        return false;
+    }
+}
+
+inline int paeth(int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc)
+        return a;
+    return pb <= pc ? b : c;
+}
+
+using Buffer = NuvMallocPtr<unsigned char>;
+
+struct FrameControl
+{
+    uint32_t x = 0, y = 0, w = 0, h = 0;
+    int dispose = 0, blend = 0;
+};
+
+// One pass over the chunks of a file; the canvases are handed to the caller.
+class ApngReader
+{
+public:
+    ApngReader(NuvGifState& st, FILE* f, int64_t fileSize) : m_st(st), m_file(f), m_left(fileSize) {}
+    ~ApngReader()
+    {
+        if (m_inflating)
+            inflateEnd(&m_zs);
+    }
+
+    bool readHeader();
+    bool readChunks();
+    void handOver(int* width, int* height, int* colorType, int* frameCount, int* loopCount,
+                  unsigned char** indexFrames, unsigned char** rgbaFrames, unsigned short** delays);
+
+private:
+    bool fail(const char* why);
+    bool readBytes(void* to, size_t n);
+    bool skip(uint64_t n);
+    bool allocateCanvases(uint32_t frames);
+    bool handleChunk(uint32_t type, uint32_t length);
+    bool readAnimationControl(uint32_t length);
+    bool readPalette(uint32_t length);
+    bool readTransparency(uint32_t length);
+    bool collectData(uint32_t length);
+    bool readFrameControl(uint32_t length);
+    bool finishFrame(bool last);
+    void composeFrame();
+    void copySlot(int from, int to);
+    void clearArea(int slot);
+    size_t rowBytesFor(uint32_t width) const;
+
+    NuvGifState& m_st;
+    FILE* m_file;
+    int64_t m_left; // bytes of the file not read yet
+
+    uint32_t m_width = 0, m_height = 0;
+    int m_depth = 0, m_colorType = 0, m_bitsPerPixel = 0;
+    uint32_t m_frames = 1, m_plays = 0;
+    bool m_hasTrns = false;
+
+    Buffer m_rgba, m_index;
+    NuvMallocPtr<unsigned short> m_delays;
+    uint32_t m_slots = 0;
+    Buffer m_decoded, m_data;
+    size_t m_decodedSize = 0, m_dataCap = 0, m_dataLen = 0;
+    z_stream m_zs {};
+    bool m_inflating = false;
+
+    FrameControl m_frame;
+    uint32_t m_controls = 0;   // fcTL chunks read
+    uint32_t m_finished = 0;   // frames composed into their slot
+    uint32_t m_slot = 0;       // slot the next frame is drawn on
+    bool m_sawImageData = false;
+    bool m_sawAnimation = false;
+};
+
+bool ApngReader::fail(const char* why)
+{
+    std::printf("Error: %s\n", why);
+    return false;
+}
+
+bool ApngReader::readBytes(void* to, size_t n)
+{
+    if (int64_t(n) > m_left || std::fread(to, 1, n, m_file) != n)
+        return false;
+    m_left -= int64_t(n);
+    return true;
+}
+
+bool ApngReader::skip(uint64_t n)
+{
+    if (n > uint64_t(m_left) || std::fseek(m_file, long(n), SEEK_CUR) != 0)
+        return false;
+    m_left -= int64_t(n);
+    return true;
+}
+
+size_t ApngReader::rowBytesFor(uint32_t width) const
+{
+    return (size_t(width) * size_t(m_bitsPerPixel) + 7) / 8;
+}
+
+bool ApngReader::readHeader()
+{
+    unsigned char sig[8];
+    if (!readBytes(sig, 8) || std::memcmp(sig, png_sign, 8) != 0)
+        return fail("wrong PNG sig");
+    unsigned char head[8 + 13 + 4];
+    if (!readBytes(head, sizeof head) || be32(head) != 13 || be32(head + 4) != chunkId("IHDR"))
+        return fail("missing IHDR");
+    const unsigned char* h = head + 8;
+    m_width = be32(h);
+    m_height = be32(h + 4);
+    m_depth = h[8];
+    m_colorType = h[9];
+    if (m_width == 0 || m_height == 0 || m_width > 0x7FFFFFFF || m_height > 0x7FFFFFFF)
+        return fail("bad image size");
+    if (!validFormat(m_colorType, m_depth) || h[10] != 0 || h[11] != 0)
+        return fail("unsupported pixel format");
+    // Adam7 rows are not stored one after the other; decoding them as
+    // plain rows would scramble the picture.
+    if (h[12] != 0)
+        return fail("interlaced PNG is not supported");
+    m_bitsPerPixel = m_depth * channelsOf(m_colorType);
+
+    size_t unused = 0;
+    if (!nuvFrameBytes(int(m_width), int(m_height), 2, 4, NuvApngMaxCanvasBytes, &unused))
+        return fail("image too large");
+    m_decodedSize = (rowBytesFor(m_width) + 1) * m_height;
+    m_dataCap = m_decodedSize + m_decodedSize / 64 + m_decodedSize / 8 + 11;
+    m_decoded.reset(static_cast<unsigned char*>(std::malloc(m_decodedSize)));
+    m_data.reset(static_cast<unsigned char*>(std::malloc(m_dataCap)));
+    if (!m_decoded || !m_data || !allocateCanvases(1))
+        return fail("not enough memory");
+    m_delays[0] = 10;
+    if (inflateInit(&m_zs) != Z_OK)
+        return fail("not enough memory");
+    m_inflating = true;
+    m_frame.w = m_width;
+    m_frame.h = m_height;
+    return true;
+}
+
+bool ApngReader::allocateCanvases(uint32_t frames)
+{
+    size_t bytes = 0;
+    if (frames > 0x7FFFFFFE
+        || !nuvFrameBytes(int(m_width), int(m_height), int(frames + 1), 4, NuvApngMaxCanvasBytes, &bytes))
+        return false;
+    const size_t pixels = bytes / 4;
+    m_rgba.reset(static_cast<unsigned char*>(std::calloc(bytes, 1)));
+    m_index.reset(static_cast<unsigned char*>(std::calloc(pixels, 1)));
+    m_delays.reset(static_cast<unsigned short*>(std::calloc(frames + 1, sizeof(unsigned short))));
+    m_slots = frames + 1;
+    return m_rgba && m_index && m_delays;
+}
+
+bool ApngReader::readChunks()
+{
+    for (;;) {
+        unsigned char head[8];
+        if (!readBytes(head, 8))
+            return fail("file ends before IEND");
+        const uint32_t length = be32(head);
+        const uint32_t type = be32(head + 4);
+        if (length > 0x7FFFFFFF || int64_t(length) + 4 > m_left)
+            return fail("chunk runs past the end of the file");
+        if (type == chunkId("IEND")) {
+            if (m_dataLen > 0 && !finishFrame(true))
+                return false;
+            // A plain PNG: its image is the one frame.
+            if (!m_sawAnimation && m_controls == 0 && m_sawImageData)
+                m_finished = 1;
+            if (m_finished != m_frames)
+                return fail("frame count differs from acTL");
+            return true;
+        }
+        if (!handleChunk(type, length) || !skip(4)) // the CRC is not checked
+            return false;
+    }
+}
+
+bool ApngReader::handleChunk(uint32_t type, uint32_t length)
+{
+    if (type == chunkId("IHDR"))
+        return fail("second IHDR");
+    if (type == chunkId("acTL"))
+        return readAnimationControl(length);
+    if (type == chunkId("PLTE"))
+        return readPalette(length);
+    if (type == chunkId("tRNS"))
+        return readTransparency(length);
+    if (type == chunkId("IDAT")) {
+        m_sawImageData = true;
+        return collectData(length);
+    }
+    if (type == chunkId("fdAT")) {
+        unsigned char seq[4];
+        if (length < 4 || !readBytes(seq, 4))
+            return fail("short fdAT");
+        if (m_controls == 0)
+            return fail("fdAT before fcTL");
+        return collectData(length - 4);
+    }
+    if (type == chunkId("fcTL"))
+        return readFrameControl(length);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const int c = int(type >> shift) & 0xFF;
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return fail("bad chunk type");
+    }
+    return skip(length) || fail("chunk runs past the end of the file");
+}
+
+bool ApngReader::readAnimationControl(uint32_t length)
+{
+    unsigned char d[8];
+    if (length != 8 || !readBytes(d, 8))
+        return fail("bad acTL");
+    if (m_sawAnimation || m_sawImageData || m_controls > 0)
+        return fail("acTL after image data or repeated");
+    m_sawAnimation = true;
+    m_frames = be32(d);
+    m_plays = be32(d + 4);
+    if (m_frames == 0)
+        return fail("acTL announces no frame");
+    if (!allocateCanvases(m_frames))
+        return fail("image too large");
+    m_delays[0] = 10;
+    return true;
+}
+
+bool ApngReader::readPalette(uint32_t length)
+{
+    const uint32_t kept = std::min<uint32_t>(length / 3, 256);
+    if (!readBytes(m_st.pal, kept * 3) || !skip(length - kept * 3))
+        return fail("short PLTE");
+    m_st.palsize = int(kept);
+    return true;
+}
+
+bool ApngReader::readTransparency(uint32_t length)
+{
+    const uint32_t kept = std::min<uint32_t>(length, 256);
+    unsigned char d[256];
+    if (!readBytes(d, kept) || !skip(length - kept))
+        return fail("short tRNS");
+    m_hasTrns = true;
+    if (m_colorType == 3) {
+        std::memcpy(m_st.trns, d, kept);
+        m_st.trnssize = int(kept);
+        for (uint32_t i = 0; i < kept; ++i)
+            if (d[i] == 0) {
+                m_st.trns_idx = int(i);
+                break;
+            }
+    } else if (m_colorType == 0 && kept == 2) {
+        m_st.trns1 = readshort(d);
+        const int grey = to8bit(m_st.trns1, m_depth) & 0xFF;
+        m_st.trns[1] = (unsigned char)grey;
+        m_st.trns_idx = grey;
+        m_st.trnssize = 2;
+    } else if (m_colorType == 2 && kept == 6) {
+        m_st.trns1 = readshort(d);
+        m_st.trns2 = readshort(d + 2);
+        m_st.trns3 = readshort(d + 4);
+        m_st.trnssize = 6;
+    } else {
+        m_st.trnssize = 0;
+        m_hasTrns = false;
+    }
+    return true;
+}
+
+bool ApngReader::collectData(uint32_t length)
+{
+    if (length > m_dataCap - m_dataLen)
+        return fail("compressed frame data larger than its buffer");
+    if (!readBytes(m_data.get() + m_dataLen, length))
+        return fail("short image data");
+    m_dataLen += length;
+    return true;
+}
+
+bool ApngReader::readFrameControl(uint32_t length)
+{
+    unsigned char d[26];
+    if (length != 26 || !readBytes(d, 26))
+        return fail("bad fcTL");
+    if (m_dataLen > 0 && !finishFrame(false))
+        return false;
+    if (m_controls >= m_frames)
+        return fail("more frames than acTL announced");
+    FrameControl fc;
+    fc.w = be32(d + 4);
+    fc.h = be32(d + 8);
+    fc.x = be32(d + 12);
+    fc.y = be32(d + 16);
+    const unsigned num = readshort(d + 20);
+    const unsigned den = readshort(d + 22);
+    fc.dispose = d[24];
+    fc.blend = d[25];
+    if (fc.w == 0 || fc.h == 0)
+        return fail("empty frame");
+    if (uint64_t(fc.x) + fc.w > m_width || uint64_t(fc.y) + fc.h > m_height)
+        return fail("frame outside the canvas");
+    if (fc.dispose > 2 || fc.blend > 1)
+        return fail("unknown dispose or blend operation");
+    if (m_controls == 0) {
+        fc.blend = 0;
+        if (fc.dispose == 2)
+            fc.dispose = 1;
+    }
+    if ((m_colorType == 0 || m_colorType == 2 || m_colorType == 3) && !m_hasTrns)
+        fc.blend = 0;
+    unsigned delay;
+    if (den == 0 || den == 100)
+        delay = num;
+    else if (den == 10)
+        delay = num * 10;
+    else if (den == 1000)
+        delay = num / 10;
+    else
+        delay = num * 100 / den;
+    m_delays[m_controls] = (unsigned short)delay;
+    m_frame = fc;
+    ++m_controls;
+    return true;
+}
+
+void ApngReader::copySlot(int from, int to)
+{
+    const size_t pixels = size_t(m_width) * m_height;
+    std::memcpy(m_rgba.get() + pixels * 4 * size_t(to), m_rgba.get() + pixels * 4 * size_t(from), pixels * 4);
+    if (m_colorType == 0 || m_colorType == 3)
+        std::memcpy(m_index.get() + pixels * size_t(to), m_index.get() + pixels * size_t(from), pixels);
+}
+
+// Dispose to background: transparent black, and the transparent index or
+// key grey in the index canvas where the image has one.
+void ApngReader::clearArea(int slot)
+{
+    const size_t pixels = size_t(m_width) * m_height;
+    const bool hasIndex = m_colorType == 0 || m_colorType == 3;
+    const bool indexKnown = m_st.trns_idx >= 0;
+    if (hasIndex && !indexKnown)
+        m_st.keep_original = 0;
+    for (uint32_t y = 0; y < m_frame.h; ++y) {
+        const size_t at = size_t(m_frame.y + y) * m_width + m_frame.x;
+        std::memset(m_rgba.get() + pixels * 4 * size_t(slot) + at * 4, 0, size_t(m_frame.w) * 4);
+        if (hasIndex && indexKnown)
+            std::memset(m_index.get() + pixels * size_t(slot) + at, m_st.trns_idx, m_frame.w);
+    }
+}
+
+void ApngReader::composeFrame()
+{
+    const size_t pixels = size_t(m_width) * m_height;
+    const size_t at = size_t(m_frame.y) * m_width + m_frame.x;
+    unsigned char* rgba = m_rgba.get() + pixels * 4 * m_slot + at * 4;
+    unsigned char* idx = m_index.get() + pixels * m_slot + at;
+    const size_t rowStride = rowBytesFor(m_frame.w) + 1;
+    const unsigned char* rows = m_decoded.get() + 1;
+    const int w = int(m_frame.w), h = int(m_frame.h);
+    const size_t rgbaStride = size_t(m_width) * 4;
+    NuvComposer* compose = m_colorType == 0 ? compose0
+        : m_colorType == 2                     ? compose2
+        : m_colorType == 3                     ? compose3
+        : m_colorType == 4                     ? compose4
+                                               : compose6;
+    compose(m_st, rgba, rgbaStride, idx, m_width, rows, rowStride, w, h, m_frame.blend, m_depth);
+}
+
+bool ApngReader::finishFrame(bool last)
+{
+    const size_t rowBytes = rowBytesFor(m_frame.w);
+    const size_t needed = (rowBytes + 1) * m_frame.h;
+    if (needed > m_decodedSize
+        || unpack(&m_zs, m_decoded.get(), needed, m_data.get(), m_dataLen, int(m_frame.h), rowBytes,
+                  std::max(1, m_bitsPerPixel / 8))
+            != 0)
+        return fail("corrupt or short image data");
+    m_dataLen = 0;
+    const bool counted = m_controls > 0; // data before the first fcTL is a default image only
+    if (!last && m_slot + 1 >= m_slots)
+        return fail("more frames than acTL announced");
+    if (!last && m_frame.dispose == 2)
+        copySlot(int(m_slot), int(m_slot) + 1);
+    composeFrame();
+    if (!last && m_frame.dispose != 2) {
+        copySlot(int(m_slot), int(m_slot) + 1);
+        if (m_frame.dispose == 1)
+            clearArea(int(m_slot) + 1);
+    }
+    if (counted) {
+        ++m_slot;
+        ++m_finished;
+    }
+    return true;
+}
+
+void ApngReader::handOver(int* width, int* height, int* colorType, int* frameCount, int* loopCount,
+                          unsigned char** indexFrames, unsigned char** rgbaFrames, unsigned short** delays)
+{
+    *width = int(m_width);
+    *height = int(m_height);
+    *colorType = m_colorType;
+    *frameCount = int(m_frames);
+    *loopCount = int(std::min<uint32_t>(m_plays, 0x7FFFFFFF));
+    *indexFrames = m_index.release();
+    *rgbaFrames = m_rgba.release();
+    *delays = m_delays.release();
+}
+
+void resetPalette(NuvGifState& st)
+{
+    for (int i = 0; i < 256; ++i)
+        st.pal[i][0] = st.pal[i][1] = st.pal[i][2] = (unsigned char)i;
+    st.palsize = 256;
+    std::memset(st.trns, 255, sizeof st.trns);
+    st.trnssize = 0;
+    st.trns1 = st.trns2 = st.trns3 = 0;
+    st.trns_idx = -1;
+    st.keep_original = 1;
+}
+
+} // namespace
+
+int read32(unsigned int* value, FILE* f)
+{
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, f) != 4)
+        return 1;
+    *value = be32(b);
+    return 0;
+}
+
+int read16(unsigned short* value, FILE* f)
+{
+    unsigned char b[2];
+    if (std::fread(b, 1, 2, f) != 2)
+        return 1;
+    *value = readshort(b);
+    return 0;
+}
+
+unsigned short readshort(const unsigned char* p)
+{
+    return (unsigned short)(p[0] << 8 | p[1]);
+}
+
+void read_sub_row(unsigned char* row, size_t rowBytes, int bpp)
+{
+    for (size_t i = size_t(bpp); i < rowBytes; ++i)
+        row[i] = (unsigned char)(row[i] + row[i - size_t(bpp)]);
+}
+
+void read_up_row(unsigned char* row, const unsigned char* prev, size_t rowBytes, int)
+{
+    if (prev)
+        for (size_t i = 0; i < rowBytes; ++i)
+            row[i] = (unsigned char)(row[i] + prev[i]);
+}
+
+void read_average_row(unsigned char* row, const unsigned char* prev, size_t rowBytes, int bpp)
+{
+    const size_t step = size_t(bpp);
+    for (size_t i = 0; i < rowBytes; ++i) {
+        const int left = i >= step ? row[i - step] : 0;
+        const int up = prev ? prev[i] : 0;
+        row[i] = (unsigned char)(row[i] + ((left + up) >> 1));
+    }
+}
+
+void read_paeth_row(unsigned char* row, const unsigned char* prev, size_t rowBytes, int bpp)
+{
+    const size_t step = size_t(bpp);
+    for (size_t i = 0; i < rowBytes; ++i) {
+        const int left = i >= step ? row[i - step] : 0;
+        const int up = prev ? prev[i] : 0;
+        const int upLeft = prev && i >= step ? prev[i - step] : 0;
+        row[i] = (unsigned char)(row[i] + paeth(left, up, upLeft));
+    }
+}
+
+int unpack(z_stream* zs, unsigned char* out, size_t outSize, unsigned char* data, size_t dataSize, int rows,
+           size_t rowBytes, int bytesPerPixel)
+{
+    if (outSize < size_t(rows) * (rowBytes + 1) || dataSize > UINT_MAX || outSize > UINT_MAX)
+        return 1;
+    zs->next_in = data;
+    zs->avail_in = uInt(dataSize);
+    zs->next_out = out;
+    zs->avail_out = uInt(outSize);
+    const int rc = inflate(zs, Z_FINISH);
+    const size_t produced = outSize - zs->avail_out;
+    inflateReset(zs);
+    if ((rc != Z_STREAM_END && rc != Z_OK && rc != Z_BUF_ERROR) || produced < size_t(rows) * (rowBytes + 1))
+        return 1;
+    const unsigned char* prev = nullptr;
+    for (int y = 0; y < rows; ++y) {
+        unsigned char* line = out + size_t(y) * (rowBytes + 1);
+        unsigned char* row = line + 1;
+        switch (line[0]) {
+        case 0:
+            break;
+        case 1:
+            read_sub_row(row, rowBytes, bytesPerPixel);
+            break;
+        case 2:
+            read_up_row(row, prev, rowBytes, bytesPerPixel);
+            break;
+        case 3:
+            read_average_row(row, prev, rowBytes, bytesPerPixel);
+            break;
+        case 4:
+            read_paeth_row(row, prev, rowBytes, bytesPerPixel);
+            break;
+        default:
+            return 1; // unknown filter
+        }
+        prev = row;
+    }
+    return 0;
+}
+
+namespace {
+
+// Calls draw(row, x, canvas pixel, index canvas pixel) for every pixel of a frame.
+template <typename Draw>
+void eachPixel(unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+               const unsigned char* rows, size_t rowStride, int w, int h, Draw draw)
+{
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = rows + size_t(y) * rowStride;
+        unsigned char* canvas = rgba + size_t(y) * rgbaStride;
+        unsigned char* index = idx + size_t(y) * idxStride;
+        for (int x = 0; x < w; ++x)
+            draw(row, x, canvas + size_t(x) * 4, index + x);
+    }
+}
+
+} // namespace
+
+void compose0(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+              const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
+{
+    const bool keyed = st.trnssize == 2;
+    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
+              [&](const unsigned char* row, int x, unsigned char* d, unsigned char* index) {
+                  const int raw = rawSample(row, x, 1, 0, depth);
+                  const int g = to8bit(raw, depth);
+                  const bool clear = keyed && raw == st.trns1;
+                  if (blendPixel(d, g, g, g, clear ? 0 : 255, clear, blend) != Left)
+                      *index = (unsigned char)g;
+              });
+}
+
+void compose2(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+              const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
+{
+    const bool keyed = st.trnssize == 6;
+    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
+              [&](const unsigned char* row, int x, unsigned char* d, unsigned char*) {
+                  const int r = rawSample(row, x, 3, 0, depth);
+                  const int g = rawSample(row, x, 3, 1, depth);
+                  const int b = rawSample(row, x, 3, 2, depth);
+                  const bool clear = keyed && r == st.trns1 && g == st.trns2 && b == st.trns3;
+                  blendPixel(d, to8bit(r, depth), to8bit(g, depth), to8bit(b, depth), clear ? 0 : 255, clear, blend);
+              });
+}
+
+void compose3(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+              const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
+{
+    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
+              [&](const unsigned char* row, int x, unsigned char* d, unsigned char* index) {
+                  const int k = rawSample(row, x, 1, 0, depth);
+                  const unsigned char* p = st.pal[k];
+                  const int a = st.trns[k];
+                  const Applied done = blendPixel(d, p[0], p[1], p[2], a, a == 0, blend);
+                  if (done != Left)
+                      *index = (unsigned char)k;
+                  if (done == Mixed)
+                      st.keep_original = 0; // a mixed colour has no palette index
+              });
+}
+
+// Grey or truecolour with an alpha channel (channels 2 or 4).
+static void composeWithAlpha(unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+                             const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth,
+                             int channels)
+{
+    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
+              [&](const unsigned char* row, int x, unsigned char* d, unsigned char*) {
+                  const int grey = channels == 2;
+                  const int r = to8bit(rawSample(row, x, channels, 0, depth), depth);
+                  const int g = grey ? r : to8bit(rawSample(row, x, channels, 1, depth), depth);
+                  const int b = grey ? r : to8bit(rawSample(row, x, channels, 2, depth), depth);
+                  const int a = to8bit(rawSample(row, x, channels, channels - 1, depth), depth);
+                  blendPixel(d, r, g, b, a, a == 0, blend);
+              });
+}
+
+void compose4(NuvGifState&, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+              const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
+{
+    composeWithAlpha(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth, 2);
+}
+
+void compose6(NuvGifState&, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+              const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
+{
+    composeWithAlpha(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth, 4);
+}
+
+int LoadAPNG(NuvGifState& st, const char* path, int* width, int* height, int* colorType, int* frameCount,
+             int* loopCount, unsigned char** indexFrames, unsigned char** rgbaFrames, unsigned short** delays)
+{
+    *indexFrames = nullptr;
+    *rgbaFrames = nullptr;
+    *delays = nullptr;
+    *frameCount = 1;
+    *loopCount = 0;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        std::printf("Error: can't open '%s'\n", path);
+        return 1;
+    }
+    std::printf("Reading '%s'...\n", path);
+    struct stat info;
+    const int64_t size = fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) ? int64_t(info.st_size) : 0;
+    resetPalette(st);
+    int result = 1;
+    {
+        ApngReader reader(st, f, size);
+        if (reader.readHeader()) {
+            result = reader.readChunks() ? 0 : 1;
+            reader.handOver(width, height, colorType, frameCount, loopCount, indexFrames, rgbaFrames, delays);
+        }
+    }
+    std::fclose(f);
+    return result;
+}
+
+int LoadAPNG(const char* path, int* width, int* height, int* colorType, int* frameCount, int* loopCount,
+             unsigned char** indexFrames, unsigned char** rgbaFrames, unsigned short** delays)
+{
+    return LoadAPNG(g_gifState, path, width, height, colorType, frameCount, loopCount, indexFrames, rgbaFrames,
+                    delays);
+}
