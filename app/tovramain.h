@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class HoxAnimator;
+class HoxExportAnimation;
 class KvtShapeToolbar;
 class KvtStatusbar;
 class KvtTemplate;
@@ -148,6 +149,11 @@ private:
     void buildToolBars();
     void runStartUp(int timerId);
     void exportTick();
+    void runAnimationExport(HoxExportAnimation& dialog);
+    void finishAnimationExport(HoxExportAnimation& dialog);
+    void roundVideoFrame();
+    QImage* grabExportFrame();
+    int convertedFrameCount();
     int runRenderSizeDialog(NuvAttribute* attribute);
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
