@@ -179,6 +179,8 @@ void TestExportImage::init()
     QFile::remove(getAppdataPath());
     NuvPrompt::clearLog();
     setRenderSize("160:120:Pixel:300:Pixel/Inch:1");
+    // Small enough for every format (icons hold at most 256 pixels a side).
+    m_window->m_pOgreWidget->setGeometry(0, 0, 240, 180);
     answerSaveFile(QString(), QString());
 }
 
