@@ -11,10 +11,12 @@
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
+#include "nuvstrutil.h"
 #include "nuvnode.h"
 #include "qogreglwidget.h"
 
 #include <QClipboard>
+#include <QPainter>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QImageReader>
@@ -83,6 +85,43 @@ QImage decodeWithFfmpeg(const QString& path, const QSize& size)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+// A document with a red text in the middle of the given background.
+QString sceneXml(const QString& background, const QString& size)
+{
+    return QString("<presentation size='%1' background=\"%2\"><slide id='1' name='main'>"
+                   "<node nodeid='2' name='Text' type='basenode' subtype='text' width='60' height='30' depth='1' "
+                   "animatestyle='0'><textelement text='Hi' font='DejaVu Sans' fontsize='200' type='0' "
+                   "fillcolor='1,0,0'/></node></slide></presentation>")
+        .arg(size, escape("<node type='backgroundnode' " + background + "/>"));
+}
+
+bool isRed(QRgb p)
+{
+    return qRed(p) >= 200 && qGreen(p) <= 40 && qBlue(p) <= 40 && qAlpha(p) == 255;
+}
+
+int countPixels(const QImage& image, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// Largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return most;
+}
+
 bool hasRequest(NuvPromptRequest::Kind kind, const QString& text = QString())
 {
     return std::any_of(NuvPrompt::log().begin(), NuvPrompt::log().end(), [&](const NuvPromptRequest& r) {
@@ -144,6 +183,12 @@ private slots:
     void commandsNeedAnIdleDocument_data();
     void commandsNeedAnIdleDocument();
     void clipboardCarriesViewAndDpi();
+    void clipboardHidesSelection();
+    void tiledRenderMatchesSingle_data();
+    void tiledRenderMatchesSingle();
+    void transparentBackground_data();
+    void transparentBackground();
+    void changeSizeRendersAgain();
     void bilinearScaler_data();
     void bilinearScaler();
     void bilinearScalerFadesEdges();
@@ -152,6 +197,7 @@ private:
     // Answers the next save-file dialog with a name and a chosen filter.
     void answerSaveFile(const QString& name, const QString& filter, int question = QMessageBox::Yes);
     void setRenderSize(const QString& size);
+    void loadScene(const QString& background, const QString& size = "640:480:Pixel:300:Pixel/Inch:1");
 
     std::unique_ptr<TovraMain> m_window;
     QTemporaryDir m_out;
@@ -207,6 +253,13 @@ void TestExportImage::setRenderSize(const QString& size)
 {
     m_window->m_pPresentation->m_attribute->setAttrValue("size", size);
     m_window->m_pOgreWidget->repaint();
+}
+
+void TestExportImage::loadScene(const QString& background, const QString& size)
+{
+    NuvPresentation* doc = m_window->m_pPresentation;
+    QVERIFY(doc->initialize(sceneXml(background, size)));
+    m_window->m_pOgreWidget->setNuvPresentation(doc);
 }
 
 void TestExportImage::renderPlan_data()
@@ -621,6 +674,141 @@ void TestExportImage::clipboardCarriesViewAndDpi()
     QCOMPARE(copied.dotsPerMeterX(), int(150 / 0.0254));
     QCOMPARE(copied.dotsPerMeterY(), int(150 / 0.0254));
     QVERIFY(manipulator->selectionShown());
+}
+
+void TestExportImage::clipboardHidesSelection()
+{
+    loadScene("backgroundtype='color' backgroundcolor='1,1,1,1'");
+    QOgreGLWidget* view = m_window->m_pOgreWidget;
+    NuvManipulator* manipulator = view->m_pManipulator;
+    manipulator->addNode(m_window->m_pPresentation->currentSlide()->m_pRoot->m_children.first(), false);
+    auto marks = [](const QImage& image) {
+        return countPixels(image, [](QRgb p) { return p == qRgb(0xFF, 0x80, 0x00); });
+    };
+    QVERIFY(marks(view->renderImage(view->width(), view->height())) > 100);
+
+    m_window->ui->actionExport_Clipboard->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(marks(copied), 0);
+    QVERIFY(countPixels(copied, isRed) > 1000);
+    // The marks come back on screen, and the copy is the view without them.
+    QVERIFY(manipulator->selectionShown());
+    QVERIFY(marks(view->renderImage(view->width(), view->height())) > 100);
+    manipulator->showSelection(false);
+    QCOMPARE(copied, view->renderImage(view->width(), view->height()));
+    manipulator->showSelection(true);
+    manipulator->clearNode(false);
+}
+
+void TestExportImage::tiledRenderMatchesSingle_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<bool>("software");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("two columns") << QSize(2400, 700) << false << 2;
+    QTest::newRow("three columns widened by two") << QSize(4000, 500) << false << 3;
+    QTest::newRow("two columns widened by one") << QSize(2401, 700) << false << 2;
+    QTest::newRow("two rows") << QSize(700, 2200) << false << 1;
+    QTest::newRow("supersampled 4x") << QSize(600, 400) << true << 2;
+}
+
+void TestExportImage::tiledRenderMatchesSingle()
+{
+    QFETCH(QSize, view);
+    QFETCH(bool, software);
+    QFETCH(int, cols);
+    loadScene("backgroundtype='color' backgroundcolor='0.2,0.4,0.9,1'");
+    QOgreGLWidget* gl = m_window->m_pOgreWidget;
+    gl->setGeometry(QRect(QPoint(0, 0), view));
+    QRect area, frame;
+    gl->getExportSize(area, true);
+    gl->getExportSize(frame, false);
+    const KvtExportImage::RenderPlan plan = KvtExportImage::renderPlan(area.size(), software);
+    QCOMPARE(plan.cols, cols);
+    QVERIFY(plan.cols * plan.rows > 1);
+
+    KvtExportImage dialog(m_window->centralWidget());
+    if (software)
+        dialog.ui->cmb_antialiasing->setCurrentIndex(1);
+    QVERIFY(hasRequest(NuvPromptRequest::Warning) == software);
+    QCOMPARE(dialog.m_image.size(), frame.size());
+
+    // The same frame rendered in one piece, cut and scaled the same way.
+    const int f = plan.factor;
+    gl->m_bExportRender = true;
+    QImage single = gl->renderImage(area.width() * f, area.height() * f);
+    gl->m_bExportRender = false;
+    single = single.copy(QRect(frame.x() * f, frame.y() * f, frame.width() * f, frame.height() * f));
+    if (f > 1)
+        single = single.scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(countPixels(single, isRed) > 1000);
+    QVERIFY2(largestDifference(dialog.m_image, single) <= 1,
+             qPrintable(QString::number(largestDifference(dialog.m_image, single))));
+    QVERIFY(!gl->isRenderToTexture());
+}
+
+void TestExportImage::transparentBackground_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("opaque") << false << false;
+    QTest::newRow("transparent") << true << false;
+    QTest::newRow("transparent, supersampled") << true << true;
+}
+
+void TestExportImage::transparentBackground()
+{
+    QFETCH(bool, transparent);
+    QFETCH(bool, software);
+    loadScene("backgroundtype='color' backgroundcolor='1,1,1,1'");
+    m_window->m_pOgreWidget->setGeometry(0, 0, 240, 180);
+    KvtExportImage dialog(m_window->centralWidget());
+    if (transparent)
+        dialog.ui->ck_withbackground->click();
+    if (software)
+        dialog.ui->cmb_antialiasing->setCurrentIndex(1);
+    QVERIFY(m_window->m_pPresentation->useBackGround());
+    const QImage& image = dialog.m_image;
+    const QRgb corner = image.pixel(1, 1);
+    QCOMPARE(qAlpha(corner), transparent ? 0 : 255);
+    QVERIFY(countPixels(image, isRed) > 200);
+    const int clear = countPixels(image, [](QRgb p) { return qAlpha(p) == 0; });
+    QVERIFY(transparent ? clear > image.width() * image.height() / 2 : clear == 0);
+
+    // Both files keep the background out: PNG by alpha, GIF by its
+    // transparent colour.
+    QTemporaryDir folder;
+    for (const QString suffix : {"png", "gif"}) {
+        const QString path = folder.filePath("still." + suffix);
+        answerSaveFile(path, filterFor(suffix));
+        dialog.accept();
+        QVERIFY(QFile::exists(path));
+        const QImage decoded = suffix == "gif" ? decodeWithFfmpeg(path, image.size()) : QImage(path);
+        QCOMPARE(decoded.size(), image.size());
+        QCOMPARE(qAlpha(decoded.pixel(1, 1)), transparent ? 0 : 255);
+        QVERIFY(countPixels(decoded, isRed) > 200);
+        QCOMPARE(countPixels(decoded, [](QRgb p) { return qAlpha(p) == 0; }) > 0, transparent);
+    }
+}
+
+void TestExportImage::changeSizeRendersAgain()
+{
+    loadScene("backgroundtype='color' backgroundcolor='1,1,1,1'", "640:360:Pixel:72:Pixel/Inch:1");
+    KvtExportImage dialog(m_window->centralWidget());
+    const QSize wide = dialog.m_image.size();
+    QVERIFY(wide.width() > wide.height());
+    // The render-size dialog answers with a portrait size.
+    NuvPrompt::setHandler([this](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind != NuvPromptRequest::Exec)
+            return nuvtest::defaultAnswer(r);
+        m_window->m_pPresentation->m_attribute->setAttrValue("size", "300:600:Pixel:72:Pixel/Inch:1");
+        return int(QDialog::Accepted);
+    });
+    dialog.ui->btn_changeSize->click();
+    const QSize tall = dialog.m_image.size();
+    QVERIFY(tall.height() > tall.width());
+    QCOMPARE(dialog.ui->imageSize->text(), QString("%1 X %2").arg(tall.width()).arg(tall.height()));
 }
 
 void TestExportImage::bilinearScaler_data()
