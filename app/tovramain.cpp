@@ -7,11 +7,13 @@
 #include "kvtlanguage.h"
 #include "kvtpresetfile.h"
 #include "kvtshapetoolbar.h"
+#include "kvtsoftupdate.h"
 #include "kvtstatusbar.h"
 #include "kvttemplate.h"
 #include "kvttexttoolbar.h"
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
+#include "kvtweblinks.h"
 #include "tovraproperty.h"
 
 #include "nuvexportvideo.h"
@@ -954,13 +956,64 @@ void TovraMain::on_actionExport_Clipboard_triggered()
     copyViewToClipboard();
     manipulator->showSelection(true);
 }
-void TovraMain::on_actionUser_Guide_triggered() {}
-void TovraMain::on_actionOn_line_UserGuide_triggered() {}
-void TovraMain::on_actionSoftware_Update_triggered() {}
-void TovraMain::on_actionWeb_Site_triggered() {}
-void TovraMain::on_actionAbout_triggered() {}
-void TovraMain::saveLayout() {}
-void TovraMain::loadLayout() {}
+void TovraMain::on_actionUser_Guide_triggered()
+{
+    const QString guide = QCoreApplication::applicationDirPath() + "/" + KvtWebLinks::kUserGuideFile;
+    nuvOpenUrl(QUrl::fromLocalFile(guide));
+}
+
+void TovraMain::on_actionOn_line_UserGuide_triggered()
+{
+    nuvOpenUrl(QUrl(KvtWebLinks::kSupportPage));
+}
+
+void TovraMain::on_actionSoftware_Update_triggered()
+{
+    if (documentBusy() || !saveModifiedPresentation())
+        return;
+    KvtSoftUpdate dialog(this);
+    nuvExec(&dialog);
+}
+
+void TovraMain::on_actionWeb_Site_triggered()
+{
+    nuvOpenUrl(QUrl(KvtWebLinks::kHomePage));
+}
+
+void TovraMain::on_actionAbout_triggered()
+{
+    const QString product = "Zelvane 3D Maker";
+    const QString credit = tr("Developed by <a href=\"%1\">Zelvane 3D Software</a><br><br>").arg(KvtWebLinks::kHomePage);
+    const QString text =
+        "<p>" + product + "<br><br>" + credit + tr("\n\nVersion :") + QCoreApplication::applicationVersion() + "</p>";
+    nuvAbout(ui->centralWidget, tr("About ") + product, text);
+}
+
+// Layout file: one byte with the geometry block's length, the geometry
+// block, then the dock and tool bar state to the end of the file.
+void TovraMain::saveLayout()
+{
+    const QString path = layoutFilePath();
+    // An installation without the folder keeps no layout.
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return;
+    const QByteArray geometry = saveGeometry();
+    const QByteArray data = char(geometry.size() % 256) + geometry + saveState(0);
+    QString error;
+    if (!writeFileSafely(path, data, &error))
+        nuvWarning(this, tr("Error"), tr("Error writing to %1\n%2").arg(path, error));
+}
+
+void TovraMain::loadLayout()
+{
+    const QString path = layoutFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (!restoreLayout(file))
+        nuvWarning(this, tr("Error"), tr("Error reading %1").arg(path));
+}
+
 QString TovraMain::layoutFilePath() const
 {
     return QCoreApplication::applicationDirPath() + "/system/tovra.layout";
@@ -1079,6 +1132,20 @@ void TovraMain::runPackageDialog()
     NuvSaveasPackage dialog(0, true, this);
     dialog.m_nProduct = 1;
     nuvExec(&dialog);
+}
+
+// Stops at the first failure, so a refused geometry leaves the docks as they are.
+bool TovraMain::restoreLayout(QIODevice& file)
+{
+    char length = 0;
+    if (!file.getChar(&length))
+        return false;
+    const int geometrySize = quint8(length);
+    const QByteArray geometry = file.read(geometrySize);
+    if (geometry.size() != geometrySize)
+        return false;
+    const QByteArray state = file.readAll();
+    return !state.isEmpty() && restoreGeometry(geometry) && restoreState(state, 0);
 }
 
 // ---------------------------------------------------------------- still-image export helpers

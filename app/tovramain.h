@@ -18,6 +18,7 @@ class NuvPresentation;
 class NuvSlide;
 class NuvViewer;
 class QAction;
+class QIODevice;
 class QMenu;
 class QOgreGLWidget;
 class TovraProperty;
@@ -160,6 +161,7 @@ private:
     void saveLibraryFile(const QString& rootName, bool fullSize);
     QImage grabLibraryIcon(const QSize& size, bool centreHalf, bool redraw);
     void runPackageDialog();
+    bool restoreLayout(QIODevice& file);
     void copyViewToClipboard();
 };
 

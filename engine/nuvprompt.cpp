@@ -106,6 +106,14 @@ QMessageBox::StandardButton nuvWarning(QWidget* parent, const QString& title, co
     return messageBox(NuvPromptRequest::Warning, parent, title, text, buttons, def);
 }
 
+void nuvAbout(QWidget* parent, const QString& title, const QString& text)
+{
+    NuvPromptRequest r = makeRequest(NuvPromptRequest::Information, title, text);
+    r.buttons = int(QMessageBox::Ok);
+    if (!NuvPrompt::ask(r))
+        QMessageBox::about(parent, title, text);
+}
+
 QString nuvGetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                            QString* selectedFilter, QFileDialog::Options options)
 {

@@ -57,6 +57,9 @@ NUVENGINE_EXPORT QMessageBox::StandardButton nuvWarning(QWidget* parent, const Q
     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// The toolkit's About box; a test handler sees it as an Information request.
+NUVENGINE_EXPORT void nuvAbout(QWidget* parent, const QString& title, const QString& text);
+
 NUVENGINE_EXPORT QString nuvGetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
     const QString& filter, QString* selectedFilter = nullptr, QFileDialog::Options options = {});
 NUVENGINE_EXPORT QString nuvGetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,

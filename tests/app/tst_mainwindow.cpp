@@ -8,6 +8,7 @@
 #include "ui_tovramain.h"
 
 #include "nuvmanipulator.h"
+#include "nuvresolutionsetup.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "qogreglwidget.h"
@@ -57,6 +58,8 @@ private slots:
     void languageTable_data();
     void languageTable();
     void translatorsLoadInOrder();
+    void menusInChosenLanguage_data();
+    void menusInChosenLanguage();
     void menuOrder_data();
     void menuOrder();
     void fpsSetting_data();
@@ -116,6 +119,41 @@ void TestMainWindow::translatorsLoadInOrder()
     settings().setValue("language", "abc"); // not a number: system locale
     for (QTranslator* t : KvtLanguage::installTranslators())
         QCoreApplication::removeTranslator(t), delete t;
+}
+
+void TestMainWindow::menusInChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("renderSize");
+    QTest::newRow("german") << 5 << "&Datei" << "Über" << "Rückgängig" << "Rendergröße einrichten";
+    QTest::newRow("french") << 2 << "&Fichier" << "À propos" << "Annuler" << "Réglage de la taille du rendu";
+    QTest::newRow("japanese") << 3 << "ファイル(&F)" << "バージョン情報" << "元に戻す" << "レンダリングサイズの設定";
+    QTest::newRow("arabic") << 8 << "&ملف" << "حول" << "تراجع" << "إعداد حجم العرض";
+    QTest::newRow("english") << 1 << "&File" << "About" << "Undo" << "Render Size Setup";
+}
+
+// The stored choice reaches a freshly built window: the application's,
+// the library's and the engine's texts all come out in that language.
+void TestMainWindow::menusInChosenLanguage()
+{
+    QFETCH(int, language);
+    settings().setValue("language", language);
+    const QList<QTranslator*> installed = KvtLanguage::installTranslators();
+    {
+        TovraMain w(nullptr);
+        QTEST(w.ui->menu_File->title(), "file");
+        QTEST(w.ui->actionAbout->text(), "about");
+        QTEST(w.m_pOgreWidget->m_pManipulator->m_pEditMenu->actions().first()->text(), "undo");
+        NuvResolutionSetup renderSize(nullptr, false, nullptr);
+        QTEST(renderSize.windowTitle(), "renderSize");
+    }
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 void TestMainWindow::menuOrder_data()

@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>تصدير الرسوم المتحركة</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>مخصص</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>تحديث البرنامج</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>الإصدار الحالي:                                         الإصدار الجديد:</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>حالة التنزيل: 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>إ&amp;غلاق</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>لا حاجة إلى التحديث</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>حالة التنزيل: %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>حالة التنزيل: خطأ</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>حجم العرض</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>مرحبًا بك في Zelvane 3D Lettrivo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>قوالب Tovra</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>يرجى اختيار قالب</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>نص</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>شعار</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>زر</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>فتح ملف موجود</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>فتح ملف حديث</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>خلفية سوداء</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>جديد فارغ</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>تشغيل</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>تحديد</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;ملف</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;عرض</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;أدوات</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>اللغة</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;مساعدة</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;جديد</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;فتح</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>فتح الملفات الأخيرة</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;حفظ</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>حفظ &amp;باسم</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>حفظ كحزمة</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>استيراد SVG</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>استيراد صورة</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>استيراد نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>تصدير إلى الحافظة</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>تصدير صورة</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>تصدير الرسوم المتحركة</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;خروج</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>دليل المستخدم</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>الدعم عبر الإنترنت</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>تحديث البرنامج</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>الموقع الإلكتروني</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;لغة النظام&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>تحرير الإضاءة</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>مرحبًا بك في Zelvane 3D Lettrivo!</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;تحرير</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>&amp;إعداد</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>حجم العرض</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>الخلفية</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>شريط الأدوات</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>شريط أدوات النص</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>شريط أدوات الأشكال</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>صندوق الأدوات</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>تعذّر فتح المستند، ربما يكون تالفًا.</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>سيسري تغيير اللغة بعد إعادة تشغيل Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>يجري حفظ المستند. يرجى المحاولة مرة أخرى بعد انتهاء الحفظ.</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>يجري تصدير رسوم متحركة. يرجى الانتظار حتى ينتهي التصدير.</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>تم تعديل المستند [%1].
+هل تريد حفظ التغييرات؟</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>حدد كائنًا لبدء التحرير!</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>فتح ملف Lettrivo</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>ملف Lettrivo(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>حفظ ملف Lettrivo</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>تعذّر حفظ المستند في %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>تعذّر فتح المستند.
+هل تريد إزالته من قائمة الملفات الأخيرة؟</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>لا توجد رسوم متحركة للتصدير!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>جارٍ التصدير، يرجى الانتظار!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>مدة الرسوم المتحركة قصيرة جدًا!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>معلومات التصدير</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>اكتمل التصدير!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>فشل التصدير: %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>من تطوير &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+الإصدار :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>حول </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>خطأ</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>خطأ في الكتابة إلى %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>خطأ في قراءة %1</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>حفظ نمط الشكل</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>نمط الشكل(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>حفظ نمط النص</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>نمط النص(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>حفظ قالب الكائن</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>قالب الكائن(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>تعذّر حفظ الملف %1.</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>لون</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>صندوق السماء</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ديناميكي</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>الخصائص</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>أنماط الأشكال</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>أنماط النص</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>مكتبة الكائنات</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>الأنماط</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>تحرير الإضاءة</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>الإضاءة %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>الإضاءة</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>لون</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>لون الخلفية</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>صورة الخلفية</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>صور (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

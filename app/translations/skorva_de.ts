@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animation exportieren</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Software-Aktualisierung</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>Aktuelle Version:                                         Neue Version:</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>Download-Status: 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>Keine Aktualisierung nötig</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>Download-Status: %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>Download-Status: Fehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>Rendergröße</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Willkommen bei Zelvane 3D Lettrivo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>Tovra-Vorlagen</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>Bitte wählen Sie eine Vorlage</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Schaltfläche</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>Vorhandene Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>Zuletzt geöffnete Datei</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>Schwarzer Hintergrund</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>Neu und leer</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>Abspielen</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>E&amp;xtras</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>Zuletzt geöffnete Dateien</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Speichern &amp;unter</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>Als Paket speichern</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>SVG importieren</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Bild importieren</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-Modell importieren</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>In die Zwischenablage exportieren</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Bild exportieren</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animation exportieren</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>Benutzerhandbuch</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>Online-Support</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Software-Aktualisierung</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Webseite</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;Systemsprache&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Licht bearbeiten</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Willkommen bei Zelvane 3D Lettrivo!</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>&amp;Einrichtung</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Rendergröße</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Hintergrund</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Werkzeugleiste</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>Textleiste</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>Formleiste</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>Werkzeugkasten</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Das Dokument konnte nicht geöffnet werden, es ist möglicherweise beschädigt.</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>Die neue Sprache gilt nach einem Neustart von Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>Das Dokument wird gerade gespeichert. Bitte versuchen Sie es erneut, wenn das Speichern abgeschlossen ist.</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>Eine Animation wird gerade exportiert. Bitte warten Sie, bis der Export abgeschlossen ist.</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>Das Dokument [%1] wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>Wählen Sie ein Objekt aus, um mit der Bearbeitung zu beginnen!</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>Lettrivo-Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>Lettrivo-Datei(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>Lettrivo-Datei speichern</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>Das Dokument konnte nicht unter %1 gespeichert werden.
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>Das Dokument konnte nicht geöffnet werden.
+Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Keine Animation zum Exportieren!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Der Export läuft, bitte warten!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>Die Animation ist zu kurz!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Export-Information</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Export abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Der Export ist fehlgeschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Entwickelt von &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Version :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>Über </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Fehler beim Schreiben von %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Fehler beim Lesen von %1</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>Formstil speichern</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Formstil(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Textstil speichern</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Textstil(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Objektvorlage speichern</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Objektvorlage(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>Formstile</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>Textstile</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>Objektbibliothek</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>Stile</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Licht bearbeiten</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>Licht %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Licht</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Hintergrundfarbe</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Hintergrundbild</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exportar animación</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Actualización del software</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>Versión actual:                                         Nueva versión:</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>Estado de la descarga: 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>No es necesario actualizar</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>Estado de la descarga: %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>Estado de la descarga: error</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>Tamaño de renderizado</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>¡Bienvenido a Zelvane 3D Lettrivo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>Plantillas Tovra</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>Seleccione una plantilla</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logotipo</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Botón</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>Abrir archivo existente</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>Abrir archivo reciente</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>Fondo negro</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>Nuevo en blanco</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>Reproducir</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;Herramientas</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Abrir</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>Abrir archivos recientes</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Guardar</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Guardar &amp;como</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>Guardar como paquete</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>Importar SVG</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Importar imagen</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importar modelo 3D</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>Exportar al portapapeles</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Exportar imagen</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exportar animación</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>Guía del usuario</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>Soporte en línea</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Actualización del software</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Sitio web</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;Idioma del sistema&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Editar luz</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>¡Bienvenido a Zelvane 3D Lettrivo!</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edición</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>&amp;Configuración</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Tamaño de renderizado</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Fondo</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Barra de herramientas</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>Barra de texto</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>Barra de formas</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>Caja de herramientas</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>No se pudo abrir el documento; puede que esté dañado.</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>El cambio de idioma se aplicará al reiniciar Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>El documento se está guardando. Inténtelo de nuevo cuando termine el guardado.</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>Se está exportando una animación. Espere a que termine la exportación.</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>El documento [%1] se ha modificado.
+¿Desea guardar los cambios?</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>¡Seleccione un objeto para empezar a editar!</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>Abrir archivo Lettrivo</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>Archivo Lettrivo(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>Guardar archivo Lettrivo</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>No se pudo guardar el documento en %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>No se pudo abrir el documento.
+¿Desea quitarlo de la lista de archivos recientes?</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>¡No hay ninguna animación para exportar!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Exportación en curso, ¡espere por favor!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>¡La animación es demasiado corta!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Información de exportación</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>¡Exportación completada!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>La exportación ha fallado: %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Desarrollado por &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Versión :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>Acerca de </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Error al escribir en %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Error al leer %1</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>Guardar estilo de forma</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Estilo de forma(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Guardar estilo de texto</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Estilo de texto(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Guardar plantilla de objeto</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Plantilla de objeto(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>No se pudo guardar el archivo %1.</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Degradado</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámico</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>Estilos de forma</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>Estilos de texto</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>Biblioteca de objetos</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>Estilos</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Editar luz</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>Luz %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Luz</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Común</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Color de fondo</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Degradado</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Imagen de fondo</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exporter une animation</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Mise à jour du logiciel</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>Version actuelle :                                         Nouvelle version :</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>État du téléchargement : 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>Aucune mise à jour nécessaire</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>État du téléchargement : %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>État du téléchargement : erreur</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>Taille du rendu</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Bienvenue dans Zelvane 3D Lettrivo !</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>Modèles Tovra</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>Veuillez choisir un modèle</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Bouton</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>Ouvrir un fichier existant</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>Ouvrir un fichier récent</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>Arrière-plan noir</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>Nouveau vierge</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>Lecture</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>Sélection</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;Outils</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nouveau</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Ouvrir</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>Ouvrir un fichier récent</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Enregistrer &amp;sous</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>Enregistrer comme paquet</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>Importer un SVG</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Importer une image</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importer un modèle 3D</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>Exporter vers le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Exporter une image</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exporter une animation</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>Guide de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>Assistance en ligne</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Mise à jour du logiciel</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Site web</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;Langue du système&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Modifier l'éclairage</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Bienvenue dans Zelvane 3D Lettrivo !</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Édition</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>&amp;Configuration</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Taille du rendu</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Arrière-plan</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Barre d'outils</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>Barre de texte</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>Barre de formes</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>Boîte à outils</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Impossible d'ouvrir le document ; il est peut-être endommagé.</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>Le changement de langue prendra effet au prochain démarrage de Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>Le document est en cours d'enregistrement. Réessayez une fois l'enregistrement terminé.</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>Une animation est en cours d'exportation. Veuillez attendre la fin de l'exportation.</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>Le document [%1] a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>Sélectionnez un objet pour commencer la modification !</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>Ouvrir un fichier Lettrivo</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>Fichier Lettrivo(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>Enregistrer le fichier Lettrivo</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>Impossible d'enregistrer le document dans %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>Impossible d'ouvrir le document.
+Voulez-vous le retirer de la liste des fichiers récents ?</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Aucune animation à exporter !</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Exportation en cours, veuillez patienter !</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>L'animation est trop courte !</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Informations d'exportation</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Exportation terminée !</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>L'exportation a échoué : %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Développé par &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Version :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>À propos de </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Erreur d'écriture dans %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Erreur de lecture de %1</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>Enregistrer le style de forme</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Style de forme(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Enregistrer le style de texte</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Style de texte(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Enregistrer le modèle d'objet</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Modèle d'objet(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Impossible d'enregistrer le fichier %1.</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Dégradé</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>Styles de forme</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>Styles de texte</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>Bibliothèque d'objets</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>Styles</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Modifier l'éclairage</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>Lumière %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Éclairage</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Commun</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Couleur d'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Dégradé</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Image d'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

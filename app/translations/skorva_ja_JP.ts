@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>アニメーションの書き出し</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>ソフトウェアの更新</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>現在のバージョン:                                         新しいバージョン:</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>ダウンロード状況: 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>更新は必要ありません</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>ダウンロード状況: %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>ダウンロード状況: エラー</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>レンダリングサイズ</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Zelvane 3D Lettrivo へようこそ！</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>Tovra テンプレート</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>テンプレートを選択してください</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>ロゴ</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>ボタン</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>既存のファイルを開く</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>最近使ったファイル</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>黒い背景</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>新規（空白）</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>再生</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>ファイル(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>表示(&amp;V)</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>ツール(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>言語</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>ヘルプ(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>新規(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>開く(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>最近使ったファイルを開く</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>名前を付けて保存(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>パッケージとして保存</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>SVG の読み込み</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>画像の読み込み</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D モデルの読み込み</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>クリップボードへ書き出し</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>画像の書き出し</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>アニメーションの書き出し</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>終了(&amp;X)</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>ユーザーガイド</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>オンラインサポート</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>ソフトウェアの更新</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>ウェブサイト</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>バージョン情報</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;システムの言語&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>ライトの編集</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Zelvane 3D Lettrivo へようこそ！</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>設定(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>レンダリングサイズ</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>ツールバー</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>テキストツールバー</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>図形ツールバー</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>ツールボックス</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>ドキュメントを開けませんでした。破損している可能性があります。</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>言語の変更は Zelvane 3D Lettrivo の再起動後に有効になります。</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>ドキュメントを保存中です。保存が終わってからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>アニメーションを書き出し中です。書き出しが終わるまでお待ちください。</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>ドキュメント [%1] は変更されています。
+変更を保存しますか？</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>オブジェクトを選択して編集を始めてください。</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>Lettrivo ファイルを開く</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>Lettrivo ファイル(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>Lettrivo ファイルの保存</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>ドキュメントを %1 に保存できませんでした。
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>ドキュメントを開けませんでした。
+最近使ったファイルの一覧から削除しますか？</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>書き出すアニメーションがありません。</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>書き出し中です。お待ちください。</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>アニメーションが短すぎます。</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>書き出し情報</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>書き出しが完了しました。</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>書き出しに失敗しました: %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>開発元: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+バージョン :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>バージョン情報: </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>%1 への書き込みエラー
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>%1 の読み込みエラー</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>図形のスタイルを保存</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>図形のスタイル(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>テキストのスタイルを保存</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>テキストのスタイル(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>オブジェクトテンプレートを保存</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>オブジェクトテンプレート(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>ファイル %1 を保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>グラデーション</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>スカイボックス</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ダイナミック</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>プロパティ</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>図形のスタイル</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>テキストのスタイル</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>オブジェクトライブラリ</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>スタイル</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>ライトの編集</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>ライト %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>ライト</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>共通</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>背景色</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>グラデーション</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>背景画像</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>画像 (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

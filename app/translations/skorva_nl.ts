@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animatie exporteren</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Software-update</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>Huidige versie:                                         Nieuwe versie:</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>Downloadstatus: 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Sluiten</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>Geen update nodig</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>Downloadstatus: %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>Downloadstatus: fout</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>Rendergrootte</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Welkom bij Zelvane 3D Lettrivo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>Tovra-sjablonen</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>Kies een sjabloon</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Knop</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>Bestaand bestand openen</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>Recent bestand openen</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>Zwarte achtergrond</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>Nieuw leeg</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>Afspelen</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>Selecteren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>Beel&amp;d</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>E&amp;xtra</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Taal</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nieuw</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Openen</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>Recente bestanden openen</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>Op&amp;slaan</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Opslaan &amp;als</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>Opslaan als pakket</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>SVG importeren</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Afbeelding importeren</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-model importeren</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>Exporteren naar klembord</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Afbeelding exporteren</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animatie exporteren</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Afsluiten</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>Gebruikershandleiding</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>Online ondersteuning</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Software-update</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Over</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;Systeemtaal&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Licht bewerken</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Welkom bij Zelvane 3D Lettrivo!</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>Be&amp;werken</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>&amp;Instellingen</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Rendergrootte</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Achtergrond</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Werkbalk</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>Tekstwerkbalk</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>Vormwerkbalk</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>Gereedschapskist</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Het document kon niet worden geopend, mogelijk is het beschadigd.</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>De taalwijziging wordt van kracht na een herstart van Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>Het document wordt opgeslagen. Probeer het opnieuw wanneer het opslaan klaar is.</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>Er wordt een animatie geëxporteerd. Wacht tot het exporteren klaar is.</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>Het document [%1] is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>Selecteer een object om te beginnen met bewerken!</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>Lettrivo-bestand openen</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>Lettrivo-bestand(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>Lettrivo-bestand opslaan</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>Het document kon niet worden opgeslagen in %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>Het document kon niet worden geopend.
+Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Geen animatie om te exporteren!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Bezig met exporteren, even geduld!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>De animatie is te kort!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Exportinformatie</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Exporteren voltooid!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Het exporteren is mislukt: %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Ontwikkeld door &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Versie :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>Over </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fout</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Fout bij schrijven naar %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Fout bij lezen van %1</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>Vormstijl opslaan</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Vormstijl(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Tekststijl opslaan</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Tekststijl(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Objectsjabloon opslaan</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Objectsjabloon(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Het bestand %1 kon niet worden opgeslagen.</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verloop</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>Vormstijlen</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>Tekststijlen</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>Objectbibliotheek</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>Stijlen</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Licht bewerken</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>Licht %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Licht</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Achtergrondkleur</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verloop</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Achtergrondafbeelding</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+    <context>
+        <name>HoxExportAnimation</name>
+        <message>
+            <source>Export Animation</source>
+            <translation>Экспорт анимации</translation>
+        </message>
+        <message>
+            <source>Antialiasing Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparent Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Real Time Rendering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video Compression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H264</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H265</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GIF Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop Times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware AA:make screengrabs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:high quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Пользовательский</translation>
+        </message>
+        <message>
+            <source>Computer 10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 15</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Computer 60</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash Quality</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export more than %1 frames with Flash file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtSoftUpdate</name>
+        <message>
+            <source>Software Update</source>
+            <translation>Обновление программы</translation>
+        </message>
+        <message>
+            <source>Current Version:                                         New Version:</source>
+            <translation>Текущая версия:                                         Новая версия:</translation>
+        </message>
+        <message>
+            <source>Download Status: 0%</source>
+            <translation>Состояние загрузки: 0%</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
+        </message>
+        <message>
+            <source>Don't need update</source>
+            <translation>Обновление не требуется</translation>
+        </message>
+        <message>
+            <source>Download Status: %1%</source>
+            <translation>Состояние загрузки: %1%</translation>
+        </message>
+        <message>
+            <source>Download Status: error</source>
+            <translation>Состояние загрузки: ошибка</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtStatusbar</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zelvane 3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size</source>
+            <translation>Размер рендеринга</translation>
+        </message>
+        <message>
+            <source>1920*1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Добро пожаловать в Zelvane 3D Lettrivo!</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtTemplate</name>
+        <message>
+            <source>Tovra Template</source>
+            <translation>Шаблоны Tovra</translation>
+        </message>
+        <message>
+            <source>Please select template</source>
+            <translation>Выберите шаблон</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Текст</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Логотип</translation>
+        </message>
+        <message>
+            <source>Button</source>
+            <translation>Кнопка</translation>
+        </message>
+        <message>
+            <source>Open Existing File</source>
+            <translation>Открыть существующий файл</translation>
+        </message>
+        <message>
+            <source>Open Recent File</source>
+            <translation>Открыть недавний файл</translation>
+        </message>
+        <message>
+            <source>Black Background</source>
+            <translation>Чёрный фон</translation>
+        </message>
+        <message>
+            <source>New Blank</source>
+            <translation>Новый пустой</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbar</name>
+        <message>
+            <source>Play</source>
+            <translation>Воспроизвести</translation>
+        </message>
+    </context>
+    <context>
+        <name>KvtToolbox</name>
+        <message>
+            <source>Select</source>
+            <translation>Выбрать</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraMain</name>
+        <message>
+            <source>Zelvane 3D Lettrivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Файл</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Вид</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;Инструменты</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Справка</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Создать</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Открыть</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Recent Files</source>
+            <translation>Открыть недавние файлы</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Сохранить</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation>Сохранить &amp;как</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>Сохранить как пакет</translation>
+        </message>
+        <message>
+            <source>Import SVG</source>
+            <translation>Импорт SVG</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Импорт изображения</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Импорт 3D-модели</translation>
+        </message>
+        <message>
+            <source>Export to Clipboard</source>
+            <translation>Экспорт в буфер обмена</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Экспорт изображения</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Экспорт анимации</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Выход</translation>
+        </message>
+        <message>
+            <source>User Guide</source>
+            <translation>Руководство пользователя</translation>
+        </message>
+        <message>
+            <source>F1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support Online</source>
+            <translation>Поддержка онлайн</translation>
+        </message>
+        <message>
+            <source>Software Update</source>
+            <translation>Обновление программы</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Веб-сайт</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>&lt;System Language&gt;</source>
+            <translation>&lt;Язык системы&gt;</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Français</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>日本の</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中文</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Español</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pусский</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>العربية</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveShapeStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SaveTextStyle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Настроить свет</translation>
+        </message>
+        <message>
+            <source>Alt+F4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome to Zelvane 3D Lettrivo!</source>
+            <translation>Добро пожаловать в Zelvane 3D Lettrivo!</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Правка</translation>
+        </message>
+        <message>
+            <source>&amp;Setup</source>
+            <translation>&amp;Настройка</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Размер рендеринга</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Фон</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Панель инструментов</translation>
+        </message>
+        <message>
+            <source>Text Toolbar</source>
+            <translation>Панель текста</translation>
+        </message>
+        <message>
+            <source>Shape Toolbar</source>
+            <translation>Панель фигур</translation>
+        </message>
+        <message>
+            <source>Toolbox</source>
+            <translation>Набор инструментов</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Не удалось открыть документ, возможно, он повреждён.</translation>
+        </message>
+        <message>
+            <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
+            <translation>Смена языка вступит в силу после перезапуска Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The document is being saved. Please try again when the save has finished.</source>
+            <translation>Документ сохраняется. Повторите попытку после завершения сохранения.</translation>
+        </message>
+        <message>
+            <source>An animation is being exported. Please wait until the export has finished.</source>
+            <translation>Идёт экспорт анимации. Дождитесь его завершения.</translation>
+        </message>
+        <message>
+            <source>The document [%1] was modified.
+Do you want to save changes to it?</source>
+            <translation>Документ [%1] был изменён.
+Сохранить изменения?</translation>
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>Выберите объект, чтобы начать редактирование!</translation>
+        </message>
+        <message>
+            <source>Open Lettrivo File</source>
+            <translation>Открыть файл Lettrivo</translation>
+        </message>
+        <message>
+            <source>Lettrivo File(*.kvt)</source>
+            <translation>Файл Lettrivo(*.kvt)</translation>
+        </message>
+        <message>
+            <source>Save Lettrivo File</source>
+            <translation>Сохранить файл Lettrivo</translation>
+        </message>
+        <message>
+            <source>The document could not be saved to %1.
+%2</source>
+            <translation>Не удалось сохранить документ в %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The document was open failed.
+Do you want to remove it from the recent file list?</source>
+            <translation>Не удалось открыть документ.
+Удалить его из списка недавних файлов?</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Нет анимации для экспорта!</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Идёт экспорт, подождите!</translation>
+        </message>
+        <message>
+            <source>Animation length is too short!</source>
+            <translation>Анимация слишком короткая!</translation>
+        </message>
+        <message>
+            <source>Export info</source>
+            <translation>Сведения об экспорте</translation>
+        </message>
+        <message>
+            <source>Export complete!</source>
+            <translation>Экспорт завершён!</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Экспорт не удался: %1</translation>
+        </message>
+        <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Разработчик: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Версия :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>О программе </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Ошибка записи в %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Ошибка чтения %1</translation>
+        </message>
+        <message>
+            <source>Save Shape Style</source>
+            <translation>Сохранить стиль фигуры</translation>
+        </message>
+        <message>
+            <source>Shape Style(*.shapestyle)</source>
+            <translation>Стиль фигуры(*.shapestyle)</translation>
+        </message>
+        <message>
+            <source>Save Text Style</source>
+            <translation>Сохранить стиль текста</translation>
+        </message>
+        <message>
+            <source>Text Style(*.textstyle)</source>
+            <translation>Стиль текста(*.textstyle)</translation>
+        </message>
+        <message>
+            <source>Save Node Template</source>
+            <translation>Сохранить шаблон объекта</translation>
+        </message>
+        <message>
+            <source>Node Template(*.nodetemplate)</source>
+            <translation>Шаблон объекта(*.nodetemplate)</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be saved.</source>
+            <translation>Не удалось сохранить файл %1.</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Градиент</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Скайбокс</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Динамический</translation>
+        </message>
+    </context>
+    <context>
+        <name>TovraProperty</name>
+        <message>
+            <source>Properties</source>
+            <translation>Свойства</translation>
+        </message>
+        <message>
+            <source>Shape Styles</source>
+            <translation>Стили фигур</translation>
+        </message>
+        <message>
+            <source>Text Styles</source>
+            <translation>Стили текста</translation>
+        </message>
+        <message>
+            <source>Object Library</source>
+            <translation>Библиотека объектов</translation>
+        </message>
+        <message>
+            <source>Styles</source>
+            <translation>Стили</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Настроить свет</translation>
+        </message>
+        <message>
+            <source>Light %1</source>
+            <translation>Свет %1</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Свет</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Общие</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Цвет фона</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Градиент</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Фоновое изображение</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+    </context>
+</TS>

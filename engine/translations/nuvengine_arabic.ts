@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+    <context>
+        <name>NuvGradient</name>
+        <message>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>خطي</translation>
+        </message>
+        <message>
+            <source>Radial</source>
+            <translation>شعاعي</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>الموضع</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>Add Stop</source>
+            <translation>إضافة نقطة</translation>
+        </message>
+        <message>
+            <source>Remove Stop</source>
+            <translation>إزالة نقطة</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>النوع</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>الزاوية</translation>
+        </message>
+        <message>
+            <source>Stop Colour</source>
+            <translation>لون النقطة</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvManipulator</name>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;تحرير</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>تراجع</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>إعادة</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>قص</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>نسخ</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>لصق</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>تحديد الكل</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvMultiTexture</name>
+        <message>
+            <source>Multi-Texture</source>
+            <translation>خامات متعددة</translation>
+        </message>
+        <message>
+            <source>Layer %1</source>
+            <translation>الطبقة %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>مسح</translation>
+        </message>
+        <message>
+            <source>Multiply</source>
+            <translation>ضرب</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>جمع</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>ألفا</translation>
+        </message>
+        <message>
+            <source>Texture</source>
+            <translation>الخامة</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>الوضع</translation>
+        </message>
+        <message>
+            <source>Tiling</source>
+            <translation>التبليط</translation>
+        </message>
+        <message>
+            <source>Texture Image Selector</source>
+            <translation>اختيار صورة الخامة</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentation</name>
+        <message>
+            <source>Untitled</source>
+            <translation>بلا عنوان</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+    <context>
+        <name>NuvGradient</name>
+        <message>
+            <source>Gradient</source>
+            <translation>Градиент</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Линейный</translation>
+        </message>
+        <message>
+            <source>Radial</source>
+            <translation>Радиальный</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Положение</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Add Stop</source>
+            <translation>Добавить точку</translation>
+        </message>
+        <message>
+            <source>Remove Stop</source>
+            <translation>Удалить точку</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Угол</translation>
+        </message>
+        <message>
+            <source>Stop Colour</source>
+            <translation>Цвет точки</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvManipulator</name>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Правка</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выделить всё</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvMultiTexture</name>
+        <message>
+            <source>Multi-Texture</source>
+            <translation>Мультитекстура</translation>
+        </message>
+        <message>
+            <source>Layer %1</source>
+            <translation>Слой %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>Multiply</source>
+            <translation>Умножение</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Сложение</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Альфа</translation>
+        </message>
+        <message>
+            <source>Texture</source>
+            <translation>Текстура</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Режим</translation>
+        </message>
+        <message>
+            <source>Tiling</source>
+            <translation>Повторение</translation>
+        </message>
+        <message>
+            <source>Texture Image Selector</source>
+            <translation>Выбор изображения текстуры</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentation</name>
+        <message>
+            <source>Untitled</source>
+            <translation>Без названия</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+    <context>
+        <name>ColorPickerWidget</name>
+        <message>
+            <source>Pick Color</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvColorPicker</name>
+        <message>
+            <source>Texture</source>
+            <translation>テクスチャ</translation>
+        </message>
+        <message>
+            <source>Use more textures</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Theme Colors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Standard Colors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>アルファ</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>グラデーション</translation>
+        </message>
+        <message>
+            <source>Multi-Texture</source>
+            <translation>マルチテクスチャ</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
+            <source>Blend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Culling</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy Other</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to side</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to side</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to bevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to bevel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to fill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to fill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to outline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to outline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update to text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy to text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture Image Selector</source>
+            <translation>テクスチャ画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvDynamicSetup</name>
+        <message>
+            <source>Dynamic Background Setup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please use one group!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select one image!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvEffectEditor</name>
+        <message>
+            <source>Bevel Profiles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bevel Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Round Bevel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvExportVideo</name>
+        <message>
+            <source>An export is still running.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The export size or frame rate is not valid.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flash export is not supported. Please choose another export type.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The video file "%1" could not be written completely.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The export size is too large for a GIF.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Could not write "%1".</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvResolutionSetup</name>
+        <message>
+            <source>Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile</source>
+            <translation>プロファイル</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>幅:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高さ:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>サイズ:</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>解像度:</translation>
+        </message>
+        <message>
+            <source>Pixel Aspect Ratio:</source>
+            <translation>ピクセル縦横比:</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>最大解像度はグラフィックカードの性能によります（3D レンダリング）</translation>
+        </message>
+        <message>
+            <source>Correct Aspect Ratio</source>
+            <translation>縦横比を補正</translation>
+        </message>
+        <message>
+            <source>American Standard Paper</source>
+            <translation>米国標準用紙</translation>
+        </message>
+        <message>
+            <source>Letter Paper</source>
+            <translation>レター用紙</translation>
+        </message>
+        <message>
+            <source>8.5:11:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Legal Documents Paper</source>
+            <translation>リーガル用紙</translation>
+        </message>
+        <message>
+            <source>8.5:14:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tabloid Letter</source>
+            <translation>タブロイド</translation>
+        </message>
+        <message>
+            <source>11:17:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>International Standard Paper</source>
+            <translation>国際標準用紙</translation>
+        </message>
+        <message>
+            <source>A6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>105:148:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>148:210:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>210:297:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>297:420:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176:250:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>250:353:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>353:500:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>114:162:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>162:229:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>229:324:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>110:220:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Japanese Post Card</source>
+            <translation>はがき</translation>
+        </message>
+        <message>
+            <source>100:148:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Photo</source>
+            <translation>写真</translation>
+        </message>
+        <message>
+            <source>Horizontal, 2x3</source>
+            <translation>横, 2x3</translation>
+        </message>
+        <message>
+            <source>3:2:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal, 4x6</source>
+            <translation>横, 4x6</translation>
+        </message>
+        <message>
+            <source>6:4:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal, 5x7</source>
+            <translation>横, 5x7</translation>
+        </message>
+        <message>
+            <source>7:5:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal, 8x10</source>
+            <translation>横, 8x10</translation>
+        </message>
+        <message>
+            <source>10:8:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 2x3</source>
+            <translation>縦, 2x3</translation>
+        </message>
+        <message>
+            <source>2:3:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 4x6</source>
+            <translation>縦, 4x6</translation>
+        </message>
+        <message>
+            <source>4:6:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 5x7</source>
+            <translation>縦, 5x7</translation>
+        </message>
+        <message>
+            <source>5:7:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical, 8x10</source>
+            <translation>縦, 8x10</translation>
+        </message>
+        <message>
+            <source>8:10:Inch:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L, Vertical</source>
+            <translation>L, 縦</translation>
+        </message>
+        <message>
+            <source>89:127:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2L, Vertical</source>
+            <translation>2L, 縦</translation>
+        </message>
+        <message>
+            <source>127:178:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mutsugiri, Vertical</source>
+            <translation>Mutsugiri, 縦</translation>
+        </message>
+        <message>
+            <source>203:254:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yotsugiri, Vertical</source>
+            <translation>Yotsugiri, 縦</translation>
+        </message>
+        <message>
+            <source>254:305:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L, Horizontal</source>
+            <translation>L, 横</translation>
+        </message>
+        <message>
+            <source>127:89:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2L, Horizontal</source>
+            <translation>2L, 横</translation>
+        </message>
+        <message>
+            <source>178:127:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mutsugiri, Horizontal</source>
+            <translation>Mutsugiri, 横</translation>
+        </message>
+        <message>
+            <source>254:203:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yotsugiri, Horizontal</source>
+            <translation>Yotsugiri, 横</translation>
+        </message>
+        <message>
+            <source>305:254:MM:300:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web</source>
+            <translation>ウェブ</translation>
+        </message>
+        <message>
+            <source>640x480</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>640:480:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>800x600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>800:600:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024x768</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024:768:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1152x864</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1152:864:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280x1024</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280:1024:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1600x1200</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1600:1200:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Medium Rect, 300x250</source>
+            <translation>中サイズ長方形, 300x250</translation>
+        </message>
+        <message>
+            <source>300:250:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rect, 180x50</source>
+            <translation>長方形, 180x50</translation>
+        </message>
+        <message>
+            <source>180:50:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notice Board, 728x90</source>
+            <translation>バナー, 728x90</translation>
+        </message>
+        <message>
+            <source>728:90:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wide Vertical Rect, 160x600</source>
+            <translation>ワイド縦長方形, 160x600</translation>
+        </message>
+        <message>
+            <source>160:600:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mobile Device</source>
+            <translation>モバイル端末</translation>
+        </message>
+        <message>
+            <source>176x208</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176:208:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176x220</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>176:220:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>208*320</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>208:320:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>240x320</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>240:320:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>352x416</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>352:416:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Film&amp;Video</source>
+            <translation>映画&amp;ビデオ</translation>
+        </message>
+        <message>
+            <source>NTSC DV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:480:Pixel:72:Pixel/Inch:0.9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC DV Widescreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:486:Pixel:72:Inch:0.9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1 Widescreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1 Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:540:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NTSC D1 Widescreen Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>864:486:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:576:Pixel:72:Pixel/Inch:1.07</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV Widescreen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>768:576:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PAL D1/DV Widescreen Square Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024:576:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDV/HDTV 720p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280:720:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDV 1080p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1440:1080:Pixel:72:Pixel/Inch:1.33</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVCPRO HD 720p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>960:720:Pixel:72:Pixel/Inch:1.33</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVCPRO HD 1080p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280:1080:Pixel:72:Pixel/Inch:1.5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDTV 1080p</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1920:1080:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cineon Half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3656:2664:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Film, 2K</source>
+            <translation>フィルム, 2K</translation>
+        </message>
+        <message>
+            <source>2048:1556:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Film, 4K</source>
+            <translation>フィルム, 4K</translation>
+        </message>
+        <message>
+            <source>4096:3112:Pixel:72:Pixel/Inch:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Square Pixel</source>
+            <translation>正方形ピクセル</translation>
+        </message>
+        <message>
+            <source>D1/DV NTSC(0.9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D4/D16 Standard(0.95)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D1/DV PAL(1.07)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D1/DV NTSC Widescreen(1.2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDV 1080/DVCPRO HD 720(1.33)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D1/DV PAL Widescreen(1.42)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D4/D16 Distort Widescreen(1.9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Distort 2:1(2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DVCPRO HD 1080(1.5)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>レンダリングサイズの設定</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSaveasPackage</name>
+        <message>
+            <source>Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Media</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>種類</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Save As Package</source>
+            <translation>パッケージとして保存</translation>
+        </message>
+        <message>
+            <source>Save Package</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 already exists.
+Do you want to save the package into it? Files already in it are kept.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package folder %1 could not be created.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is not a kind of media the package holds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the path leads out of the media folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>could not be copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package could not be saved: the document %1 could not be written.
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>could not be written</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvSkyBoxSetup</name>
+        <message>
+            <source>Skybox Background Setup</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sky</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Floor</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureAnimation</name>
+        <message>
+            <source>Texture Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Template</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scale half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scale half</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureDefineDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureSelector</name>
+        <message>
+            <source>Texture</source>
+            <translation>テクスチャ</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextureTransform</name>
+        <message>
+            <source>Texture Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Template</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None Transform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scroll half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate 90 degree</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal scale half</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical scale half</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+</TS>
