@@ -253,15 +253,22 @@ void NuvHistory::applyMove(NuvSlide* slide, const QDomElement& record, bool undo
 
 void NuvHistory::recordAdd(NuvSlide* slide, NuvNode* node)
 {
+    m_pDoc->addHistory(nodeRecord("addnode", slide, {node}));
+}
+
+QString NuvHistory::nodeRecord(const QString& type, NuvSlide* slide, const QVector<NuvNode*>& nodes)
+{
     QDomDocument doc;
-    QDomElement h = makeRecord(doc, "addnode", slide->slideId());
-    QDomElement n = doc.createElement("node");
-    n.setAttribute("nodeid", node->nodeId());
-    n.setAttribute("parentid", node->m_pParentNode ? node->m_pParentNode->nodeId() : 0);
-    n.setAttribute("row", node->row());
-    n.setAttribute("xml", node->getNodeXml(true));
-    h.appendChild(n);
-    m_pDoc->addHistory(GetNodeXml(h));
+    QDomElement h = makeRecord(doc, type, slide->slideId());
+    for (NuvNode* node : nodes) {
+        QDomElement n = doc.createElement("node");
+        n.setAttribute("nodeid", node->nodeId());
+        n.setAttribute("parentid", node->m_pParentNode ? node->m_pParentNode->nodeId() : 0);
+        n.setAttribute("row", node->row());
+        n.setAttribute("xml", node->getNodeXml(true));
+        h.appendChild(n);
+    }
+    return GetNodeXml(h);
 }
 
 QString NuvHistory::attributeRecord(const QVector<NuvNode*>& nodes, const QMap<QString, QString>& keys) const

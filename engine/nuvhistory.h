@@ -31,6 +31,9 @@ public:
     int size() const { return m_undo.size(); }
 
     void recordAdd(NuvSlide* slide, NuvNode* node);
+    // An "addnode" or "delnode" record of nodes as they stand now (id,
+    // parent, row and whole define), in the given order.
+    static QString nodeRecord(const QString& type, NuvSlide* slide, const QVector<NuvNode*>& nodes);
     QString attributeRecord(const QVector<NuvNode*>& nodes, const QMap<QString, QString>& keys) const;
 
     static const int kMaxRecords = 200;

@@ -1,14 +1,47 @@
 #include "nuvmanipulator.h"
 
+#include "nuvattribute.h"
+#include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvscenenode.h"
+#include "nuvshapeelement.h"
 #include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvtextelement.h"
+#include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include <OgreCamera.h>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDomDocument>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <algorithm>
+
+const char* const NuvManipulator::kMimeType = "application/x-nuv-nodes";
+
+namespace {
+
+// Pasted nodes land this far from their source, so the copy is seen.
+const Ogre::Vector3 kPasteOffset(3, -3, 0);
+// A press that moves less than this is a click.
+const int kDragThreshold = 3;
+
+// Document order of a node: its row path from the slide root.
+QVector<int> rowPath(const NuvNode* node)
+{
+    QVector<int> path;
+    for (; node && node->m_pParentNode; node = node->m_pParentNode)
+        path.prepend(node->row());
+    return path;
+}
+
+} // namespace
 
 NuvManipulator::NuvManipulator(QOgreGLWidget* widget)
     : QObject(widget), m_pSceneNode(new NuvSceneNode), m_pEditMenu(new QMenu), m_pWidget(widget)
@@ -72,6 +105,22 @@ void NuvManipulator::redraw()
         m_pWidget->update();
 }
 
+void NuvManipulator::selectionMoved()
+{
+    // The gizmo follows the current node.
+    if (NuvNode* node = currentNode())
+        m_pSceneNode->setPosition(node->getFullTransform().getTrans());
+}
+
+void NuvManipulator::selectOnly(NuvNode* node)
+{
+    m_selNodes = {node};
+    selectionMoved();
+    emit selNodeChanged();
+    emit selNodeTree(node, QItemSelectionModel::ClearAndSelect);
+    redraw();
+}
+
 void NuvManipulator::clearNode(bool tree)
 {
     m_selNodes.clear();
@@ -88,6 +137,7 @@ void NuvManipulator::addNode(NuvNode* node, bool tree)
     const bool first = m_selNodes.isEmpty();
     m_selNodes.removeAll(node);
     m_selNodes.append(node);
+    selectionMoved();
     emit selNodeChanged();
     if (tree)
         emit selNodeTree(node, first ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
@@ -153,22 +203,270 @@ void NuvManipulator::setAddNodeFinish()
     setAddNodeMode(QString(), QString());
 }
 
-// Clipboard, arrange, drag and format-brush editing arrive with the tool bars.
-void NuvManipulator::cutNode() {}
-void NuvManipulator::copyNode() {}
-void NuvManipulator::pasteNode() {}
-void NuvManipulator::delNode() {}
+QVector<NuvNode*> NuvManipulator::topLevelSelection() const
+{
+    QVector<NuvNode*> nodes;
+    for (NuvNode* node : m_selNodes) {
+        bool covered = false;
+        for (NuvNode* other : m_selNodes)
+            covered = covered || (other != node && other->isAncestorOf(node));
+        if (!covered && node->m_pParentNode && !nodes.contains(node))
+            nodes.append(node);
+    }
+    std::sort(nodes.begin(), nodes.end(), [](NuvNode* a, NuvNode* b) { return rowPath(a) < rowPath(b); });
+    return nodes;
+}
+
+void NuvManipulator::copyNode()
+{
+    const QVector<NuvNode*> nodes = topLevelSelection();
+    if (nodes.isEmpty())
+        return;
+    QString xml = "<nodes>";
+    for (NuvNode* node : nodes)
+        xml += node->getNodeXml(true);
+    m_szClipboard = xml + "</nodes>";
+    auto* mime = new QMimeData;
+    mime->setData(kMimeType, m_szClipboard.toUtf8());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void NuvManipulator::pasteNode()
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    const QString xml = mime && mime->hasFormat(kMimeType) ? QString::fromUtf8(mime->data(kMimeType)) : m_szClipboard;
+    QDomDocument parsed;
+    if (!slide || !parseXml(xml, parsed) || parsed.documentElement().tagName() != "nodes")
+        return;
+    QVector<NuvNode*> added;
+    for (QDomElement e = parsed.documentElement().firstChildElement("node"); !e.isNull();
+         e = e.nextSiblingElement("node")) {
+        const Ogre::Vector3 pos = Str2Vector3(e.attribute("pos"), Ogre::Vector3::ZERO) + kPasteOffset;
+        e.setAttribute("pos", Vector32Str(pos));
+        if (NuvNode* node = slide->addNode(GetNodeXml(e), nullptr, QString(), false))
+            added.append(node);
+    }
+    if (added.isEmpty())
+        return;
+    doc->addHistory(NuvHistory::nodeRecord("addnode", slide, added));
+    for (NuvNode* node : added)
+        emit addNodeTree(node);
+    clearNode(true);
+    for (NuvNode* node : added)
+        addNode(node, true);
+}
+
+void NuvManipulator::delNode()
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
+    const QVector<NuvNode*> nodes = topLevelSelection();
+    if (!slide || nodes.isEmpty())
+        return;
+    // Recorded in document order, so undo puts each back at its row.
+    const QString record = NuvHistory::nodeRecord("delnode", slide, nodes);
+    // Unselected and announced before they are freed.
+    m_selNodes.clear();
+    emit selNodeChanged();
+    emit selNodeTree(nullptr, QItemSelectionModel::Clear);
+    for (int i = nodes.size() - 1; i >= 0; --i) {
+        emit delNodeTree(nodes[i]);
+        slide->removeNode(nodes[i]);
+    }
+    doc->addHistory(record);
+    redraw();
+}
+
+void NuvManipulator::cutNode()
+{
+    copyNode();
+    delNode();
+}
+
+// Text editing, arrange and drag-and-drop in the tree arrive with the tool bars.
 void NuvManipulator::editNode() {}
 void NuvManipulator::dragNode(QVector<NuvNode*>&, QVector<NuvNode*>&, QVector<int>&) {}
-void NuvManipulator::startFormating(int) {}
+void NuvManipulator::on_arrange(int) {}
+
+void NuvManipulator::startFormating(int mode)
+{
+    NuvNode* node = currentNode();
+    if (!node || mode < 0)
+        return;
+    // The brush carries the look of the node, not its size or content.
+    QString style = "<style>";
+    for (NuvElement* element : {static_cast<NuvElement*>(node->m_pShape), static_cast<NuvElement*>(node->m_pText)}) {
+        if (!element)
+            continue;
+        style += '<' + element->kind();
+        for (auto it = element->m_pAttribute->begin(); it != element->m_pAttribute->end(); ++it)
+            if (it.key() != "width" && it.key() != "height" && it.key() != "depth" && it.key() != "text")
+                style += ' ' + it.key() + "='" + escape(it.value()) + '\'';
+        style += "/>";
+    }
+    m_szFormatStyle = style + "</style>";
+    m_szFormatKind = node->m_pText ? "textstr" : "textshape";
+    m_nFormatState = mode;
+}
+
 void NuvManipulator::endFormating()
 {
     m_nFormatState = -1;
 }
-void NuvManipulator::on_arrange(int) {}
+
+// ---------------------------------------------------------------- view input
+
+void NuvManipulator::viewMousePress(QMouseEvent* event)
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!m_bInteractive || !doc || event->button() != Qt::LeftButton)
+        return;
+    m_pressPos = m_lastPos = event->pos();
+    m_bMoved = false;
+    m_drag = Drag::None;
+    if (m_bEditLight) {
+        m_nLight = m_pWidget->lightAt(event->pos());
+        if (m_nLight >= 0) {
+            m_fLightAngle[0] = doc->m_lights[m_nLight]->m_fAngleX;
+            m_fLightAngle[1] = doc->m_lights[m_nLight]->m_fAngleY;
+            m_drag = Drag::Light;
+            m_pWidget->m_bBusy = true;
+            return;
+        }
+    }
+    if (isAddNodeMode()) {
+        m_drag = Drag::Add;
+        m_pWidget->m_bBusy = true;
+        return;
+    }
+    NuvNode* node = m_pWidget->nodeAt(event->pos());
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (node && m_selNodes.contains(node))
+            removeNode(node, true);
+        else if (node)
+            addNode(node, true);
+        return;
+    }
+    if (!node) {
+        if (!m_selNodes.isEmpty())
+            clearNode(true);
+        return;
+    }
+    if (!m_selNodes.contains(node))
+        selectOnly(node);
+    if (m_nFormatState >= 0) {
+        emit formatingStyle();
+        if (m_nFormatState == 0) {
+            endFormating();
+            emit startFormatingFinish();
+        }
+        return;
+    }
+    // A press on a selected node may become a drag of the selection.
+    m_dragNodes = topLevelSelection();
+    m_drag = Drag::Nodes;
+}
+
+void NuvManipulator::viewMouseMove(QMouseEvent* event)
+{
+    if (m_drag == Drag::None || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!m_bMoved && (event->pos() - m_pressPos).manhattanLength() < kDragThreshold)
+        return;
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (m_drag == Drag::Light && doc) {
+        m_bMoved = true;
+        const QPoint d = event->pos() - m_pressPos;
+        doc->m_lights[m_nLight]->setAngle(m_fLightAngle[0] + d.x() * 0.5f,
+                                          qBound(0.0f, m_fLightAngle[1] + d.y() * 0.5f, 180.0f), false);
+        emit lightChange();
+    } else if (m_drag == Drag::Nodes && !m_dragNodes.isEmpty()) {
+        if (!m_bMoved) {
+            m_bMoved = true;
+            m_pBusyObject = this;
+            m_pWidget->m_bBusy = true;
+            QMap<QString, QString> keys{{"pos", ""}};
+            for (NuvNode* node : m_dragNodes)
+                node->beginHistory(keys);
+        }
+        const double z = currentNode()->getFullTransform().getTrans().z;
+        Ogre::Vector3 from, to;
+        if (m_pWidget->pointOnPlane(m_lastPos, z, from) && m_pWidget->pointOnPlane(event->pos(), z, to))
+            for (NuvNode* node : m_dragNodes)
+                node->translate(to - from, Ogre::Node::TS_WORLD);
+        selectionMoved();
+        emit statusNodechanged(Vector32Str(currentNode()->getPosition()));
+    } else {
+        m_bMoved = true;
+    }
+    m_lastPos = event->pos();
+}
+
+void NuvManipulator::viewMouseRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const Drag drag = m_drag;
+    m_drag = Drag::None;
+    m_pWidget->m_bBusy = false;
+    if (drag == Drag::Add)
+        finishAdd(event->pos());
+    else if (drag == Drag::Nodes && m_bMoved)
+        finishDrag();
+    else if (drag == Drag::Light && m_bMoved) {
+        NuvLightNode* light = m_pWidget->m_pPresentation->m_lights[m_nLight];
+        light->setAngle(light->m_fAngleX, light->m_fAngleY, true);
+        emit lightChange();
+    }
+    m_dragNodes.clear();
+}
+
+void NuvManipulator::finishDrag()
+{
+    m_pBusyObject = nullptr;
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    QMap<QString, QString> keys{{"pos", ""}};
+    doc->endHistoryNodes(m_dragNodes, keys);
+    for (NuvNode* node : m_dragNodes)
+        emit updNodeTree(node);
+}
+
+// Creates the armed node in the dragged box on the plane z = 0; a click
+// without a drag keeps the template's size.
+void NuvManipulator::finishAdd(const QPoint& end)
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    QDomDocument parsed;
+    if (!doc || !parseXml(m_szAddNodeXml, parsed) || parsed.documentElement().tagName() != "node")
+        return;
+    QDomElement e = parsed.documentElement();
+    Ogre::Vector3 a, b;
+    if (!m_pWidget->pointOnPlane(m_pressPos, 0, a) || !m_pWidget->pointOnPlane(end, 0, b))
+        return;
+    e.setAttribute("pos", Vector32Str((a + b) / 2));
+    const QPoint span = end - m_pressPos;
+    if (std::abs(span.x()) >= kDragThreshold && std::abs(span.y()) >= kDragThreshold) {
+        e.setAttribute("width", getSimpleStr(std::abs(b.x - a.x)));
+        e.setAttribute("height", getSimpleStr(std::abs(b.y - a.y)));
+    }
+    const QString style = m_szAddNodeStyle;
+    setAddNodeFinish();
+    NuvNode* node = doc->addNode(GetNodeXml(e), style);
+    if (!node)
+        return;
+    emit addNodeTree(node);
+    clearNode(true);
+    addNode(node, true);
+    emit addNodeFinish();
+}
 
 void NuvManipulator::redrawCorrectAspectRatio()
 {
-    if (m_pWidget)
-        m_pWidget->update();
+    if (!m_pWidget)
+        return;
+    if (m_pWidget->height() > 0)
+        m_pWidget->getCamera()->setAspectRatio(Ogre::Real(m_pWidget->width()) / m_pWidget->height());
+    m_pWidget->update();
 }

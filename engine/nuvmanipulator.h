@@ -3,12 +3,14 @@
 
 #include <QItemSelectionModel>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
 class NuvNode;
 class NuvSceneNode;
 class QMenu;
+class QMouseEvent;
 class QOgreGLWidget;
 
 // Selection and manipulation behind the render view; source of the
@@ -51,6 +53,14 @@ public:
     void startFormating(int mode);
     void endFormating();
 
+    // Mouse input of the render view: click to select (Ctrl toggles), drag
+    // selected nodes, drag out an armed add, turn lights in light-edit mode.
+    void viewMousePress(QMouseEvent* event);
+    void viewMouseMove(QMouseEvent* event);
+    void viewMouseRelease(QMouseEvent* event);
+    // The MIME type of nodes on the clipboard.
+    static const char* const kMimeType;
+
     QVector<NuvNode*> m_selNodes;
     NuvSceneNode* m_pSceneNode;
     QMenu* m_pEditMenu;
@@ -85,6 +95,12 @@ signals:
 private:
     void buildEditMenu();
     void redraw();
+    void selectOnly(NuvNode* node);
+    void selectionMoved();
+    // Selected nodes without a selected ancestor, in document order.
+    QVector<NuvNode*> topLevelSelection() const;
+    void finishAdd(const QPoint& end);
+    void finishDrag();
 
     QOgreGLWidget* m_pWidget;
     QString m_szAddNodeXml;
@@ -92,4 +108,14 @@ private:
     bool m_bShowSelection = true;
     bool m_bShowNavigation = false;
     bool m_bShowManipulator = true;
+    QString m_szClipboard;
+    // Mouse state: where the press was, what it started.
+    enum class Drag { None, Nodes, Add, Light };
+    Drag m_drag = Drag::None;
+    QPoint m_pressPos;
+    QPoint m_lastPos;
+    bool m_bMoved = false;
+    int m_nLight = -1;
+    float m_fLightAngle[2] = {0, 0};
+    QVector<NuvNode*> m_dragNodes;
 };

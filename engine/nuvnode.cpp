@@ -11,8 +11,17 @@
 #include "qogreglwidget.h"
 
 #include <QDomDocument>
+#include <atomic>
 
 namespace {
+
+// Revisions are unique across all nodes, so a cache keyed by node address and
+// revision never mistakes a new node at a freed node's address for the old one.
+quint64 nextGeometryRevision()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
 
 const char* const kShapeTag = "shapeelement";
 const char* const kTextTag = "textelement";
@@ -59,7 +68,8 @@ QString styleXml(const QMap<QString, QMap<QString, QString>>& parts)
 } // namespace
 
 NuvNode::NuvNode(NuvSlide* slide, QOgreGLWidget* widget)
-    : m_pSlide(slide), m_pOgreWidget(widget), m_pAttribute(new NuvAttribute)
+    : m_pSlide(slide), m_pOgreWidget(widget), m_pAttribute(new NuvAttribute),
+      m_nGeometryRevision(nextGeometryRevision())
 {
     m_pAttribute->setHook([this](const QString& key) { nodeAttributeChanged(key); });
 }
@@ -432,7 +442,7 @@ void NuvNode::elementChanged(NuvElement*, const QString&)
 
 void NuvNode::geometryChanged()
 {
-    ++m_nGeometryRevision;
+    m_nGeometryRevision = nextGeometryRevision();
     requestRedraw();
 }
 
@@ -446,16 +456,19 @@ void NuvNode::nodeAttributeChanged(const QString& key)
 {
     if (m_bSyncingTransform)
         return;
-    if (isTransformKey(key))
+    // Moves and visibility leave the outline as it is.
+    if (isTransformKey(key)) {
         applyTransformFromAttributes();
-    else if (key == "visible")
+        requestRedraw();
+    } else if (key == "visible") {
         setVisible(m_pAttribute->attrValue("visible", 1) != 0, false);
-    else if (key == "width" || key == "height" || key == "depth") {
+        requestRedraw();
+    } else if (key == "width" || key == "height" || key == "depth") {
         if (!m_bSizeBatch)
             applySize();
-        return;
+    } else {
+        geometryChanged();
     }
-    geometryChanged();
 }
 
 void NuvNode::applyTransformFromAttributes()
@@ -481,5 +494,5 @@ void NuvNode::transformChanged()
         m_pAttribute->setAttrValue("rotate", Quaternion2Str(getOrientation()));
     }
     m_bSyncingTransform = false;
-    geometryChanged();
+    requestRedraw();
 }

@@ -24,6 +24,9 @@ struct NUVENGINE_EXPORT NuvAnimState
     Ogre::Vector3 scale = Ogre::Vector3::UNIT_SCALE;
     float alpha = 1.0f;
     float textReveal = 1.0f; // share of the text's letters shown
+    // Slide time for animations played letter by letter, which the renderer
+    // lays over each letter itself; negative when the node is at rest.
+    float letterTime = -1.0f;
     void reset() { *this = NuvAnimState(); }
 };
 
@@ -111,7 +114,7 @@ private:
     NuvElement* elementForStyleTag(const QString& tag) const;
 
     QMap<QString, QString> m_historySnapshot;
-    quint64 m_nGeometryRevision = 0;
+    quint64 m_nGeometryRevision;
     bool m_bSyncingTransform = false;
     bool m_bSizeBatch = false;
 };

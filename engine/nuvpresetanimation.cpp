@@ -51,11 +51,34 @@ float phase(const NuvAttribute* node, float t)
     if (len <= 0 || t < delay)
         return -1;
     const float cycle = len + pause;
-    const float local = std::fmod(t - delay, cycle);
+    float local = std::fmod(t - delay, cycle);
+    // The end of a pass belongs to that pass: an animation shown at its full
+    // length stands at its last state, not back at its first.
+    if (local == 0 && t > delay)
+        local = cycle;
     return qMin(1.0f, local / len);
 }
 
+bool byLetter(const NuvAttribute* node, bool noDefaultAnimate)
+{
+    const int s = style(node, noDefaultAnimate);
+    return s != 0 && s != 6 && node->attrValue("animatetextbyletter", 0) != 0;
+}
+
+float letterDelay(const NuvAttribute* node)
+{
+    return qMax(0.0f, node->attrValue("animatetextdelay", 10.0f)) / 100 * qMax(0.0f, node->attrValue("animatelen", 3.0f));
+}
+
 void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state)
+{
+    if (byLetter(node, noDefaultAnimate))
+        state.letterTime = t;
+    else
+        evaluateLetter(node, t, noDefaultAnimate, state);
+}
+
+void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state)
 {
     const int s = style(node, noDefaultAnimate);
     const float p = phase(node, t);
@@ -70,7 +93,8 @@ void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimS
     const double wave = std::sin(2 * M_PI * p);
     switch (s) {
     case 1: {
-        const float angle = 360.0f * p * sign(node, "rotatedirinvert");
+        // A whole turn is the rest position exactly.
+        const float angle = std::fmod(360.0f * p, 360.0f) * sign(node, "rotatedirinvert");
         state.rotation = Ogre::Quaternion(Ogre::Degree(angle), axis(node->attrValue("rotatedir", 1)));
         break;
     }

@@ -14,6 +14,14 @@ NUVENGINE_EXPORT float duration(const NuvAttribute* node, bool noDefaultAnimate,
 // Phase 0..1 of the pass at time t, or -1 before the delay has passed.
 NUVENGINE_EXPORT float phase(const NuvAttribute* node, float t);
 // Lays the style's offsets for time t over state (which starts at rest).
+// A node animated letter by letter only gets the time (letterTime).
 NUVENGINE_EXPORT void evaluate(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state);
+// The style's offsets for one letter (or a whole node) at time t.
+NUVENGINE_EXPORT void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, NuvAnimState& state);
+// Whether the node plays its style letter by letter (never the typewriter,
+// which is made of letters already).
+NUVENGINE_EXPORT bool byLetter(const NuvAttribute* node, bool noDefaultAnimate);
+// Seconds between two letters' starts: "animatetextdelay" % of the length.
+NUVENGINE_EXPORT float letterDelay(const NuvAttribute* node);
 
 } // namespace NuvPresetAnimation

@@ -4,6 +4,7 @@
 #include "nuvkeyframe.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
+#include "nuvoutline.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvstrutil.h"
@@ -162,7 +163,13 @@ void NuvSlide::calcFixedAniLen(bool notify)
     const bool noDefault = noDefaultAnimate(this);
     float longest = 0;
     forEachNode(m_pRoot, [&](NuvNode* n) {
-        longest = qMax(longest, NuvPresetAnimation::duration(n->m_pAttribute, noDefault, m_bPlayFlag));
+        float length = NuvPresetAnimation::duration(n->m_pAttribute, noDefault, m_bPlayFlag);
+        // Letter by letter, the last letter starts that much later.
+        if (n->m_pText && NuvPresetAnimation::byLetter(n->m_pAttribute, noDefault)) {
+            const int letters = NuvOutline::of(n, NuvOutline::Text)->parts().size();
+            length += qMax(0, letters - 1) * NuvPresetAnimation::letterDelay(n->m_pAttribute);
+        }
+        longest = qMax(longest, length);
     });
     if (m_pAttribute->attrValue("animatelight", 0))
         longest = qMax(longest, m_pAttribute->attrValue("animatelightlen", 3.0f));

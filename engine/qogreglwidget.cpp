@@ -2,20 +2,34 @@
 
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvogrecontext.h"
 #include "nuvpresentation.h"
+#include "nuvprojector.h"
+#include "nuvrenderer.h"
 #include "nuvslide.h"
+#include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvtheme.h"
 #include "qogrethread.h"
 
+#include <OgreCamera.h>
+#include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+namespace {
+const Ogre::Vector3 kDefaultCameraPos(0, 0, 120.71f);
+const Ogre::Vector3 kDefaultCameraEuler(-0.57f, 0, 0);
+} // namespace
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     : QWidget(parent, f), m_pManipulator(new NuvManipulator(this)), m_pTheme(new NuvTheme),
-      m_pThread(new QOgreThread(this)), m_bMain(bMain)
+      m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
     if (bMain)
         setOgreGL(this);
 }
@@ -24,8 +38,11 @@ QOgreGLWidget::~QOgreGLWidget()
 {
     if (m_bMain && getOgreGL() == this)
         setOgreGL(nullptr);
+    if (m_pPresentation && m_pPresentation->m_pOgreWidget == this)
+        m_pPresentation->m_pOgreWidget = nullptr;
     delete m_pThread;
     delete m_pTheme;
+    NuvOgreContext::destroyCamera(m_pCamera);
 }
 
 void QOgreGLWidget::initialise()
@@ -35,7 +52,15 @@ void QOgreGLWidget::initialise()
 
 void QOgreGLWidget::createCamera()
 {
-    // The camera arrives with the software renderer.
+    if (!m_pCamera)
+        m_pCamera = NuvOgreContext::instance().createCamera();
+}
+
+Ogre::Camera* QOgreGLWidget::getCamera()
+{
+    // Views rendered before their 3D initialisation get their camera here.
+    createCamera();
+    return m_pCamera;
 }
 
 void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
@@ -47,32 +72,66 @@ void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
     repaint();
 }
 
-void QOgreGLWidget::applySlideView(NuvSlide*) {}
+void QOgreGLWidget::applySlideView(NuvSlide* slide)
+{
+    Ogre::Vector3 pos = kDefaultCameraPos, euler = kDefaultCameraEuler;
+    if (slide) {
+        pos = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
+        euler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
+    }
+    Ogre::Camera* camera = getCamera();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    camera->setPosition(pos);
+    camera->setOrientation(convertEuler2Quaternion(euler.x, euler.y, euler.z));
+#pragma GCC diagnostic pop
+}
 
 QString QOgreGLWidget::cameraPositionText() const
 {
-    NuvSlide* slide = m_pPresentation ? m_pPresentation->currentSlide() : nullptr;
-    return slide ? slide->m_pAttribute->attrValue("camera_pos", "0,0,120.71") : QString("0,0,120.71");
+    if (!m_pCamera)
+        return Vector32Str(kDefaultCameraPos);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return Vector32Str(m_pCamera->getPosition());
+#pragma GCC diagnostic pop
 }
 
 QSize QOgreGLWidget::areaSize() const
 {
-    return m_bTexture ? QSize(m_nTexW, m_nTexH) : size();
+    return m_bTexture ? QSize(m_nTexW * m_nCols, m_nTexH * m_nRows) : size();
 }
 
-void QOgreGLWidget::getExportSize(QRect& r, bool)
+QRect QOgreGLWidget::tileRect() const
 {
-    r = QRect(QPoint(0, 0), areaSize()).adjusted(0, 0, 0, 0);
+    return m_bTexture ? QRect(m_nTileX * m_nTexW, m_nTileY * m_nTexH, m_nTexW, m_nTexH) : rect();
+}
+
+void QOgreGLWidget::getExportSize(QRect& r, bool whole)
+{
+    const QRect tile = tileRect();
+    if (whole || !m_pPresentation) {
+        r = QRect(QPoint(0, 0), tile.size());
+        return;
+    }
+    r = NuvProjector::frameInArea(areaSize(), NuvProjector::documentAspect(m_pPresentation)).translated(-tile.topLeft());
 }
 
 void QOgreGLWidget::renderToTexture(bool on, int w, int h, int tileX, int tileY, int cols, int rows)
 {
-    const bool valid = on && w >= 1 && h >= 1 && cols >= 1 && rows >= 1 && qAbs(tileX) < cols && qAbs(tileY) < rows;
-    m_bTexture = valid;
+    // Tiles may be given as negative indices; a bad size or grid means the screen.
+    tileX = std::abs(tileX);
+    tileY = std::abs(tileY);
+    m_bTexture = on && w >= 1 && h >= 1 && cols >= 1 && rows >= 1 && tileX < cols && tileY < rows;
+    if (!m_bTexture) {
+        m_nTexW = m_nTexH = m_nTileX = m_nTileY = 0;
+        m_nCols = m_nRows = 1;
+        return;
+    }
     m_nTexW = w;
     m_nTexH = h;
-    m_nTileX = qAbs(tileX);
-    m_nTileY = qAbs(tileY);
+    m_nTileX = tileX;
+    m_nTileY = tileY;
     m_nCols = cols;
     m_nRows = rows;
 }
@@ -81,10 +140,9 @@ void QOgreGLWidget::grabThumbnail(QImage* img, bool)
 {
     if (!img || img->isNull() || m_lastFrame.isNull())
         return;
-    const QImage frame = m_lastFrame.size() == img->size()
-                             ? m_lastFrame
-                             : m_lastFrame.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    *img = frame.convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = m_lastFrame.convertToFormat(QImage::Format_ARGB32);
+    *img = frame.size() == img->size() ? frame
+                                       : frame.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void QOgreGLWidget::grabThumbnail(QImage& img, bool exact)
@@ -101,36 +159,93 @@ void QOgreGLWidget::changeCameraPolygonMode()
 QImage QOgreGLWidget::renderImage(int w, int h)
 {
     QImage image(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
-    renderFrame(image, image.size(), image.rect());
+    image.fill(0);
+    m_pRenderer->setArea(image.size());
+    m_pRenderer->render(image, image.rect());
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-Ogre::Camera* QOgreGLWidget::getCamera()
+float QOgreGLWidget::Get3DRate(bool screen, int nodeIdx)
 {
-    return m_pCamera;
+    Ogre::Camera* camera = getCamera();
+    Ogre::Vector3 point = Ogre::Vector3::ZERO;
+    if (nodeIdx >= 0 && nodeIdx < m_pManipulator->m_selNodes.size())
+        point = m_pManipulator->m_selNodes[nodeIdx]->getFullTransform().getTrans();
+    const double distance = -(camera->getViewMatrix() * point).z;
+    const int framePixels = screen || !m_pPresentation
+                                ? NuvProjector::frameInArea(size(), NuvProjector::documentAspect(m_pPresentation)).height()
+                                : m_pPresentation->getRenderSize().height();
+    const double focal = framePixels / 2.0 / std::tan(camera->getFOVy().valueRadians() / 2);
+    return distance > 0 && focal > 0 ? float(distance / focal) : 0.0f;
 }
 
-float QOgreGLWidget::Get3DRate(bool, int)
+NuvNode* QOgreGLWidget::nodeAt(const QPoint& pos)
 {
-    return 0;
+    m_pRenderer->setArea(size());
+    return m_pRenderer->pickNode(QPointF(pos) + QPointF(0.5, 0.5));
 }
 
-void QOgreGLWidget::renderFrame(QImage& target, const QSize&, const QRect&)
+int QOgreGLWidget::lightAt(const QPoint& pos)
 {
-    target.fill(Qt::black);
+    m_pRenderer->setArea(size());
+    return m_pRenderer->pickLight(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+QRectF QOgreGLWidget::nodeRect(NuvNode* node)
+{
+    m_pRenderer->setArea(size());
+    return m_pRenderer->nodeBounds(node);
+}
+
+bool QOgreGLWidget::pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& world)
+{
+    Ogre::Camera* camera = getCamera();
+    NuvProjector projector;
+    projector.setup(size(), NuvProjector::documentAspect(m_pPresentation), camera->getFOVy().valueRadians());
+    const Ogre::Affine3 toWorld = camera->getViewMatrix().inverse();
+    const QPointF c = projector.centre();
+    const Ogre::Vector3 local(Ogre::Real((pos.x() - c.x()) / projector.focal()),
+                              Ogre::Real(-(pos.y() - c.y()) / projector.focal()), -1);
+    const Ogre::Vector3 origin = toWorld.getTrans();
+    const Ogre::Vector3 dir = toWorld.linear() * local;
+    if (std::abs(dir.z) < 1e-9)
+        return false;
+    const double t = (z - origin.z) / dir.z;
+    if (t <= 0)
+        return false;
+    world = origin + dir * Ogre::Real(t);
+    return true;
 }
 
 void QOgreGLWidget::paintEvent(QPaintEvent*)
 {
-    const QSize area = areaSize();
-    if (area.isEmpty())
+    const QRect tile = tileRect();
+    if (tile.isEmpty())
         return;
-    QImage frame(area, QImage::Format_ARGB32_Premultiplied);
-    renderFrame(frame, area, QRect(QPoint(0, 0), area));
-    m_lastFrame = frame.convertToFormat(QImage::Format_ARGB32);
+    // The frame's buffer is kept from paint to paint while its size holds.
+    if (m_lastFrame.size() != tile.size())
+        m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
+    m_lastFrame.fill(0);
+    m_pRenderer->setArea(areaSize());
+    m_pRenderer->render(m_lastFrame, tile);
     if (!m_bTexture) {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
-        p.drawImage(0, 0, frame);
+        p.drawImage(0, 0, m_lastFrame);
     }
+}
+
+void QOgreGLWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMousePress(event);
+}
+
+void QOgreGLWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMouseMove(event);
+}
+
+void QOgreGLWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMouseRelease(event);
 }

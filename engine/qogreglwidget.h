@@ -1,9 +1,11 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <OgreVector3.h>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 
 namespace Ogre {
 class Camera;
@@ -11,13 +13,16 @@ class Camera;
 
 class NuvAnimationManager;
 class NuvManipulator;
+class NuvNode;
 class NuvPresentation;
+class NuvRenderer;
 class NuvSlide;
 class NuvTheme;
 class QOgreThread;
 
 // The render view. It draws the current slide in software into an image on
-// every paint; in texture mode it renders off screen at a chosen size.
+// every paint; in texture mode it renders off screen at a chosen size, whole
+// or as one tile of a larger picture.
 class NUVENGINE_EXPORT QOgreGLWidget : public QWidget
 {
     Q_OBJECT
@@ -43,6 +48,16 @@ public:
     QString cameraPositionText() const;
     void createCamera();
 
+    // The top-level node drawn under a widget point, or null.
+    NuvNode* nodeAt(const QPoint& pos);
+    // The light whose gizmo lies under a widget point, or -1.
+    int lightAt(const QPoint& pos);
+    // Widget-pixel bounds of a node as drawn, or an empty rectangle.
+    QRectF nodeRect(NuvNode* node);
+    // Where the view ray through a widget point meets the plane z = const
+    // (world units); false when the ray runs parallel to it or away from it.
+    bool pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& world);
+
     NuvPresentation* m_pPresentation = nullptr;
     NuvManipulator* m_pManipulator;
     NuvTheme* m_pTheme;
@@ -59,15 +74,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The whole picture a render covers (every tile of the grid together).
     QSize areaSize() const;
-    void renderFrame(QImage& target, const QSize& area, const QRect& tile);
+    // The part of the area the next repaint renders.
+    QRect tileRect() const;
 
     bool m_bMain;
     bool m_bWireframe = false;
     bool m_bTexture = false;
     int m_nTexW = 0, m_nTexH = 0, m_nTileX = 0, m_nTileY = 0, m_nCols = 1, m_nRows = 1;
     Ogre::Camera* m_pCamera = nullptr;
+    std::unique_ptr<NuvRenderer> m_pRenderer;
+    // The last repaint's picture, premultiplied; grabs convert it.
     QImage m_lastFrame;
 };

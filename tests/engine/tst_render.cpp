@@ -1,0 +1,697 @@
+#include "nuvtestenv.h"
+
+#include "nuvattribute.h"
+#include "nuvlightnode.h"
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvviewer.h"
+#include "qogreglwidget.h"
+
+#include <QPainter>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kWhiteBackground = "backgroundtype='color' backgroundcolor='1,1,1,1'";
+
+// A text node: "Hi" fitted into 60 x 30 units at the origin.
+QString textNode(const QString& text = "Hi", const QString& textAttrs = "type='0' fillcolor='1,0,0'",
+                 const QString& nodeAttrs = "animatestyle='0'")
+{
+    return QString("<node nodeid='2' name='Text' type='basenode' subtype='text' width='60' height='30' depth='1' %1>"
+                   "<textelement text='%2' font='DejaVu Sans' fontsize='200' %3/></node>")
+        .arg(nodeAttrs, escape(text), textAttrs);
+}
+
+QString documentXml(const QString& nodes, const QString& background = kWhiteBackground,
+                    const QString& rootAttrs = "size='1280:720:Pixel:72:Pixel/Inch:1'")
+{
+    return QString("<presentation %1 background=\"%2\"><slide id='1' name='main'>%3</slide></presentation>")
+        .arg(rootAttrs, escape("<node type='backgroundnode' " + background + "/>"), nodes);
+}
+
+// A render view with its document; the document goes first on destruction.
+struct Scene
+{
+    explicit Scene(const QString& xml) : doc(&view)
+    {
+        view.resize(640, 360);
+        loaded = doc.initialize(xml);
+        view.setNuvPresentation(&doc);
+    }
+    NuvSlide* slide() { return doc.currentSlide(); }
+    QImage render(int w = 640, int h = 360) { return view.renderImage(w, h); }
+
+    QOgreGLWidget view{nullptr, false};
+    NuvPresentation doc;
+    bool loaded = false;
+};
+
+bool isRed(QRgb p)
+{
+    return qRed(p) >= 200 && qGreen(p) <= 40 && qBlue(p) <= 40 && qAlpha(p) == 255;
+}
+
+bool isWhite(QRgb p)
+{
+    return p == qRgba(255, 255, 255, 255);
+}
+
+// Pixels matching a test, and their bounding box.
+struct Census
+{
+    int count = 0;
+    QRect box;
+};
+
+template <typename Test>
+Census census(const QImage& image, Test test)
+{
+    Census c;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y))) {
+                ++c.count;
+                c.box |= QRect(x, y, 1, 1);
+            }
+    return c;
+}
+
+// Share of pixels whose channels differ by more than a small amount.
+double differingShare(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 16 || std::abs(qGreen(p) - qGreen(q)) > 16 ||
+                std::abs(qBlue(p) - qBlue(q)) > 16 || std::abs(qAlpha(p) - qAlpha(q)) > 16)
+                ++differing;
+        }
+    return double(differing) / (a.width() * a.height());
+}
+
+// The lighting of a face with the given world normal seen from the default
+// camera: 0.3 ambient, plus per light diffuse·max(0, n·L)·0.8 and
+// specular·max(0, n·H)^20·0.3, with L = (sinθ·cosφ, cosθ, sinθ·sinφ).
+double lighting(NuvPresentation& doc, const Ogre::Vector3& normal)
+{
+    const Ogre::Vector3 view(0, 0, 1);
+    double lit = 0.3;
+    for (NuvLightNode* light : doc.m_lights) {
+        if (!light->m_bEnabled)
+            continue;
+        const double phi = qDegreesToRadians(double(light->m_fAngleX)), theta = qDegreesToRadians(double(light->m_fAngleY));
+        const Ogre::Vector3 l(float(std::sin(theta) * std::cos(phi)), float(std::cos(theta)),
+                              float(std::sin(theta) * std::sin(phi)));
+        const Ogre::Vector3 h = (l + view).normalisedCopy();
+        lit += light->m_diffuse.redF() * qMax(0.0f, normal.dotProduct(l)) * 0.8 +
+               light->m_specular.redF() * std::pow(qMax(0.0f, normal.dotProduct(h)), 20) * 0.3;
+    }
+    return lit;
+}
+
+void writeImage(const QString& mediaPath, const QImage& image)
+{
+    const QString path = getDataPath() + "/media/" + mediaPath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(image.save(path));
+}
+
+// Four equal columns: black, white, black, white.
+QImage stripes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            image.setPixel(x, y, (x / 2) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return image;
+}
+
+// The frame (document area) of a 640 x 360 view of a 16:9 document is the
+// whole view; 100 units span its height, so the 60 x 30 text box covers
+// 216 x 108 pixels around the centre (a few more for the camera's slight tilt).
+const QRect kTextBox(320 - 108 - 8, 180 - 54 - 8, 216 + 16, 108 + 16);
+
+} // namespace
+
+class TestRender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void redTextOnWhite();
+    void sidesShadedByLights();
+    void sameInputsSamePixels();
+    void transparentBackground();
+    void tilesMatchWholeRender();
+    void exportSize_data();
+    void exportSize();
+    void badTextureRequestsUseScreen_data();
+    void badTextureRequestsUseScreen();
+    void grabCopiesLastFrame();
+    void rotateAnimationFollowsPreset();
+    void presetStyles_data();
+    void presetStyles();
+    void backgrounds_data();
+    void backgrounds();
+    void texturedFaces();
+    void overlaysOnlyOnScreen();
+    void wireframeStrokesOutlines();
+    void stampHoldsSlideTime();
+    void viewerKeepsDocumentAspect_data();
+    void viewerKeepsDocumentAspect();
+};
+
+void TestRender::initTestCase()
+{
+    writeImage("textures/stripes.png", stripes());
+    QImage halves(4, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            halves.setPixel(x, y, x < 2 ? qRgb(0, 200, 0) : qRgb(200, 0, 200));
+    writeImage("background/halves.png", halves);
+}
+
+void TestRender::redTextOnWhite()
+{
+    Scene s(documentXml(textNode()));
+    QVERIFY(s.loaded);
+    const QImage image = s.render();
+    QCOMPARE(image.size(), QSize(640, 360));
+
+    // Outside the text's box everything is background.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!kTextBox.contains(x, y) && !isWhite(image.pixel(x, y)))
+                QFAIL(qPrintable(QString("pixel %1,%2 outside the text is not white").arg(x).arg(y)));
+
+    // Inside it, red glyphs with white between and around them.
+    const QImage box = image.copy(kTextBox);
+    const Census red = census(box, isRed);
+    const Census white = census(box, isWhite);
+    QVERIFY2(red.count > 1000, qPrintable(QString::number(red.count)));
+    QVERIFY(white.count > 2000);
+    // The glyphs stand about two thirds of the box high (cap height of the
+    // fitted line) and are centred in it.
+    QVERIFY2(red.box.height() > 60 && red.box.height() < 100, qPrintable(QString::number(red.box.height())));
+    QVERIFY(std::abs(red.box.center().x() - box.width() / 2) < 12);
+    // "H" and "i" are apart: a column through the gap holds no red.
+    bool gap = false;
+    for (int x = red.box.left(); x <= red.box.right() && !gap; ++x) {
+        bool any = false;
+        for (int y = red.box.top(); y <= red.box.bottom(); ++y)
+            any = any || isRed(box.pixel(x, y));
+        gap = !any;
+    }
+    QVERIFY(gap);
+}
+
+void TestRender::sidesShadedByLights()
+{
+    Scene s(documentXml(textNode("Hi", "type='1' depth='6' fillcolor='1,0,0' bevelcolor='0,0,1'",
+                                 "animatestyle='0' use_euler='1' rotate='0,30,0'")));
+    QVERIFY(s.loaded);
+    NuvNode* node = s.slide()->m_pRoot->m_children.first();
+    const double lit = lighting(s.doc, node->getOrientation() * Ogre::Vector3::UNIT_Z);
+    QVERIFY(lit > 0.5 && lit < 1.0);
+
+    const QImage image = s.render(1280, 720);
+    // Front faces: red times the lighting.
+    const Census front = census(image, [&](QRgb p) {
+        return qRed(p) > 100 && qGreen(p) == 0 && qBlue(p) == 0;
+    });
+    QVERIFY(front.count > 2000);
+    int frontMismatch = 0;
+    for (int y = front.box.top(); y <= front.box.bottom(); ++y)
+        for (int x = front.box.left(); x <= front.box.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) == 0 && qBlue(p) == 0 && std::abs(qRed(p) - 255 * lit) > 2)
+                ++frontMismatch;
+        }
+    QCOMPARE(frontMismatch, 0);
+
+    // Sides: the side colour (blue) darkened by the lights and by the slice's
+    // place, from 0.55 at the back to 0.8 at the front.
+    int lowest = 255, highest = 0, sides = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 0 || qGreen(p) > 0 || qBlue(p) < 40)
+                continue;
+            ++sides;
+            lowest = qMin(lowest, qBlue(p));
+            highest = qMax(highest, qBlue(p));
+        }
+    QVERIFY2(sides > 2000, qPrintable(QString::number(sides)));
+    QVERIFY2(lowest >= std::floor(255 * lit * 0.55) - 2, qPrintable(QString("%1 vs %2").arg(lowest).arg(255 * lit * 0.55)));
+    QVERIFY2(highest <= std::ceil(255 * lit * 0.8) + 2, qPrintable(QString("%1 vs %2").arg(highest).arg(255 * lit * 0.8)));
+    QVERIFY(highest - lowest > 20);
+}
+
+void TestRender::sameInputsSamePixels()
+{
+    const QString xml = documentXml(textNode("Hello", "type='1' depth='6' fillcolor='1,0.5,0' bevelheight='0.5' bevelround='1'",
+                                             "animatestyle='0' use_euler='1' rotate='10,-25,0'"));
+    Scene first(xml), second(xml);
+    const QImage a = first.render();
+    QCOMPARE(first.render(), a);
+    QCOMPARE(second.render(), a);
+}
+
+void TestRender::transparentBackground()
+{
+    Scene s(documentXml(textNode()));
+    s.doc.SetUseBackGround(false);
+    const QImage clear = s.render();
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            if (!kTextBox.contains(x, y) && qAlpha(clear.pixel(x, y)) != 0)
+                QFAIL(qPrintable(QString("pixel %1,%2 is not transparent").arg(x).arg(y)));
+    QVERIFY(census(clear, isRed).count > 1000);
+
+    s.doc.SetUseBackGround(true);
+    const QImage back = s.render();
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(639, 0), QPoint(0, 359), QPoint(639, 359)})
+        QVERIFY(isWhite(back.pixel(corner)));
+}
+
+// Every way of filling a face: an angled gradient background, a textured
+// and see-through shape with a reflection, extruded bevelled text.
+void TestRender::tilesMatchWholeRender()
+{
+    const QString gradient = escape("<custome type='0' angle='30' stops='0:1,0.8,0.2,1;0.4:0.1,0.4,0.9,1;1:0,0,0,1'/>");
+    const QString shape = "<node nodeid='5' type='basenode' width='30' height='20' depth='4' pos='-30,-15,0' "
+                          "alpha='0.6' reflection='1' use_euler='1' rotate='0,35,0'>"
+                          "<shapeelement shapetype='roundrect' filltexture='textures/stripes.png' "
+                          "filltexturetransform='0.1,0,20,0.5,0.5' bevelcolor='0.2,0.6,0.2' bevelalpha='0.7'/></node>";
+    Scene s(documentXml(textNode("Tiles", "type='1' depth='6' fillcolor='0.9,0.2,0.2' bevelheight='0.6'",
+                                 "animatestyle='0' use_euler='1' rotate='15,20,0'") + shape,
+                        "backgroundtype='gradient' backgroundgradient=\"" + gradient + "\""));
+    QVERIFY(s.loaded);
+    s.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+
+    const int tw = 211, th = 157, cols = 3, rows = 2;
+    QImage whole(tw * cols, th * rows, QImage::Format_ARGB32);
+    s.view.renderToTexture(true, whole.width(), whole.height(), 0, 0, 1, 1);
+    s.view.repaint();
+    s.view.grabThumbnail(&whole, true);
+
+    QImage stitched(whole.size(), QImage::Format_ARGB32);
+    stitched.fill(0);
+    QPainter p(&stitched);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r) {
+            s.view.renderToTexture(true, tw, th, -c, -r, cols, rows);
+            QVERIFY(s.view.isRenderToTexture());
+            s.view.repaint();
+            QImage tile(tw, th, QImage::Format_ARGB32);
+            s.view.grabThumbnail(&tile, true);
+            p.drawImage(c * tw, r * th, tile);
+        }
+    p.end();
+    s.view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    QCOMPARE(stitched, whole);
+    // The picture is not trivially uniform.
+    QVERIFY(census(whole, [](QRgb px) { return qBlue(px) > 150 && qRed(px) < 100; }).count > 1000);
+}
+
+void TestRender::exportSize_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QString>("rootAttrs"); // empty: no document
+    QTest::addColumn<QSize>("texture");     // empty: on screen
+    QTest::addColumn<QRect>("whole");
+    QTest::addColumn<QRect>("frame");
+
+    const QString hd = "size='1280:720:Pixel:72:Pixel/Inch:1'";
+    QTest::newRow("no document") << QSize(640, 480) << "" << QSize() << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+    QTest::newRow("same aspect") << QSize(640, 360) << hd << QSize() << QRect(0, 0, 640, 360) << QRect(0, 0, 640, 360);
+    QTest::newRow("wider view") << QSize(800, 360) << hd << QSize() << QRect(0, 0, 800, 360) << QRect(80, 0, 640, 360);
+    QTest::newRow("taller view") << QSize(640, 480) << hd << QSize() << QRect(0, 0, 640, 480) << QRect(0, 60, 640, 360);
+    QTest::newRow("portrait") << QSize(640, 360) << "size='720:1280:Pixel:72:Pixel/Inch:1'" << QSize()
+                              << QRect(0, 0, 640, 360) << QRect(218, 0, 203, 360);
+    QTest::newRow("turned by direction") << QSize(640, 360) << hd + " direction='1'" << QSize()
+                                         << QRect(0, 0, 640, 360) << QRect(218, 0, 203, 360);
+    QTest::newRow("wide pixels") << QSize(800, 300) << "size='640:480:Pixel:72:Pixel/Inch:2'" << QSize()
+                                 << QRect(0, 0, 800, 300) << QRect(0, 0, 800, 300);
+    QTest::newRow("texture") << QSize(640, 360) << hd << QSize(1000, 1000) << QRect(0, 0, 1000, 1000)
+                             << QRect(0, 218, 1000, 563);
+    QTest::newRow("texture without document") << QSize(640, 360) << "" << QSize(300, 200) << QRect(0, 0, 300, 200)
+                                              << QRect(0, 0, 300, 200);
+}
+
+void TestRender::exportSize()
+{
+    QFETCH(QSize, view);
+    QFETCH(QString, rootAttrs);
+    QFETCH(QSize, texture);
+    QFETCH(QRect, whole);
+    QFETCH(QRect, frame);
+
+    QOgreGLWidget widget(nullptr, false);
+    widget.resize(view);
+    std::unique_ptr<NuvPresentation> doc;
+    if (!rootAttrs.isEmpty()) {
+        doc.reset(new NuvPresentation(&widget));
+        QVERIFY(doc->initialize(documentXml(QString(), kWhiteBackground, rootAttrs)));
+        widget.setNuvPresentation(doc.get());
+    }
+    if (texture.isValid())
+        widget.renderToTexture(true, texture.width(), texture.height(), 0, 0, 1, 1);
+    QRect r;
+    widget.getExportSize(r, true);
+    QCOMPARE(r, whole);
+    widget.getExportSize(r, false);
+    QCOMPARE(r, frame);
+    widget.setNuvPresentation(nullptr);
+}
+
+void TestRender::badTextureRequestsUseScreen_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("tile");
+    QTest::addColumn<QSize>("grid");
+    QTest::addColumn<bool>("texture");
+
+    QTest::newRow("valid") << true << QSize(100, 50) << QPoint(0, 0) << QSize(1, 1) << true;
+    QTest::newRow("negative tile") << true << QSize(100, 50) << QPoint(-2, -1) << QSize(3, 2) << true;
+    QTest::newRow("off") << false << QSize(100, 50) << QPoint(0, 0) << QSize(1, 1) << false;
+    QTest::newRow("no width") << true << QSize(0, 50) << QPoint(0, 0) << QSize(1, 1) << false;
+    QTest::newRow("negative height") << true << QSize(100, -1) << QPoint(0, 0) << QSize(1, 1) << false;
+    QTest::newRow("no columns") << true << QSize(100, 50) << QPoint(0, 0) << QSize(0, 1) << false;
+    QTest::newRow("no rows") << true << QSize(100, 50) << QPoint(0, 0) << QSize(1, 0) << false;
+    QTest::newRow("tile right of grid") << true << QSize(100, 50) << QPoint(3, 0) << QSize(3, 2) << false;
+    QTest::newRow("tile below grid") << true << QSize(100, 50) << QPoint(0, -2) << QSize(3, 2) << false;
+}
+
+void TestRender::badTextureRequestsUseScreen()
+{
+    QFETCH(bool, on);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, tile);
+    QFETCH(QSize, grid);
+    QFETCH(bool, texture);
+
+    QOgreGLWidget widget(nullptr, false);
+    widget.resize(320, 240);
+    widget.renderToTexture(true, 64, 64, 0, 0, 1, 1);
+    widget.renderToTexture(on, size.width(), size.height(), tile.x(), tile.y(), grid.width(), grid.height());
+    QCOMPARE(widget.isRenderToTexture(), texture);
+    QRect r;
+    widget.getExportSize(r, true);
+    QCOMPARE(r.size(), texture ? size : QSize(320, 240));
+}
+
+void TestRender::grabCopiesLastFrame()
+{
+    Scene s(documentXml(textNode()));
+    s.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QImage sentinel(320, 180, QImage::Format_ARGB32);
+    sentinel.fill(qRgb(1, 2, 3));
+
+    // Nothing painted yet in texture mode: a grab leaves the image alone.
+    s.view.renderToTexture(true, 320, 180, 0, 0, 1, 1);
+    QImage untouched = sentinel;
+    QOgreGLWidget fresh(nullptr, false);
+    fresh.grabThumbnail(&untouched, true);
+    QCOMPARE(untouched, sentinel);
+    fresh.grabThumbnail(nullptr, true);
+
+    s.view.repaint();
+    QImage grabbed = sentinel;
+    s.view.grabThumbnail(grabbed, true);
+    QCOMPARE(grabbed.format(), QImage::Format_ARGB32);
+    QCOMPARE(grabbed, s.view.renderImage(320, 180));
+
+    // A grab never renders: later changes only show after a repaint.
+    QString black = "<node type='backgroundnode' backgroundtype='color' backgroundcolor='0,0,0,1'/>";
+    s.doc.SetBackGround(black, false);
+    QImage again = sentinel;
+    s.view.grabThumbnail(&again, true);
+    QCOMPARE(again, grabbed);
+
+    // Another size is scaled to fit.
+    QImage small(80, 45, QImage::Format_ARGB32);
+    s.view.grabThumbnail(&small, true);
+    QCOMPARE(small.size(), QSize(80, 45));
+    QVERIFY(isWhite(small.pixel(2, 2)));
+    s.view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+}
+
+void TestRender::rotateAnimationFollowsPreset()
+{
+    const QString text = "type='1' depth='6' fillcolor='1,0,0' bevelcolor='0,0,1'";
+    Scene s(documentXml(textNode("Hi", text, "animatestyle='1' animatelen='2' rotatedir='1'")));
+    NuvSlide* slide = s.slide();
+    slide->calcFixedAniLen(false);
+    QCOMPARE(slide->getAnimateLength(), 2.0f);
+
+    slide->animate(0);
+    const QImage start = s.render();
+    slide->animate(0.5f);
+    const QImage quarter = s.render();
+    slide->animate(slide->getAnimateLength());
+    const QImage end = s.render();
+    QVERIFY(quarter != start);
+    // A whole turn at the end of the animation stands as it started.
+    QCOMPARE(end, start);
+
+    // An eighth of the way the text is turned by 45° about y, as a node
+    // stored with that turn looks.
+    slide->animate(0.25f);
+    const QImage eighth = s.render();
+    Scene turned(documentXml(textNode("Hi", text, "animatestyle='0' rotate='0.9238795,0,0.3826834,0'")));
+    QVERIFY2(differingShare(eighth, turned.render()) < 0.002, "the animated turn differs from a stored 45° turn");
+    QVERIFY(differingShare(eighth, start) > 0.01);
+
+    // Stopping returns the scene to rest.
+    slide->stop(false, false);
+    QCOMPARE(s.render(), start);
+}
+
+void TestRender::presetStyles_data()
+{
+    QTest::addColumn<QString>("attrs");
+    QTest::addColumn<QString>("effect");
+
+    // Two seconds long, looked at half a second in (a quarter of the pass).
+    QTest::newRow("rotate") << "animatestyle='1'" << "changed";
+    QTest::newRow("swing") << "animatestyle='2' swingangle='90'" << "changed";
+    QTest::newRow("beat") << "animatestyle='3' beatsize='50'" << "larger";
+    QTest::newRow("wave") << "animatestyle='4' wavedir='1' waverange='100'" << "moved";
+    QTest::newRow("fade in") << "animatestyle='5' fadestyle='0'" << "fainter";
+    QTest::newRow("typewriter") << "animatestyle='6'" << "fewer";
+    QTest::newRow("pulse") << "animatestyle='7' pulsesize='130'" << "larger";
+    // Letters one second apart: only the first has started.
+    QTest::newRow("fade in by letter") << "animatestyle='5' animatetextbyletter='1' animatetextdelay='50'"
+                                       << "only first letter shows";
+    QTest::newRow("rotate by letter") << "animatestyle='1' animatetextbyletter='1' animatetextdelay='50'"
+                                      << "only first letter moves";
+}
+
+void TestRender::presetStyles()
+{
+    QFETCH(QString, attrs);
+    QFETCH(QString, effect);
+
+    Scene rest(documentXml(textNode("Hello")));
+    const QImage still = rest.render();
+    const Census restRed = census(still, isRed);
+
+    Scene s(documentXml(textNode("Hello", "type='0' fillcolor='1,0,0'", attrs + " animatelen='2'")));
+    NuvSlide* slide = s.slide();
+    slide->animate(0.5f);
+    const QImage moved = s.render();
+    const Census red = census(moved, isRed);
+    if (effect == "changed")
+        QVERIFY(differingShare(moved, still) > 0.005);
+    else if (effect == "larger")
+        QVERIFY(red.box.width() > restRed.box.width() + 5 && red.box.height() > restRed.box.height() + 5);
+    else if (effect == "moved")
+        QVERIFY(red.box.top() < restRed.box.top() - 10 && std::abs(red.box.height() - restRed.box.height()) <= 2);
+    else if (effect == "fainter")
+        QVERIFY(red.count == 0 && census(moved, [](QRgb p) {
+                    return qRed(p) > 240 && qGreen(p) > 150 && qGreen(p) < 230;
+                }).count > 500);
+    else if (effect == "fewer")
+        QVERIFY(red.count > 100 && red.count < restRed.count / 2);
+    else if (effect.startsWith("only first letter")) {
+        // What shows, or what changed, lies at the start of the word.
+        QRect box;
+        for (int y = 0; y < moved.height(); ++y)
+            for (int x = 0; x < moved.width(); ++x)
+                if (effect.endsWith("shows") ? !isWhite(moved.pixel(x, y)) : moved.pixel(x, y) != still.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(box.right() < restRed.box.left() + restRed.box.width() / 3,
+                 qPrintable(QString("%1 vs %2").arg(box.right()).arg(restRed.box.left())));
+    }
+
+    // At the end of its length every style is back at rest (or fully shown).
+    slide->calcFixedAniLen(false);
+    const float length = slide->getAnimateLength();
+    QCOMPARE(length, effect.startsWith("only first letter") ? 2 + 4 * 1.0f : 2.0f);
+    slide->animate(length);
+    QVERIFY(differingShare(s.render(), still) < 0.001);
+}
+
+void TestRender::backgrounds_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("expected");
+
+    const QString gradient = escape("<custome type='0' angle='0' stops='0:1,0,0,1;1:0,0,1,1'/>");
+    // The colour's stored alpha is kept but the colour is drawn opaque.
+    QTest::newRow("colour") << "backgroundtype='color' backgroundcolor='0,0.5,1,0.3'" << QPoint(5, 5)
+                            << QColor(0, 128, 255);
+    QTest::newRow("default gradient top") << "backgroundtype='gradient'" << QPoint(320, 0) << QColor(255, 255, 255);
+    QTest::newRow("default gradient bottom") << "backgroundtype='gradient'" << QPoint(320, 359) << QColor(128, 128, 128);
+    QTest::newRow("gradient left") << "backgroundtype='gradient' backgroundgradient=\"" + gradient + "\""
+                                   << QPoint(0, 180) << QColor(255, 0, 0);
+    QTest::newRow("gradient right") << "backgroundtype='gradient' backgroundgradient=\"" + gradient + "\""
+                                    << QPoint(639, 180) << QColor(0, 0, 255);
+    QTest::newRow("image left") << "backgroundtype='image' backgroundimage='background/halves.png'" << QPoint(20, 180)
+                                << QColor(0, 200, 0);
+    QTest::newRow("image right") << "backgroundtype='image' backgroundimage='background/halves.png'"
+                                 << QPoint(620, 180) << QColor(200, 0, 200);
+    QTest::newRow("video shows black") << "backgroundtype='video' backgroundvideo='none.mp4'" << QPoint(5, 5)
+                                       << QColor(0, 0, 0);
+}
+
+void TestRender::backgrounds()
+{
+    QFETCH(QString, background);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, expected);
+
+    Scene s(documentXml(QString(), background));
+    const QRgb p = s.render().pixel(at);
+    QVERIFY2(std::abs(qRed(p) - expected.red()) <= 3 && std::abs(qGreen(p) - expected.green()) <= 3 &&
+                 std::abs(qBlue(p) - expected.blue()) <= 3 && qAlpha(p) == 255,
+             qPrintable(QString("got %1").arg(p, 8, 16)));
+}
+
+void TestRender::texturedFaces()
+{
+    auto shape = [](const QString& attrs) {
+        return documentXml("<node nodeid='3' type='basenode' width='40' height='40' depth='0'>"
+                           "<shapeelement shapetype='rect' filltexture='textures/stripes.png' " + attrs + "/></node>");
+    };
+    const QRect face(320 - 60, 180 - 60, 120, 120);
+
+    Scene plain(shape(QString()));
+    const QImage image = plain.render().copy(face);
+    const int dark = census(image, [](QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }).count;
+    const int light = census(image, [](QRgb p) { return qRed(p) > 180 && qGreen(p) > 180 && qBlue(p) > 180; }).count;
+    QVERIFY2(dark > 3000 && light > 3000, qPrintable(QString("%1 dark, %2 light").arg(dark).arg(light)));
+
+    // Blended with the colour, the light stripes take it on.
+    Scene blended(shape("fillcolor='1,0,0' filltexturecolorblend='1'"));
+    const QImage tinted = blended.render().copy(face);
+    QVERIFY(census(tinted, [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 20 && qBlue(p) < 20; }).count > 3000);
+    QCOMPARE(census(tinted, [](QRgb p) { return qGreen(p) > 180; }).count, 0);
+
+    // A missing texture leaves the colour.
+    Scene missing(documentXml("<node nodeid='3' type='basenode' width='40' height='40' depth='0'>"
+                              "<shapeelement filltexture='textures/none.png' fillcolor='0,1,0'/></node>"));
+    QVERIFY(census(missing.render().copy(face), [](QRgb p) { return qGreen(p) > 200 && qRed(p) < 20; }).count > 10000);
+}
+
+void TestRender::overlaysOnlyOnScreen()
+{
+    Scene s(documentXml(textNode()));
+    auto marks = [&] {
+        return census(s.render(), [](QRgb p) { return p == qRgb(0xFF, 0x80, 0x00); }).count;
+    };
+    QCOMPARE(marks(), 0);
+    s.view.m_pManipulator->addNode(s.slide()->m_pRoot->m_children.first(), false);
+    QVERIFY(marks() > 100);
+    s.view.m_bExportRender = true;
+    QCOMPARE(marks(), 0);
+    s.view.m_bExportRender = false;
+    s.view.m_pManipulator->showSelection(false);
+    QCOMPARE(marks(), 0);
+    s.view.m_pManipulator->showSelection(true);
+
+    // Light-edit mode draws a gizmo per light in its colour.
+    s.doc.m_lights[0]->m_diffuse = QColor(0, 255, 0);
+    s.view.m_pManipulator->setEditLight(true);
+    QVERIFY(census(s.render(), [](QRgb p) { return p == qRgb(0, 255, 0); }).count > 50);
+    s.view.m_bExportRender = true;
+    QCOMPARE(census(s.render(), [](QRgb p) { return p == qRgb(0, 255, 0); }).count, 0);
+}
+
+void TestRender::wireframeStrokesOutlines()
+{
+    Scene s(documentXml(textNode()));
+    const int solid = census(s.render(), [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 150; }).count;
+    s.view.changeCameraPolygonMode();
+    QVERIFY(s.view.isWireframe());
+    const int lines = census(s.render(), [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 150; }).count;
+    QVERIFY2(lines > 100 && lines < solid / 2, qPrintable(QString("%1 of %2").arg(lines).arg(solid)));
+}
+
+void TestRender::stampHoldsSlideTime()
+{
+    Scene s(documentXml(QString()));
+    s.slide()->animate(1.234f);
+    qputenv("NUV_RENDER_STAMP", "1");
+    const QImage stamped = s.render(800, 360);
+    qunsetenv("NUV_RENDER_STAMP");
+    // 1234 ms = 0x0004D2, at the frame's corner (the frame is 640 wide, from x = 80).
+    const QRgb stamp = qRgb(0x00, 0x04, 0xD2);
+    QCOMPARE(stamped.pixel(80, 0), stamp);
+    QCOMPARE(stamped.pixel(95, 15), stamp);
+    QVERIFY(isWhite(stamped.pixel(96, 15)));
+    QVERIFY(isWhite(stamped.pixel(79, 0)));
+    QVERIFY(isWhite(s.render(800, 360).pixel(80, 0)));
+}
+
+void TestRender::viewerKeepsDocumentAspect_data()
+{
+    QTest::addColumn<QSize>("viewer");
+    QTest::addColumn<QString>("rootAttrs");
+    QTest::addColumn<QRect>("geometry");
+
+    const QString hd = "size='1280:720:Pixel:72:Pixel/Inch:1'";
+    QTest::newRow("wide viewer") << QSize(1000, 360) << hd + " correctaspectratio='1'" << QRect(180, 0, 640, 360);
+    QTest::newRow("tall viewer") << QSize(640, 600) << hd + " correctaspectratio='1'" << QRect(0, 120, 640, 360);
+    QTest::newRow("wide pixels") << QSize(900, 300) << "size='400:300:Pixel:72:Pixel/Inch:2' correctaspectratio='1'"
+                                 << QRect(50, 0, 800, 300);
+    QTest::newRow("aspect not kept") << QSize(1000, 360) << hd + " correctaspectratio='0'" << QRect(0, 0, 1000, 360);
+}
+
+void TestRender::viewerKeepsDocumentAspect()
+{
+    QFETCH(QSize, viewer);
+    QFETCH(QString, rootAttrs);
+    QFETCH(QRect, geometry);
+
+    NuvViewer view;
+    QOgreGLWidget* widget = new QOgreGLWidget(nullptr, false);
+    NuvPresentation doc(widget);
+    QVERIFY(doc.initialize(documentXml(QString(), kWhiteBackground, rootAttrs)));
+    widget->setNuvPresentation(&doc);
+    view.resize(viewer);
+    view.setRenderWidget(widget);
+    QSignalSpy resized(&view, &NuvViewer::resizeWidget);
+    QResizeEvent event(viewer, viewer);
+    view.resizeEvent(&event);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(resized.count(), 1);
+    widget->setNuvPresentation(nullptr);
+}
+
+NUV_TEST_MAIN(TestRender)
+#include "tst_render.moc"
