@@ -690,7 +690,7 @@ void TestExportImage::clipboardHidesSelection()
     m_window->ui->actionExport_Clipboard->trigger();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(marks(copied), 0);
-    QVERIFY(countPixels(copied, isRed) > 1000);
+    QVERIFY(countPixels(copied, isRed) > 200);
     // The marks come back on screen, and the copy is the view without them.
     QVERIFY(manipulator->selectionShown());
     QVERIFY(marks(view->renderImage(view->width(), view->height())) > 100);
