@@ -51,7 +51,7 @@ int tilesFor(int extent)
     return extent <= kMaxTile ? 1 : extent / kMaxTile + 1;
 }
 
-// Columns needed to make the extent a multiple of the tile count.
+// Pixels that widen an extent to a multiple of the tile count.
 int padFor(int extent, int tiles)
 {
     return tiles > 1 && extent % tiles ? tiles - extent % tiles : 0;
