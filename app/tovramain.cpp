@@ -3,6 +3,7 @@
 #include "ui_tovramain.h"
 
 #include "hoxexportanimation.h"
+#include "kvtexportimage.h"
 #include "kvtlanguage.h"
 #include "kvtpresetfile.h"
 #include "kvtshapetoolbar.h"
@@ -35,6 +36,7 @@
 #include "qogrethread.h"
 
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDomDocument>
 #include <QFile>
@@ -938,8 +940,29 @@ void TovraMain::on_actionSaveObjectTemplateFullSize_triggered()
 }
 
 void TovraMain::ifUpdate() {}
-void TovraMain::on_actionExport_triggered() {}
-void TovraMain::on_actionExport_Clipboard_triggered() {}
+void TovraMain::on_actionExport_triggered()
+{
+    if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    if (!manipulator->m_selNodes.isEmpty()) {
+        // The selection marks must be gone from the view before it renders.
+        manipulator->clearNode(true);
+        QTimer::singleShot(200, this, &TovraMain::on_actionExport_triggered);
+        return;
+    }
+    KvtExportImage dialog(ui->centralWidget);
+    nuvExec(&dialog);
+}
+void TovraMain::on_actionExport_Clipboard_triggered()
+{
+    if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    manipulator->showSelection(false);
+    copyViewToClipboard();
+    manipulator->showSelection(true);
+}
 void TovraMain::on_actionUser_Guide_triggered()
 {
     const QString guide = QCoreApplication::applicationDirPath() + "/" + KvtWebLinks::kUserGuideFile;
@@ -1130,4 +1153,24 @@ bool TovraMain::restoreLayout(QIODevice& file)
         return false;
     const QByteArray state = file.readAll();
     return !state.isEmpty() && restoreGeometry(geometry) && restoreState(state, 0);
+}
+
+// ---------------------------------------------------------------- still-image export helpers
+
+void TovraMain::copyViewToClipboard()
+{
+    myWait(150);
+    m_pOgreWidget->repaint();
+    myWait(150);
+    // The document may have closed while the waits ran the event loop.
+    if (!m_pPresentation)
+        return;
+    QImage image(m_pOgreWidget->contentsRect().size(), QImage::Format_ARGB32);
+    if (image.isNull())
+        return;
+    m_pOgreWidget->grabThumbnail(image, true);
+    const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
 }

@@ -164,6 +164,7 @@ private:
     QImage grabLibraryIcon(const QSize& size, bool centreHalf, bool redraw);
     void runPackageDialog();
     bool restoreLayout(QIODevice& file);
+    void copyViewToClipboard();
 };
 
 extern TovraMain* g_pMain;

@@ -46,6 +46,16 @@ QMessageBox::StandardButton messageBox(NuvPromptRequest::Kind kind, QWidget* par
     }
 }
 
+// A handler answers a file dialog with the name alone, or with the name and
+// the filter the user chose.
+QString answeredFile(const QVariant& answer, QString* selectedFilter)
+{
+    const QStringList parts = answer.toStringList();
+    if (selectedFilter && parts.size() > 1)
+        *selectedFilter = parts.at(1);
+    return parts.value(0);
+}
+
 } // namespace
 
 void NuvPrompt::setHandler(Handler h)
@@ -111,7 +121,7 @@ QString nuvGetOpenFileName(QWidget* parent, const QString& caption, const QStrin
     r.folder = dir;
     r.filter = filter;
     if (auto answer = NuvPrompt::ask(r))
-        return answer->toString();
+        return answeredFile(*answer, selectedFilter);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter, options);
 }
 
@@ -122,7 +132,7 @@ QString nuvGetSaveFileName(QWidget* parent, const QString& caption, const QStrin
     r.folder = dir;
     r.filter = filter;
     if (auto answer = NuvPrompt::ask(r))
-        return answer->toString();
+        return answeredFile(*answer, selectedFilter);
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
 }
 

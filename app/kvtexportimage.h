@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <QImage>
+#include <QRectF>
+
+namespace Ui {
+class KvtExportImage;
+}
+
+// The still-image export: renders the document frame off screen (optionally
+// supersampled, optionally without background), previews it with the save
+// region, and writes that region in one of ten image formats.
+class KvtExportImage : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit KvtExportImage(QWidget* parent = nullptr);
+    ~KvtExportImage() override;
+
+    // How an area is rendered: the supersampling factor and the tile grid
+    // that keeps every off-screen render within 2000 pixels a side.
+    struct RenderPlan
+    {
+        int factor = 1;
+        int cols = 1, rows = 1;
+        int padX = 0, padY = 0; // widening that makes the tiles even
+        int tileW = 0, tileH = 0;
+    };
+    static RenderPlan renderPlan(const QSize& area, bool softwareAA);
+
+    // Renders the document frame at output size into m_image.
+    void grabImage();
+
+    QImage m_image;      // ARGB32, one pixel per output pixel
+    QRectF m_saveRect;   // left, top, width, height in percent of m_image
+    bool m_bUpdating = true;
+    Ui::KvtExportImage* ui;
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void on_edSaveRectX_valueChanged(double);
+    void on_ck_withbackground_clicked();
+    void on_cmb_antialiasing_currentIndexChanged(int index);
+    void on_btn_changeSize_clicked();
+
+private:
+    void readSettings();
+    void writeSettings();
+    void regrab();
+    void paintPreview();
+    QImage regionImage();
+    QString chooseFileName();
+};
+
+// Writes one image as a single-frame GIF; pixels with alpha below 128 stay
+// transparent. False when the file could not be written.
+bool saveGif(QImage& image, QString path);
