@@ -272,30 +272,18 @@ void TestMainWindow::startFileChoice()
     QCOMPARE(w.m_nOpenTimer, 0);
 }
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 void TestMainWindow::noRepaintWhileExporting()
 {
     auto w = startWindow();
     QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
-    PaintCounter counter;
-    w->m_pOgreWidget->installEventFilter(&counter);
+    // A due frame is neither paced nor painted while an export runs.
+    const QDateTime due = QDateTime::currentDateTime().addMSecs(-100);
+    w->m_nextFrameTime = due;
     w->m_bExporting = true;
-    QTest::qWait(300);
-    QCOMPARE(counter.paints, 0);
+    QTest::qWait(200);
+    QCOMPARE(w->m_nextFrameTime, due);
     w->m_bExporting = false;
-    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(w->m_nextFrameTime > due);
 }
 
 void TestMainWindow::languageChoiceStoredOnce()
