@@ -9,31 +9,31 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>جودة تنعيم الحواف</translation>
         </message>
         <message>
             <source>Export Size</source>
-            <translation type="unfinished" />
+            <translation>حجم التصدير</translation>
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>تغيير</translation>
         </message>
         <message>
             <source>Frame Rate</source>
-            <translation type="unfinished" />
+            <translation>معدل الإطارات</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>خلفية شفافة</translation>
         </message>
         <message>
             <source>Real Time Rendering</source>
-            <translation type="unfinished" />
+            <translation>العرض في الوقت الحقيقي</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>فيديو</translation>
         </message>
         <message>
             <source>Flash</source>
@@ -45,23 +45,23 @@
         </message>
         <message>
             <source>Image Sequence</source>
-            <translation type="unfinished" />
+            <translation>تسلسل صور</translation>
         </message>
         <message>
             <source>Video Compression</source>
-            <translation type="unfinished" />
+            <translation>ضغط الفيديو</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>لا</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>نعم</translation>
         </message>
         <message>
             <source>Compression Format</source>
-            <translation type="unfinished" />
+            <translation>صيغة الضغط</translation>
         </message>
         <message>
             <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
@@ -77,23 +77,23 @@
         </message>
         <message>
             <source>GIF Quality</source>
-            <translation type="unfinished" />
+            <translation>جودة GIF</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished" />
+            <translation>منخفضة</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>عالية</translation>
         </message>
         <message>
             <source>Loop Times</source>
-            <translation type="unfinished" />
+            <translation>عدد التكرارات</translation>
         </message>
         <message>
             <source>File Name</source>
-            <translation type="unfinished" />
+            <translation>اسم الملف</translation>
         </message>
         <message>
             <source>...</source>
@@ -101,15 +101,15 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>فتح مجلد الإخراج</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>AA عبر العتاد: لقطات الشاشة</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>AA برمجي: جودة عالية</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -117,39 +117,55 @@
         </message>
         <message>
             <source>Computer 10</source>
-            <translation type="unfinished" />
+            <translation>حاسوب 10</translation>
         </message>
         <message>
             <source>Computer 15</source>
-            <translation type="unfinished" />
+            <translation>حاسوب 15</translation>
         </message>
         <message>
             <source>Computer 20</source>
-            <translation type="unfinished" />
+            <translation>حاسوب 20</translation>
         </message>
         <message>
             <source>Computer 50</source>
-            <translation type="unfinished" />
+            <translation>حاسوب 50</translation>
         </message>
         <message>
             <source>Computer 60</source>
-            <translation type="unfinished" />
+            <translation>حاسوب 60</translation>
         </message>
         <message>
             <source>Flash Quality</source>
-            <translation type="unfinished" />
+            <translation>جودة Flash</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>AA برمجي: يعتمد على قدرات بطاقة الرسوميات لديك، يرجى استخدامه بحذر!</translation>
         </message>
         <message>
             <source>Can't export more than %1 frames with Flash file.</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن تصدير أكثر من %1 إطار إلى ملف Flash.</translation>
         </message>
         <message>
             <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن تصدير هذا القدر من المحتوى إلى ملف Flash، يرجى تقليل أبعاد التصدير أو مدته.</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>حفظ ملف الفيديو</translation>
+        </message>
+        <message>
+            <source>Save Flash File</source>
+            <translation>حفظ ملف Flash</translation>
+        </message>
+        <message>
+            <source>Save GIF File</source>
+            <translation>حفظ ملف GIF</translation>
+        </message>
+        <message>
+            <source>Save Image Sequence</source>
+            <translation>حفظ تسلسل الصور</translation>
         </message>
     </context>
     <context>
@@ -160,39 +176,39 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>جودة تنعيم الحواف</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>AA عبر العتاد: لقطات الشاشة</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>AA برمجي: جودة عالية</translation>
         </message>
         <message>
             <source>Save Region</source>
-            <translation type="unfinished" />
+            <translation>منطقة الحفظ</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>يسار</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>أعلى</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>يمين</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>أسفل</translation>
         </message>
         <message>
             <source>Image Size</source>
-            <translation type="unfinished" />
+            <translation>حجم الصورة</translation>
         </message>
         <message>
             <source>0X0</source>
@@ -200,36 +216,37 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>تغيير</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>خلفية شفافة</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>فتح مجلد الإخراج</translation>
         </message>
         <message>
             <source>PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</source>
-            <translation type="unfinished" />
+            <translation>PNG(مع قناة ألفا)(*.png);;JPG (*.jpg);;Tiff(مع قناة ألفا)(*.tiff);;TGA(مع قناة ألفا)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>AA برمجي: يعتمد على قدرات بطاقة الرسوميات لديك، يرجى استخدامه بحذر!</translation>
         </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
         </message>
         <message>
             <source>The save region may export empty image, continue?</source>
-            <translation type="unfinished" />
+            <translation>قد تنتج منطقة الحفظ صورة فارغة، هل تريد المتابعة؟</translation>
         </message>
         <message>
             <source>The image could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>تعذّرت كتابة الصورة إلى %1.</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -9,31 +9,31 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>Calidad del suavizado</translation>
         </message>
         <message>
             <source>Export Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de exportación</translation>
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Cambiar</translation>
         </message>
         <message>
             <source>Frame Rate</source>
-            <translation type="unfinished" />
+            <translation>Fotogramas por segundo</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>Fondo transparente</translation>
         </message>
         <message>
             <source>Real Time Rendering</source>
-            <translation type="unfinished" />
+            <translation>Renderizado en tiempo real</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vídeo</translation>
         </message>
         <message>
             <source>Flash</source>
@@ -45,23 +45,23 @@
         </message>
         <message>
             <source>Image Sequence</source>
-            <translation type="unfinished" />
+            <translation>Secuencia de imágenes</translation>
         </message>
         <message>
             <source>Video Compression</source>
-            <translation type="unfinished" />
+            <translation>Compresión de vídeo</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Sí</translation>
         </message>
         <message>
             <source>Compression Format</source>
-            <translation type="unfinished" />
+            <translation>Formato de compresión</translation>
         </message>
         <message>
             <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
@@ -77,23 +77,23 @@
         </message>
         <message>
             <source>GIF Quality</source>
-            <translation type="unfinished" />
+            <translation>Calidad GIF</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished" />
+            <translation>Baja</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>Alta</translation>
         </message>
         <message>
             <source>Loop Times</source>
-            <translation type="unfinished" />
+            <translation>Repeticiones</translation>
         </message>
         <message>
             <source>File Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de archivo</translation>
         </message>
         <message>
             <source>...</source>
@@ -101,15 +101,15 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir carpeta de salida</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>AA por hardware: capturas de pantalla</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>AA por software: alta calidad</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -117,39 +117,55 @@
         </message>
         <message>
             <source>Computer 10</source>
-            <translation type="unfinished" />
+            <translation>Ordenador 10</translation>
         </message>
         <message>
             <source>Computer 15</source>
-            <translation type="unfinished" />
+            <translation>Ordenador 15</translation>
         </message>
         <message>
             <source>Computer 20</source>
-            <translation type="unfinished" />
+            <translation>Ordenador 20</translation>
         </message>
         <message>
             <source>Computer 50</source>
-            <translation type="unfinished" />
+            <translation>Ordenador 50</translation>
         </message>
         <message>
             <source>Computer 60</source>
-            <translation type="unfinished" />
+            <translation>Ordenador 60</translation>
         </message>
         <message>
             <source>Flash Quality</source>
-            <translation type="unfinished" />
+            <translation>Calidad Flash</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>AA por software: depende de la capacidad de su tarjeta gráfica, ¡úselo con cuidado!</translation>
         </message>
         <message>
             <source>Can't export more than %1 frames with Flash file.</source>
-            <translation type="unfinished" />
+            <translation>No se pueden exportar más de %1 fotogramas a un archivo Flash.</translation>
         </message>
         <message>
             <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
-            <translation type="unfinished" />
+            <translation>No se puede exportar tanto contenido a un archivo Flash, reduzca el tamaño o la duración.</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Guardar archivo de vídeo</translation>
+        </message>
+        <message>
+            <source>Save Flash File</source>
+            <translation>Guardar archivo Flash</translation>
+        </message>
+        <message>
+            <source>Save GIF File</source>
+            <translation>Guardar archivo GIF</translation>
+        </message>
+        <message>
+            <source>Save Image Sequence</source>
+            <translation>Guardar secuencia de imágenes</translation>
         </message>
     </context>
     <context>
@@ -160,39 +176,39 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>Calidad del suavizado</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>AA por hardware: capturas de pantalla</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>AA por software: alta calidad</translation>
         </message>
         <message>
             <source>Save Region</source>
-            <translation type="unfinished" />
+            <translation>Región a guardar</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Izquierda</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Arriba</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Derecha</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Abajo</translation>
         </message>
         <message>
             <source>Image Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de imagen</translation>
         </message>
         <message>
             <source>0X0</source>
@@ -200,36 +216,37 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Cambiar</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>Fondo transparente</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir carpeta de salida</translation>
         </message>
         <message>
             <source>PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</source>
-            <translation type="unfinished" />
+            <translation>PNG(con canal alfa)(*.png);;JPG (*.jpg);;Tiff(con canal alfa)(*.tiff);;TGA(con canal alfa)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>AA por software: depende de la capacidad de su tarjeta gráfica, ¡úselo con cuidado!</translation>
         </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
         </message>
         <message>
             <source>The save region may export empty image, continue?</source>
-            <translation type="unfinished" />
+            <translation>La región a guardar puede dar una imagen vacía. ¿Continuar?</translation>
         </message>
         <message>
             <source>The image could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo escribir la imagen en %1.</translation>
         </message>
         <message>
             <source>Export info</source>

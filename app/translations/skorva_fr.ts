@@ -9,31 +9,31 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>Qualité de l'anticrénelage</translation>
         </message>
         <message>
             <source>Export Size</source>
-            <translation type="unfinished" />
+            <translation>Taille d'exportation</translation>
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Modifier</translation>
         </message>
         <message>
             <source>Frame Rate</source>
-            <translation type="unfinished" />
+            <translation>Fréquence d'images</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>Arrière-plan transparent</translation>
         </message>
         <message>
             <source>Real Time Rendering</source>
-            <translation type="unfinished" />
+            <translation>Rendu en temps réel</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vidéo</translation>
         </message>
         <message>
             <source>Flash</source>
@@ -45,23 +45,23 @@
         </message>
         <message>
             <source>Image Sequence</source>
-            <translation type="unfinished" />
+            <translation>Séquence d'images</translation>
         </message>
         <message>
             <source>Video Compression</source>
-            <translation type="unfinished" />
+            <translation>Compression vidéo</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>Non</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Oui</translation>
         </message>
         <message>
             <source>Compression Format</source>
-            <translation type="unfinished" />
+            <translation>Format de compression</translation>
         </message>
         <message>
             <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
@@ -77,23 +77,23 @@
         </message>
         <message>
             <source>GIF Quality</source>
-            <translation type="unfinished" />
+            <translation>Qualité GIF</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished" />
+            <translation>Basse</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>Haute</translation>
         </message>
         <message>
             <source>Loop Times</source>
-            <translation type="unfinished" />
+            <translation>Nombre de boucles</translation>
         </message>
         <message>
             <source>File Name</source>
-            <translation type="unfinished" />
+            <translation>Nom du fichier</translation>
         </message>
         <message>
             <source>...</source>
@@ -101,15 +101,15 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier de sortie</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>AA matériel : captures d'écran</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>AA logiciel : haute qualité</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -117,39 +117,55 @@
         </message>
         <message>
             <source>Computer 10</source>
-            <translation type="unfinished" />
+            <translation>Ordinateur 10</translation>
         </message>
         <message>
             <source>Computer 15</source>
-            <translation type="unfinished" />
+            <translation>Ordinateur 15</translation>
         </message>
         <message>
             <source>Computer 20</source>
-            <translation type="unfinished" />
+            <translation>Ordinateur 20</translation>
         </message>
         <message>
             <source>Computer 50</source>
-            <translation type="unfinished" />
+            <translation>Ordinateur 50</translation>
         </message>
         <message>
             <source>Computer 60</source>
-            <translation type="unfinished" />
+            <translation>Ordinateur 60</translation>
         </message>
         <message>
             <source>Flash Quality</source>
-            <translation type="unfinished" />
+            <translation>Qualité Flash</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>AA logiciel : dépend des capacités de votre carte graphique, à utiliser avec prudence !</translation>
         </message>
         <message>
             <source>Can't export more than %1 frames with Flash file.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'exporter plus de %1 images dans un fichier Flash.</translation>
         </message>
         <message>
             <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'exporter autant de contenu dans un fichier Flash, réduisez la taille ou la durée.</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Enregistrer la vidéo</translation>
+        </message>
+        <message>
+            <source>Save Flash File</source>
+            <translation>Enregistrer le fichier Flash</translation>
+        </message>
+        <message>
+            <source>Save GIF File</source>
+            <translation>Enregistrer le fichier GIF</translation>
+        </message>
+        <message>
+            <source>Save Image Sequence</source>
+            <translation>Enregistrer la séquence d'images</translation>
         </message>
     </context>
     <context>
@@ -160,39 +176,39 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>Qualité de l'anticrénelage</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>AA matériel : captures d'écran</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>AA logiciel : haute qualité</translation>
         </message>
         <message>
             <source>Save Region</source>
-            <translation type="unfinished" />
+            <translation>Zone à enregistrer</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Gauche</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Haut</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Droite</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Bas</translation>
         </message>
         <message>
             <source>Image Size</source>
-            <translation type="unfinished" />
+            <translation>Taille de l'image</translation>
         </message>
         <message>
             <source>0X0</source>
@@ -200,36 +216,37 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Modifier</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>Arrière-plan transparent</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier de sortie</translation>
         </message>
         <message>
             <source>PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</source>
-            <translation type="unfinished" />
+            <translation>PNG(avec canal alpha)(*.png);;JPG (*.jpg);;Tiff(avec canal alpha)(*.tiff);;TGA(avec canal alpha)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>AA logiciel : dépend des capacités de votre carte graphique, à utiliser avec prudence !</translation>
         </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
         </message>
         <message>
             <source>The save region may export empty image, continue?</source>
-            <translation type="unfinished" />
+            <translation>La zone à enregistrer risque de donner une image vide, continuer ?</translation>
         </message>
         <message>
             <source>The image could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'écrire l'image dans %1.</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -9,31 +9,31 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>アンチエイリアスの品質</translation>
         </message>
         <message>
             <source>Export Size</source>
-            <translation type="unfinished" />
+            <translation>書き出しサイズ</translation>
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>変更</translation>
         </message>
         <message>
             <source>Frame Rate</source>
-            <translation type="unfinished" />
+            <translation>フレームレート</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>透明な背景</translation>
         </message>
         <message>
             <source>Real Time Rendering</source>
-            <translation type="unfinished" />
+            <translation>リアルタイムレンダリング</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>ビデオ</translation>
         </message>
         <message>
             <source>Flash</source>
@@ -45,23 +45,23 @@
         </message>
         <message>
             <source>Image Sequence</source>
-            <translation type="unfinished" />
+            <translation>連番画像</translation>
         </message>
         <message>
             <source>Video Compression</source>
-            <translation type="unfinished" />
+            <translation>ビデオ圧縮</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>いいえ</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>はい</translation>
         </message>
         <message>
             <source>Compression Format</source>
-            <translation type="unfinished" />
+            <translation>圧縮形式</translation>
         </message>
         <message>
             <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
@@ -77,23 +77,23 @@
         </message>
         <message>
             <source>GIF Quality</source>
-            <translation type="unfinished" />
+            <translation>GIF の品質</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished" />
+            <translation>低</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>高</translation>
         </message>
         <message>
             <source>Loop Times</source>
-            <translation type="unfinished" />
+            <translation>ループ回数</translation>
         </message>
         <message>
             <source>File Name</source>
-            <translation type="unfinished" />
+            <translation>ファイル名</translation>
         </message>
         <message>
             <source>...</source>
@@ -101,15 +101,15 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>出力フォルダーを開く</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>ハードウェア AA: 画面キャプチャ</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>ソフトウェア AA: 高品質</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -117,39 +117,55 @@
         </message>
         <message>
             <source>Computer 10</source>
-            <translation type="unfinished" />
+            <translation>コンピューター 10</translation>
         </message>
         <message>
             <source>Computer 15</source>
-            <translation type="unfinished" />
+            <translation>コンピューター 15</translation>
         </message>
         <message>
             <source>Computer 20</source>
-            <translation type="unfinished" />
+            <translation>コンピューター 20</translation>
         </message>
         <message>
             <source>Computer 50</source>
-            <translation type="unfinished" />
+            <translation>コンピューター 50</translation>
         </message>
         <message>
             <source>Computer 60</source>
-            <translation type="unfinished" />
+            <translation>コンピューター 60</translation>
         </message>
         <message>
             <source>Flash Quality</source>
-            <translation type="unfinished" />
+            <translation>Flash の品質</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>ソフトウェア AA: グラフィックカードの性能に左右されます。注意して使用してください。</translation>
         </message>
         <message>
             <source>Can't export more than %1 frames with Flash file.</source>
-            <translation type="unfinished" />
+            <translation>Flash ファイルに書き出せるのは %1 フレームまでです。</translation>
         </message>
         <message>
             <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
-            <translation type="unfinished" />
+            <translation>Flash ファイルにはこれほどの内容を書き出せません。サイズか長さを小さくしてください。</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>ビデオファイルの保存</translation>
+        </message>
+        <message>
+            <source>Save Flash File</source>
+            <translation>Flash ファイルの保存</translation>
+        </message>
+        <message>
+            <source>Save GIF File</source>
+            <translation>GIF ファイルの保存</translation>
+        </message>
+        <message>
+            <source>Save Image Sequence</source>
+            <translation>連番画像の保存</translation>
         </message>
     </context>
     <context>
@@ -160,39 +176,39 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>アンチエイリアスの品質</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>ハードウェア AA: 画面キャプチャ</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>ソフトウェア AA: 高品質</translation>
         </message>
         <message>
             <source>Save Region</source>
-            <translation type="unfinished" />
+            <translation>保存範囲</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>左</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>上</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>右</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>下</translation>
         </message>
         <message>
             <source>Image Size</source>
-            <translation type="unfinished" />
+            <translation>画像サイズ</translation>
         </message>
         <message>
             <source>0X0</source>
@@ -200,36 +216,37 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>変更</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>透明な背景</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>出力フォルダーを開く</translation>
         </message>
         <message>
             <source>PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</source>
-            <translation type="unfinished" />
+            <translation>PNG(アルファチャンネル付き)(*.png);;JPG (*.jpg);;Tiff(アルファチャンネル付き)(*.tiff);;TGA(アルファチャンネル付き)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>ソフトウェア AA: グラフィックカードの性能に左右されます。注意して使用してください。</translation>
         </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 は既に存在します。
+置き換えますか？</translation>
         </message>
         <message>
             <source>The save region may export empty image, continue?</source>
-            <translation type="unfinished" />
+            <translation>保存範囲から空の画像が書き出される可能性があります。続行しますか？</translation>
         </message>
         <message>
             <source>The image could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>画像を %1 に書き込めませんでした。</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -9,31 +9,31 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>Качество сглаживания</translation>
         </message>
         <message>
             <source>Export Size</source>
-            <translation type="unfinished" />
+            <translation>Размер экспорта</translation>
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Изменить</translation>
         </message>
         <message>
             <source>Frame Rate</source>
-            <translation type="unfinished" />
+            <translation>Частота кадров</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>Прозрачный фон</translation>
         </message>
         <message>
             <source>Real Time Rendering</source>
-            <translation type="unfinished" />
+            <translation>Рендеринг в реальном времени</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Видео</translation>
         </message>
         <message>
             <source>Flash</source>
@@ -45,23 +45,23 @@
         </message>
         <message>
             <source>Image Sequence</source>
-            <translation type="unfinished" />
+            <translation>Серия изображений</translation>
         </message>
         <message>
             <source>Video Compression</source>
-            <translation type="unfinished" />
+            <translation>Сжатие видео</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>Нет</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Да</translation>
         </message>
         <message>
             <source>Compression Format</source>
-            <translation type="unfinished" />
+            <translation>Формат сжатия</translation>
         </message>
         <message>
             <source>&lt;a href="https://www.zelvane3d.example/video-export"&gt;More Coder Download&lt;/a&gt;</source>
@@ -77,23 +77,23 @@
         </message>
         <message>
             <source>GIF Quality</source>
-            <translation type="unfinished" />
+            <translation>Качество GIF</translation>
         </message>
         <message>
             <source>Low</source>
-            <translation type="unfinished" />
+            <translation>Низкое</translation>
         </message>
         <message>
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>Высокое</translation>
         </message>
         <message>
             <source>Loop Times</source>
-            <translation type="unfinished" />
+            <translation>Число повторов</translation>
         </message>
         <message>
             <source>File Name</source>
-            <translation type="unfinished" />
+            <translation>Имя файла</translation>
         </message>
         <message>
             <source>...</source>
@@ -101,15 +101,15 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Открыть папку вывода</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>Аппаратное AA: снимки экрана</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>Программное AA: высокое качество</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -117,39 +117,55 @@
         </message>
         <message>
             <source>Computer 10</source>
-            <translation type="unfinished" />
+            <translation>Компьютер 10</translation>
         </message>
         <message>
             <source>Computer 15</source>
-            <translation type="unfinished" />
+            <translation>Компьютер 15</translation>
         </message>
         <message>
             <source>Computer 20</source>
-            <translation type="unfinished" />
+            <translation>Компьютер 20</translation>
         </message>
         <message>
             <source>Computer 50</source>
-            <translation type="unfinished" />
+            <translation>Компьютер 50</translation>
         </message>
         <message>
             <source>Computer 60</source>
-            <translation type="unfinished" />
+            <translation>Компьютер 60</translation>
         </message>
         <message>
             <source>Flash Quality</source>
-            <translation type="unfinished" />
+            <translation>Качество Flash</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>Программное AA: зависит от возможностей видеокарты, используйте его осторожно!</translation>
         </message>
         <message>
             <source>Can't export more than %1 frames with Flash file.</source>
-            <translation type="unfinished" />
+            <translation>В файл Flash нельзя экспортировать более %1 кадров.</translation>
         </message>
         <message>
             <source>Can't export so much content with Flash file, please reduce export dimension or length.</source>
-            <translation type="unfinished" />
+            <translation>Столько содержимого нельзя экспортировать в файл Flash, уменьшите размер или длительность.</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Сохранить видеофайл</translation>
+        </message>
+        <message>
+            <source>Save Flash File</source>
+            <translation>Сохранить файл Flash</translation>
+        </message>
+        <message>
+            <source>Save GIF File</source>
+            <translation>Сохранить файл GIF</translation>
+        </message>
+        <message>
+            <source>Save Image Sequence</source>
+            <translation>Сохранить серию изображений</translation>
         </message>
     </context>
     <context>
@@ -160,39 +176,39 @@
         </message>
         <message>
             <source>Antialiasing Quality</source>
-            <translation type="unfinished" />
+            <translation>Качество сглаживания</translation>
         </message>
         <message>
             <source>Hardware AA:make screengrabs</source>
-            <translation type="unfinished" />
+            <translation>Аппаратное AA: снимки экрана</translation>
         </message>
         <message>
             <source>Software AA:high quality</source>
-            <translation type="unfinished" />
+            <translation>Программное AA: высокое качество</translation>
         </message>
         <message>
             <source>Save Region</source>
-            <translation type="unfinished" />
+            <translation>Область сохранения</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Слева</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Сверху</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Справа</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Снизу</translation>
         </message>
         <message>
             <source>Image Size</source>
-            <translation type="unfinished" />
+            <translation>Размер изображения</translation>
         </message>
         <message>
             <source>0X0</source>
@@ -200,36 +216,37 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Изменить</translation>
         </message>
         <message>
             <source>Transparent Background</source>
-            <translation type="unfinished" />
+            <translation>Прозрачный фон</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Открыть папку вывода</translation>
         </message>
         <message>
             <source>PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</source>
-            <translation type="unfinished" />
+            <translation>PNG(с альфа-каналом)(*.png);;JPG (*.jpg);;Tiff(с альфа-каналом)(*.tiff);;TGA(с альфа-каналом)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
-            <translation type="unfinished" />
+            <translation>Программное AA: зависит от возможностей видеокарты, используйте его осторожно!</translation>
         </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 уже существует.
+Заменить его?</translation>
         </message>
         <message>
             <source>The save region may export empty image, continue?</source>
-            <translation type="unfinished" />
+            <translation>Область сохранения может дать пустое изображение. Продолжить?</translation>
         </message>
         <message>
             <source>The image could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось записать изображение в %1.</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -5,7 +5,7 @@
         <name>ColorPickerWidget</name>
         <message>
             <source>Pick Color</source>
-            <translation type="unfinished" />
+            <translation>Pipette</translation>
         </message>
     </context>
     <context>
@@ -16,27 +16,27 @@
         </message>
         <message>
             <source>Use more textures</source>
-            <translation type="unfinished" />
+            <translation>Utiliser plusieurs textures</translation>
         </message>
         <message>
             <source>Theme Colors</source>
-            <translation type="unfinished" />
+            <translation>Couleurs du thème</translation>
         </message>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Couleurs standard</translation>
         </message>
         <message>
             <source>Transparency</source>
-            <translation type="unfinished" />
+            <translation>Transparence</translation>
         </message>
         <message>
             <source>Custom Color</source>
-            <translation type="unfinished" />
+            <translation>Autre couleur</translation>
         </message>
         <message>
             <source>No Color</source>
-            <translation type="unfinished" />
+            <translation>Aucune couleur</translation>
         </message>
         <message>
             <source>Alpha</source>
@@ -56,79 +56,79 @@
         </message>
         <message>
             <source>Blend</source>
-            <translation type="unfinished" />
+            <translation>Mélange</translation>
         </message>
         <message>
             <source>Culling</source>
-            <translation type="unfinished" />
+            <translation>Masquer l'arrière</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Réflexion</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Miroir</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformer</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Animation</translation>
         </message>
         <message>
             <source>Copy Other</source>
-            <translation type="unfinished" />
+            <translation>Copier ailleurs</translation>
         </message>
         <message>
             <source>Update to side</source>
-            <translation type="unfinished" />
+            <translation>Appliquer au côté</translation>
         </message>
         <message>
             <source>Copy to side</source>
-            <translation type="unfinished" />
+            <translation>Copier vers le côté</translation>
         </message>
         <message>
             <source>Update to bevel</source>
-            <translation type="unfinished" />
+            <translation>Appliquer au biseau</translation>
         </message>
         <message>
             <source>Copy to bevel</source>
-            <translation type="unfinished" />
+            <translation>Copier vers le biseau</translation>
         </message>
         <message>
             <source>Update to shape</source>
-            <translation type="unfinished" />
+            <translation>Appliquer à la forme</translation>
         </message>
         <message>
             <source>Copy to shape</source>
-            <translation type="unfinished" />
+            <translation>Copier vers la forme</translation>
         </message>
         <message>
             <source>Update to fill</source>
-            <translation type="unfinished" />
+            <translation>Appliquer au remplissage</translation>
         </message>
         <message>
             <source>Copy to fill</source>
-            <translation type="unfinished" />
+            <translation>Copier vers le remplissage</translation>
         </message>
         <message>
             <source>Update to outline</source>
-            <translation type="unfinished" />
+            <translation>Appliquer au contour</translation>
         </message>
         <message>
             <source>Copy to outline</source>
-            <translation type="unfinished" />
+            <translation>Copier vers le contour</translation>
         </message>
         <message>
             <source>Update to text</source>
-            <translation type="unfinished" />
+            <translation>Appliquer au texte</translation>
         </message>
         <message>
             <source>Copy to text</source>
-            <translation type="unfinished" />
+            <translation>Copier vers le texte</translation>
         </message>
         <message>
             <source>Texture Image Selector</source>
@@ -143,11 +143,11 @@
         <name>NuvDynamicSetup</name>
         <message>
             <source>Dynamic Background Setup</source>
-            <translation type="unfinished" />
+            <translation>Réglage de l'arrière-plan dynamique</translation>
         </message>
         <message>
             <source>Texture1</source>
-            <translation type="unfinished" />
+            <translation>Texture 1</translation>
         </message>
         <message>
             <source>Image</source>
@@ -155,11 +155,11 @@
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Réflexion</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Miroir</translation>
         </message>
         <message>
             <source>...</source>
@@ -167,27 +167,27 @@
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformer</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Animation</translation>
         </message>
         <message>
             <source>Texture2</source>
-            <translation type="unfinished" />
+            <translation>Texture 2</translation>
         </message>
         <message>
             <source>Please use one group!</source>
-            <translation type="unfinished" />
+            <translation>Activez au moins un groupe !</translation>
         </message>
         <message>
             <source>Please select one image!</source>
-            <translation type="unfinished" />
+            <translation>Veuillez choisir une image !</translation>
         </message>
         <message>
             <source>Background Image Selector</source>
-            <translation type="unfinished" />
+            <translation>Choix de l'image d'arrière-plan</translation>
         </message>
         <message>
             <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
@@ -198,50 +198,50 @@
         <name>NuvEffectEditor</name>
         <message>
             <source>Bevel Profiles</source>
-            <translation type="unfinished" />
+            <translation>Profils de biseau</translation>
         </message>
         <message>
             <source>Bevel Height</source>
-            <translation type="unfinished" />
+            <translation>Hauteur du biseau</translation>
         </message>
         <message>
             <source>Round Bevel</source>
-            <translation type="unfinished" />
+            <translation>Biseau arrondi</translation>
         </message>
     </context>
     <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
-            <translation type="unfinished" />
+            <translation>Une exportation est encore en cours.</translation>
         </message>
         <message>
             <source>The export size or frame rate is not valid.</source>
-            <translation type="unfinished" />
+            <translation>La taille d'exportation ou la fréquence d'images n'est pas valide.</translation>
         </message>
         <message>
             <source>Flash export is not supported. Please choose another export type.</source>
-            <translation type="unfinished" />
+            <translation>L'exportation Flash n'est pas prise en charge. Choisissez un autre type d'exportation.</translation>
         </message>
         <message>
             <source>The video file "%1" could not be written completely.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier vidéo « %1 » n'a pas pu être écrit entièrement.</translation>
         </message>
         <message>
             <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
-            <translation type="unfinished" />
+            <translation>L'animation est trop grande pour un GIF à palette unique. Choisissez une taille plus petite, moins d'images ou le GIF haute qualité.</translation>
         </message>
         <message>
             <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
-            <translation type="unfinished" />
+            <translation>L'encodeur vidéo n'accepte plus d'images ; « %1 » est incomplet.</translation>
         </message>
         <message>
             <source>The export size is too large for a GIF.</source>
-            <translation type="unfinished" />
+            <translation>La taille d'exportation est trop grande pour un GIF.</translation>
         </message>
         <message>
             <source>Could not write "%1".</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'écrire « %1 ».</translation>
         </message>
     </context>
     <context>
@@ -684,7 +684,7 @@
         </message>
         <message>
             <source>NTSC DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC DV grand écran</translation>
         </message>
         <message>
             <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
@@ -700,7 +700,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 grand écran</translation>
         </message>
         <message>
             <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
@@ -708,7 +708,7 @@
         </message>
         <message>
             <source>NTSC D1 Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 pixels carrés</translation>
         </message>
         <message>
             <source>720:540:Pixel:72:Pixel/Inch:1</source>
@@ -716,7 +716,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 grand écran pixels carrés</translation>
         </message>
         <message>
             <source>864:486:Pixel:72:Pixel/Inch:1</source>
@@ -732,7 +732,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV grand écran</translation>
         </message>
         <message>
             <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
@@ -740,7 +740,7 @@
         </message>
         <message>
             <source>PAL D1/DV Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV pixels carrés</translation>
         </message>
         <message>
             <source>768:576:Pixel:72:Pixel/Inch:1</source>
@@ -748,7 +748,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV grand écran pixels carrés</translation>
         </message>
         <message>
             <source>1024:576:Pixel:72:Pixel/Inch:1</source>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>Cineon Half</source>
-            <translation type="unfinished" />
+            <translation>Cineon demi-format</translation>
         </message>
         <message>
             <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
@@ -832,7 +832,7 @@
         </message>
         <message>
             <source>D4/D16 Standard(0.95)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 standard(0.95)</translation>
         </message>
         <message>
             <source>D1/DV PAL(1.07)</source>
@@ -840,7 +840,7 @@
         </message>
         <message>
             <source>D1/DV NTSC Widescreen(1.2)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV NTSC grand écran(1.2)</translation>
         </message>
         <message>
             <source>HDV 1080/DVCPRO HD 720(1.33)</source>
@@ -848,15 +848,15 @@
         </message>
         <message>
             <source>D1/DV PAL Widescreen(1.42)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV PAL grand écran(1.42)</translation>
         </message>
         <message>
             <source>D4/D16 Distort Widescreen(1.9)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 anamorphique(1.9)</translation>
         </message>
         <message>
             <source>Distort 2:1(2)</source>
-            <translation type="unfinished" />
+            <translation>Anamorphique 2:1(2)</translation>
         </message>
         <message>
             <source>DVCPRO HD 1080(1.5)</source>
@@ -879,7 +879,7 @@
         </message>
         <message>
             <source>Save Path</source>
-            <translation type="unfinished" />
+            <translation>Dossier d'enregistrement</translation>
         </message>
         <message>
             <source>...</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Media</source>
-            <translation type="unfinished" />
+            <translation>Médias</translation>
         </message>
         <message>
             <source>Type</source>
@@ -895,11 +895,11 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier de sortie</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <source>Close</source>
@@ -911,57 +911,60 @@
         </message>
         <message>
             <source>Save Package</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer le paquet</translation>
         </message>
         <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
-            <translation type="unfinished" />
+            <translation>Le paquet a été enregistré dans %1, mais ces fichiers n'y figurent pas ; la copie du document garde leurs anciens chemins :
+%2</translation>
         </message>
         <message>
             <source>The folder %1 already exists.
 Do you want to save the package into it? Files already in it are kept.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier %1 existe déjà.
+Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conservés.</translation>
         </message>
         <message>
             <source>The package folder %1 could not be created.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le dossier du paquet %1.</translation>
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n'est pas un type de média que le paquet accepte</translation>
         </message>
         <message>
             <source>the path leads out of the media folder</source>
-            <translation type="unfinished" />
+            <translation>le chemin sort du dossier des médias</translation>
         </message>
         <message>
             <source>not found</source>
-            <translation type="unfinished" />
+            <translation>introuvable</translation>
         </message>
         <message>
             <source>could not be copied</source>
-            <translation type="unfinished" />
+            <translation>copie impossible</translation>
         </message>
         <message>
             <source>The package could not be saved: the document %1 could not be written.
 %2</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'enregistrer le paquet : le document %1 n'a pas pu être écrit.
+%2</translation>
         </message>
         <message>
             <source>could not be written</source>
-            <translation type="unfinished" />
+            <translation>écriture impossible</translation>
         </message>
     </context>
     <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
-            <translation type="unfinished" />
+            <translation>Réglage de l'arrière-plan skybox</translation>
         </message>
         <message>
             <source>Sky</source>
-            <translation type="unfinished" />
+            <translation>Ciel</translation>
         </message>
         <message>
             <source>Image</source>
@@ -973,38 +976,38 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Animation</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformer</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Réflexion</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Miroir</translation>
         </message>
         <message>
             <source>Floor</source>
-            <translation type="unfinished" />
+            <translation>Sol</translation>
         </message>
     </context>
     <context>
         <name>NuvTextureAnimation</name>
         <message>
             <source>Texture Animation</source>
-            <translation type="unfinished" />
+            <translation>Animation de texture</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Rotation</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Décaler</translation>
         </message>
         <message>
             <source>R</source>
@@ -1012,31 +1015,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Échelle</translation>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>Modèle</translation>
         </message>
         <message>
             <source>None Animation</source>
-            <translation type="unfinished" />
+            <translation>Aucune animation</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>Décalage horiz. ½</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>Décalage vert. ½</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>Échelle horiz. ½</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>Échelle vert. ½</translation>
         </message>
     </context>
     <context>
@@ -1057,19 +1060,19 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <name>NuvTextureTransform</name>
         <message>
             <source>Texture Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformation de texture</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Décaler</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Rotation</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Échelle</translation>
         </message>
         <message>
             <source>R</source>
@@ -1077,31 +1080,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>Modèle</translation>
         </message>
         <message>
             <source>None Transform</source>
-            <translation type="unfinished" />
+            <translation>Sans transformation</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>Décalage horiz. ½</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>Décalage vert. ½</translation>
         </message>
         <message>
             <source>Rotate 90 degree</source>
-            <translation type="unfinished" />
+            <translation>Rotation de 90°</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>Échelle horiz. ½</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>Échelle vert. ½</translation>
         </message>
     </context>
 </TS>

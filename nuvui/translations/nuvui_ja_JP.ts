@@ -5,7 +5,7 @@
         <name>ColorPickerWidget</name>
         <message>
             <source>Pick Color</source>
-            <translation type="unfinished" />
+            <translation>色を取得</translation>
         </message>
     </context>
     <context>
@@ -16,27 +16,27 @@
         </message>
         <message>
             <source>Use more textures</source>
-            <translation type="unfinished" />
+            <translation>複数のテクスチャを使用</translation>
         </message>
         <message>
             <source>Theme Colors</source>
-            <translation type="unfinished" />
+            <translation>テーマの色</translation>
         </message>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>標準の色</translation>
         </message>
         <message>
             <source>Transparency</source>
-            <translation type="unfinished" />
+            <translation>透明度</translation>
         </message>
         <message>
             <source>Custom Color</source>
-            <translation type="unfinished" />
+            <translation>その他の色</translation>
         </message>
         <message>
             <source>No Color</source>
-            <translation type="unfinished" />
+            <translation>色なし</translation>
         </message>
         <message>
             <source>Alpha</source>
@@ -56,79 +56,79 @@
         </message>
         <message>
             <source>Blend</source>
-            <translation type="unfinished" />
+            <translation>ブレンド</translation>
         </message>
         <message>
             <source>Culling</source>
-            <translation type="unfinished" />
+            <translation>背面カリング</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>反射</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>ミラー</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>変形</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>アニメ</translation>
         </message>
         <message>
             <source>Copy Other</source>
-            <translation type="unfinished" />
+            <translation>他へコピー</translation>
         </message>
         <message>
             <source>Update to side</source>
-            <translation type="unfinished" />
+            <translation>側面にも適用</translation>
         </message>
         <message>
             <source>Copy to side</source>
-            <translation type="unfinished" />
+            <translation>側面にコピー</translation>
         </message>
         <message>
             <source>Update to bevel</source>
-            <translation type="unfinished" />
+            <translation>ベベルにも適用</translation>
         </message>
         <message>
             <source>Copy to bevel</source>
-            <translation type="unfinished" />
+            <translation>ベベルにコピー</translation>
         </message>
         <message>
             <source>Update to shape</source>
-            <translation type="unfinished" />
+            <translation>図形にも適用</translation>
         </message>
         <message>
             <source>Copy to shape</source>
-            <translation type="unfinished" />
+            <translation>図形にコピー</translation>
         </message>
         <message>
             <source>Update to fill</source>
-            <translation type="unfinished" />
+            <translation>塗りにも適用</translation>
         </message>
         <message>
             <source>Copy to fill</source>
-            <translation type="unfinished" />
+            <translation>塗りにコピー</translation>
         </message>
         <message>
             <source>Update to outline</source>
-            <translation type="unfinished" />
+            <translation>輪郭にも適用</translation>
         </message>
         <message>
             <source>Copy to outline</source>
-            <translation type="unfinished" />
+            <translation>輪郭にコピー</translation>
         </message>
         <message>
             <source>Update to text</source>
-            <translation type="unfinished" />
+            <translation>テキストにも適用</translation>
         </message>
         <message>
             <source>Copy to text</source>
-            <translation type="unfinished" />
+            <translation>テキストにコピー</translation>
         </message>
         <message>
             <source>Texture Image Selector</source>
@@ -143,11 +143,11 @@
         <name>NuvDynamicSetup</name>
         <message>
             <source>Dynamic Background Setup</source>
-            <translation type="unfinished" />
+            <translation>ダイナミック背景の設定</translation>
         </message>
         <message>
             <source>Texture1</source>
-            <translation type="unfinished" />
+            <translation>テクスチャ 1</translation>
         </message>
         <message>
             <source>Image</source>
@@ -155,11 +155,11 @@
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>反射</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>ミラー</translation>
         </message>
         <message>
             <source>...</source>
@@ -167,27 +167,27 @@
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>変形</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>アニメ</translation>
         </message>
         <message>
             <source>Texture2</source>
-            <translation type="unfinished" />
+            <translation>テクスチャ 2</translation>
         </message>
         <message>
             <source>Please use one group!</source>
-            <translation type="unfinished" />
+            <translation>少なくとも 1 つのグループを使用してください。</translation>
         </message>
         <message>
             <source>Please select one image!</source>
-            <translation type="unfinished" />
+            <translation>画像を選択してください。</translation>
         </message>
         <message>
             <source>Background Image Selector</source>
-            <translation type="unfinished" />
+            <translation>背景画像の選択</translation>
         </message>
         <message>
             <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
@@ -198,50 +198,50 @@
         <name>NuvEffectEditor</name>
         <message>
             <source>Bevel Profiles</source>
-            <translation type="unfinished" />
+            <translation>ベベルの形状</translation>
         </message>
         <message>
             <source>Bevel Height</source>
-            <translation type="unfinished" />
+            <translation>ベベルの高さ</translation>
         </message>
         <message>
             <source>Round Bevel</source>
-            <translation type="unfinished" />
+            <translation>丸いベベル</translation>
         </message>
     </context>
     <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
-            <translation type="unfinished" />
+            <translation>書き出しがまだ実行中です。</translation>
         </message>
         <message>
             <source>The export size or frame rate is not valid.</source>
-            <translation type="unfinished" />
+            <translation>書き出しサイズまたはフレームレートが無効です。</translation>
         </message>
         <message>
             <source>Flash export is not supported. Please choose another export type.</source>
-            <translation type="unfinished" />
+            <translation>Flash への書き出しには対応していません。別の種類を選んでください。</translation>
         </message>
         <message>
             <source>The video file "%1" could not be written completely.</source>
-            <translation type="unfinished" />
+            <translation>ビデオファイル「%1」を最後まで書き込めませんでした。</translation>
         </message>
         <message>
             <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
-            <translation type="unfinished" />
+            <translation>アニメーションが大きすぎて、パレットが 1 つの GIF にできません。サイズを小さくするか、フレーム数を減らすか、高品質の GIF を選んでください。</translation>
         </message>
         <message>
             <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
-            <translation type="unfinished" />
+            <translation>ビデオエンコーダーがフレームを受け付けなくなりました。「%1」は不完全です。</translation>
         </message>
         <message>
             <source>The export size is too large for a GIF.</source>
-            <translation type="unfinished" />
+            <translation>書き出しサイズが GIF には大きすぎます。</translation>
         </message>
         <message>
             <source>Could not write "%1".</source>
-            <translation type="unfinished" />
+            <translation>「%1」を書き込めませんでした。</translation>
         </message>
     </context>
     <context>
@@ -684,7 +684,7 @@
         </message>
         <message>
             <source>NTSC DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC DV ワイド</translation>
         </message>
         <message>
             <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
@@ -700,7 +700,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 ワイド</translation>
         </message>
         <message>
             <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
@@ -708,7 +708,7 @@
         </message>
         <message>
             <source>NTSC D1 Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 正方形ピクセル</translation>
         </message>
         <message>
             <source>720:540:Pixel:72:Pixel/Inch:1</source>
@@ -716,7 +716,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 ワイド 正方形ピクセル</translation>
         </message>
         <message>
             <source>864:486:Pixel:72:Pixel/Inch:1</source>
@@ -732,7 +732,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV ワイド</translation>
         </message>
         <message>
             <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
@@ -740,7 +740,7 @@
         </message>
         <message>
             <source>PAL D1/DV Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV 正方形ピクセル</translation>
         </message>
         <message>
             <source>768:576:Pixel:72:Pixel/Inch:1</source>
@@ -748,7 +748,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV ワイド 正方形ピクセル</translation>
         </message>
         <message>
             <source>1024:576:Pixel:72:Pixel/Inch:1</source>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>Cineon Half</source>
-            <translation type="unfinished" />
+            <translation>Cineon ハーフ</translation>
         </message>
         <message>
             <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
@@ -832,7 +832,7 @@
         </message>
         <message>
             <source>D4/D16 Standard(0.95)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 標準(0.95)</translation>
         </message>
         <message>
             <source>D1/DV PAL(1.07)</source>
@@ -840,7 +840,7 @@
         </message>
         <message>
             <source>D1/DV NTSC Widescreen(1.2)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV NTSC ワイド(1.2)</translation>
         </message>
         <message>
             <source>HDV 1080/DVCPRO HD 720(1.33)</source>
@@ -848,15 +848,15 @@
         </message>
         <message>
             <source>D1/DV PAL Widescreen(1.42)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV PAL ワイド(1.42)</translation>
         </message>
         <message>
             <source>D4/D16 Distort Widescreen(1.9)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 アナモルフィック(1.9)</translation>
         </message>
         <message>
             <source>Distort 2:1(2)</source>
-            <translation type="unfinished" />
+            <translation>アナモルフィック 2:1(2)</translation>
         </message>
         <message>
             <source>DVCPRO HD 1080(1.5)</source>
@@ -879,7 +879,7 @@
         </message>
         <message>
             <source>Save Path</source>
-            <translation type="unfinished" />
+            <translation>保存先</translation>
         </message>
         <message>
             <source>...</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Media</source>
-            <translation type="unfinished" />
+            <translation>メディア</translation>
         </message>
         <message>
             <source>Type</source>
@@ -895,11 +895,11 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>出力フォルダーを開く</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Close</source>
@@ -911,57 +911,60 @@
         </message>
         <message>
             <source>Save Package</source>
-            <translation type="unfinished" />
+            <translation>パッケージの保存</translation>
         </message>
         <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
-            <translation type="unfinished" />
+            <translation>パッケージを %1 に保存しましたが、次のファイルは含まれていません。ドキュメントのコピーには元のパスが残ります:
+%2</translation>
         </message>
         <message>
             <source>The folder %1 already exists.
 Do you want to save the package into it? Files already in it are kept.</source>
-            <translation type="unfinished" />
+            <translation>フォルダー %1 は既に存在します。
+このフォルダーにパッケージを保存しますか？既存のファイルは残ります。</translation>
         </message>
         <message>
             <source>The package folder %1 could not be created.</source>
-            <translation type="unfinished" />
+            <translation>パッケージフォルダー %1 を作成できませんでした。</translation>
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
-            <translation type="unfinished" />
+            <translation>「%1」はパッケージに入れられるメディアの種類ではありません</translation>
         </message>
         <message>
             <source>the path leads out of the media folder</source>
-            <translation type="unfinished" />
+            <translation>パスがメディアフォルダーの外を指しています</translation>
         </message>
         <message>
             <source>not found</source>
-            <translation type="unfinished" />
+            <translation>見つかりません</translation>
         </message>
         <message>
             <source>could not be copied</source>
-            <translation type="unfinished" />
+            <translation>コピーできませんでした</translation>
         </message>
         <message>
             <source>The package could not be saved: the document %1 could not be written.
 %2</source>
-            <translation type="unfinished" />
+            <translation>パッケージを保存できませんでした。ドキュメント %1 を書き込めませんでした。
+%2</translation>
         </message>
         <message>
             <source>could not be written</source>
-            <translation type="unfinished" />
+            <translation>書き込めませんでした</translation>
         </message>
     </context>
     <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
-            <translation type="unfinished" />
+            <translation>スカイボックス背景の設定</translation>
         </message>
         <message>
             <source>Sky</source>
-            <translation type="unfinished" />
+            <translation>空</translation>
         </message>
         <message>
             <source>Image</source>
@@ -973,38 +976,38 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>アニメ</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>変形</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>反射</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>ミラー</translation>
         </message>
         <message>
             <source>Floor</source>
-            <translation type="unfinished" />
+            <translation>床</translation>
         </message>
     </context>
     <context>
         <name>NuvTextureAnimation</name>
         <message>
             <source>Texture Animation</source>
-            <translation type="unfinished" />
+            <translation>テクスチャのアニメーション</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>回転</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>移動</translation>
         </message>
         <message>
             <source>R</source>
@@ -1012,31 +1015,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>拡大縮小</translation>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>ひな形</translation>
         </message>
         <message>
             <source>None Animation</source>
-            <translation type="unfinished" />
+            <translation>アニメーションなし</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>横に半分スクロール</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>縦に半分スクロール</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>横に半分の縮尺</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>縦に半分の縮尺</translation>
         </message>
     </context>
     <context>
@@ -1057,19 +1060,19 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <name>NuvTextureTransform</name>
         <message>
             <source>Texture Transform</source>
-            <translation type="unfinished" />
+            <translation>テクスチャの変形</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>移動</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>回転</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>拡大縮小</translation>
         </message>
         <message>
             <source>R</source>
@@ -1077,31 +1080,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>ひな形</translation>
         </message>
         <message>
             <source>None Transform</source>
-            <translation type="unfinished" />
+            <translation>変形なし</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>横に半分スクロール</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>縦に半分スクロール</translation>
         </message>
         <message>
             <source>Rotate 90 degree</source>
-            <translation type="unfinished" />
+            <translation>90 度回転</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>横に半分の縮尺</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>縦に半分の縮尺</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>ColorPickerWidget</name>
         <message>
             <source>Pick Color</source>
-            <translation type="unfinished" />
+            <translation>Kleur opnemen</translation>
         </message>
     </context>
     <context>
@@ -16,27 +16,27 @@
         </message>
         <message>
             <source>Use more textures</source>
-            <translation type="unfinished" />
+            <translation>Meerdere texturen gebruiken</translation>
         </message>
         <message>
             <source>Theme Colors</source>
-            <translation type="unfinished" />
+            <translation>Themakleuren</translation>
         </message>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Standaardkleuren</translation>
         </message>
         <message>
             <source>Transparency</source>
-            <translation type="unfinished" />
+            <translation>Transparantie</translation>
         </message>
         <message>
             <source>Custom Color</source>
-            <translation type="unfinished" />
+            <translation>Andere kleur</translation>
         </message>
         <message>
             <source>No Color</source>
-            <translation type="unfinished" />
+            <translation>Geen kleur</translation>
         </message>
         <message>
             <source>Alpha</source>
@@ -56,79 +56,79 @@
         </message>
         <message>
             <source>Blend</source>
-            <translation type="unfinished" />
+            <translation>Mengen</translation>
         </message>
         <message>
             <source>Culling</source>
-            <translation type="unfinished" />
+            <translation>Achterkant verbergen</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Reflectie</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Spiegelen</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Plaatsing</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Animatie</translation>
         </message>
         <message>
             <source>Copy Other</source>
-            <translation type="unfinished" />
+            <translation>Naar ander kopiëren</translation>
         </message>
         <message>
             <source>Update to side</source>
-            <translation type="unfinished" />
+            <translation>Op zijkant toepassen</translation>
         </message>
         <message>
             <source>Copy to side</source>
-            <translation type="unfinished" />
+            <translation>Naar zijkant kopiëren</translation>
         </message>
         <message>
             <source>Update to bevel</source>
-            <translation type="unfinished" />
+            <translation>Op afschuining toepassen</translation>
         </message>
         <message>
             <source>Copy to bevel</source>
-            <translation type="unfinished" />
+            <translation>Naar afschuining kopiëren</translation>
         </message>
         <message>
             <source>Update to shape</source>
-            <translation type="unfinished" />
+            <translation>Op vorm toepassen</translation>
         </message>
         <message>
             <source>Copy to shape</source>
-            <translation type="unfinished" />
+            <translation>Naar vorm kopiëren</translation>
         </message>
         <message>
             <source>Update to fill</source>
-            <translation type="unfinished" />
+            <translation>Op vulling toepassen</translation>
         </message>
         <message>
             <source>Copy to fill</source>
-            <translation type="unfinished" />
+            <translation>Naar vulling kopiëren</translation>
         </message>
         <message>
             <source>Update to outline</source>
-            <translation type="unfinished" />
+            <translation>Op omtrek toepassen</translation>
         </message>
         <message>
             <source>Copy to outline</source>
-            <translation type="unfinished" />
+            <translation>Naar omtrek kopiëren</translation>
         </message>
         <message>
             <source>Update to text</source>
-            <translation type="unfinished" />
+            <translation>Op tekst toepassen</translation>
         </message>
         <message>
             <source>Copy to text</source>
-            <translation type="unfinished" />
+            <translation>Naar tekst kopiëren</translation>
         </message>
         <message>
             <source>Texture Image Selector</source>
@@ -143,11 +143,11 @@
         <name>NuvDynamicSetup</name>
         <message>
             <source>Dynamic Background Setup</source>
-            <translation type="unfinished" />
+            <translation>Dynamische achtergrond instellen</translation>
         </message>
         <message>
             <source>Texture1</source>
-            <translation type="unfinished" />
+            <translation>Textuur 1</translation>
         </message>
         <message>
             <source>Image</source>
@@ -155,11 +155,11 @@
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Reflectie</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Spiegelen</translation>
         </message>
         <message>
             <source>...</source>
@@ -167,27 +167,27 @@
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Plaatsing</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Animatie</translation>
         </message>
         <message>
             <source>Texture2</source>
-            <translation type="unfinished" />
+            <translation>Textuur 2</translation>
         </message>
         <message>
             <source>Please use one group!</source>
-            <translation type="unfinished" />
+            <translation>Gebruik minstens één groep!</translation>
         </message>
         <message>
             <source>Please select one image!</source>
-            <translation type="unfinished" />
+            <translation>Selecteer een afbeelding!</translation>
         </message>
         <message>
             <source>Background Image Selector</source>
-            <translation type="unfinished" />
+            <translation>Achtergrondafbeelding kiezen</translation>
         </message>
         <message>
             <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
@@ -198,50 +198,50 @@
         <name>NuvEffectEditor</name>
         <message>
             <source>Bevel Profiles</source>
-            <translation type="unfinished" />
+            <translation>Afschuiningsprofielen</translation>
         </message>
         <message>
             <source>Bevel Height</source>
-            <translation type="unfinished" />
+            <translation>Afschuiningshoogte</translation>
         </message>
         <message>
             <source>Round Bevel</source>
-            <translation type="unfinished" />
+            <translation>Ronde afschuining</translation>
         </message>
     </context>
     <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
-            <translation type="unfinished" />
+            <translation>Er loopt nog een export.</translation>
         </message>
         <message>
             <source>The export size or frame rate is not valid.</source>
-            <translation type="unfinished" />
+            <translation>De exportgrootte of framesnelheid is ongeldig.</translation>
         </message>
         <message>
             <source>Flash export is not supported. Please choose another export type.</source>
-            <translation type="unfinished" />
+            <translation>Exporteren naar Flash wordt niet ondersteund. Kies een ander exporttype.</translation>
         </message>
         <message>
             <source>The video file "%1" could not be written completely.</source>
-            <translation type="unfinished" />
+            <translation>Het videobestand "%1" kon niet volledig worden geschreven.</translation>
         </message>
         <message>
             <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
-            <translation type="unfinished" />
+            <translation>De animatie is te groot voor een GIF met één palet. Kies een kleinere grootte, minder frames of de GIF van hoge kwaliteit.</translation>
         </message>
         <message>
             <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
-            <translation type="unfinished" />
+            <translation>De video-encoder accepteert geen frames meer; "%1" is onvolledig.</translation>
         </message>
         <message>
             <source>The export size is too large for a GIF.</source>
-            <translation type="unfinished" />
+            <translation>De exportgrootte is te groot voor een GIF.</translation>
         </message>
         <message>
             <source>Could not write "%1".</source>
-            <translation type="unfinished" />
+            <translation>Kon "%1" niet schrijven.</translation>
         </message>
     </context>
     <context>
@@ -684,7 +684,7 @@
         </message>
         <message>
             <source>NTSC DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC DV breedbeeld</translation>
         </message>
         <message>
             <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
@@ -700,7 +700,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 breedbeeld</translation>
         </message>
         <message>
             <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
@@ -708,7 +708,7 @@
         </message>
         <message>
             <source>NTSC D1 Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 vierkante pixel</translation>
         </message>
         <message>
             <source>720:540:Pixel:72:Pixel/Inch:1</source>
@@ -716,7 +716,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 breedbeeld vierkante pixel</translation>
         </message>
         <message>
             <source>864:486:Pixel:72:Pixel/Inch:1</source>
@@ -732,7 +732,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV breedbeeld</translation>
         </message>
         <message>
             <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
@@ -740,7 +740,7 @@
         </message>
         <message>
             <source>PAL D1/DV Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV vierkante pixel</translation>
         </message>
         <message>
             <source>768:576:Pixel:72:Pixel/Inch:1</source>
@@ -748,7 +748,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV breedbeeld vierkante pixel</translation>
         </message>
         <message>
             <source>1024:576:Pixel:72:Pixel/Inch:1</source>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>Cineon Half</source>
-            <translation type="unfinished" />
+            <translation>Cineon halve grootte</translation>
         </message>
         <message>
             <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
@@ -832,7 +832,7 @@
         </message>
         <message>
             <source>D4/D16 Standard(0.95)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 standaard(0.95)</translation>
         </message>
         <message>
             <source>D1/DV PAL(1.07)</source>
@@ -840,7 +840,7 @@
         </message>
         <message>
             <source>D1/DV NTSC Widescreen(1.2)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV NTSC breedbeeld(1.2)</translation>
         </message>
         <message>
             <source>HDV 1080/DVCPRO HD 720(1.33)</source>
@@ -848,15 +848,15 @@
         </message>
         <message>
             <source>D1/DV PAL Widescreen(1.42)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV PAL breedbeeld(1.42)</translation>
         </message>
         <message>
             <source>D4/D16 Distort Widescreen(1.9)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 anamorf(1.9)</translation>
         </message>
         <message>
             <source>Distort 2:1(2)</source>
-            <translation type="unfinished" />
+            <translation>Anamorf 2:1(2)</translation>
         </message>
         <message>
             <source>DVCPRO HD 1080(1.5)</source>
@@ -879,7 +879,7 @@
         </message>
         <message>
             <source>Save Path</source>
-            <translation type="unfinished" />
+            <translation>Opslaglocatie</translation>
         </message>
         <message>
             <source>...</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Media</source>
-            <translation type="unfinished" />
+            <translation>Media</translation>
         </message>
         <message>
             <source>Type</source>
@@ -895,11 +895,11 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Uitvoermap openen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Opslaan</translation>
         </message>
         <message>
             <source>Close</source>
@@ -911,57 +911,60 @@
         </message>
         <message>
             <source>Save Package</source>
-            <translation type="unfinished" />
+            <translation>Pakket opslaan</translation>
         </message>
         <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
-            <translation type="unfinished" />
+            <translation>Het pakket is opgeslagen in %1, maar deze bestanden ontbreken erin; de kopie van het document houdt hun oude paden:
+%2</translation>
         </message>
         <message>
             <source>The folder %1 already exists.
 Do you want to save the package into it? Files already in it are kept.</source>
-            <translation type="unfinished" />
+            <translation>De map %1 bestaat al.
+Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</translation>
         </message>
         <message>
             <source>The package folder %1 could not be created.</source>
-            <translation type="unfinished" />
+            <translation>De pakketmap %1 kon niet worden aangemaakt.</translation>
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
-            <translation type="unfinished" />
+            <translation>"%1" is geen soort media die het pakket bevat</translation>
         </message>
         <message>
             <source>the path leads out of the media folder</source>
-            <translation type="unfinished" />
+            <translation>het pad leidt buiten de mediamap</translation>
         </message>
         <message>
             <source>not found</source>
-            <translation type="unfinished" />
+            <translation>niet gevonden</translation>
         </message>
         <message>
             <source>could not be copied</source>
-            <translation type="unfinished" />
+            <translation>kon niet worden gekopieerd</translation>
         </message>
         <message>
             <source>The package could not be saved: the document %1 could not be written.
 %2</source>
-            <translation type="unfinished" />
+            <translation>Het pakket kon niet worden opgeslagen: het document %1 kon niet worden geschreven.
+%2</translation>
         </message>
         <message>
             <source>could not be written</source>
-            <translation type="unfinished" />
+            <translation>kon niet worden geschreven</translation>
         </message>
     </context>
     <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
-            <translation type="unfinished" />
+            <translation>Skybox-achtergrond instellen</translation>
         </message>
         <message>
             <source>Sky</source>
-            <translation type="unfinished" />
+            <translation>Lucht</translation>
         </message>
         <message>
             <source>Image</source>
@@ -973,38 +976,38 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Animatie</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Plaatsing</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Reflectie</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Spiegelen</translation>
         </message>
         <message>
             <source>Floor</source>
-            <translation type="unfinished" />
+            <translation>Vloer</translation>
         </message>
     </context>
     <context>
         <name>NuvTextureAnimation</name>
         <message>
             <source>Texture Animation</source>
-            <translation type="unfinished" />
+            <translation>Textuuranimatie</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Draaien</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Schuif</translation>
         </message>
         <message>
             <source>R</source>
@@ -1012,31 +1015,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Schalen</translation>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>Sjabloon</translation>
         </message>
         <message>
             <source>None Animation</source>
-            <translation type="unfinished" />
+            <translation>Geen animatie</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>Schuif horizontaal ½</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>Schuif verticaal ½</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>Schaal horizontaal ½</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>Schaal verticaal ½</translation>
         </message>
     </context>
     <context>
@@ -1057,19 +1060,19 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <name>NuvTextureTransform</name>
         <message>
             <source>Texture Transform</source>
-            <translation type="unfinished" />
+            <translation>Textuurtransformatie</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Schuif</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Draaien</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Schalen</translation>
         </message>
         <message>
             <source>R</source>
@@ -1077,31 +1080,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>Sjabloon</translation>
         </message>
         <message>
             <source>None Transform</source>
-            <translation type="unfinished" />
+            <translation>Geen transformatie</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>Schuif horizontaal ½</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>Schuif verticaal ½</translation>
         </message>
         <message>
             <source>Rotate 90 degree</source>
-            <translation type="unfinished" />
+            <translation>90 graden draaien</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>Schaal horizontaal ½</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>Schaal verticaal ½</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>ColorPickerWidget</name>
         <message>
             <source>Pick Color</source>
-            <translation type="unfinished" />
+            <translation>Пипетка</translation>
         </message>
     </context>
     <context>
@@ -16,27 +16,27 @@
         </message>
         <message>
             <source>Use more textures</source>
-            <translation type="unfinished" />
+            <translation>Использовать несколько текстур</translation>
         </message>
         <message>
             <source>Theme Colors</source>
-            <translation type="unfinished" />
+            <translation>Цвета темы</translation>
         </message>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>Стандартные цвета</translation>
         </message>
         <message>
             <source>Transparency</source>
-            <translation type="unfinished" />
+            <translation>Прозрачность</translation>
         </message>
         <message>
             <source>Custom Color</source>
-            <translation type="unfinished" />
+            <translation>Другой цвет</translation>
         </message>
         <message>
             <source>No Color</source>
-            <translation type="unfinished" />
+            <translation>Без цвета</translation>
         </message>
         <message>
             <source>Alpha</source>
@@ -56,79 +56,79 @@
         </message>
         <message>
             <source>Blend</source>
-            <translation type="unfinished" />
+            <translation>Смешивание</translation>
         </message>
         <message>
             <source>Culling</source>
-            <translation type="unfinished" />
+            <translation>Отсечение граней</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Отражать</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Зеркало</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Геометрия</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Анимация</translation>
         </message>
         <message>
             <source>Copy Other</source>
-            <translation type="unfinished" />
+            <translation>Копировать в другое</translation>
         </message>
         <message>
             <source>Update to side</source>
-            <translation type="unfinished" />
+            <translation>Применить к боковой грани</translation>
         </message>
         <message>
             <source>Copy to side</source>
-            <translation type="unfinished" />
+            <translation>Копировать на боковую грань</translation>
         </message>
         <message>
             <source>Update to bevel</source>
-            <translation type="unfinished" />
+            <translation>Применить к фаске</translation>
         </message>
         <message>
             <source>Copy to bevel</source>
-            <translation type="unfinished" />
+            <translation>Копировать на фаску</translation>
         </message>
         <message>
             <source>Update to shape</source>
-            <translation type="unfinished" />
+            <translation>Применить к фигуре</translation>
         </message>
         <message>
             <source>Copy to shape</source>
-            <translation type="unfinished" />
+            <translation>Копировать на фигуру</translation>
         </message>
         <message>
             <source>Update to fill</source>
-            <translation type="unfinished" />
+            <translation>Применить к заливке</translation>
         </message>
         <message>
             <source>Copy to fill</source>
-            <translation type="unfinished" />
+            <translation>Копировать в заливку</translation>
         </message>
         <message>
             <source>Update to outline</source>
-            <translation type="unfinished" />
+            <translation>Применить к контуру</translation>
         </message>
         <message>
             <source>Copy to outline</source>
-            <translation type="unfinished" />
+            <translation>Копировать в контур</translation>
         </message>
         <message>
             <source>Update to text</source>
-            <translation type="unfinished" />
+            <translation>Применить к тексту</translation>
         </message>
         <message>
             <source>Copy to text</source>
-            <translation type="unfinished" />
+            <translation>Копировать в текст</translation>
         </message>
         <message>
             <source>Texture Image Selector</source>
@@ -143,11 +143,11 @@
         <name>NuvDynamicSetup</name>
         <message>
             <source>Dynamic Background Setup</source>
-            <translation type="unfinished" />
+            <translation>Настройка динамического фона</translation>
         </message>
         <message>
             <source>Texture1</source>
-            <translation type="unfinished" />
+            <translation>Текстура 1</translation>
         </message>
         <message>
             <source>Image</source>
@@ -155,11 +155,11 @@
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Отражать</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Зеркало</translation>
         </message>
         <message>
             <source>...</source>
@@ -167,27 +167,27 @@
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Геометрия</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Анимация</translation>
         </message>
         <message>
             <source>Texture2</source>
-            <translation type="unfinished" />
+            <translation>Текстура 2</translation>
         </message>
         <message>
             <source>Please use one group!</source>
-            <translation type="unfinished" />
+            <translation>Включите хотя бы одну группу!</translation>
         </message>
         <message>
             <source>Please select one image!</source>
-            <translation type="unfinished" />
+            <translation>Выберите изображение!</translation>
         </message>
         <message>
             <source>Background Image Selector</source>
-            <translation type="unfinished" />
+            <translation>Выбор фонового изображения</translation>
         </message>
         <message>
             <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
@@ -198,50 +198,50 @@
         <name>NuvEffectEditor</name>
         <message>
             <source>Bevel Profiles</source>
-            <translation type="unfinished" />
+            <translation>Профили фаски</translation>
         </message>
         <message>
             <source>Bevel Height</source>
-            <translation type="unfinished" />
+            <translation>Высота фаски</translation>
         </message>
         <message>
             <source>Round Bevel</source>
-            <translation type="unfinished" />
+            <translation>Скруглённая фаска</translation>
         </message>
     </context>
     <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
-            <translation type="unfinished" />
+            <translation>Экспорт ещё выполняется.</translation>
         </message>
         <message>
             <source>The export size or frame rate is not valid.</source>
-            <translation type="unfinished" />
+            <translation>Недопустимый размер экспорта или частота кадров.</translation>
         </message>
         <message>
             <source>Flash export is not supported. Please choose another export type.</source>
-            <translation type="unfinished" />
+            <translation>Экспорт во Flash не поддерживается. Выберите другой тип экспорта.</translation>
         </message>
         <message>
             <source>The video file "%1" could not be written completely.</source>
-            <translation type="unfinished" />
+            <translation>Видеофайл «%1» не удалось записать полностью.</translation>
         </message>
         <message>
             <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
-            <translation type="unfinished" />
+            <translation>Анимация слишком велика для GIF с одной палитрой. Выберите меньший размер, меньше кадров или GIF высокого качества.</translation>
         </message>
         <message>
             <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
-            <translation type="unfinished" />
+            <translation>Видеокодер перестал принимать кадры; файл «%1» неполный.</translation>
         </message>
         <message>
             <source>The export size is too large for a GIF.</source>
-            <translation type="unfinished" />
+            <translation>Размер экспорта слишком велик для GIF.</translation>
         </message>
         <message>
             <source>Could not write "%1".</source>
-            <translation type="unfinished" />
+            <translation>Не удалось записать «%1».</translation>
         </message>
     </context>
     <context>
@@ -684,7 +684,7 @@
         </message>
         <message>
             <source>NTSC DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC DV широкий</translation>
         </message>
         <message>
             <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
@@ -700,7 +700,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 широкий</translation>
         </message>
         <message>
             <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
@@ -708,7 +708,7 @@
         </message>
         <message>
             <source>NTSC D1 Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 квадратный пиксель</translation>
         </message>
         <message>
             <source>720:540:Pixel:72:Pixel/Inch:1</source>
@@ -716,7 +716,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 широкий квадратный пиксель</translation>
         </message>
         <message>
             <source>864:486:Pixel:72:Pixel/Inch:1</source>
@@ -732,7 +732,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV широкий</translation>
         </message>
         <message>
             <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
@@ -740,7 +740,7 @@
         </message>
         <message>
             <source>PAL D1/DV Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV квадратный пиксель</translation>
         </message>
         <message>
             <source>768:576:Pixel:72:Pixel/Inch:1</source>
@@ -748,7 +748,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV широкий квадратный пиксель</translation>
         </message>
         <message>
             <source>1024:576:Pixel:72:Pixel/Inch:1</source>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>Cineon Half</source>
-            <translation type="unfinished" />
+            <translation>Cineon половинный</translation>
         </message>
         <message>
             <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
@@ -832,7 +832,7 @@
         </message>
         <message>
             <source>D4/D16 Standard(0.95)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 стандарт(0.95)</translation>
         </message>
         <message>
             <source>D1/DV PAL(1.07)</source>
@@ -840,7 +840,7 @@
         </message>
         <message>
             <source>D1/DV NTSC Widescreen(1.2)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV NTSC широкий(1.2)</translation>
         </message>
         <message>
             <source>HDV 1080/DVCPRO HD 720(1.33)</source>
@@ -848,15 +848,15 @@
         </message>
         <message>
             <source>D1/DV PAL Widescreen(1.42)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV PAL широкий(1.42)</translation>
         </message>
         <message>
             <source>D4/D16 Distort Widescreen(1.9)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 анаморфный(1.9)</translation>
         </message>
         <message>
             <source>Distort 2:1(2)</source>
-            <translation type="unfinished" />
+            <translation>Анаморфный 2:1(2)</translation>
         </message>
         <message>
             <source>DVCPRO HD 1080(1.5)</source>
@@ -879,7 +879,7 @@
         </message>
         <message>
             <source>Save Path</source>
-            <translation type="unfinished" />
+            <translation>Путь сохранения</translation>
         </message>
         <message>
             <source>...</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Media</source>
-            <translation type="unfinished" />
+            <translation>Медиафайлы</translation>
         </message>
         <message>
             <source>Type</source>
@@ -895,11 +895,11 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>Открыть папку вывода</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Close</source>
@@ -911,57 +911,60 @@
         </message>
         <message>
             <source>Save Package</source>
-            <translation type="unfinished" />
+            <translation>Сохранить пакет</translation>
         </message>
         <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
-            <translation type="unfinished" />
+            <translation>Пакет сохранён в %1, но в нём нет этих файлов; копия документа хранит их прежние пути:
+%2</translation>
         </message>
         <message>
             <source>The folder %1 already exists.
 Do you want to save the package into it? Files already in it are kept.</source>
-            <translation type="unfinished" />
+            <translation>Папка %1 уже существует.
+Сохранить пакет в неё? Уже имеющиеся в ней файлы останутся.</translation>
         </message>
         <message>
             <source>The package folder %1 could not be created.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось создать папку пакета %1.</translation>
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
-            <translation type="unfinished" />
+            <translation>пакет не хранит медиафайлы вида «%1»</translation>
         </message>
         <message>
             <source>the path leads out of the media folder</source>
-            <translation type="unfinished" />
+            <translation>путь ведёт за пределы папки медиафайлов</translation>
         </message>
         <message>
             <source>not found</source>
-            <translation type="unfinished" />
+            <translation>не найден</translation>
         </message>
         <message>
             <source>could not be copied</source>
-            <translation type="unfinished" />
+            <translation>не удалось скопировать</translation>
         </message>
         <message>
             <source>The package could not be saved: the document %1 could not be written.
 %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить пакет: не удалось записать документ %1.
+%2</translation>
         </message>
         <message>
             <source>could not be written</source>
-            <translation type="unfinished" />
+            <translation>не удалось записать</translation>
         </message>
     </context>
     <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
-            <translation type="unfinished" />
+            <translation>Настройка фона-скайбокса</translation>
         </message>
         <message>
             <source>Sky</source>
-            <translation type="unfinished" />
+            <translation>Небо</translation>
         </message>
         <message>
             <source>Image</source>
@@ -973,38 +976,38 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>Анимация</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>Геометрия</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>Отражать</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>Зеркало</translation>
         </message>
         <message>
             <source>Floor</source>
-            <translation type="unfinished" />
+            <translation>Пол</translation>
         </message>
     </context>
     <context>
         <name>NuvTextureAnimation</name>
         <message>
             <source>Texture Animation</source>
-            <translation type="unfinished" />
+            <translation>Анимация текстуры</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Поворот</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Сдвиг</translation>
         </message>
         <message>
             <source>R</source>
@@ -1012,31 +1015,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Размер</translation>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>Шаблон</translation>
         </message>
         <message>
             <source>None Animation</source>
-            <translation type="unfinished" />
+            <translation>Без анимации</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>Сдвиг по гориз. ½</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>Сдвиг по верт. ½</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>Размер по гориз. ½</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>Размер по верт. ½</translation>
         </message>
     </context>
     <context>
@@ -1057,19 +1060,19 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <name>NuvTextureTransform</name>
         <message>
             <source>Texture Transform</source>
-            <translation type="unfinished" />
+            <translation>Преобразование текстуры</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Сдвиг</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Поворот</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Размер</translation>
         </message>
         <message>
             <source>R</source>
@@ -1077,31 +1080,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>Шаблон</translation>
         </message>
         <message>
             <source>None Transform</source>
-            <translation type="unfinished" />
+            <translation>Без изменений</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>Сдвиг по гориз. ½</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>Сдвиг по верт. ½</translation>
         </message>
         <message>
             <source>Rotate 90 degree</source>
-            <translation type="unfinished" />
+            <translation>Поворот на 90°</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>Размер по гориз. ½</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>Размер по верт. ½</translation>
         </message>
     </context>
 </TS>

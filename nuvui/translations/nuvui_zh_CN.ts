@@ -5,7 +5,7 @@
         <name>ColorPickerWidget</name>
         <message>
             <source>Pick Color</source>
-            <translation type="unfinished" />
+            <translation>拾取颜色</translation>
         </message>
     </context>
     <context>
@@ -16,27 +16,27 @@
         </message>
         <message>
             <source>Use more textures</source>
-            <translation type="unfinished" />
+            <translation>使用多个纹理</translation>
         </message>
         <message>
             <source>Theme Colors</source>
-            <translation type="unfinished" />
+            <translation>主题颜色</translation>
         </message>
         <message>
             <source>Standard Colors</source>
-            <translation type="unfinished" />
+            <translation>标准色</translation>
         </message>
         <message>
             <source>Transparency</source>
-            <translation type="unfinished" />
+            <translation>透明度</translation>
         </message>
         <message>
             <source>Custom Color</source>
-            <translation type="unfinished" />
+            <translation>其他颜色</translation>
         </message>
         <message>
             <source>No Color</source>
-            <translation type="unfinished" />
+            <translation>无颜色</translation>
         </message>
         <message>
             <source>Alpha</source>
@@ -56,79 +56,79 @@
         </message>
         <message>
             <source>Blend</source>
-            <translation type="unfinished" />
+            <translation>混合</translation>
         </message>
         <message>
             <source>Culling</source>
-            <translation type="unfinished" />
+            <translation>背面剔除</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>反射</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>镜像</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>变换</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>动画</translation>
         </message>
         <message>
             <source>Copy Other</source>
-            <translation type="unfinished" />
+            <translation>复制到其他</translation>
         </message>
         <message>
             <source>Update to side</source>
-            <translation type="unfinished" />
+            <translation>同时应用到侧面</translation>
         </message>
         <message>
             <source>Copy to side</source>
-            <translation type="unfinished" />
+            <translation>复制到侧面</translation>
         </message>
         <message>
             <source>Update to bevel</source>
-            <translation type="unfinished" />
+            <translation>同时应用到倒角</translation>
         </message>
         <message>
             <source>Copy to bevel</source>
-            <translation type="unfinished" />
+            <translation>复制到倒角</translation>
         </message>
         <message>
             <source>Update to shape</source>
-            <translation type="unfinished" />
+            <translation>同时应用到形状</translation>
         </message>
         <message>
             <source>Copy to shape</source>
-            <translation type="unfinished" />
+            <translation>复制到形状</translation>
         </message>
         <message>
             <source>Update to fill</source>
-            <translation type="unfinished" />
+            <translation>同时应用到填充</translation>
         </message>
         <message>
             <source>Copy to fill</source>
-            <translation type="unfinished" />
+            <translation>复制到填充</translation>
         </message>
         <message>
             <source>Update to outline</source>
-            <translation type="unfinished" />
+            <translation>同时应用到轮廓</translation>
         </message>
         <message>
             <source>Copy to outline</source>
-            <translation type="unfinished" />
+            <translation>复制到轮廓</translation>
         </message>
         <message>
             <source>Update to text</source>
-            <translation type="unfinished" />
+            <translation>同时应用到文本</translation>
         </message>
         <message>
             <source>Copy to text</source>
-            <translation type="unfinished" />
+            <translation>复制到文本</translation>
         </message>
         <message>
             <source>Texture Image Selector</source>
@@ -143,11 +143,11 @@
         <name>NuvDynamicSetup</name>
         <message>
             <source>Dynamic Background Setup</source>
-            <translation type="unfinished" />
+            <translation>动态背景设置</translation>
         </message>
         <message>
             <source>Texture1</source>
-            <translation type="unfinished" />
+            <translation>纹理 1</translation>
         </message>
         <message>
             <source>Image</source>
@@ -155,11 +155,11 @@
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>反射</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>镜像</translation>
         </message>
         <message>
             <source>...</source>
@@ -167,27 +167,27 @@
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>变换</translation>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>动画</translation>
         </message>
         <message>
             <source>Texture2</source>
-            <translation type="unfinished" />
+            <translation>纹理 2</translation>
         </message>
         <message>
             <source>Please use one group!</source>
-            <translation type="unfinished" />
+            <translation>请至少使用一个组！</translation>
         </message>
         <message>
             <source>Please select one image!</source>
-            <translation type="unfinished" />
+            <translation>请选择一张图像！</translation>
         </message>
         <message>
             <source>Background Image Selector</source>
-            <translation type="unfinished" />
+            <translation>选择背景图像</translation>
         </message>
         <message>
             <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
@@ -198,50 +198,50 @@
         <name>NuvEffectEditor</name>
         <message>
             <source>Bevel Profiles</source>
-            <translation type="unfinished" />
+            <translation>倒角轮廓</translation>
         </message>
         <message>
             <source>Bevel Height</source>
-            <translation type="unfinished" />
+            <translation>倒角高度</translation>
         </message>
         <message>
             <source>Round Bevel</source>
-            <translation type="unfinished" />
+            <translation>圆角倒角</translation>
         </message>
     </context>
     <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
-            <translation type="unfinished" />
+            <translation>仍有导出正在进行。</translation>
         </message>
         <message>
             <source>The export size or frame rate is not valid.</source>
-            <translation type="unfinished" />
+            <translation>导出尺寸或帧速率无效。</translation>
         </message>
         <message>
             <source>Flash export is not supported. Please choose another export type.</source>
-            <translation type="unfinished" />
+            <translation>不支持导出 Flash。请选择其他导出类型。</translation>
         </message>
         <message>
             <source>The video file "%1" could not be written completely.</source>
-            <translation type="unfinished" />
+            <translation>视频文件“%1”未能完整写入。</translation>
         </message>
         <message>
             <source>The animation is too large for a GIF with one palette. Please choose a smaller size, fewer frames or the high quality GIF.</source>
-            <translation type="unfinished" />
+            <translation>动画太大，无法生成单一调色板的 GIF。请选择较小的尺寸、较少的帧或高质量 GIF。</translation>
         </message>
         <message>
             <source>The video encoder stopped accepting frames; "%1" is incomplete.</source>
-            <translation type="unfinished" />
+            <translation>视频编码器已停止接收帧；“%1”不完整。</translation>
         </message>
         <message>
             <source>The export size is too large for a GIF.</source>
-            <translation type="unfinished" />
+            <translation>导出尺寸对 GIF 来说过大。</translation>
         </message>
         <message>
             <source>Could not write "%1".</source>
-            <translation type="unfinished" />
+            <translation>无法写入“%1”。</translation>
         </message>
     </context>
     <context>
@@ -684,7 +684,7 @@
         </message>
         <message>
             <source>NTSC DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC DV 宽屏</translation>
         </message>
         <message>
             <source>720:480:Pixel:72:Pixel/Inch:1.2</source>
@@ -700,7 +700,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 宽屏</translation>
         </message>
         <message>
             <source>720:486:Pixel:72:Pixel/Inch:1.2</source>
@@ -708,7 +708,7 @@
         </message>
         <message>
             <source>NTSC D1 Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 方形像素</translation>
         </message>
         <message>
             <source>720:540:Pixel:72:Pixel/Inch:1</source>
@@ -716,7 +716,7 @@
         </message>
         <message>
             <source>NTSC D1 Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>NTSC D1 宽屏 方形像素</translation>
         </message>
         <message>
             <source>864:486:Pixel:72:Pixel/Inch:1</source>
@@ -732,7 +732,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV 宽屏</translation>
         </message>
         <message>
             <source>720:576:Pixel:72:Pixel/Inch:1.42</source>
@@ -740,7 +740,7 @@
         </message>
         <message>
             <source>PAL D1/DV Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV 方形像素</translation>
         </message>
         <message>
             <source>768:576:Pixel:72:Pixel/Inch:1</source>
@@ -748,7 +748,7 @@
         </message>
         <message>
             <source>PAL D1/DV Widescreen Square Pixel</source>
-            <translation type="unfinished" />
+            <translation>PAL D1/DV 宽屏 方形像素</translation>
         </message>
         <message>
             <source>1024:576:Pixel:72:Pixel/Inch:1</source>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>Cineon Half</source>
-            <translation type="unfinished" />
+            <translation>Cineon 半尺寸</translation>
         </message>
         <message>
             <source>1828:1332:Pixel:72:Pixel/Inch:1</source>
@@ -832,7 +832,7 @@
         </message>
         <message>
             <source>D4/D16 Standard(0.95)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 标准(0.95)</translation>
         </message>
         <message>
             <source>D1/DV PAL(1.07)</source>
@@ -840,7 +840,7 @@
         </message>
         <message>
             <source>D1/DV NTSC Widescreen(1.2)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV NTSC 宽屏(1.2)</translation>
         </message>
         <message>
             <source>HDV 1080/DVCPRO HD 720(1.33)</source>
@@ -848,15 +848,15 @@
         </message>
         <message>
             <source>D1/DV PAL Widescreen(1.42)</source>
-            <translation type="unfinished" />
+            <translation>D1/DV PAL 宽屏(1.42)</translation>
         </message>
         <message>
             <source>D4/D16 Distort Widescreen(1.9)</source>
-            <translation type="unfinished" />
+            <translation>D4/D16 变形宽屏(1.9)</translation>
         </message>
         <message>
             <source>Distort 2:1(2)</source>
-            <translation type="unfinished" />
+            <translation>变形 2:1(2)</translation>
         </message>
         <message>
             <source>DVCPRO HD 1080(1.5)</source>
@@ -879,7 +879,7 @@
         </message>
         <message>
             <source>Save Path</source>
-            <translation type="unfinished" />
+            <translation>保存路径</translation>
         </message>
         <message>
             <source>...</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Media</source>
-            <translation type="unfinished" />
+            <translation>媒体</translation>
         </message>
         <message>
             <source>Type</source>
@@ -895,11 +895,11 @@
         </message>
         <message>
             <source>Open Output Folder</source>
-            <translation type="unfinished" />
+            <translation>打开输出文件夹</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Close</source>
@@ -911,57 +911,60 @@
         </message>
         <message>
             <source>Save Package</source>
-            <translation type="unfinished" />
+            <translation>保存文件包</translation>
         </message>
         <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
-            <translation type="unfinished" />
+            <translation>文件包已保存到 %1，但缺少以下文件；文档副本保留它们原来的路径：
+%2</translation>
         </message>
         <message>
             <source>The folder %1 already exists.
 Do you want to save the package into it? Files already in it are kept.</source>
-            <translation type="unfinished" />
+            <translation>文件夹 %1 已存在。
+是否将文件包保存到其中？其中已有的文件将保留。</translation>
         </message>
         <message>
             <source>The package folder %1 could not be created.</source>
-            <translation type="unfinished" />
+            <translation>无法创建文件包文件夹 %1。</translation>
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
-            <translation type="unfinished" />
+            <translation>“%1”不是文件包可收纳的媒体类型</translation>
         </message>
         <message>
             <source>the path leads out of the media folder</source>
-            <translation type="unfinished" />
+            <translation>路径指向媒体文件夹之外</translation>
         </message>
         <message>
             <source>not found</source>
-            <translation type="unfinished" />
+            <translation>未找到</translation>
         </message>
         <message>
             <source>could not be copied</source>
-            <translation type="unfinished" />
+            <translation>无法复制</translation>
         </message>
         <message>
             <source>The package could not be saved: the document %1 could not be written.
 %2</source>
-            <translation type="unfinished" />
+            <translation>无法保存文件包：无法写入文档 %1。
+%2</translation>
         </message>
         <message>
             <source>could not be written</source>
-            <translation type="unfinished" />
+            <translation>无法写入</translation>
         </message>
     </context>
     <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
-            <translation type="unfinished" />
+            <translation>天空盒背景设置</translation>
         </message>
         <message>
             <source>Sky</source>
-            <translation type="unfinished" />
+            <translation>天空</translation>
         </message>
         <message>
             <source>Image</source>
@@ -973,38 +976,38 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Animation</source>
-            <translation type="unfinished" />
+            <translation>动画</translation>
         </message>
         <message>
             <source>Transform</source>
-            <translation type="unfinished" />
+            <translation>变换</translation>
         </message>
         <message>
             <source>Reflection</source>
-            <translation type="unfinished" />
+            <translation>反射</translation>
         </message>
         <message>
             <source>Mirror</source>
-            <translation type="unfinished" />
+            <translation>镜像</translation>
         </message>
         <message>
             <source>Floor</source>
-            <translation type="unfinished" />
+            <translation>地面</translation>
         </message>
     </context>
     <context>
         <name>NuvTextureAnimation</name>
         <message>
             <source>Texture Animation</source>
-            <translation type="unfinished" />
+            <translation>纹理动画</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>旋转</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>滚动</translation>
         </message>
         <message>
             <source>R</source>
@@ -1012,31 +1015,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>模板</translation>
         </message>
         <message>
             <source>None Animation</source>
-            <translation type="unfinished" />
+            <translation>无动画</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>水平滚动一半</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>垂直滚动一半</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>水平缩放一半</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>垂直缩放一半</translation>
         </message>
     </context>
     <context>
@@ -1057,19 +1060,19 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <name>NuvTextureTransform</name>
         <message>
             <source>Texture Transform</source>
-            <translation type="unfinished" />
+            <translation>纹理变换</translation>
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>滚动</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>旋转</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>R</source>
@@ -1077,31 +1080,31 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Template</source>
-            <translation type="unfinished" />
+            <translation>模板</translation>
         </message>
         <message>
             <source>None Transform</source>
-            <translation type="unfinished" />
+            <translation>无变换</translation>
         </message>
         <message>
             <source>Horizontal scroll half</source>
-            <translation type="unfinished" />
+            <translation>水平滚动一半</translation>
         </message>
         <message>
             <source>Vertical scroll half</source>
-            <translation type="unfinished" />
+            <translation>垂直滚动一半</translation>
         </message>
         <message>
             <source>Rotate 90 degree</source>
-            <translation type="unfinished" />
+            <translation>旋转 90 度</translation>
         </message>
         <message>
             <source>Horizontal scale half</source>
-            <translation type="unfinished" />
+            <translation>水平缩放一半</translation>
         </message>
         <message>
             <source>Vertical scale half</source>
-            <translation type="unfinished" />
+            <translation>垂直缩放一半</translation>
         </message>
     </context>
 </TS>
