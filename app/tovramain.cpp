@@ -910,7 +910,7 @@ int TovraMain::convertedFrameCount()
     return m_pExportVideo->m_convertedFrames.size();
 }
 
-// ---------------------------------------------------------------- arriving with later features
+// ---------------------------------------------------------------- library files, package, images, help
 
 void TovraMain::on_actionSave_As_Package_triggered()
 {
@@ -939,7 +939,9 @@ void TovraMain::on_actionSaveObjectTemplateFullSize_triggered()
     saveLibraryFile("nodetemplate", true);
 }
 
+// Nothing checks for updates: the update dialog is inert.
 void TovraMain::ifUpdate() {}
+
 void TovraMain::on_actionExport_triggered()
 {
     if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
@@ -954,6 +956,7 @@ void TovraMain::on_actionExport_triggered()
     KvtExportImage dialog(ui->centralWidget);
     nuvExec(&dialog);
 }
+
 void TovraMain::on_actionExport_Clipboard_triggered()
 {
     if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
@@ -963,6 +966,7 @@ void TovraMain::on_actionExport_Clipboard_triggered()
     copyViewToClipboard();
     manipulator->showSelection(true);
 }
+
 void TovraMain::on_actionUser_Guide_triggered()
 {
     const QString guide = QCoreApplication::applicationDirPath() + "/" + KvtWebLinks::kUserGuideFile;
