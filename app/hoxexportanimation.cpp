@@ -18,11 +18,6 @@ namespace {
 
 const char* const kGroup = "Export Animation";
 
-QSettings appSettings()
-{
-    return QSettings(getAppdataPath(), QSettings::IniFormat);
-}
-
 // Appends or swaps the type's extension when the name ends in another one.
 QString withExtension(QString name, const QString& ext)
 {

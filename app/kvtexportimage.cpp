@@ -36,11 +36,6 @@ const char* const kFilters =
 const int kMaxTile = 2000;
 const int kExportSlot = 6;
 
-QSettings appSettings()
-{
-    return QSettings(getAppdataPath(), QSettings::IniFormat);
-}
-
 void setRenderHints(QPainter& p)
 {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

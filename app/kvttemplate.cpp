@@ -35,11 +35,6 @@ const char* const kWhiteDocument =
     "                 background=\"&lt;node backgroundtype='color' backgroundcolor='1.0,1.0,1.0,1.0'/&gt;\">       "
     "                        <slide name='main' theme='%1'></slide></presentation>";
 
-QSettings appSettings()
-{
-    return QSettings(getAppdataPath(), QSettings::IniFormat);
-}
-
 QIcon slideIcon(const QDomElement& slide)
 {
     const int compressed = GetXmlNodeValue(slide, "icon_compress", 0);

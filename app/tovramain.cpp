@@ -60,11 +60,6 @@ const char* const kStyleSheet =
     "y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa); }                         QLineEdit {padding:1px; "
     "background-color: none;}";
 
-QSettings appSettings()
-{
-    return QSettings(getAppdataPath(), QSettings::IniFormat);
-}
-
 } // namespace
 
 TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMain)

@@ -38,6 +38,11 @@ QString getAppdataPath()
     return QDir::cleanPath(dir + "/" + name);
 }
 
+QSettings appSettings()
+{
+    return QSettings(getAppdataPath(), QSettings::IniFormat);
+}
+
 QString getDataPath()
 {
     QString dir = sandboxSub("NUV_DATA_DIR", "data");

@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include <QSettings>
 #include <QString>
 
 // Name of the settings file; empty means "skorva.ini".
@@ -7,6 +8,8 @@ NUVENGINE_EXPORT extern QString g_szInifile;
 
 // Path of the INI settings file. Its folder is created when missing.
 NUVENGINE_EXPORT QString getAppdataPath();
+// The settings file, opened in INI format.
+NUVENGINE_EXPORT QSettings appSettings();
 // Root folder holding "media/" and "fonts/".
 NUVENGINE_EXPORT QString getDataPath();
 // Absolute path of a media file: absolute input is returned unchanged,

@@ -163,11 +163,6 @@ float fromInches(float inches, int sizeUnit, float ppi)
     }
 }
 
-QSettings appSettings()
-{
-    return QSettings(getAppdataPath(), QSettings::IniFormat);
-}
-
 } // namespace
 
 NuvResolutionSetup::NuvResolutionSetup(NuvAttribute* attribute, bool fromLastSize, QWidget* parent)
