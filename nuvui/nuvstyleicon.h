@@ -26,9 +26,9 @@ struct NuvStyleIconShape
 // Gives each preset button an icon painted in the named theme's colours from
 // the fragment of its preset number; a fragment that does not parse leaves
 // that button's icon as it was.
-void paintStyleIcons(NuvTheme* theme, const QString& themeName, const QVector<QPushButton*>& buttons,
+NUVUI_EXPORT void paintStyleIcons(NuvTheme* theme, const QString& themeName, const QVector<QPushButton*>& buttons,
                      const NuvStyleIconShape& shape, const std::function<QString(int)>& fragmentOf);
 
 // The base colours a theme name stands for right now: icons painted from
 // them are out of date once these change, even under the same name.
-QVector<QColor> themeColours(NuvTheme* theme, const QString& themeName);
+NUVUI_EXPORT QVector<QColor> themeColours(NuvTheme* theme, const QString& themeName);
