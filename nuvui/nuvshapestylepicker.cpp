@@ -1,6 +1,5 @@
 #include "nuvshapestylepicker.h"
 
-#include "nuvstyleicon.h"
 #include "nuvtheme.h"
 
 #include <QLabel>
@@ -15,9 +14,8 @@ const int kRowProfileIcons[kRows] = {3, 3, 10, 7, 5, 14};
 
 } // namespace
 
-NuvShapeStylePicker::NuvShapeStylePicker(NuvTheme* theme, QWidget* parent) : QWidget(parent), m_pTheme(theme)
+NuvShapeStylePicker::NuvShapeStylePicker(NuvTheme* theme, QWidget* parent) : NuvStylePresetPicker(theme, parent)
 {
-    setWindowFlags(windowFlags() | Qt::Popup);
     setGeometry(0, 0, 320, 250);
     const int w = contentsRect().width();
     auto* title = new QLabel(tr("Style Profiles"), this);
@@ -32,31 +30,18 @@ NuvShapeStylePicker::NuvShapeStylePicker(NuvTheme* theme, QWidget* parent) : QWi
         header->setIcon(QIcon(QString(":/res/bevel_%1.ico").arg(kRowProfileIcons[row])));
         m_headerButtons.append(header);
     }
-    for (int i = 0; i < kRows * kColumns; ++i) {
-        auto* button = new QPushButton(this);
-        button->setGeometry(53 + (i % kColumns) * pitch, 25 + (i / kColumns) * cell, cell, cell);
-        button->setIconSize(QSize(32, 32));
-        connect(button, &QPushButton::clicked, this, &NuvShapeStylePicker::on_btn_Style_click);
-        m_styleButtons.append(button);
-    }
+    for (int i = 0; i < kRows * kColumns; ++i)
+        addPresetButton(QRect(53 + (i % kColumns) * pitch, 25 + (i / kColumns) * cell, cell, cell), QSize(32, 32));
 }
 
-void NuvShapeStylePicker::setTheme(const QString& themeName)
+QString NuvShapeStylePicker::presetStyle(int preset, bool full) const
 {
-    const QVector<QColor> colours = themeColours(m_pTheme, themeName);
-    if (themeName == m_szTheme && colours == m_paintedColours)
-        return;
-    m_szTheme = themeName;
-    m_paintedColours = colours;
+    return m_pTheme ? m_pTheme->getStyle(preset, -1, true, full) : QString();
+}
+
+NuvStyleIconShape NuvShapeStylePicker::iconShape() const
+{
     NuvStyleIconShape shape{"shape", QSize(32, 32), QPainterPath(), 6, QPointF()};
     shape.path.addRoundedRect(QRectF(8, 8, 16, 16), 4, 4);
-    paintStyleIcons(m_pTheme, themeName, m_styleButtons, shape,
-                    [this](int i) { return m_pTheme ? m_pTheme->getStyle(i, -1, true, false) : QString(); });
-}
-
-void NuvShapeStylePicker::on_btn_Style_click()
-{
-    const int i = m_styleButtons.indexOf(qobject_cast<QPushButton*>(sender()));
-    if (i >= 0 && m_pTheme)
-        emit styleChange(m_pTheme->getStyle(i, -1, true, true));
+    return shape;
 }

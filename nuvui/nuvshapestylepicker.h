@@ -1,35 +1,18 @@
 #pragma once
-#include "nuvui_global.h"
+#include "nuvstylepresetpicker.h"
 
-#include <QColor>
-#include <QVector>
-#include <QWidget>
-
-class NuvTheme;
-class QPushButton;
-
-// A popup grid of the theme's 42 shape style presets, 6 rows of 7, each row
-// headed by its bevel profile. A click reports the preset's style fragment.
-class NUVUI_EXPORT NuvShapeStylePicker : public QWidget
+// The theme's 42 shape style presets, 6 rows of 7, each row headed by its
+// bevel profile.
+class NUVUI_EXPORT NuvShapeStylePicker : public NuvStylePresetPicker
 {
     Q_OBJECT
 public:
     NuvShapeStylePicker(NuvTheme* theme, QWidget* parent);
 
-    // Paints the presets in that theme's colours; a call that would paint
-    // the same colours again does nothing.
-    void setTheme(const QString& themeName);
-
-signals:
-    void styleChange(const QString& style);
-
-public slots:
-    void on_btn_Style_click();
+protected:
+    QString presetStyle(int preset, bool full) const override;
+    NuvStyleIconShape iconShape() const override;
 
 private:
-    NuvTheme* m_pTheme;
-    QString m_szTheme;
     QVector<QPushButton*> m_headerButtons;
-    QVector<QPushButton*> m_styleButtons;
-    QVector<QColor> m_paintedColours;
 };

@@ -2,7 +2,7 @@
 
 #include "nuvcolorutil.h"
 #include "nuvshapestylepicker.h"
-#include "nuvstyleicon.h"
+#include "nuvstylepresetpicker.h"
 #include "nuvtextstylepicker.h"
 #include "nuvtheme.h"
 #include "nuvxmlutil.h"
@@ -38,19 +38,11 @@ QImage iconImage(const QPushButton* button)
     return button->icon().pixmap(button->iconSize()).toImage();
 }
 
-std::unique_ptr<QWidget> makePicker(const QString& kind, NuvTheme* theme)
+std::unique_ptr<NuvStylePresetPicker> makePicker(const QString& kind, NuvTheme* theme)
 {
     if (kind == "shape")
         return std::make_unique<NuvShapeStylePicker>(theme, nullptr);
     return std::make_unique<NuvTextStylePicker>(theme, nullptr);
-}
-
-void setTheme(QWidget* picker, const QString& name)
-{
-    if (auto* shape = qobject_cast<NuvShapeStylePicker*>(picker))
-        shape->setTheme(name);
-    else
-        qobject_cast<NuvTextStylePicker*>(picker)->setTheme(name);
 }
 
 // The fill and side colours a preset fragment names, in a theme.
@@ -173,9 +165,9 @@ void TestNuvStylePickers::clicksEmitPresetFragment()
     QFETCH(int, preset);
     NuvTheme theme;
     auto picker = makePicker(kind, &theme);
-    setTheme(picker.get(), "apex");
+    picker->setTheme("apex");
     picker->show();
-    QSignalSpy spy(picker.get(), SIGNAL(styleChange(QString)));
+    QSignalSpy spy(picker.get(), &NuvStylePresetPicker::styleChange);
     QPushButton* button = presetButtons(*picker)[preset];
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -206,7 +198,7 @@ void TestNuvStylePickers::iconsPaintPresetColours()
     QFETCH(int, preset);
     NuvTheme theme;
     auto picker = makePicker(kind, &theme);
-    setTheme(picker.get(), themeName);
+    picker->setTheme(themeName);
     const QImage icon = iconImage(presetButtons(*picker)[preset]);
     QColor fill, side;
     const QString painted = kind == "shape" ? theme.getStyle(preset, -1, true, false) : theme.getStyle(-1, preset, false, false);
@@ -239,21 +231,21 @@ void TestNuvStylePickers::repaintOnlyWhenColoursChange()
     NuvTheme theme;
     auto picker = makePicker(kind, &theme);
     QPushButton* button = presetButtons(*picker)[0];
-    setTheme(picker.get(), "gray");
+    picker->setTheme("gray");
     const qint64 first = button->icon().cacheKey();
-    setTheme(picker.get(), "gray");
+    picker->setTheme("gray");
     QCOMPARE(button->icon().cacheKey(), first);
 
     // The theme's colours were edited under the same name: the icons follow.
     NuvThemeItem* gray = &theme.m_themeItems[1];
     QCOMPARE(gray->m_szName, QString("gray"));
     gray->m_colors[4] = QColor(0, 200, 0); // the first preset of both fills with column 4
-    setTheme(picker.get(), "gray");
+    picker->setTheme("gray");
     QVERIFY(button->icon().cacheKey() != first);
     QVERIFY(countNear(iconImage(button), QColor(0, 200, 0)) > 50);
 
     const qint64 edited = button->icon().cacheKey();
-    setTheme(picker.get(), "apex");
+    picker->setTheme("apex");
     QVERIFY(button->icon().cacheKey() != edited);
 }
 
@@ -287,7 +279,7 @@ void TestNuvStylePickers::fragmentAlpha()
     const QIcon before = button.icon();
     NuvStyleIconShape shape{"shape", QSize(32, 32), QPainterPath(), 6, QPointF()};
     shape.path.addRoundedRect(QRectF(8, 8, 16, 16), 4, 4);
-    paintStyleIcons(&theme, "presentation", {&button}, shape, [&](int) { return fragment; });
+    NuvStylePresetPicker::paintStyleIcons(&theme, "presentation", {&button}, shape, [&](int) { return fragment; });
     if (!centre.isValid()) {
         QCOMPARE(button.icon().cacheKey(), before.cacheKey());
         return;
