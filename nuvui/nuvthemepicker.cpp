@@ -7,10 +7,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -25,6 +27,30 @@ const char* const kDisplayNames[] = {QT_TRANSLATE_NOOP("NuvThemePicker", "Defaul
                                      QT_TRANSLATE_NOOP("NuvThemePicker", "Origin"),
                                      QT_TRANSLATE_NOOP("NuvThemePicker", "Technic"),
                                      QT_TRANSLATE_NOOP("NuvThemePicker", "Urban")};
+
+// The built-ins' display names in English and in every language the library
+// carries: a user theme under one of them would stand for the built-in theme
+// once the program runs in that language.
+const QStringList& displayNamesInEveryLanguage()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const char* name : kDisplayNames)
+            out << QLatin1String(name);
+        for (const QString& file : QDir(":/").entryList({"nuvui_*.qm"})) {
+            QTranslator translator;
+            if (!translator.load(":/" + file))
+                continue;
+            for (const char* name : kDisplayNames) {
+                const QString translated = translator.translate("NuvThemePicker", name);
+                if (!translated.isEmpty())
+                    out << translated;
+            }
+        }
+        return out;
+    }();
+    return names;
+}
 
 const int kRowTop = 25;
 const int kRowPitch = 20;
@@ -140,16 +166,9 @@ int NuvThemePicker::itemOf(const QString& key) const
     return -1;
 }
 
-// A user theme under a built-in theme's key or display name (in any
-// language the program offers) would stand for that built-in theme.
 bool NuvThemePicker::isReservedName(const QString& name) const
 {
-    if (m_themeKeys.contains(name) || m_themeNames.contains(name))
-        return true;
-    for (const char* source : kDisplayNames)
-        if (name == QLatin1String(source))
-            return true;
-    return false;
+    return m_themeKeys.contains(name) || m_themeNames.contains(name) || displayNamesInEveryLanguage().contains(name);
 }
 
 void NuvThemePicker::storeThemes()

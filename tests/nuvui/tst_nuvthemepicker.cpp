@@ -369,6 +369,7 @@ void TestNuvThemePicker::addRefusesTakenNames_data()
     QTest::newRow("the first built-in's key") << "presentation" << false;
     QTest::newRow("a built-in display name") << "Gray" << false;
     QTest::newRow("the first built-in's display name") << "Default" << false;
+    QTest::newRow("a display name in another language") << "Grau" << false;
     QTest::newRow("a display name in capitals") << "GRAY" << true;
     QTest::newRow("a display name with a blank before it") << " Gray" << true;
     QTest::newRow("blanks only") << "   " << true;
