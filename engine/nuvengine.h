@@ -2,6 +2,7 @@
 // Umbrella header of the scene-engine layer.
 #include "nuvengine_global.h"
 
+#include "nuvanimationmanager.h"
 #include "nuvattribute.h"
 #include "nuvcolorutil.h"
 #include "nuvelement.h"

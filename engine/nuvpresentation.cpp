@@ -367,6 +367,22 @@ void NuvPresentation::setModified(bool modified)
         emit modifiedChanged(modified);
 }
 
+void NuvPresentation::applyTheme(const QString& key, bool wholeDocument)
+{
+    NuvSlide* current = currentSlide();
+    if (key.isEmpty() || (!wholeDocument && !current))
+        return;
+    if (wholeDocument) {
+        m_attribute->setAttrValue("theme", key);
+        for (NuvSlide* slide : qAsConst(m_slides))
+            slide->m_pAttribute->setAttrValue("theme", key);
+    } else {
+        current->m_pAttribute->setAttrValue("theme", key);
+    }
+    setModified(true);
+    redraw();
+}
+
 int NuvPresentation::claimNodeId(int wanted)
 {
     // Nodes being read are not in the tree yet, so their ids are held apart

@@ -59,6 +59,9 @@ public:
     void SetBackGround(QString& define, bool record = false);
 
     void setModified(bool modified);
+    // Gives the whole document (each slide too) or only the current slide
+    // the theme of that key; colours stored as theme indices follow it.
+    void applyTheme(const QString& key, bool wholeDocument);
     // A free node id: the wanted one when unused, else the next from "nextid".
     int claimNodeId(int wanted);
     // Ends a batch of claims once the new nodes are linked into a slide.

@@ -465,11 +465,18 @@ QIcon NuvColorPicker::getTextureIcon(const QString& name, int size, const QColor
 
 void NuvColorPicker::setTheme(const QString& name)
 {
-    if (name == m_szTheme || !m_pTheme)
+    if (!m_pTheme)
+        return;
+    // A theme edited under the same name shows its new colours.
+    QVector<QColor> colors;
+    for (int i = 0; i < m_themeButtons.size(); ++i)
+        colors << m_pTheme->getThemeColor(name, i);
+    if (name == m_szTheme && colors == m_themeSwatchColors)
         return;
     m_szTheme = name;
+    m_themeSwatchColors = colors;
     for (int i = 0; i < m_themeButtons.size(); ++i)
-        m_themeButtons[i]->setStyleSheet(swatchStyle(m_pTheme->getThemeColor(name, i)));
+        m_themeButtons[i]->setStyleSheet(swatchStyle(colors[i]));
 }
 
 void NuvColorPicker::selectCurColorAlpha()

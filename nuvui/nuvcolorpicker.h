@@ -132,6 +132,7 @@ private:
     bool m_bUpdating = false;
     NuvTheme* m_pTheme = nullptr;
     QString m_szTheme;
+    QVector<QColor> m_themeSwatchColors; // what the theme swatches show
     int m_nColorSelType = COLORSEL_SHAPEFILL;
     QString m_szColor;
     QString m_szAlpha;

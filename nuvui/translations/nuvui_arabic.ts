@@ -957,6 +957,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>ملفات الأنماط</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>الأرضية</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>ملفات الأنماط</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Vertical scale half</source>
             <translation>تحجيم عمودي بالنصف</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>افتراضي</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>رمادي</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>قمة</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>مظهر</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>تدفق</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>وسيط</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>وحدة</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>أصل</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>تقني</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>حضري</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>ملفات السمات</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>خطأ في السمة!</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>تعذّر حفظ السمات.</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>هذه السمة مرفقة بالبرنامج ولا يمكن حذفها!</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>هل تريد حذف هذه السمة؟</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>حذف السمة</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>اسم السمة مستخدم من قبل!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>إعداد السمة</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>الاسم</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>النص/الخلفية - لون داكن 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>النص/الخلفية - لون فاتح 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>النص/الخلفية - لون داكن 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>النص/الخلفية - لون فاتح 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>لون التمييز 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>لون التمييز 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>لون التمييز 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>لون التمييز 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>لون التمييز 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>لون التمييز 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>يرجى إدخال اسم السمة!</translation>
         </message>
     </context>
 </TS>

@@ -957,6 +957,13 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Stilprofile</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         <message>
             <source>Floor</source>
             <translation>Boden</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Stilprofile</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         <message>
             <source>Vertical scale half</source>
             <translation>Größe vertikal ½</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Grau</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>Apex</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>Aspekt</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Fluss</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Median</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Modul</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>Ursprung</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>Technik</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>Urban</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>Designprofile</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>Designfehler!</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>Die Designs konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>Dieses Design gehört zum Programm und kann nicht entfernt werden!</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>Dieses Design entfernen?</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>Design entfernen</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>Dieser Designname ist schon vergeben!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>Design einrichten</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>Text/Hintergrund - dunkle Farbe 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>Text/Hintergrund - helle Farbe 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>Text/Hintergrund - dunkle Farbe 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>Text/Hintergrund - helle Farbe 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>Akzentfarbe 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>Akzentfarbe 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>Akzentfarbe 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>Akzentfarbe 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>Akzentfarbe 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>Akzentfarbe 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>Bitte geben Sie den Designnamen ein!</translation>
         </message>
     </context>
 </TS>

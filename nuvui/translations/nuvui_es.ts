@@ -957,6 +957,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Perfiles de estilo</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>Suelo</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Perfiles de estilo</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Vertical scale half</source>
             <translation>Escala vertical ½</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>Predeterminado</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>Cúspide</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>Aspecto</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Flujo</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Mediana</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Módulo</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>Técnico</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>Urbano</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>Perfiles de tema</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>¡Error de tema!</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>No se pudieron guardar los temas.</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>Este tema viene con el programa y no se puede quitar.</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>¿Quitar este tema?</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>Quitar tema</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>¡Ese nombre de tema ya existe!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>Configurar tema</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>Texto/fondo - color oscuro 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>Texto/fondo - color claro 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>Texto/fondo - color oscuro 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>Texto/fondo - color claro 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>Color de énfasis 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>Color de énfasis 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>Color de énfasis 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>Color de énfasis 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>Color de énfasis 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>Color de énfasis 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>Escriba el nombre del tema.</translation>
         </message>
     </context>
 </TS>

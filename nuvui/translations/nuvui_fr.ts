@@ -957,6 +957,13 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Profils de style</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         <message>
             <source>Floor</source>
             <translation>Sol</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Profils de style</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         <message>
             <source>Vertical scale half</source>
             <translation>Échelle vert. ½</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>Sommet</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>Aspect</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Flux</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Médian</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Module</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>Origine</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>Technique</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>Urbain</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>Profils de thème</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>Erreur de thème !</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>Les thèmes n'ont pas pu être enregistrés.</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>Ce thème est fourni avec le logiciel et ne peut pas être supprimé !</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>Supprimer ce thème ?</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>Supprimer le thème</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>Ce nom de thème existe déjà !</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>Réglage du thème</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>Texte/arrière-plan - couleur foncée 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>Texte/arrière-plan - couleur claire 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>Texte/arrière-plan - couleur foncée 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>Texte/arrière-plan - couleur claire 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>Couleur d'accentuation 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>Couleur d'accentuation 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>Couleur d'accentuation 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>Couleur d'accentuation 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>Couleur d'accentuation 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>Couleur d'accentuation 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>Veuillez saisir le nom du thème !</translation>
         </message>
     </context>
 </TS>

@@ -957,6 +957,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>スタイル一覧</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>床</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>スタイル一覧</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Vertical scale half</source>
             <translation>縦に半分の縮尺</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>既定</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>グレー</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>頂点</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>アスペクト</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>フロー</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>メディアン</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>モジュール</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>オリジン</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>テクニック</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>アーバン</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>テーマ一覧</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>テーマのエラー</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>テーマを保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>このテーマはソフトウェアに付属しているため削除できません。</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>このテーマを削除しますか?</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>テーマの削除</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>同じ名前のテーマがあります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>テーマの設定</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>テキスト/背景 - 濃い色 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>テキスト/背景 - 淡い色 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>テキスト/背景 - 濃い色 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>テキスト/背景 - 淡い色 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>アクセント 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>アクセント 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>アクセント 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>アクセント 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>アクセント 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>アクセント 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>テーマ名を入力してください。</translation>
         </message>
     </context>
 </TS>

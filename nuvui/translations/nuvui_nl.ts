@@ -957,6 +957,13 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Stijlprofielen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         <message>
             <source>Floor</source>
             <translation>Vloer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Stijlprofielen</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         <message>
             <source>Vertical scale half</source>
             <translation>Schaal verticaal ½</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>Standaard</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Grijs</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>Top</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>Aanzicht</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Stroom</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Mediaan</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Moduul</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>Oorsprong</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>Techniek</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>Stedelijk</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>Themaprofielen</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>Themafout!</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>De thema's konden niet worden opgeslagen.</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>Dit thema hoort bij het programma en kan niet worden verwijderd!</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>Dit thema verwijderen?</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>Thema verwijderen</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>Deze themanaam bestaat al!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>Thema instellen</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>Tekst/achtergrond - donkere kleur 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>Tekst/achtergrond - lichte kleur 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>Tekst/achtergrond - donkere kleur 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>Tekst/achtergrond - lichte kleur 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>Accentkleur 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>Accentkleur 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>Accentkleur 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>Accentkleur 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>Accentkleur 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>Accentkleur 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>Voer de themanaam in!</translation>
         </message>
     </context>
 </TS>

@@ -957,6 +957,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Профили стилей</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>Пол</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>Профили стилей</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Vertical scale half</source>
             <translation>Размер по верт. ½</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Серая</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>Вершина</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>Аспект</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Поток</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Медиана</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>Модуль</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>Начало</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>Техника</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>Городская</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>Профили тем</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>Ошибка темы!</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>Не удалось сохранить темы.</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>Эта тема входит в программу, её нельзя удалить!</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>Удалить эту тему?</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>Удалить тему</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>Тема с таким именем уже есть!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>Настройка темы</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>Текст/фон - тёмный цвет 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>Текст/фон - светлый цвет 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>Текст/фон - тёмный цвет 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>Текст/фон - светлый цвет 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>Цвет выделения 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>Цвет выделения 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>Цвет выделения 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>Цвет выделения 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>Цвет выделения 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>Цвет выделения 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>Введите имя темы!</translation>
         </message>
     </context>
 </TS>

@@ -957,6 +957,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>样式配置</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSkyBoxSetup</name>
         <message>
             <source>Skybox Background Setup</source>
@@ -993,6 +1000,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>地面</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextStylePicker</name>
+        <message>
+            <source>Style Profiles</source>
+            <translation>样式配置</translation>
         </message>
     </context>
     <context>
@@ -1105,6 +1119,132 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Vertical scale half</source>
             <translation>垂直缩放一半</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemePicker</name>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>灰色</translation>
+        </message>
+        <message>
+            <source>Apex</source>
+            <translation>顶峰</translation>
+        </message>
+        <message>
+            <source>Aspect</source>
+            <translation>外观</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>流畅</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>中位</translation>
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>模块</translation>
+        </message>
+        <message>
+            <source>Origin</source>
+            <translation>起源</translation>
+        </message>
+        <message>
+            <source>Technic</source>
+            <translation>技术</translation>
+        </message>
+        <message>
+            <source>Urban</source>
+            <translation>都市</translation>
+        </message>
+        <message>
+            <source>Theme Profiles</source>
+            <translation>主题配置</translation>
+        </message>
+        <message>
+            <source>Theme Error!</source>
+            <translation>主题错误！</translation>
+        </message>
+        <message>
+            <source>The themes could not be saved.</source>
+            <translation>无法保存主题。</translation>
+        </message>
+        <message>
+            <source>This theme were comes with the software, cannot be removed!</source>
+            <translation>此主题随软件提供，无法删除！</translation>
+        </message>
+        <message>
+            <source>Do you remove this theme?</source>
+            <translation>是否删除此主题？</translation>
+        </message>
+        <message>
+            <source>Remove Theme</source>
+            <translation>删除主题</translation>
+        </message>
+        <message>
+            <source>Theme's name duplication!</source>
+            <translation>主题名称重复！</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvThemeSetup</name>
+        <message>
+            <source>Theme Setup</source>
+            <translation>主题设置</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 1</source>
+            <translation>文字/背景 - 深色 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 1</source>
+            <translation>文字/背景 - 浅色 1</translation>
+        </message>
+        <message>
+            <source>Text/Background- Dark Color 2</source>
+            <translation>文字/背景 - 深色 2</translation>
+        </message>
+        <message>
+            <source>Text/Background- Light Color 2</source>
+            <translation>文字/背景 - 浅色 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 1</source>
+            <translation>强调文字颜色 1</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 2</source>
+            <translation>强调文字颜色 2</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 3</source>
+            <translation>强调文字颜色 3</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color  4</source>
+            <translation>强调文字颜色 4</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 5</source>
+            <translation>强调文字颜色 5</translation>
+        </message>
+        <message>
+            <source>Emphasize Text Color 6</source>
+            <translation>强调文字颜色 6</translation>
+        </message>
+        <message>
+            <source>Please input the theme name!</source>
+            <translation>请输入主题名称！</translation>
         </message>
     </context>
 </TS>

@@ -394,6 +394,10 @@ void TestNuvColorPicker::themeModeLayout()
     themeButtons[13]->setStyleSheet("marker");
     picker.setTheme("apex");
     QCOMPARE(themeButtons[13]->styleSheet(), QString("marker"));
+    // Its colours edited under the same name: the swatches follow.
+    theme.m_themeItems[2].m_colors[3] = QColor(10, 200, 30);
+    picker.setTheme("apex");
+    QCOMPARE(themeButtons[3]->styleSheet(), QString("background-color: rgb(10, 200, 30);"));
 }
 
 void TestNuvColorPicker::themeSwatchFragments()

@@ -17,9 +17,10 @@ struct BuiltIn
     const char* colors[10];
 };
 
-// Ten palettes of our own: dark, light, then eight accents.
+// Ten palettes of our own: dark, light, then eight accents. The first is
+// also what the theme editor offers for a new theme.
 const BuiltIn kBuiltIns[] = {
-    {"presentation", {"#000000", "#ffffff", "#1f2a44", "#e8e4d8", "#3b7dd8", "#d8463b", "#6aa84f", "#8e5bb5", "#f0a202", "#2bb3b1"}},
+    {"presentation", {"#000000", "#ffffff", "#434342", "#cdd7d9", "#797b7e", "#f96a1b", "#08a1d9", "#7c984a", "#c2ad8d", "#506e94"}},
     {"gray", {"#000000", "#ffffff", "#404040", "#d9d9d9", "#595959", "#7f7f7f", "#a5a5a5", "#262626", "#bfbfbf", "#0d0d0d"}},
     {"apex", {"#000000", "#ffffff", "#69676d", "#c9c2d1", "#ceb966", "#9cb084", "#6bb1c9", "#6585cf", "#7e6bc9", "#a379bb"}},
     {"aspect", {"#000000", "#ffffff", "#323232", "#e3ded1", "#f07f09", "#9f2936", "#1b587c", "#4e8542", "#604878", "#c19859"}},
@@ -37,9 +38,23 @@ QColor mix(const QColor& a, const QColor& b, double t)
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-QString themeFile()
+QVector<QColor> builtInColors(const BuiltIn& b)
 {
-    return QFileInfo(getAppdataPath()).absolutePath() + "/themes.xml";
+    QVector<QColor> colors;
+    for (const char* c : b.colors)
+        colors.append(QColor(QString::fromLatin1(c)));
+    return colors;
+}
+
+// Characters XML 1.0 cannot hold; one in a name would make the whole file
+// unreadable and lose every stored theme.
+QString xmlSafe(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            out += c;
+    return out;
 }
 
 // Shape presets: row picks the bevel profile, column the accent colour.
@@ -50,19 +65,41 @@ const int kShapeColumns[7] = {4, 5, 6, 7, 8, 9, 2};
 
 NuvTheme::NuvTheme()
 {
-    for (const BuiltIn& b : kBuiltIns) {
-        NuvThemeItem item;
-        item.m_szName = QString::fromLatin1(b.name);
-        for (const char* c : b.colors)
-            item.m_colors.append(QColor(QString::fromLatin1(c)));
-        m_themeItems.append(item);
-    }
+    for (const BuiltIn& b : kBuiltIns)
+        m_themeItems.append({QString::fromLatin1(b.name), builtInColors(b)});
     loadStored();
+}
+
+QStringList NuvTheme::builtInNames()
+{
+    QStringList names;
+    for (const BuiltIn& b : kBuiltIns)
+        names << QString::fromLatin1(b.name);
+    return names;
+}
+
+QVector<QColor> NuvTheme::defaultColors()
+{
+    return builtInColors(kBuiltIns[0]);
+}
+
+QVector<QColor> NuvTheme::completeColors(const QVector<QColor>& colors)
+{
+    QVector<QColor> out = defaultColors();
+    for (int i = 0; i < out.size() && i < colors.size(); ++i)
+        if (colors[i].isValid())
+            out[i] = colors[i];
+    return out;
+}
+
+QString NuvTheme::storeFile()
+{
+    return QFileInfo(getAppdataPath()).absolutePath() + "/themes.xml";
 }
 
 void NuvTheme::loadStored()
 {
-    QFile file(themeFile());
+    QFile file(storeFile());
     if (!file.open(QIODevice::ReadOnly))
         return;
     QDomDocument doc;
@@ -72,10 +109,12 @@ void NuvTheme::loadStored()
          e = e.nextSiblingElement("theme")) {
         NuvThemeItem item;
         item.m_szName = e.attribute("name");
-        for (const QString& c : e.attribute("colors").split(',', Qt::SkipEmptyParts))
-            item.m_colors.append(QColor(c.trimmed()));
-        if (item.m_szName.isEmpty() || item.m_colors.size() != 10)
+        if (item.m_szName.isEmpty())
             continue;
+        QVector<QColor> stored;
+        for (const QString& c : e.attribute("colors").split(','))
+            stored.append(QColor(c.trimmed()));
+        item.m_colors = completeColors(stored);
         auto existing = std::find_if(m_themeItems.begin(), m_themeItems.end(),
                                      [&](const NuvThemeItem& t) { return t.m_szName == item.m_szName; });
         if (existing != m_themeItems.end())
@@ -90,19 +129,26 @@ QString NuvTheme::currentName() const
     return m_themeItems.isEmpty() ? QString() : m_themeItems.first().m_szName;
 }
 
+const NuvThemeItem* NuvTheme::findItem(const QString& name) const
+{
+    for (const NuvThemeItem& t : m_themeItems)
+        if (t.m_szName == name)
+            return &t;
+    return nullptr;
+}
+
 QColor NuvTheme::getThemeColor(const QString& name, int index) const
 {
-    if (m_themeItems.isEmpty())
+    if (m_themeItems.isEmpty() || index < 0 || index >= 60)
         return Qt::black;
-    const NuvThemeItem* item = &m_themeItems.first();
-    for (const NuvThemeItem& t : m_themeItems)
-        if (t.m_szName == name) {
-            item = &t;
-            break;
-        }
-    if (item->m_colors.size() < 10 || index < 0 || index >= 60)
-        return Qt::black;
-    const QColor base = item->m_colors[index % 10];
+    const NuvThemeItem* item = findItem(name);
+    if (!item)
+        item = &m_themeItems.first();
+    // A list edited to fewer than ten colours borrows the missing ones.
+    const int column = index % 10;
+    const QColor base = column < item->m_colors.size() && item->m_colors[column].isValid()
+                            ? item->m_colors[column]
+                            : defaultColors()[column];
     switch (index / 10) {
     case 1: return mix(base, Qt::white, 0.8);
     case 2: return mix(base, Qt::white, 0.6);
@@ -138,7 +184,7 @@ QString NuvTheme::getStyle(int shapeStyle, int textStyle, bool withShape, bool w
     return xml + "</style>";
 }
 
-bool NuvTheme::saveTheme() const
+bool NuvTheme::saveTheme(QString* error) const
 {
     QByteArray data;
     QXmlStreamWriter w(&data);
@@ -150,11 +196,11 @@ bool NuvTheme::saveTheme() const
         for (const QColor& c : item.m_colors)
             colors << c.name();
         w.writeStartElement("theme");
-        w.writeAttribute("name", item.m_szName);
+        w.writeAttribute("name", xmlSafe(item.m_szName));
         w.writeAttribute("colors", colors.join(','));
         w.writeEndElement();
     }
     w.writeEndElement();
     w.writeEndDocument();
-    return !w.hasError() && writeFileSafely(themeFile(), data);
+    return !w.hasError() && writeFileSafely(storeFile(), data, error);
 }
