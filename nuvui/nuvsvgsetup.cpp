@@ -2,7 +2,7 @@
 
 #include "ui_nuvsvgsetup.h"
 
-#include "nuvoutlineicon.h"
+#include "nuvchooserhelpers.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
@@ -50,13 +50,7 @@ NuvSVGSetup::NuvSVGSetup(QWidget* parent, bool bigIcons)
 {
     ui->setupUi(this);
     fillFolders();
-    if (bigIcons) {
-        ui->listSVG->setGridSize(QSize(105, 107));
-        ui->listSVG->setIconSize(QSize(95, 95));
-    } else {
-        ui->listSVG->setIconSize(QSize(60, 60));
-        ui->listSVG->setGridSize(QSize(61, 61));
-    }
+    setChooserIconSize(ui->listSVG, bigIcons, QSize(95, 95), QSize(105, 107));
     m_bLoading = false;
     on_cmbType_currentIndexChanged(ui->cmbType->currentIndex());
 }
@@ -107,9 +101,7 @@ void NuvSVGSetup::setChild()
     setWindowFlags(Qt::WindowFlags());
     ui->buttonBox->hide();
     ui->btn_loadfromfile->hide();
-    ui->listSVG->setDragEnabled(true);
-    ui->listSVG->setDropIndicatorShown(true);
-    ui->listSVG->setAcceptDrops(false);
+    makeDragSource(ui->listSVG);
 }
 
 int NuvSVGSetup::exec()

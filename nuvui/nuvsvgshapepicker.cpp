@@ -1,6 +1,6 @@
 #include "nuvsvgshapepicker.h"
 
-#include "nuvoutlineicon.h"
+#include "nuvchooserhelpers.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
 #include "nuvsvgdocument.h"

@@ -2,7 +2,7 @@
 
 #include "ui_nuvtextshapesetup.h"
 
-#include "nuvoutlineicon.h"
+#include "nuvchooserhelpers.h"
 #include "nuvpaths.h"
 #include "nuvstrutil.h"
 #include "nuvxmlutil.h"
@@ -30,8 +30,8 @@ QPixmap glyphIcon(const QString& family, const QString& glyph)
     QPainterPath outline;
     outline.addText(0, 0, QFont(family, 60), glyph);
     const QPointF centre = outline.boundingRect().center();
-    return outlinePicture(outline, QTransform::fromTranslate(kIconSize / 2.0 - centre.x(), kIconSize / 2.0 - centre.y()),
-                          kIconSize, QColor(220, 220, 220));
+    const QTransform place = QTransform::fromTranslate(kIconSize / 2.0 - centre.x(), kIconSize / 2.0 - centre.y());
+    return outlinePicture(outline, place, kIconSize, QColor(220, 220, 220));
 }
 
 } // namespace
@@ -47,16 +47,12 @@ NuvTextShapeSetup::NuvTextShapeSetup(QWidget* parent, bool bigIcons)
         ui->fontComboBox->clear();
         ui->fontComboBox->addItems(symbolFamilies());
         const QString remembered = appSettings().value(kFontKey, QString()).toString();
-        const int found = remembered.isEmpty() ? -1 : ui->fontComboBox->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int found = remembered.isEmpty()
+                              ? -1
+                              : ui->fontComboBox->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
         ui->fontComboBox->setCurrentIndex(qMax(0, found));
     }
-    if (bigIcons) {
-        ui->listTextShape->setGridSize(QSize(112, 115));
-        ui->listTextShape->setIconSize(QSize(100, 100));
-    } else {
-        ui->listTextShape->setIconSize(QSize(60, 60));
-        ui->listTextShape->setGridSize(QSize(61, 61));
-    }
+    setChooserIconSize(ui->listTextShape, bigIcons, QSize(100, 100), QSize(112, 115));
     on_fontComboBox_currentIndexChanged(ui->fontComboBox->currentText());
 }
 
@@ -85,9 +81,7 @@ void NuvTextShapeSetup::setChild()
     m_bChild = true;
     setWindowFlags(Qt::WindowFlags());
     ui->buttonBox->hide();
-    ui->listTextShape->setDragEnabled(true);
-    ui->listTextShape->setDropIndicatorShown(true);
-    ui->listTextShape->setAcceptDrops(false);
+    makeDragSource(ui->listTextShape);
 }
 
 void NuvTextShapeSetup::on_listTextShape_itemDoubleClicked(QListWidgetItem*)

@@ -73,10 +73,8 @@ private slots:
     void setCurSel_data();
     void setCurSel();
     void plainKeysReportAtOnce();
-    void glyphChooserChoice_data();
-    void glyphChooserChoice();
-    void svgChooserChoice_data();
-    void svgChooserChoice();
+    void chooserChoice_data();
+    void chooserChoice();
     void choosersStoreSettingsBeforeReport();
 };
 
@@ -216,66 +214,48 @@ void TestNuvShapePicker::plainKeysReportAtOnce()
     QVERIFY(answer.ran.isEmpty());
 }
 
-void TestNuvShapePicker::glyphChooserChoice_data()
+// "textshape" and "svg" run their chooser first and report its choice;
+// a cancelled chooser, or an SVG chooser left without a drawing, reports
+// nothing and leaves the button checked.
+void TestNuvShapePicker::chooserChoice_data()
 {
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("row");      // the chooser's current row, -1 none
     QTest::addColumn<int>("result");
     QTest::addColumn<QVariantList>("reported");   // empty: no report
-    QTest::newRow("ampersand") << int('&' - '!') << int(QDialog::Accepted)
-                               << QVariantList{"textshape", "Animals", "&"};
-    QTest::newRow("apostrophe") << int('\'' - '!') << int(QDialog::Accepted)
-                                << QVariantList{"textshape", "Animals", "'"};
-    QTest::newRow("no glyph chosen") << -1 << int(QDialog::Accepted) << QVariantList{"textshape", "Animals", "a"};
-    QTest::newRow("cancelled") << 5 << int(QDialog::Rejected) << QVariantList();
-}
-
-void TestNuvShapePicker::glyphChooserChoice()
-{
-    QFETCH(int, row);
-    QFETCH(int, result);
-    QFETCH(QVariantList, reported);
-    ChooserAnswer answer{row, result, {}};
-    answer.install();
-    NuvShapePicker picker(nullptr, true);
-    QSignalSpy spy(&picker, &NuvShapePicker::shapeChange);
-    picker.m_buttons[13]->click();
-    QCOMPARE(answer.ran, QStringList{"NuvTextShapeSetup"});
-    QCOMPARE(spy.count(), reported.isEmpty() ? 0 : 1);
-    if (!reported.isEmpty())
-        QCOMPARE(spy.first(), reported);
-    QCOMPARE(checkedIndex(picker), 13);   // also after a cancel
-}
-
-void TestNuvShapePicker::svgChooserChoice_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QVariantList>("reported");
-    QTest::newRow("apostrophe and ampersand") << 0 << int(QDialog::Accepted)
-                                              << QVariantList{"svg", "svg/01.Shapes/Bob's & Co.svg", QString()};
-    QTest::newRow("plain") << 1 << int(QDialog::Accepted) << QVariantList{"svg", "svg/01.Shapes/plain.svg", QString()};
-    QTest::newRow("cancelled") << 1 << int(QDialog::Rejected) << QVariantList();
+    const int ok = QDialog::Accepted, cancel = QDialog::Rejected;
+    QTest::newRow("glyph ampersand") << 13 << int('&' - '!') << ok << QVariantList{"textshape", "Animals", "&"};
+    QTest::newRow("glyph apostrophe") << 13 << int('\'' - '!') << ok << QVariantList{"textshape", "Animals", "'"};
+    QTest::newRow("no glyph chosen") << 13 << -1 << ok << QVariantList{"textshape", "Animals", "a"};
+    QTest::newRow("glyph cancelled") << 13 << 5 << cancel << QVariantList();
+    QTest::newRow("svg apostrophe and ampersand")
+        << 14 << 0 << ok << QVariantList{"svg", "svg/01.Shapes/Bob's & Co.svg", QString()};
+    QTest::newRow("svg plain") << 14 << 1 << ok << QVariantList{"svg", "svg/01.Shapes/plain.svg", QString()};
+    QTest::newRow("svg cancelled") << 14 << 1 << cancel << QVariantList();
     // OK with nothing chosen must not make an SVG shape without a drawing.
-    QTest::newRow("nothing chosen") << -1 << int(QDialog::Accepted) << QVariantList();
+    QTest::newRow("no svg chosen") << 14 << -1 << ok << QVariantList();
 }
 
-void TestNuvShapePicker::svgChooserChoice()
+void TestNuvShapePicker::chooserChoice()
 {
+    QFETCH(int, button);
     QFETCH(int, row);
     QFETCH(int, result);
     QFETCH(QVariantList, reported);
     ChooserAnswer answer{row, result, {}};
     answer.install();
-    NuvShapePicker picker(nullptr, false);
-    QSignalSpy spy(&picker, &NuvShapePicker::shapeChange);
-    picker.m_buttons[14]->click();
-    QCOMPARE(answer.ran, QStringList{"NuvSVGSetup"});
-    QCOMPARE(spy.count(), reported.isEmpty() ? 0 : 1);
-    if (!reported.isEmpty())
-        QCOMPARE(spy.first(), reported);
-    // A second click runs a fresh chooser again.
-    picker.m_buttons[14]->click();
-    QCOMPARE(answer.ran.size(), 2);
+    for (bool popup : {true, false}) {
+        NuvShapePicker picker(nullptr, popup);
+        QSignalSpy spy(&picker, &NuvShapePicker::shapeChange);
+        picker.m_buttons[button]->click();
+        QCOMPARE(spy.count(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QCOMPARE(spy.first(), reported);
+        QCOMPARE(checkedIndex(picker), button);
+    }
+    // Each click ran a chooser of its own.
+    const QString chooser = button == 13 ? "NuvTextShapeSetup" : "NuvSVGSetup";
+    QCOMPARE(answer.ran, (QStringList{chooser, chooser}));
 }
 
 // The receiver of a choice finds the chooser's folder or font already in

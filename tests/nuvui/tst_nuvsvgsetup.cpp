@@ -88,13 +88,17 @@ QImage iconOf(QListWidgetItem* item)
     return item->icon().pixmap(100, 100).toImage();
 }
 
-// Answers the open-file dialog with file (empty: cancelled) and records it.
+// Answers the open-file dialog with file (empty: cancelled) and records
+// what was asked; by default a drawing outside the media tree.
 struct OpenFileAnswer
 {
     QString file;
     QVector<NuvPromptRequest> asked;
-    void install()
+
+    explicit OpenFileAnswer(const QString& answer = nuvtest::sandbox().filePath("home/z.svg"))
+        : file(answer)
     {
+        writeFile(file, kStar);
         NuvPrompt::setHandler([this](const NuvPromptRequest& r) -> std::optional<QVariant> {
             if (r.kind != NuvPromptRequest::OpenFile)
                 return nuvtest::defaultAnswer(r);
@@ -102,6 +106,7 @@ struct OpenFileAnswer
             return file;
         });
     }
+    OpenFileAnswer(const OpenFileAnswer&) = delete;
 };
 
 // Runs the dialog for real; action runs inside its event loop.
@@ -341,10 +346,8 @@ void TestNuvSVGSetup::openSvgFile()
 {
     QFETCH(bool, inMedia);
     const QString file = inMedia ? libraryRoot() + "/plain/y.svg" : nuvtest::sandbox().filePath("home/My's & pics/z.svg");
-    writeFile(file, kStar);
     setLastOpenPath(7, nuvtest::sandbox().filePath("home"), 0);
-    OpenFileAnswer answer{file, {}};
-    answer.install();
+    OpenFileAnswer answer(file);
     NuvSVGSetup d(nullptr, false);
     QSignalSpy accepted(&d, &QDialog::accepted);
     d.findChild<QPushButton*>("btn_loadfromfile")->click();
@@ -360,10 +363,8 @@ void TestNuvSVGSetup::openSvgFile()
 
 void TestNuvSVGSetup::cancelledOpenForgetsEarlierFile()
 {
-    const QString file = nuvtest::sandbox().filePath("home/z.svg");
-    writeFile(file, kStar);
-    OpenFileAnswer answer{file, {}};
-    answer.install();
+    OpenFileAnswer answer;
+    const QString file = answer.file;
     NuvSVGSetup d(nullptr, false);
     list(d)->setCurrentRow(1);
     d.findChild<QPushButton*>("btn_loadfromfile")->click();
@@ -380,10 +381,8 @@ void TestNuvSVGSetup::cancelledOpenForgetsEarlierFile()
 // with an icon must give that icon, not the file opened in an earlier run.
 void TestNuvSVGSetup::reusedChooserForgetsEarlierFile()
 {
-    const QString file = nuvtest::sandbox().filePath("home/z.svg");
-    writeFile(file, kStar);
-    OpenFileAnswer answer{file, {}};
-    answer.install();
+    OpenFileAnswer answer;
+    const QString file = answer.file;
     NuvSVGSetup d(nullptr, true);
     list(d)->setCurrentRow(0);
     QCOMPARE(runWith(d, [&] { d.findChild<QPushButton*>("btn_loadfromfile")->click(); }), int(QDialog::Accepted));
@@ -397,10 +396,8 @@ void TestNuvSVGSetup::reusedChooserForgetsEarlierFile()
 
 void TestNuvSVGSetup::newSelectionReplacesOpenedFile()
 {
-    const QString file = nuvtest::sandbox().filePath("home/z.svg");
-    writeFile(file, kStar);
-    OpenFileAnswer answer{file, {}};
-    answer.install();
+    OpenFileAnswer answer;
+    const QString file = answer.file;
     NuvSVGSetup d(nullptr, false);
     d.findChild<QPushButton*>("btn_loadfromfile")->click();
     QCOMPARE(d.getFile(), file);

@@ -1,5 +1,6 @@
-#include "nuvoutlineicon.h"
+#include "nuvchooserhelpers.h"
 
+#include <QListWidget>
 #include <QPainter>
 #include <cmath>
 
@@ -28,4 +29,17 @@ QPixmap outlinePicture(const QPainterPath& outline, const QTransform& place, int
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.fillPath(place.map(outline), Qt::black);
     return picture;
+}
+
+void setChooserIconSize(QListWidget* list, bool big, const QSize& bigIcon, const QSize& bigGrid)
+{
+    list->setIconSize(big ? bigIcon : QSize(60, 60));
+    list->setGridSize(big ? bigGrid : QSize(61, 61));
+}
+
+void makeDragSource(QListWidget* list)
+{
+    list->setDragEnabled(true);
+    list->setDropIndicatorShown(true);
+    list->setAcceptDrops(false);
 }
