@@ -44,6 +44,15 @@ NuvAttribute shapeAttrs(const QString& key, double w = 40, double h = 40)
     return attr;
 }
 
+// Applies "key=value;key=value" to the attributes.
+void applyChanges(NuvAttribute& attr, const QString& changes)
+{
+    for (const QString& change : changes.split(';')) {
+        const int eq = change.indexOf('=');
+        attr.setAttrValue(change.left(eq), change.mid(eq + 1));
+    }
+}
+
 // The outline filled into a size x size picture of the 40 x 40 box.
 QImage rasterise(const QPainterPath& path, int size = 64)
 {
@@ -195,8 +204,7 @@ void TestShapeTypes::degenerateInputGivesNoOutline()
     QFETCH(QString, key);
     QFETCH(QString, changes);
     NuvAttribute attr = shapeAttrs(key);
-    const int eq = changes.indexOf('=');
-    attr.setAttrValue(changes.left(eq), changes.mid(eq + 1));
+    applyChanges(attr, changes);
     QPainterPath path;
     path.addRect(0, 0, 1, 1);
     QVERIFY(!NuvShapeElement::getElementPath(&attr, path));
@@ -226,10 +234,7 @@ void TestShapeTypes::oddParametersStayFinite()
     QFETCH(QString, key);
     QFETCH(QString, changes);
     NuvAttribute attr = shapeAttrs(key);
-    for (const QString& change : changes.split(';')) {
-        const int eq = change.indexOf('=');
-        attr.setAttrValue(change.left(eq), change.mid(eq + 1));
-    }
+    applyChanges(attr, changes);
     QPainterPath path;
     QVERIFY(NuvShapeElement::getElementPath(&attr, path));
     const QRectF r = path.boundingRect();
