@@ -20,6 +20,7 @@
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsvgdocument.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
 #include "nuvtheme.h"

@@ -2,7 +2,10 @@
 
 #include "nuvattribute.h"
 #include "nuvnode.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
 #include "nuvshapeelement.h"
+#include "nuvslide.h"
 #include "nuvtextelement.h"
 
 #include <QFont>
@@ -85,6 +88,12 @@ QHash<CacheKey, CacheEntry>& cache()
 
 quint64 g_nSweep = 0;
 
+QString documentFile(const NuvNode* node)
+{
+    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
+    return doc ? doc->m_szFile : QString();
+}
+
 // The node's width x height box (default 10 x 10).
 QSizeF nodeBox(const NuvNode* node)
 {
@@ -155,6 +164,9 @@ NuvOutline NuvOutline::buildShape(const NuvNode* node)
         NuvAttribute::Map m = attr.pairs();
         m.insert("width", QString::number(box.width(), 'g', 17));
         m.insert("height", QString::number(box.height(), 'g', 17));
+        // A moved package keeps its SVG files beside the document.
+        if (!m.value("svgfile").isEmpty())
+            m.insert("svgfile", resolveMediaPath(m.value("svgfile"), documentFile(node)));
         return m;
     }());
     QPainterPath path;

@@ -2,11 +2,14 @@
 
 #include "nuvattribute.h"
 #include "nuvnode.h"
+#include "nuvpaths.h"
+#include "nuvsvgdocument.h"
 
 #include <QFont>
 #include <QStringList>
 #include <QtMath>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -113,11 +116,25 @@ QPainterPath glyphPath(const NuvAttribute* a)
     return path;
 }
 
+// The drawing of "svgfile"; a relative name lies in the media tree.
+QPainterPath svgPath(const NuvAttribute* a)
+{
+    QPainterPath path;
+    const QString file = a->attrValue("svgfile", "", true);
+    if (file.isEmpty())
+        return path;
+    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media")));
+    if (doc)
+        doc->appendOutline(path);
+    return path;
+}
+
 // Fits a path into the box, flipping y so that up is positive.
 QPainterPath fitToBox(const QPainterPath& src, const Box& b)
 {
     const QRectF r = src.boundingRect();
-    if (r.width() <= 0 || r.height() <= 0)
+    // A flat or empty drawing (a straight line) has no area to fit.
+    if (!(r.width() > 0) || !(r.height() > 0) || !std::isfinite(r.width()) || !std::isfinite(r.height()))
         return QPainterPath();
     QTransform t;
     t.scale(b.w / r.width(), -b.h / r.height());
@@ -148,6 +165,23 @@ QPainterPath frame(const QPainterPath& outer, const Box& b)
     path.setFillRule(Qt::OddEvenFill);
     path.addPath(shrink.map(outer));
     return path;
+}
+
+// Whether the outline encloses any area: a drawing of lines alone, or an arc
+// of no sweep, fills nothing.
+bool hasArea(const QPainterPath& path, const Box& b)
+{
+    double area = 0;
+    for (const QPolygonF& poly : path.toSubpathPolygons()) {
+        double twice = 0;
+        for (int i = 0; i < poly.size(); ++i) {
+            const QPointF& p = poly[i];
+            const QPointF& q = poly[(i + 1) % poly.size()];
+            twice += p.x() * q.y() - q.x() * p.y();
+        }
+        area += std::abs(twice) / 2;
+    }
+    return std::isfinite(area) && area > 1e-9 * b.w * b.h;
 }
 
 } // namespace
@@ -194,6 +228,8 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
         path.setFillRule(Qt::OddEvenFill);
     } else if (type == "textshape") {
         path = fitToBox(glyphPath(attr), b);
+    } else if (type == "svg") {
+        path = fitToBox(svgPath(attr), b);
     } else if (type == "custom" || type == "custom1") {
         path = fitToBox(customPolygons(attr), b);
         path.setFillRule(Qt::OddEvenFill);
@@ -204,6 +240,8 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
         path = withHole(path, attr);
     if (attr->attrValue("border", 0))
         path = frame(path, b);
+    if (!hasArea(path, b))
+        return false;
     out = path;
-    return !out.isEmpty();
+    return true;
 }

@@ -292,7 +292,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <name>KvtStatusbar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished" />
+            <translation>Formular</translation>
         </message>
         <message>
             <source>Zelvane 3D</source>

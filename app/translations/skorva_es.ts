@@ -292,7 +292,7 @@ Do you want to replace it?</source>
         <name>KvtStatusbar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished" />
+            <translation>Formulario</translation>
         </message>
         <message>
             <source>Zelvane 3D</source>

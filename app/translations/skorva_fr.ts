@@ -292,7 +292,7 @@ Voulez-vous le remplacer ?</translation>
         <name>KvtStatusbar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished" />
+            <translation>Formulaire</translation>
         </message>
         <message>
             <source>Zelvane 3D</source>

@@ -292,7 +292,7 @@ Wilt u het vervangen?</translation>
         <name>KvtStatusbar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished" />
+            <translation>Formulier</translation>
         </message>
         <message>
             <source>Zelvane 3D</source>

@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>انعكاس</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>المسافة</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>التلاشي</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>شكل SVG</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>نوع SVG</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>فتح ملف SVG</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>اختيار ملف</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>ملفات SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>أنواع SVG</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>إدراج الشكل</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>إدراج من ملف</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>اختيار ملف</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>ملفات SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>أنواع الأشكال</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>الأرضية</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>شكل نصي</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>نوع الشكل النصي</translation>
         </message>
     </context>
     <context>

@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Spiegelung</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Abstand</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Ausblenden</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG-Form</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>SVG-Art</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>SVG-Datei öffnen</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Datei auswählen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-Dateien (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>SVG-Arten</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>Form einfügen</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>Aus Datei einfügen</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Datei auswählen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-Dateien (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>Formtypen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         <message>
             <source>Floor</source>
             <translation>Boden</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>Textform</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>Textformart</translation>
         </message>
     </context>
     <context>

@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Reflexión</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distancia</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Desvanecer</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Forma SVG</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>Tipo SVG</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>Abrir archivo SVG</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Seleccionar archivo</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Archivos SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>Tipos SVG</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>Insertar forma</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>Insertar desde archivo</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Seleccionar archivo</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Archivos SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>Tipos de forma</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>Suelo</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forma de texto</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>Tipo de forma de texto</translation>
         </message>
     </context>
     <context>

@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Réflexion</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Fondu</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Forme SVG</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>Type SVG</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>Ouvrir un fichier SVG</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Choisir un fichier</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Fichiers SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>Types SVG</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>Insérer la forme</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>Insérer depuis un fichier</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Choisir un fichier</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Fichiers SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>Types de forme</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         <message>
             <source>Floor</source>
             <translation>Sol</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forme de texte</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>Type de forme de texte</translation>
         </message>
     </context>
     <context>

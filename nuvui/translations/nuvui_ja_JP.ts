@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>反射</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>距離</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>フェード</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG 図形</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>SVG の種類</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>SVG ファイルを開く</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>ファイルの選択</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG ファイル (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>SVG の種類</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>図形を挿入</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>ファイルから挿入</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>ファイルの選択</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG ファイル (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>図形の種類</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>床</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字図形</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>文字図形の種類</translation>
         </message>
     </context>
     <context>

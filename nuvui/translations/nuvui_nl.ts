@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Reflectie</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Afstand</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Vervagen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG-vorm</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>SVG-type</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>SVG-bestand openen</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Bestand kiezen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-bestanden (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>SVG-typen</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>Vorm invoegen</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>Invoegen uit bestand</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Bestand kiezen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-bestanden (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>Vormtypen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         <message>
             <source>Floor</source>
             <translation>Vloer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>Tekstvorm</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>Type tekstvorm</translation>
         </message>
     </context>
     <context>

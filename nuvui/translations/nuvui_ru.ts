@@ -210,6 +210,25 @@
         </message>
     </context>
     <context>
+        <name>NuvEffectSetup</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Отражать</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Расстояние</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Затухание</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -872,6 +891,52 @@
         </message>
     </context>
     <context>
+        <name>NuvSVGSetup</name>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Фигура SVG</translation>
+        </message>
+        <message>
+            <source>SVG Type</source>
+            <translation>Тип SVG</translation>
+        </message>
+        <message>
+            <source>Open SVG File</source>
+            <translation>Открыть файл SVG</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Выбор файла</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Файлы SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSVGShapePicker</name>
+        <message>
+            <source>SVG Types</source>
+            <translation>Типы SVG</translation>
+        </message>
+        <message>
+            <source>Insert Shape</source>
+            <translation>Вставить фигуру</translation>
+        </message>
+        <message>
+            <source>Insert from File</source>
+            <translation>Вставить из файла</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Выбор файла</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Файлы SVG (*.svg)</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
@@ -957,6 +1022,13 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapePicker</name>
+        <message>
+            <source>Shape Types</source>
+            <translation>Типы фигур</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapeStylePicker</name>
         <message>
             <source>Style Profiles</source>
@@ -1000,6 +1072,17 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>Пол</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextShapeSetup</name>
+        <message>
+            <source>Text Shape</source>
+            <translation>Текстовая фигура</translation>
+        </message>
+        <message>
+            <source>Text Shape Type</source>
+            <translation>Тип текстовой фигуры</translation>
         </message>
     </context>
     <context>

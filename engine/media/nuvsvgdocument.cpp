@@ -1,0 +1,688 @@
+#include "nuvsvgdocument.h"
+
+#include "nuvpaths.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTransform>
+#include <QVector>
+#include <QXmlStreamReader>
+#include <QtMath>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+
+// Reads the numbers, flags and separators of SVG attribute syntax.
+class Scanner
+{
+public:
+    explicit Scanner(const QString& text) : m_text(text) {}
+
+    bool atEnd()
+    {
+        skipSpace();
+        return m_pos >= m_text.size();
+    }
+    QChar peek()
+    {
+        skipSpace();
+        return m_pos < m_text.size() ? m_text[m_pos] : QChar();
+    }
+    void advance() { ++m_pos; }
+    bool nextIsNumber()
+    {
+        const QChar c = peek();
+        return c.isDigit() || c == '-' || c == '+' || c == '.';
+    }
+    // A number, then one optional comma. False (and nothing read) when the
+    // text there is not a finite number.
+    bool number(double& out)
+    {
+        skipSpace();
+        int p = m_pos;
+        const int start = p;
+        auto digits = [&] {
+            const int from = p;
+            while (p < m_text.size() && m_text[p].isDigit())
+                ++p;
+            return p > from;
+        };
+        if (p < m_text.size() && (m_text[p] == '-' || m_text[p] == '+'))
+            ++p;
+        bool any = digits();
+        if (p < m_text.size() && m_text[p] == '.') {
+            ++p;
+            any = digits() || any;
+        }
+        if (!any)
+            return false;
+        if (p < m_text.size() && (m_text[p] == 'e' || m_text[p] == 'E')) {
+            int q = p + 1;
+            if (q < m_text.size() && (m_text[q] == '-' || m_text[q] == '+'))
+                ++q;
+            if (q < m_text.size() && m_text[q].isDigit()) {
+                p = q;
+                digits();
+            }
+        }
+        bool ok = false;
+        const double value = m_text.midRef(start, p - start).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            return false;
+        out = value;
+        m_pos = p;
+        skipComma();
+        return true;
+    }
+    // An arc flag: a single 0 or 1, which needs no separator after it.
+    bool flag(bool& out)
+    {
+        const QChar c = peek();
+        if (c != '0' && c != '1')
+            return false;
+        out = c == '1';
+        ++m_pos;
+        skipComma();
+        return true;
+    }
+    // The rest of the text from here (units after a number).
+    QStringRef rest() const { return m_text.midRef(m_pos).trimmed(); }
+
+private:
+    void skipSpace()
+    {
+        while (m_pos < m_text.size() && m_text[m_pos].isSpace())
+            ++m_pos;
+    }
+    void skipComma()
+    {
+        skipSpace();
+        if (m_pos < m_text.size() && m_text[m_pos] == ',')
+            ++m_pos;
+    }
+
+    const QString& m_text;
+    int m_pos = 0;
+};
+
+QVector<double> numbers(const QString& text)
+{
+    QVector<double> out;
+    Scanner s(text);
+    double v;
+    while (s.number(v))
+        out << v;
+    return out;
+}
+
+// A length with an optional unit, in pixels; percentages are of reference.
+bool parseLength(const QString& text, double reference, double& out)
+{
+    Scanner s(text);
+    double v;
+    if (!s.number(v))
+        return false;
+    const QString unit = s.rest().toString();
+    static const QHash<QString, double> perUnit = {
+        {"", 1}, {"px", 1}, {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54},
+        {"in", 96}, {"em", 16}, {"ex", 8}};
+    if (unit == "%") {
+        out = v * reference / 100;
+        return std::isfinite(out);
+    }
+    const auto it = perUnit.find(unit);
+    if (it == perUnit.end())
+        return false;
+    out = v * *it;
+    return std::isfinite(out);
+}
+
+// Appends one elliptical arc as cubic curves (the centre form of the arc
+// computed from its end points, as the SVG rules describe).
+void arcTo(QPainterPath& path, double rx, double ry, double angleDeg, bool large, bool sweep, const QPointF& to)
+{
+    const QPointF from = path.currentPosition();
+    if (from == to)
+        return;
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    if (rx == 0 || ry == 0) {
+        path.lineTo(to);
+        return;
+    }
+    const double phi = qDegreesToRadians(angleDeg);
+    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+    const double dx2 = (from.x() - to.x()) / 2, dy2 = (from.y() - to.y()) / 2;
+    const double x1 = cosPhi * dx2 + sinPhi * dy2;
+    const double y1 = -sinPhi * dx2 + cosPhi * dy2;
+    const double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
+    if (lambda > 1) {
+        rx *= std::sqrt(lambda);
+        ry *= std::sqrt(lambda);
+    }
+    const double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+    const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+    const double coef = (large == sweep ? -1 : 1) * std::sqrt(qMax(0.0, num / den));
+    const double cxp = coef * rx * y1 / ry, cyp = -coef * ry * x1 / rx;
+    const double cx = cosPhi * cxp - sinPhi * cyp + (from.x() + to.x()) / 2;
+    const double cy = sinPhi * cxp + cosPhi * cyp + (from.y() + to.y()) / 2;
+    const double theta = std::atan2((y1 - cyp) / ry, (x1 - cxp) / rx);
+    double delta = std::atan2((-y1 - cyp) / ry, (-x1 - cxp) / rx) - theta;
+    if (sweep && delta < 0)
+        delta += 2 * M_PI;
+    else if (!sweep && delta > 0)
+        delta -= 2 * M_PI;
+
+    auto point = [&](double a) {
+        return QPointF(cx + rx * std::cos(a) * cosPhi - ry * std::sin(a) * sinPhi,
+                       cy + rx * std::cos(a) * sinPhi + ry * std::sin(a) * cosPhi);
+    };
+    auto tangent = [&](double a) {
+        return QPointF(-rx * std::sin(a) * cosPhi - ry * std::cos(a) * sinPhi,
+                       -rx * std::sin(a) * sinPhi + ry * std::cos(a) * cosPhi);
+    };
+    const int segments = qMax(1, int(std::ceil(std::abs(delta) / (M_PI / 2) - 1e-9)));
+    const double step = delta / segments;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    double a = theta;
+    for (int i = 0; i < segments; ++i) {
+        const double b = a + step;
+        const QPointF end = i + 1 == segments ? to : point(b);
+        path.cubicTo(point(a) + k * tangent(a), end - k * tangent(b), end);
+        a = b;
+    }
+}
+
+// Path data; what precedes a syntax error is kept, as SVG viewers do.
+QPainterPath parsePathData(const QString& d)
+{
+    QPainterPath path;
+    Scanner s(d);
+    QChar command;
+    QPointF current, start, lastControl;
+    QChar previous;
+    while (!s.atEnd()) {
+        if (s.peek().isLetter()) {
+            command = s.peek();
+            s.advance();
+        } else if (command.isNull() || !s.nextIsNumber()) {
+            break;
+        }
+        // Path data must begin with a move.
+        if (path.elementCount() == 0 && command.toUpper() != 'M')
+            break;
+        const bool relative = command.isLower();
+        const QPointF base = relative ? current : QPointF();
+        const QChar upper = command.toUpper();
+        double v[7];
+        auto read = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                if (!s.number(v[i]))
+                    return false;
+            return true;
+        };
+        bool ok = true;
+        switch (upper.toLatin1()) {
+        case 'M':
+            if ((ok = read(2))) {
+                current = start = base + QPointF(v[0], v[1]);
+                path.moveTo(current);
+                // Further pairs after a move are lines.
+                command = relative ? 'l' : 'L';
+            }
+            break;
+        case 'L':
+            if ((ok = read(2)))
+                path.lineTo(current = base + QPointF(v[0], v[1]));
+            break;
+        case 'H':
+            if ((ok = read(1)))
+                path.lineTo(current = QPointF(relative ? current.x() + v[0] : v[0], current.y()));
+            break;
+        case 'V':
+            if ((ok = read(1)))
+                path.lineTo(current = QPointF(current.x(), relative ? current.y() + v[0] : v[0]));
+            break;
+        case 'C':
+            if ((ok = read(6))) {
+                lastControl = base + QPointF(v[2], v[3]);
+                path.cubicTo(base + QPointF(v[0], v[1]), lastControl, current = base + QPointF(v[4], v[5]));
+            }
+            break;
+        case 'S':
+            if ((ok = read(4))) {
+                const bool follows = previous == 'C' || previous == 'S';
+                const QPointF first = follows ? 2 * current - lastControl : current;
+                lastControl = base + QPointF(v[0], v[1]);
+                path.cubicTo(first, lastControl, current = base + QPointF(v[2], v[3]));
+            }
+            break;
+        case 'Q':
+            if ((ok = read(4))) {
+                lastControl = base + QPointF(v[0], v[1]);
+                path.quadTo(lastControl, current = base + QPointF(v[2], v[3]));
+            }
+            break;
+        case 'T':
+            if ((ok = read(2))) {
+                const bool follows = previous == 'Q' || previous == 'T';
+                lastControl = follows ? 2 * current - lastControl : current;
+                path.quadTo(lastControl, current = base + QPointF(v[0], v[1]));
+            }
+            break;
+        case 'A': {
+            bool large = false, sweep = false;
+            ok = s.number(v[0]) && s.number(v[1]) && s.number(v[2]) && s.flag(large) && s.flag(sweep)
+                 && s.number(v[3]) && s.number(v[4]);
+            if (ok) {
+                arcTo(path, v[0], v[1], v[2], large, sweep, current = base + QPointF(v[3], v[4]));
+            }
+            break;
+        }
+        case 'Z':
+            path.closeSubpath();
+            current = start;
+            break;
+        default:
+            ok = false;
+        }
+        if (!ok)
+            break;
+        previous = upper;
+    }
+    return path;
+}
+
+QPolygonF parsePoints(const QString& text)
+{
+    const QVector<double> v = numbers(text);
+    QPolygonF poly;
+    for (int i = 0; i + 1 < v.size(); i += 2)
+        poly << QPointF(v[i], v[i + 1]);
+    return poly;
+}
+
+// A transform list; a list with an error counts as no transform.
+QTransform parseTransform(const QString& text)
+{
+    QTransform total;
+    int pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && (text[pos].isSpace() || text[pos] == ','))
+            ++pos;
+        if (pos >= text.size())
+            break;
+        const int open = text.indexOf('(', pos), close = text.indexOf(')', pos);
+        if (open < 0 || close < open)
+            return QTransform();
+        const QString name = text.mid(pos, open - pos).trimmed();
+        const QVector<double> v = numbers(text.mid(open + 1, close - open - 1));
+        pos = close + 1;
+        QTransform t;
+        if (name == "matrix" && v.size() == 6) {
+            t = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+        } else if (name == "translate" && (v.size() == 1 || v.size() == 2)) {
+            t.translate(v[0], v.value(1, 0));
+        } else if (name == "scale" && (v.size() == 1 || v.size() == 2)) {
+            t.scale(v[0], v.value(1, v[0]));
+        } else if (name == "rotate" && (v.size() == 1 || v.size() == 3)) {
+            const QPointF c = v.size() == 3 ? QPointF(v[1], v[2]) : QPointF();
+            t.translate(c.x(), c.y());
+            t.rotate(v[0]);
+            t.translate(-c.x(), -c.y());
+        } else if (name == "skewX" && v.size() == 1) {
+            t = QTransform(1, 0, std::tan(qDegreesToRadians(v[0])), 1, 0, 0);
+        } else if (name == "skewY" && v.size() == 1) {
+            t = QTransform(1, std::tan(qDegreesToRadians(v[0])), 0, 1, 0, 0);
+        } else {
+            return QTransform();
+        }
+        // The rightmost transform of a list acts first.
+        total = t * total;
+    }
+    return total;
+}
+
+// One property from the attribute or from the "style" attribute.
+QString property(const QXmlStreamAttributes& attrs, const QString& name)
+{
+    const QString style = attrs.value("style").toString();
+    for (const QString& decl : style.split(';')) {
+        const int colon = decl.indexOf(':');
+        if (colon > 0 && decl.left(colon).trimmed() == name)
+            return decl.mid(colon + 1).trimmed();
+    }
+    return attrs.value(name).toString().trimmed();
+}
+
+// Maps a view box onto a viewport of the given size.
+QTransform viewBoxTransform(const QRectF& box, const QSizeF& viewport, const QString& aspect)
+{
+    QTransform t;
+    if (box.isEmpty() || viewport.isEmpty())
+        return t;
+    double sx = viewport.width() / box.width(), sy = viewport.height() / box.height();
+    const QStringList words = aspect.simplified().split(' ', Qt::SkipEmptyParts);
+    const QString align = words.value(0, "xMidYMid") == "defer" ? words.value(1, "xMidYMid") : words.value(0, "xMidYMid");
+    double tx = -box.x() * sx, ty = -box.y() * sy;
+    if (align != "none") {
+        const bool slice = words.contains("slice");
+        sx = sy = slice ? qMax(sx, sy) : qMin(sx, sy);
+        const double freeX = viewport.width() - box.width() * sx, freeY = viewport.height() - box.height() * sy;
+        const double fx = align.contains("xMid") ? 0.5 : align.contains("xMax") ? 1 : 0;
+        const double fy = align.contains("YMid") ? 0.5 : align.contains("YMax") ? 1 : 0;
+        tx = -box.x() * sx + freeX * fx;
+        ty = -box.y() * sy + freeY * fy;
+    }
+    t.translate(tx, ty);
+    t.scale(sx, sy);
+    return t;
+}
+
+QRectF parseViewBox(const QString& text)
+{
+    const QVector<double> v = numbers(text);
+    if (v.size() != 4 || !(v[2] > 0) || !(v[3] > 0))
+        return QRectF();
+    return QRectF(v[0], v[1], v[2], v[3]);
+}
+
+struct Piece
+{
+    QPainterPath path;
+    Qt::FillRule rule;
+};
+
+struct Frame
+{
+    QTransform ctm;
+    Qt::FillRule rule = Qt::WindingFill;
+    QSizeF viewport; // for percentages
+};
+
+class Reader
+{
+public:
+    explicit Reader(QXmlStreamReader& xml) : m_xml(xml) {}
+
+    // False when the root is not an SVG element or the XML is broken.
+    bool read()
+    {
+        if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("svg") || !isSvg())
+            return false;
+        readRoot();
+        return !m_xml.hasError();
+    }
+
+    QVector<Piece> pieces;
+    QSizeF declaredSize;
+    QRectF viewBox;
+
+private:
+    bool isSvg() const
+    {
+        const QStringRef ns = m_xml.namespaceUri();
+        return ns.isEmpty() || ns == kSvgNamespace;
+    }
+
+    void readRoot()
+    {
+        const QXmlStreamAttributes a = m_xml.attributes();
+        viewBox = parseViewBox(a.value("viewBox").toString());
+        double w = 0, h = 0;
+        // A size of zero would hide the drawing; such a size counts as absent.
+        const bool hasW = parseLength(a.value("width").toString(), viewBox.width(), w) && w > 0;
+        const bool hasH = parseLength(a.value("height").toString(), viewBox.height(), h) && h > 0;
+        if (hasW && hasH)
+            declaredSize = QSizeF(w, h);
+        else if (!viewBox.isEmpty() && (hasW || hasH))
+            declaredSize = hasW ? QSizeF(w, w * viewBox.height() / viewBox.width())
+                                : QSizeF(h * viewBox.width() / viewBox.height(), h);
+        Frame root;
+        root.viewport = !declaredSize.isEmpty() ? declaredSize : !viewBox.isEmpty() ? viewBox.size() : QSizeF(100, 100);
+        if (!viewBox.isEmpty()) {
+            root.ctm = viewBoxTransform(viewBox, declaredSize.isEmpty() ? viewBox.size() : declaredSize,
+                                        a.value("preserveAspectRatio").toString());
+            root.viewport = viewBox.size();
+        }
+        readChildren(inherit(root, a, false));
+    }
+
+    Frame inherit(const Frame& parent, const QXmlStreamAttributes& a, bool withTransform)
+    {
+        Frame f = parent;
+        if (withTransform && a.hasAttribute("transform"))
+            f.ctm = parseTransform(a.value("transform").toString()) * parent.ctm;
+        const QString rule = property(a, "fill-rule");
+        if (rule == "evenodd")
+            f.rule = Qt::OddEvenFill;
+        else if (rule == "nonzero")
+            f.rule = Qt::WindingFill;
+        return f;
+    }
+
+    void readChildren(const Frame& frame)
+    {
+        while (m_xml.readNextStartElement()) {
+            const QXmlStreamAttributes a = m_xml.attributes();
+            const QStringRef name = m_xml.name();
+            if (!isSvg() || property(a, "display") == "none") {
+                m_xml.skipCurrentElement();
+            } else if (name == QLatin1String("g") || name == QLatin1String("a") || name == QLatin1String("switch")) {
+                readChildren(inherit(frame, a, true));
+            } else if (name == QLatin1String("svg")) {
+                readChildren(nestedViewport(inherit(frame, a, true), a));
+            } else {
+                addShape(name.toString(), inherit(frame, a, true), a);
+                m_xml.skipCurrentElement();
+            }
+        }
+    }
+
+    Frame nestedViewport(Frame f, const QXmlStreamAttributes& a)
+    {
+        const QSizeF& vp = f.viewport;
+        double x = 0, y = 0, w = vp.width(), h = vp.height();
+        parseLength(a.value("x").toString(), vp.width(), x);
+        parseLength(a.value("y").toString(), vp.height(), y);
+        parseLength(a.value("width").toString(), vp.width(), w);
+        parseLength(a.value("height").toString(), vp.height(), h);
+        QTransform local = QTransform::fromTranslate(x, y);
+        const QRectF box = parseViewBox(a.value("viewBox").toString());
+        if (!box.isEmpty() && w > 0 && h > 0) {
+            local = viewBoxTransform(box, QSizeF(w, h), a.value("preserveAspectRatio").toString()) * local;
+            f.viewport = box.size();
+        } else {
+            f.viewport = QSizeF(w, h);
+        }
+        f.ctm = local * f.ctm;
+        return f;
+    }
+
+    double length(const QXmlStreamAttributes& a, const char* name, double reference)
+    {
+        double v = 0;
+        parseLength(a.value(QLatin1String(name)).toString(), reference, v);
+        return v;
+    }
+
+    void addShape(const QString& name, const Frame& f, const QXmlStreamAttributes& a)
+    {
+        const double vw = f.viewport.width(), vh = f.viewport.height();
+        const double diagonal = std::sqrt((vw * vw + vh * vh) / 2);
+        QPainterPath path;
+        if (name == "path") {
+            path = parsePathData(a.value("d").toString());
+        } else if (name == "rect") {
+            const QRectF r(length(a, "x", vw), length(a, "y", vh), length(a, "width", vw), length(a, "height", vh));
+            if (!(r.width() > 0) || !(r.height() > 0))
+                return;
+            double rx = -1, ry = -1;
+            if (!parseLength(a.value("rx").toString(), vw, rx) || rx < 0)
+                rx = -1;
+            if (!parseLength(a.value("ry").toString(), vh, ry) || ry < 0)
+                ry = -1;
+            rx = rx < 0 ? qMax(0.0, ry) : rx;
+            ry = ry < 0 ? rx : ry;
+            rx = qMin(rx, r.width() / 2);
+            ry = qMin(ry, r.height() / 2);
+            if (rx > 0 && ry > 0)
+                path.addRoundedRect(r, rx, ry);
+            else
+                path.addRect(r);
+        } else if (name == "circle") {
+            const double r = length(a, "r", diagonal);
+            if (r > 0)
+                path.addEllipse(QPointF(length(a, "cx", vw), length(a, "cy", vh)), r, r);
+        } else if (name == "ellipse") {
+            const double rx = length(a, "rx", vw), ry = length(a, "ry", vh);
+            if (rx > 0 && ry > 0)
+                path.addEllipse(QPointF(length(a, "cx", vw), length(a, "cy", vh)), rx, ry);
+        } else if (name == "line") {
+            path.moveTo(length(a, "x1", vw), length(a, "y1", vh));
+            path.lineTo(length(a, "x2", vw), length(a, "y2", vh));
+        } else if (name == "polyline" || name == "polygon") {
+            const QPolygonF poly = parsePoints(a.value("points").toString());
+            if (poly.size() < 2)
+                return;
+            path.addPolygon(poly);
+            if (name == "polygon")
+                path.closeSubpath();
+        }
+        if (path.isEmpty())
+            return;
+        path.setFillRule(f.rule);
+        pieces.append({f.ctm.map(path), f.rule});
+    }
+
+    QXmlStreamReader& m_xml;
+};
+
+bool boundsOverlap(const QVector<Piece>& pieces, int i, int j)
+{
+    return pieces[i].path.boundingRect().intersects(pieces[j].path.boundingRect());
+}
+
+// Boolean operations flatten curves at a fixed tolerance in path units, so
+// they run on an enlarged copy to keep small drawings smooth.
+template <typename Op>
+QPainterPath atFineScale(const QRectF& bounds, Op op)
+{
+    const double extent = qMax(bounds.width(), bounds.height());
+    const double scale = extent > 0 ? 4096 / extent : 1;
+    return op(QTransform::fromScale(scale, scale)) * QTransform::fromScale(1 / scale, 1 / scale);
+}
+
+// The filled area of all elements together. Each element fills under its
+// own rule and paints over the others, so overlapping elements are united;
+// elements apart from each other are simply put side by side.
+QPainterPath combine(const QVector<Piece>& pieces)
+{
+    if (pieces.isEmpty())
+        return QPainterPath();
+    if (pieces.size() == 1)
+        return pieces.first().path;
+
+    // Elements that touch each other, found by their bounds, form groups.
+    QVector<int> group(pieces.size());
+    for (int i = 0; i < pieces.size(); ++i)
+        group[i] = i;
+    std::function<int(int)> root = [&](int i) { return group[i] == i ? i : group[i] = root(group[i]); };
+    bool overlaps = false, mixedRules = false;
+    for (int i = 0; i < pieces.size(); ++i) {
+        mixedRules = mixedRules || pieces[i].rule != pieces[0].rule;
+        for (int j = i + 1; j < pieces.size(); ++j)
+            if (boundsOverlap(pieces, i, j)) {
+                overlaps = true;
+                group[root(j)] = root(i);
+            }
+    }
+    QPainterPath out;
+    if (!overlaps && !mixedRules) {
+        out.setFillRule(pieces[0].rule);
+        for (const Piece& p : pieces)
+            out.addPath(p.path);
+        return out;
+    }
+
+    QRectF bounds;
+    for (const Piece& p : pieces)
+        bounds |= p.path.boundingRect();
+    out = atFineScale(bounds, [&](const QTransform& up) {
+        QVector<QPainterPath> merged(pieces.size());
+        QVector<bool> used(pieces.size(), false);
+        for (int i = 0; i < pieces.size(); ++i) {
+            const int g = root(i);
+            QPainterPath path = up.map(pieces[i].path);
+            merged[g] = used[g] ? merged[g].united(path) : path;
+            used[g] = true;
+        }
+        QPainterPath all;
+        all.setFillRule(Qt::OddEvenFill);
+        for (int g = 0; g < merged.size(); ++g) {
+            if (!used[g])
+                continue;
+            // A lone element under the other rule is made rule-free first.
+            const QPainterPath& path = merged[g];
+            all.addPath(path.fillRule() == Qt::OddEvenFill ? path : path.simplified());
+        }
+        return all;
+    });
+    out.setFillRule(Qt::OddEvenFill);
+    return out;
+}
+
+bool isFinite(const QRectF& r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+} // namespace
+
+NuvSvgDocument* NuvSvgDocument::load(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QXmlStreamReader xml(&file);
+    Reader reader(xml);
+    if (!reader.read())
+        return nullptr;
+    std::unique_ptr<NuvSvgDocument> doc(new NuvSvgDocument);
+    doc->m_declaredSize = reader.declaredSize;
+    doc->m_viewBox = reader.viewBox;
+    doc->m_outline = combine(reader.pieces);
+    if (!isFinite(doc->m_outline.boundingRect()))
+        doc->m_outline = QPainterPath();
+    return doc.release();
+}
+
+void NuvSvgDocument::appendOutline(QPainterPath& out) const
+{
+    if (out.isEmpty())
+        out.setFillRule(m_outline.fillRule());
+    out.addPath(m_outline);
+}
+
+QSizeF NuvSvgDocument::size() const
+{
+    if (!m_declaredSize.isEmpty())
+        return m_declaredSize;
+    if (!m_viewBox.isEmpty())
+        return m_viewBox.size();
+    return m_outline.boundingRect().size();
+}
+
+QSizeF getSVGBound(const QString& file)
+{
+    if (file.isEmpty())
+        return QSizeF();
+    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media")));
+    if (!doc || doc->outline().isEmpty())
+        return QSizeF();
+    return doc->outline().boundingRect().size();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+// The filled outline of an SVG drawing: every path, rect, circle, ellipse,
+// line, polyline and polygon, with the group and element transforms and the
+// fill rules applied, in the drawing's own pixels (y down). Colours, strokes
+// and other styles are not read; an element hidden with display none is left
+// out.
+class NUVENGINE_EXPORT NuvSvgDocument
+{
+public:
+    // Null when the file cannot be read or is not an SVG drawing; the caller
+    // deletes the result.
+    static NuvSvgDocument* load(const QString& path);
+
+    // Adds the drawing's outline to out. An empty out takes the outline's
+    // fill rule.
+    void appendOutline(QPainterPath& out) const;
+    const QPainterPath& outline() const { return m_outline; }
+    // The declared size, else the view box's size, else the outline's bounds.
+    QSizeF size() const;
+
+private:
+    NuvSvgDocument() = default;
+
+    QPainterPath m_outline;
+    QSizeF m_declaredSize;
+    QRectF m_viewBox;
+};
+
+// Size of the drawn outline of an SVG file in the drawing's pixels; a
+// relative path is taken inside the media tree. Empty when the file does not
+// load or draws nothing.
+NUVENGINE_EXPORT QSizeF getSVGBound(const QString& file);

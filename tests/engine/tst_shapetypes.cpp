@@ -1,0 +1,311 @@
+#include "nuvtestenv.h"
+
+#include "nuvattribute.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "nuvshapeelement.h"
+#include "nuvstrutil.h"
+#include "qogreglwidget.h"
+
+#include <QDomDocument>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+const QStringList kShapeKeys = {"rect", "roundrect", "ellipse", "arc", "concavepolygon", "convexpolygon", "arrow",
+                                "cube", "roundcube", "sphere", "cylinder", "cone", "tour", "textshape", "svg"};
+const QString kSvgFile = "svg/03.Hearts/heart.svg";
+
+// Extra attributes that give each key the look a user picks it for.
+QString keyAttrs(const QString& key)
+{
+    if (key == "textshape")
+        return "font='DejaVu Sans' text='&amp;'";
+    if (key == "svg")
+        return "svgfile='" + kSvgFile + "'";
+    if (key == "arc")
+        return "sweeplength='270'";
+    if (key == "roundrect" || key == "roundcube")
+        return "roundradius='0.3'";
+    return QString();
+}
+
+NuvAttribute shapeAttrs(const QString& key, double w = 40, double h = 40)
+{
+    NuvAttribute attr;
+    NuvAttribute::Map m{{"shapetype", key}, {"width", QString::number(w)}, {"height", QString::number(h)}};
+    QDomDocument doc;
+    doc.setContent("<e " + keyAttrs(key) + "/>");
+    const QDomNamedNodeMap extra = doc.documentElement().attributes();
+    for (int i = 0; i < extra.count(); ++i)
+        m.insert(extra.item(i).nodeName(), extra.item(i).nodeValue());
+    attr.assign(m);
+    return attr;
+}
+
+// Applies "key=value;key=value" to the attributes.
+void applyChanges(NuvAttribute& attr, const QString& changes)
+{
+    for (const QString& change : changes.split(';')) {
+        const int eq = change.indexOf('=');
+        attr.setAttrValue(change.left(eq), change.mid(eq + 1));
+    }
+}
+
+// The outline filled into a size x size picture of the 40 x 40 box.
+QImage rasterise(const QPainterPath& path, int size = 64)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(size / 44.0, -size / 44.0);
+    p.fillPath(path, Qt::black);
+    return image;
+}
+
+// Share of the covered pixels that only one of two silhouettes covers.
+template <typename Covered>
+double silhouetteDifference(const QImage& a, const QImage& b, Covered covered)
+{
+    int either = 0, one = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool pa = covered(a.pixel(x, y)), pb = covered(b.pixel(x, y));
+            either += pa || pb;
+            one += pa != pb;
+        }
+    return either ? double(one) / either : 0.0;
+}
+
+bool opaque(QRgb p)
+{
+    return qAlpha(p) >= 128;
+}
+
+bool notWhite(QRgb p)
+{
+    return qRed(p) < 235 || qGreen(p) < 235 || qBlue(p) < 235;
+}
+
+void copyShippedSvg()
+{
+    const QString target = getDataPath() + "/media/" + kSvgFile;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::copy(QString(NUV_BUILD_SUPPORT_DIR) + "/media/" + kSvgFile, target);
+}
+
+} // namespace
+
+class TestShapeTypes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void outlineStaysInBox_data();
+    void outlineStaysInBox();
+    void silhouettes_data();
+    void silhouettes();
+    void degenerateInputGivesNoOutline_data();
+    void degenerateInputGivesNoOutline();
+    void oddParametersStayFinite_data();
+    void oddParametersStayFinite();
+    void textShapeIsTheGlyph();
+    void everyShapeKeyDrawsItsOwnPicture();
+};
+
+void TestShapeTypes::initTestCase()
+{
+    copyShippedSvg();
+    QVERIFY(QFileInfo::exists(getDataPath() + "/media/" + kSvgFile));
+}
+
+// Every key draws an outline of real area inside its width x height box
+// (y up), and the stretched ones touch all four sides.
+void TestShapeTypes::outlineStaysInBox_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("fillsBox");
+    for (const QString& key : kShapeKeys)
+        QTest::newRow(qPrintable(key)) << key << (key != "arc" && key != "concavepolygon" && key != "convexpolygon" && key != "cone");
+}
+
+void TestShapeTypes::outlineStaysInBox()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, fillsBox);
+    NuvAttribute attr = shapeAttrs(key, 60, 30);
+    QPainterPath path;
+    QVERIFY(NuvShapeElement::getElementPath(&attr, path));
+    const QRectF box(-30, -15, 60, 30);
+    const QRectF r = path.boundingRect();
+    QVERIFY2(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(r), qPrintable(key));
+    if (fillsBox)
+        QVERIFY2(r.width() > 59.9 && r.height() > 29.9, qPrintable(key));
+}
+
+// The picture of each key's outline against every other key: flat shapes
+// are all different; a solid's outline is its silhouette seen from the
+// front, which some flat shapes share.
+void TestShapeTypes::silhouettes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("sameAs");
+    const QMap<QString, QStringList> same = {
+        {"rect", {"cube", "cylinder"}}, {"cube", {"rect", "cylinder"}}, {"cylinder", {"rect", "cube"}},
+        {"roundrect", {"roundcube"}}, {"roundcube", {"roundrect"}},
+        {"ellipse", {"sphere"}}, {"sphere", {"ellipse"}}};
+    for (const QString& key : kShapeKeys)
+        QTest::newRow(qPrintable(key)) << key << same.value(key);
+}
+
+void TestShapeTypes::silhouettes()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, sameAs);
+    NuvAttribute attr = shapeAttrs(key);
+    QPainterPath path;
+    QVERIFY(NuvShapeElement::getElementPath(&attr, path));
+    const QImage mine = rasterise(path);
+    for (const QString& other : kShapeKeys) {
+        if (other == key)
+            continue;
+        NuvAttribute otherAttr = shapeAttrs(other);
+        QPainterPath otherPath;
+        QVERIFY(NuvShapeElement::getElementPath(&otherAttr, otherPath));
+        const double diff = silhouetteDifference(mine, rasterise(otherPath), opaque);
+        if (sameAs.contains(other))
+            QVERIFY2(diff < 0.001, qPrintable(other));
+        else
+            QVERIFY2(diff > 0.05, qPrintable(QString("%1 looks like %2 (%3)").arg(key, other).arg(diff)));
+    }
+}
+
+// Boxes and choices that leave nothing to draw: false and an empty path,
+// never a division by a zero extent.
+void TestShapeTypes::degenerateInputGivesNoOutline_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("changes");
+    for (const QString& key : kShapeKeys) {
+        QTest::newRow(qPrintable(key + " zero width")) << key << "width=0";
+        QTest::newRow(qPrintable(key + " zero height")) << key << "height=0";
+        QTest::newRow(qPrintable(key + " negative")) << key << "width=-5";
+    }
+    QTest::newRow("arc of no sweep") << "arc" << "sweeplength=0";
+    QTest::newRow("svg without file") << "svg" << "svgfile=";
+    QTest::newRow("svg of a missing file") << "svg" << "svgfile=svg/none.svg";
+    QTest::newRow("glyph of a blank") << "textshape" << "text= ";
+}
+
+void TestShapeTypes::degenerateInputGivesNoOutline()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, changes);
+    NuvAttribute attr = shapeAttrs(key);
+    applyChanges(attr, changes);
+    QPainterPath path;
+    path.addRect(0, 0, 1, 1);
+    QVERIFY(!NuvShapeElement::getElementPath(&attr, path));
+    QVERIFY(path.isEmpty());
+}
+
+// Parameters out of their range (a side count below one, ratios of zero or
+// above one) still give a finite outline inside the box.
+void TestShapeTypes::oddParametersStayFinite_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("changes");
+    QTest::newRow("no sides") << "convexpolygon" << "sidenum=0";
+    QTest::newRow("negative sides") << "concavepolygon" << "sidenum=-3";
+    QTest::newRow("many sides") << "convexpolygon" << "sidenum=100000";
+    QTest::newRow("no inner diameter") << "concavepolygon" << "innerdiameter=0";
+    QTest::newRow("full ring") << "tour" << "innerdiameter=1";
+    QTest::newRow("no head") << "arrow" << "headwidth=0";
+    QTest::newRow("all head") << "arrow" << "headheight=1";
+    QTest::newRow("huge radius") << "roundrect" << "roundradius=50";
+    QTest::newRow("full turn") << "arc" << "sweeplength=720";
+    QTest::newRow("hole of nothing") << "ellipse" << "hole=1;innerdiameter=0";
+}
+
+void TestShapeTypes::oddParametersStayFinite()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, changes);
+    NuvAttribute attr = shapeAttrs(key);
+    applyChanges(attr, changes);
+    QPainterPath path;
+    QVERIFY(NuvShapeElement::getElementPath(&attr, path));
+    const QRectF r = path.boundingRect();
+    QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
+    QVERIFY(QRectF(-20.001, -20.001, 40.002, 40.002).contains(r));
+    for (int i = 0; i < path.elementCount(); ++i)
+        QVERIFY(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
+}
+
+// "textshape" draws the glyph of its font upright: a "V" is wide at the top.
+void TestShapeTypes::textShapeIsTheGlyph()
+{
+    NuvAttribute attr = shapeAttrs("textshape");
+    attr.setAttrValue("text", "V");
+    QPainterPath v;
+    QVERIFY(NuvShapeElement::getElementPath(&attr, v));
+    QVERIFY(v.contains(QPointF(-18, 18)) && v.contains(QPointF(18, 18)));
+    QVERIFY(!v.contains(QPointF(-18, -18)) && !v.contains(QPointF(18, -18)));
+    attr.setAttrValue("text", "A");
+    QPainterPath a;
+    QVERIFY(NuvShapeElement::getElementPath(&attr, a));
+    QVERIFY(silhouetteDifference(rasterise(v), rasterise(a), opaque) > 0.2);
+}
+
+// What the view draws of each key, seen from above and aside, against white:
+// no two keys give the same picture. Flat shapes are plates, solids as deep
+// as they are wide, the ring a third of that.
+void TestShapeTypes::everyShapeKeyDrawsItsOwnPicture()
+{
+    QVector<QImage> pictures;
+    for (const QString& key : kShapeKeys) {
+        const bool solid = QStringList{"cube", "roundcube", "sphere", "cylinder", "cone", "tour"}.contains(key);
+        const QString depth = key == "tour" ? "14" : solid ? "40" : "8";
+        const QString node = QString("<node nodeid='2' type='basenode' width='40' height='40' depth='%1' "
+                                     "animatestyle='0' use_euler='1' rotate='-30,35,0'>"
+                                     "<shapeelement shapetype='%2' %3 fillcolor='0.8,0.2,0.2' bevelcolor='0.2,0.2,0.8'/>"
+                                     "</node>")
+                                 .arg(depth, key, keyAttrs(key));
+        const QString xml = QString("<presentation size='400:400:Pixel:72:Pixel/Inch:1' background=\"%1\">"
+                                    "<slide id='1' name='main'>%2</slide></presentation>")
+                                .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"),
+                                     node);
+        QOgreGLWidget view(nullptr, false);
+        view.resize(200, 200);
+        NuvPresentation doc(&view);
+        QVERIFY(doc.initialize(xml));
+        view.setNuvPresentation(&doc);
+        const QImage picture = view.renderImage(200, 200);
+        int covered = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                covered += notWhite(picture.pixel(x, y));
+        QVERIFY2(covered > 1000, qPrintable(key));
+        pictures << picture;
+    }
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES")) {
+        for (int i = 0; i < pictures.size(); ++i)
+            pictures[i].save(QString("%1/shape_%2.png").arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), kShapeKeys[i]));
+    }
+    QStringList alike;
+    for (int i = 0; i < pictures.size(); ++i)
+        for (int j = i + 1; j < pictures.size(); ++j)
+            if (silhouetteDifference(pictures[i], pictures[j], notWhite) < 0.03)
+                alike << kShapeKeys[i] + "=" + kShapeKeys[j];
+    // Extruding the front outline, as the slice renderer does, cannot tell
+    // an upright cylinder from a cube; solids built as meshes can.
+    const bool cubeLikeCylinder = alike.removeAll("cube=cylinder") > 0;
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
+    QEXPECT_FAIL("", "cube and cylinder drawn alike until solids are meshes", Continue);
+    QVERIFY(!cubeLikeCylinder);
+}
+
+NUV_TEST_MAIN(TestShapeTypes)
+#include "tst_shapetypes.moc"
