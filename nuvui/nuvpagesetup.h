@@ -34,9 +34,12 @@ public:
     QStringList m_sizeRatios;       // the presets' ratios; an index past the end is Custom
     NuvPresentation* m_pPresentation;
 
+    // Swaps the fields when the other direction gets checked. Connected in
+    // the constructor (a slot of this name would find no object to match).
+    void on_direction_clicked();
+
 public slots:
     void on_cmb_Size_currentIndexChanged(int index);
-    void on_direction_clicked();
 
 private:
     void fillSizeEntries();
