@@ -45,13 +45,8 @@ struct Form
 {
     explicit Form(NuvExportImgSetup& dialog) : dialog(dialog) {}
 
-    template <class T> T* get(const char* name) const
-    {
-        T* widget = dialog.findChild<T*>(name);
-        if (!widget)
-            qFatal("form widget %s missing", name);
-        return widget;
-    }
+    template <class T> T* get(const char* name) const { return nuvtest::formWidget<T>(dialog, name); }
+
 
     QPushButton* start() const { return get<QPushButton>("btn_start"); }
     QLineEdit* file() const { return get<QLineEdit>("ed_file"); }
@@ -63,12 +58,6 @@ struct Form
     {
         file()->clear();
         QTest::keyClicks(file(), name);
-    }
-    static void typeNumber(QAbstractSpinBox* box, int value)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Enter);
     }
     void click(QAbstractButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -274,7 +263,7 @@ void TestExportImgSetup::sizeRule()
     dialog.show();
     Form form(dialog);
     if (rate != 50)
-        Form::typeNumber(form.get<NuvSpinBox>("ed_ExportRate"), rate);
+        nuvtest::typeNumber(form.get<NuvSpinBox>("ed_ExportRate"), rate);
     QCOMPARE(QSize(form.width()->value(), form.height()->value()), output);
 }
 
@@ -406,7 +395,7 @@ void TestExportImgSetup::exportImage()
     dialog.onStartExport(NuvExportImgSetup::EXPORT_IMAGE, 30);
     Form form(dialog);
     if (width)
-        Form::typeNumber(form.width(), width);
+        nuvtest::typeNumber(form.width(), width);
     auto* openCheck = form.get<QCheckBox>("ck_openfolder");
     if (openCheck->isChecked() != openFolder)
         form.click(openCheck);
@@ -548,10 +537,10 @@ void TestExportImgSetup::recording()
     connect(dialog.get(), &NuvExportImgSetup::change_framerate, [&rates](int fps) { rates << fps; });
     dialog->onStartExport(NuvExportImgSetup::EXPORT_TYPE(type), 25);
     Form form(*dialog);
-    Form::typeNumber(form.get<NuvIntSpinBox>("ed_framerate"), 20);
+    nuvtest::typeNumber(form.get<NuvIntSpinBox>("ed_framerate"), 20);
     if (size.isValid()) {
-        Form::typeNumber(form.width(), size.width());
-        Form::typeNumber(form.height(), size.height());
+        nuvtest::typeNumber(form.width(), size.width());
+        nuvtest::typeNumber(form.height(), size.height());
     }
     form.typeFile(path(typed));
     QVERIFY(form.pressExport());

@@ -17,32 +17,17 @@ struct Form
 {
     explicit Form(NuvPageSetup& dialog)
         : dialog(dialog)
-        , size(child<QComboBox>("cmb_Size"))
-        , vertical(child<QRadioButton>("rad_vertical"))
-        , horizontal(child<QRadioButton>("rad_horizen"))
-        , width(child<NuvIntSpinBox>("ed_width"))
-        , height(child<NuvIntSpinBox>("ed_height"))
-        , buttons(child<QDialogButtonBox>("buttonBox"))
+        , size(nuvtest::formWidget<QComboBox>(dialog, "cmb_Size"))
+        , vertical(nuvtest::formWidget<QRadioButton>(dialog, "rad_vertical"))
+        , horizontal(nuvtest::formWidget<QRadioButton>(dialog, "rad_horizen"))
+        , width(nuvtest::formWidget<NuvIntSpinBox>(dialog, "ed_width"))
+        , height(nuvtest::formWidget<NuvIntSpinBox>(dialog, "ed_height"))
+        , buttons(nuvtest::formWidget<QDialogButtonBox>(dialog, "buttonBox"))
     {
-    }
-
-    template <class T> T* child(const char* name)
-    {
-        T* widget = dialog.findChild<T*>(name);
-        if (!widget)
-            qFatal("form widget %s missing", name);
-        return widget;
     }
 
     QPushButton* ok() const { return buttons->button(QDialogButtonBox::Ok); }
     QString fields() const { return QString("%1x%2").arg(width->value()).arg(height->value()); }
-
-    static void type(QSpinBox* box, int value)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Enter);
-    }
 
     // One step of a user: "p2" picks entry 2, "v" and "h" click a direction,
     // "w720" and "H480" type a width or height.
@@ -53,8 +38,8 @@ struct Form
         case 'p': size->setCurrentIndex(number); break;
         case 'v': QTest::mouseClick(vertical, Qt::LeftButton); break;
         case 'h': QTest::mouseClick(horizontal, Qt::LeftButton); break;
-        case 'w': type(width, number); break;
-        case 'H': type(height, number); break;
+        case 'w': nuvtest::typeNumber(width, number); break;
+        case 'H': nuvtest::typeNumber(height, number); break;
         default: qFatal("unknown step %s", qPrintable(step));
         }
     }
