@@ -52,7 +52,7 @@ int evenUp(int value)
 } // namespace
 
 NuvExportImgSetup::NuvExportImgSetup(QWidget* parent, QOgreGLWidget* view)
-    : QDialog(parent), m_pOgreWidget(view), ui(new Ui_NuvExportImgSetup)
+    : QDialog(parent), m_pOgreWidget(view), ui(new Ui_NuvExportImgSetup), m_pViewAlive(view)
 {
     ui->setupUi(this);
     ui->ed_ExportRate->setRange(10, 100);
@@ -113,7 +113,7 @@ void NuvExportImgSetup::onStartExport(EXPORT_TYPE type, int fps)
 
 void NuvExportImgSetup::onOgrePaint(bool last)
 {
-    if (!m_pOgreWidget || !m_pOgreWidget->isVisible() || !m_pExportVideo->m_bRunning)
+    if (!view() || !view()->isVisible() || !m_pExportVideo->m_bRunning)
         return;
     m_pExportVideo->addFrame(grabFrame(), last);
     ++m_nRecordedFrames;
@@ -121,12 +121,12 @@ void NuvExportImgSetup::onOgrePaint(bool last)
 
 void NuvExportImgSetup::calcCurSize()
 {
-    if (!m_pOgreWidget)
+    if (!view())
         return;
-    const QRect view = m_pOgreWidget->contentsRect();
+    const QRect area = view()->contentsRect();
     const float rate = float(ui->ed_ExportRate->value());
-    ui->ed_width->setValue(evenUp(int(float(view.width()) * rate / 100.0f)));
-    ui->ed_height->setValue(evenUp(int(float(view.height()) * rate / 100.0f)));
+    ui->ed_width->setValue(evenUp(int(float(area.width()) * rate / 100.0f)));
+    ui->ed_height->setValue(evenUp(int(float(area.height()) * rate / 100.0f)));
 }
 
 bool NuvExportImgSetup::isRecording() const
@@ -209,7 +209,7 @@ void NuvExportImgSetup::on_btn_start_clicked()
         stopRecording();
         return;
     }
-    if (m_bStarting || !m_pOgreWidget || !prepareOutput())
+    if (m_bStarting || !view() || !prepareOutput())
         return;
     m_nExportFps = ui->ed_framerate->value();
     writeExportSettings(m_nType != EXPORT_IMAGE);
@@ -287,20 +287,20 @@ QImage* NuvExportImgSetup::grabFrame()
 {
     auto* frame = new QImage(m_nWidth, m_nHeight, QImage::Format_ARGB32);
     frame->fill(0);
-    if (m_pOgreWidget)
-        m_pOgreWidget->grabThumbnail(frame, true);
+    if (view())
+        view()->grabThumbnail(frame, true);
     return frame;
 }
 
 void NuvExportImgSetup::on_startSaveImage()
 {
     m_bStarting = false;
-    if (m_pOgreWidget)
-        m_pOgreWidget->repaint();
+    if (view())
+        view()->repaint();
     const std::unique_ptr<QImage> image(grabFrame());
     returnOnScreen();
     ui->btn_start->setEnabled(true);
-    if (!m_pOgreWidget || !writeImageFile(*image, m_szFile, 90)) {
+    if (!view() || !writeImageFile(*image, m_szFile, 90)) {
         nuvWarning(this, QString(),
                    tr("The image could not be written to %1.").arg(QDir::toNativeSeparators(m_szFile)));
         return;
@@ -328,11 +328,11 @@ void NuvExportImgSetup::on_startSaveVideo()
 
 void NuvExportImgSetup::returnOnScreen()
 {
-    if (!m_pOgreWidget)
+    if (!view())
         return;
-    m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
-    m_pOgreWidget->m_bExportRender = m_bOverlaysHidden;
-    m_pOgreWidget->update();
+    view()->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    view()->m_bExportRender = m_bOverlaysHidden;
+    view()->update();
 }
 
 // True when the view owns the dialog: while the view is destroyed it deletes
@@ -340,9 +340,14 @@ void NuvExportImgSetup::returnOnScreen()
 bool NuvExportImgSetup::isInsideView() const
 {
     for (const QObject* o = parent(); o; o = o->parent())
-        if (o == m_pOgreWidget)
+        if (o == m_pViewAlive.data())
             return true;
     return false;
+}
+
+QOgreGLWidget* NuvExportImgSetup::view() const
+{
+    return m_pViewAlive ? m_pOgreWidget : nullptr;
 }
 
 void NuvExportImgSetup::setInputsEnabled(bool enabled)

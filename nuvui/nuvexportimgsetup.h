@@ -46,7 +46,7 @@ public:
     // True while a video or sequence is being recorded.
     bool isRecording() const;
 
-    QPointer<QOgreGLWidget> m_pOgreWidget;
+    QOgreGLWidget* m_pOgreWidget;  // not owned
     NuvExportVideo* m_pExportVideo;
     QButtonGroup* m_pTypeGroup;
     int m_nType = EXPORT_IMAGE;
@@ -84,7 +84,11 @@ private:
     void reportRecording();
     void openOutputFolder();
 
+    // The view while it exists, else null.
+    QOgreGLWidget* view() const;
+
     Ui_NuvExportImgSetup* ui;
+    QPointer<QObject> m_pViewAlive;  // cleared once the view is gone
     bool m_bStarting = false;        // the view renders off screen, the export starts soon
     bool m_bOverlaysHidden = false;  // the view's own setting, given back afterwards
     int m_nRecordedFrames = 0;

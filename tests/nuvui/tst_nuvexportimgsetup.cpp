@@ -659,9 +659,9 @@ void TestExportImgSetup::destructionStopsRecording()
     QFETCH(bool, viewOwnsDialog);
     auto* view = new QOgreGLWidget(nullptr, false);
     view->resize(320, 180);
-    NuvPresentation doc(view);
-    doc.initialize(kDocument);
-    view->setNuvPresentation(&doc);
+    auto doc = std::make_unique<NuvPresentation>(view);
+    doc->initialize(kDocument);
+    view->setNuvPresentation(doc.get());
     view->show();
     auto* dialog = new NuvExportImgSetup(viewOwnsDialog ? view : nullptr, view);
     dialog->onStartExport(NuvExportImgSetup::EXPORT_VIDEO, 25);
@@ -673,15 +673,13 @@ void TestExportImgSetup::destructionStopsRecording()
         view->repaint();
         dialog->onOgrePaint(false);
     }
-    if (viewOwnsDialog) {
-        view->setNuvPresentation(nullptr);
-        delete view;
-    } else {
+    if (!viewOwnsDialog) {
         delete dialog;
         QVERIFY(!view->isRenderToTexture());
-        view->setNuvPresentation(nullptr);
-        delete view;
     }
+    // The document keeps its view and goes first; the view takes an owned dialog with it.
+    doc.reset();
+    delete view;
     QCOMPARE(nuvtest::probeVideo(path("gone.avi")).value("nb_read_frames"), QString("8"));
     QVERIFY(!messages().contains("iExport Success!"));
 }
