@@ -4,8 +4,7 @@
 
 #include "tovramain.h"
 
-#include "nuvcolorreduce.h"
-#include "nuvgifwriter.h"
+#include "nuvimagefile.h"
 
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
@@ -18,13 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QUrl>
 
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -79,14 +74,6 @@ QRect previewPlace(const QSize& widget, const QSize& image)
     return QRect((aw - dw) / 2 + 1, 1, dw + 1, ah);
 }
 
-// The suffix a filter names, such as ".png" for "PNG (*.png)".
-QString filterSuffix(const QString& filter)
-{
-    const int start = filter.indexOf("(*");
-    const int end = start < 0 ? -1 : filter.indexOf(')', start);
-    return end < 0 ? QString() : filter.mid(start + 2, end - start - 2);
-}
-
 // Renders the whole area W x H tile by tile, so that no off-screen render
 // exceeds kMaxTile a side; the widening that evens out the tiles is cut off
 // on both sides.
@@ -114,36 +101,6 @@ void renderTiles(QOgreGLWidget* gl, QImage& target, const KvtExportImage::Render
             p.drawImage(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, tile);
         }
     }
-}
-
-// Writes through a temporary file that replaces the target only once it is
-// complete, so a failed write leaves any earlier file untouched.
-bool writeImageFile(const QImage& image, const QString& path)
-{
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QString suffix = path.right(4).toLower();
-    if (suffix == ".gif" || suffix == ".tga") {
-        // The GIF and TGA writers write to a path of their own.
-        QTemporaryDir scratch;
-        const QString part = scratch.filePath("still" + suffix);
-        QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-        const bool written = scratch.isValid()
-                             && (suffix == ".gif" ? saveGif(pixels, part)
-                                                  : tga_write_rle(part, pixels.width(), pixels.height(),
-                                                                  pixels.constBits(), 4) == 0);
-        QFile in(part);
-        if (!written || !in.open(QIODevice::ReadOnly) || file.write(in.readAll()) != in.size())
-            return false;
-    } else {
-        const QByteArray format = suffix == ".png" ? QByteArray("PNG") : QFileInfo(path).suffix().toLower().toLatin1();
-        if (!image.save(&file, format.constData(), suffix == ".png" ? 75 : 90))
-            return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -381,12 +338,7 @@ QString KvtExportImage::chooseFileName()
         return name;
     // The file dialog confirmed only the name without the suffix.
     name += suffix;
-    if (QFileInfo::exists(name)
-        && nuvQuestion(this, QString(), tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(name)),
-                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return QString();
-    return name;
+    return confirmReplace(this, name) ? name : QString();
 }
 
 void KvtExportImage::accept()
@@ -430,35 +382,4 @@ void KvtExportImage::accept()
     if (ui->ck_openfolder->isChecked())
         nuvOpenUrl(QUrl::fromLocalFile(QFileInfo(name).absolutePath()));
     QDialog::accept();
-}
-
-bool saveGif(QImage& image, QString path)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    const int64_t count = int64_t(pixels.width()) * pixels.height();
-    if (count <= 0)
-        return false;
-    tlevel = 128;
-    bcolor = -1;
-    back_r = back_g = back_b = 0;
-    // ARGB32 lies in memory as B, G, R, A; the colour reduction takes R, G, B, A.
-    // Large frames may not fit in memory: that is a failed write, not a crash.
-    std::unique_ptr<unsigned char[]> rgba(new (std::nothrow) unsigned char[size_t(count) * 4]);
-    std::unique_ptr<unsigned char[]> indices(new (std::nothrow) unsigned char[size_t(count) * 2]);
-    if (!rgba || !indices)
-        return false;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const unsigned char* row = pixels.constScanLine(y);
-        unsigned char* out = rgba.get() + size_t(y) * pixels.width() * 4;
-        for (int x = 0; x < pixels.width(); ++x, row += 4, out += 4) {
-            out[0] = row[2];
-            out[1] = row[1];
-            out[2] = row[0];
-            out[3] = row[3];
-        }
-    }
-    if (ConvertTo8bit(6, count, indices.get(), rgba.get()) != 0)
-        return false;
-    const QByteArray file = QFile::encodeName(path);
-    return SaveAGIF(file.constData(), indices.get(), 100, pixels.width(), pixels.height(), 1, 0) == 0;
 }

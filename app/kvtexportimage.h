@@ -57,7 +57,3 @@ private:
     QImage regionImage();
     QString chooseFileName();
 };
-
-// Writes one image as a single-frame GIF; pixels with alpha below 128 stay
-// transparent. False when the file could not be written.
-bool saveGif(QImage& image, QString path);

@@ -422,13 +422,10 @@ void NuvExportVideo::writeImageFrame(const QImage& frame, int number)
     // One pass over the pattern: a "%" in the folder name stays as it is.
     const QString name = QString("%1%2.%3").arg(m_strPath, QString("%1").arg(number, 6, 10, QChar('0')), m_strExt);
     bool written;
-    if (m_strExt == "tga") {
-        char bytes[256];
-        written = convertUTF8toAnsi(name, bytes)
-            && tga_write_rle(bytes, frame.width(), frame.height(), frame.constBits(), 4) == 0;
-    } else {
+    if (m_strExt == "tga")
+        written = tga_write_rle(name, frame.width(), frame.height(), frame.constBits(), 4) == 0;
+    else
         written = frame.save(name, m_strExt.toLatin1().constData(), 90);
-    }
     if (!written)
         noteFailure(couldNotWrite(name));
 }

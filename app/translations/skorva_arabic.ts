@@ -235,12 +235,6 @@
             <translation>AA برمجي: يعتمد على قدرات بطاقة الرسوميات لديك، يرجى استخدامه بحذر!</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 موجود بالفعل.
-هل تريد استبداله؟</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>قد تنتج منطقة الحفظ صورة فارغة، هل تريد المتابعة؟</translation>
         </message>

@@ -235,12 +235,6 @@
             <translation>Software-AA: hängt von der Leistung Ihrer Grafikkarte ab, bitte mit Vorsicht verwenden!</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 existiert bereits.
-Möchten Sie die Datei ersetzen?</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>Der Speicherbereich ergibt möglicherweise ein leeres Bild. Fortfahren?</translation>
         </message>

@@ -235,12 +235,6 @@
             <translation>AA por software: depende de la capacidad de su tarjeta gráfica, ¡úselo con cuidado!</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 ya existe.
-¿Desea reemplazarlo?</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>La región a guardar puede dar una imagen vacía. ¿Continuar?</translation>
         </message>

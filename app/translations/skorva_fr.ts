@@ -235,12 +235,6 @@
             <translation>AA logiciel : dépend des capacités de votre carte graphique, à utiliser avec prudence !</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>La zone à enregistrer risque de donner une image vide, continuer ?</translation>
         </message>

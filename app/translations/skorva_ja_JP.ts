@@ -235,12 +235,6 @@
             <translation>ソフトウェア AA: グラフィックカードの性能に左右されます。注意して使用してください。</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 は既に存在します。
-置き換えますか？</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>保存範囲から空の画像が書き出される可能性があります。続行しますか？</translation>
         </message>

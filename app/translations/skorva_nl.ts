@@ -235,12 +235,6 @@
             <translation>Software-AA: hangt af van de mogelijkheden van uw grafische kaart, gebruik het voorzichtig!</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 bestaat al.
-Wilt u het vervangen?</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>Het op te slaan gebied kan een lege afbeelding opleveren. Doorgaan?</translation>
         </message>

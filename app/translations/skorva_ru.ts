@@ -235,12 +235,6 @@
             <translation>Программное AA: зависит от возможностей видеокарты, используйте его осторожно!</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 уже существует.
-Заменить его?</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>Область сохранения может дать пустое изображение. Продолжить?</translation>
         </message>

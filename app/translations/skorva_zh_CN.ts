@@ -235,12 +235,6 @@
             <translation>软件抗锯齿：取决于显卡的性能，请谨慎使用！</translation>
         </message>
         <message>
-            <source>%1 already exists.
-Do you want to replace it?</source>
-            <translation>%1 已存在。
-是否替换？</translation>
-        </message>
-        <message>
             <source>The save region may export empty image, continue?</source>
             <translation>保存区域可能导出空白图像，是否继续？</translation>
         </message>

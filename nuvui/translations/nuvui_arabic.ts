@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>تحجيم</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>العرض</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>الارتفاع</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>معدل الإطارات</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>فيديو</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>صيغة الضغط</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;تنزيل مزيد من برامج الترميز&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>تسلسل صور</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>الملف</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>فتح مجلد الإخراج</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>جارٍ التصدير، يرجى الانتظار!</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>حفظ ملف الصورة</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>حفظ ملف الفيديو</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>حفظ ملف التسلسل</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>تعذّرت كتابة الصورة إلى %1.</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>تم تصدير الصورة بنجاح!</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>لم يُسجَّل أي إطار: لم يُعَد رسم العرض أثناء التسجيل.</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>فشل التصدير: %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>تم التصدير بنجاح!</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>تصميم العرض التقديمي</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>حجم الصفحة</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>الاتجاه</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>عمودي</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>أفقي</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>العرض</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>الارتفاع</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>إعداد حجم العرض</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>ملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>مخصص</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>حوار</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>حوار</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input the theme name!</source>
             <translation>يرجى إدخال اسم السمة!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>حوار</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>اشترك لتصلك نشرتنا الإخبارية بالبريد.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>البريد الإلكتروني</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>اشتراك</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>لاحقًا</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>لا، شكرًا</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>يرجى إدخال بريد إلكتروني صالح!</translation>
         </message>
     </context>
 </TS>

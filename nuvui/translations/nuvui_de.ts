@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>Bildrate</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>Komprimierungsformat</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;Weitere Codecs herunterladen&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>Bildsequenz</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>Ausgabeordner öffnen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Der Export läuft, bitte warten!</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>Bilddatei speichern</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Videodatei speichern</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>Sequenzdatei speichern</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>Bild erfolgreich exportiert!</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>Es wurde kein Bild aufgenommen: Die Ansicht wurde während der Aufnahme nicht neu gezeichnet.</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Der Export ist fehlgeschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>Export erfolgreich!</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>Präsentationslayout</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>Seitengröße</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Quer</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>Rendergröße einrichten</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Dialog</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Dialog</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         <message>
             <source>Please input the theme name!</source>
             <translation>Bitte geben Sie den Designnamen ein!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>Abonnieren Sie mit Ihrer E-Mail-Adresse unseren Newsletter.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Abonnieren</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>Nein, danke</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein!</translation>
         </message>
     </context>
 </TS>

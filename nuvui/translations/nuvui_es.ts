@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Ancho</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>Fotogramas por segundo</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>Formato de compresión</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;Descargar más códecs&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>Secuencia de imágenes</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Archivo</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>Abrir carpeta de salida</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Exportación en curso, ¡espere por favor!</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>Guardar archivo de imagen</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Guardar archivo de vídeo</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>Guardar archivo de secuencia</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>No se pudo escribir la imagen en %1.</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>¡Imagen exportada correctamente!</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>No se grabó ningún fotograma: la vista no se redibujó durante la grabación.</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>La exportación ha fallado: %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>¡Exportación correcta!</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>Diseño de la presentación</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>Tamaño de página</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Orientación</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Ancho</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>Configurar el tamaño de renderizado</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Diálogo</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Diálogo</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input the theme name!</source>
             <translation>Escriba el nombre del tema.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Diálogo</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>Suscríbase para recibir nuestro boletín por correo.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Correo electrónico</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Suscribirse</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>No, gracias</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>¡Introduzca un correo electrónico válido!</translation>
         </message>
     </context>
 </TS>

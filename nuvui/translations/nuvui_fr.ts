@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Échelle</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>Fréquence d'images</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>Format de compression</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;Télécharger d'autres codecs&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>Séquence d'images</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>Ouvrir le dossier de sortie</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Exportation en cours, veuillez patienter !</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>Enregistrer l'image</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Enregistrer la vidéo</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>Enregistrer la séquence</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>Impossible d'écrire l'image dans %1.</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>Image exportée avec succès !</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>Aucune image n'a été enregistrée : la vue n'a pas été redessinée pendant l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>L'exportation a échoué : %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>Exportation réussie !</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>Mise en page de la présentation</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>Taille de la page</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Orientation</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>Réglage de la taille du rendu</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Dialogue</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Dialogue</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         <message>
             <source>Please input the theme name!</source>
             <translation>Veuillez saisir le nom du thème !</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialogue</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>Recevez notre lettre d'information par e-mail.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>S'abonner</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>Non merci</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>Veuillez saisir une adresse e-mail valide !</translation>
         </message>
     </context>
 </TS>

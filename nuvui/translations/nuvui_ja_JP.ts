@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>書き出し</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>拡大縮小</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>幅</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高さ</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>フレームレート</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>ビデオ</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>圧縮形式</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;他のコーデックをダウンロード&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>連番画像</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>出力フォルダーを開く</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>書き出し中です。お待ちください。</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>画像ファイルの保存</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>ビデオファイルの保存</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>連番ファイルの保存</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>画像を %1 に書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>画像を書き出しました。</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>フレームが記録されませんでした。記録中にビューが再描画されませんでした。</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>書き出しに失敗しました: %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>書き出しが完了しました。</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 は既に存在します。
+置き換えますか？</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>プレゼンテーションのデザイン</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>ページサイズ</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>向き</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>縦</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>横</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>幅</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高さ</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>レンダリングサイズの設定</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>全画面</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>ダイアログ</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>ダイアログ</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input the theme name!</source>
             <translation>テーマ名を入力してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>ダイアログ</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>メールでニュースレターを受け取りましょう。</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>メール</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>登録する</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>いいえ、結構です</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>有効なメールアドレスを入力してください。</translation>
         </message>
     </context>
 </TS>

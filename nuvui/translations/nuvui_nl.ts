@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Schalen</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breedte</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hoogte</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>Framesnelheid</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>Compressieformaat</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;Meer codecs downloaden&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>Afbeeldingenreeks</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Bestand</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>Uitvoermap openen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Bezig met exporteren, even geduld!</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>Afbeeldingsbestand opslaan</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Videobestand opslaan</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>Reeksbestand opslaan</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>De afbeelding kon niet naar %1 worden geschreven.</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>Afbeelding geëxporteerd!</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>Er is geen frame opgenomen: de weergave is tijdens de opname niet opnieuw getekend.</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Het exporteren is mislukt: %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>Export geslaagd!</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>Presentatie-opmaak</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>Paginaformaat</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Stand</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Staand</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Liggend</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breedte</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hoogte</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>Rendergrootte instellen</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Volledig scherm</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Dialoogvenster</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Dialoogvenster</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         <message>
             <source>Please input the theme name!</source>
             <translation>Voer de themanaam in!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialoogvenster</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>Abonneer u op onze nieuwsbrief per e-mail.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Abonneren</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>Nee, bedankt</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>Voer een geldig e-mailadres in!</translation>
         </message>
     </context>
 </TS>

@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Ширина</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Высота</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>Частота кадров</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>Формат сжатия</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;Загрузить другие кодеки&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>Серия изображений</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>Открыть папку вывода</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>Идёт экспорт, подождите!</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>Сохранить изображение</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>Сохранить видеофайл</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>Сохранить серию</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>Не удалось записать изображение в %1.</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>Изображение успешно экспортировано!</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>Ни один кадр не записан: вид не перерисовывался во время записи.</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>Экспорт не удался: %1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>Экспорт выполнен!</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 уже существует.
+Заменить его?</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>Макет презентации</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>Размер страницы</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Ориентация</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Вертикально</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Горизонтально</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Ширина</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Высота</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>Настройка размера рендеринга</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>Полный экран</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Пользовательский</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Диалог</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>Диалог</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input the theme name!</source>
             <translation>Введите имя темы!</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Диалог</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>Подпишитесь на нашу рассылку по почте.</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Эл. почта</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Подписаться</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>Нет, спасибо</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>Введите действительный адрес электронной почты!</translation>
         </message>
     </context>
 </TS>

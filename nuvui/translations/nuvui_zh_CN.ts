@@ -229,6 +229,105 @@
         </message>
     </context>
     <context>
+        <name>NuvExportImgSetup</name>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>缩放</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>宽度</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高度</translation>
+        </message>
+        <message>
+            <source>Frame Rate</source>
+            <translation>帧速率</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图像</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Compression Format</source>
+            <translation>压缩格式</translation>
+        </message>
+        <message>
+            <source>&lt;a href="https://ffmpeg.org/download.html"&gt;More Coder Download&lt;/a&gt;</source>
+            <translation>&lt;a href="https://ffmpeg.org/download.html"&gt;下载更多编码器&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>Image Sequence</source>
+            <translation>图像序列</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>Open Output Folder</source>
+            <translation>打开输出文件夹</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Now is in exporting,please wait!</source>
+            <translation>正在导出，请稍候！</translation>
+        </message>
+        <message>
+            <source>Save Image File</source>
+            <translation>保存图像文件</translation>
+        </message>
+        <message>
+            <source>Save Video File</source>
+            <translation>保存视频文件</translation>
+        </message>
+        <message>
+            <source>Save Sequence File</source>
+            <translation>保存序列文件</translation>
+        </message>
+        <message>
+            <source>The image could not be written to %1.</source>
+            <translation>无法将图像写入 %1。</translation>
+        </message>
+        <message>
+            <source>Export Image Success!</source>
+            <translation>图像导出成功！</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>No frame was recorded: the view was not repainted during the recording.</source>
+            <translation>未录制任何帧：录制期间视图没有重绘。</translation>
+        </message>
+        <message>
+            <source>The export failed: %1</source>
+            <translation>导出失败：%1</translation>
+        </message>
+        <message>
+            <source>Export Success!</source>
+            <translation>导出成功！</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvExportVideo</name>
         <message>
             <source>An export is still running.</source>
@@ -264,10 +363,66 @@
         </message>
     </context>
     <context>
+        <name>NuvImageFile</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 已存在。
+是否替换？</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPageSetup</name>
+        <message>
+            <source>Presentation Design</source>
+            <translation>演示文稿设计</translation>
+        </message>
+        <message>
+            <source>Size Design</source>
+            <translation>页面尺寸</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>纵向</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>横向</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>宽度</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高度</translation>
+        </message>
+        <message>
+            <source>Render Size Setup</source>
+            <translation>渲染尺寸设置</translation>
+        </message>
+        <message>
+            <source>FullScreen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>自定义</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvResolutionSetup</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>对话框</translation>
         </message>
         <message>
             <source>Profile</source>
@@ -940,7 +1095,7 @@
         <name>NuvSaveasPackage</name>
         <message>
             <source>Dialog</source>
-            <translation type="unfinished" />
+            <translation>对话框</translation>
         </message>
         <message>
             <source>Save Path</source>
@@ -1328,6 +1483,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input the theme name!</source>
             <translation>请输入主题名称！</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvUserSubscribe</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Subscribe you email, accept receiver our newsletter.</source>
+            <translation>订阅您的电子邮件，接收我们的新闻通讯。</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>电子邮件</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>订阅</translation>
+        </message>
+        <message>
+            <source>A later data</source>
+            <translation>以后再说</translation>
+        </message>
+        <message>
+            <source>No, thanks</source>
+            <translation>不用了，谢谢</translation>
+        </message>
+        <message>
+            <source>Please input a valid email!</source>
+            <translation>请输入有效的电子邮件地址！</translation>
         </message>
     </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "nuvprompt.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -62,6 +63,24 @@ inline std::optional<QVariant> defaultAnswer(const NuvPromptRequest& r)
     default:
         return QVariant();
     }
+}
+
+// A widget of a form by its object name; a missing one ends the test program.
+template <class T>
+T* formWidget(const QObject& form, const char* name)
+{
+    T* widget = form.findChild<T*>(name);
+    if (!widget)
+        qFatal("form widget %s missing", name);
+    return widget;
+}
+
+// Types a number into a spin box over its whole text, as a user replaces it.
+inline void typeNumber(QAbstractSpinBox* box, int value)
+{
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Enter);
 }
 
 inline void installDefaultHandler()

@@ -2,6 +2,7 @@
 // Helpers for tests that check files with outside programs and the lines a
 // component prints to standard output.
 
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -19,6 +20,23 @@ inline QByteArray runTool(const QString& program, const QStringList& args)
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qWarning().noquote() << program << p.readAllStandardError().left(400);
     return p.readAllStandardOutput();
+}
+
+// What ffprobe reports of a file's first video stream, after decoding every
+// frame: codec_name, width, height, nb_read_frames and the format's duration.
+inline QMap<QString, QString> probeVideo(const QString& file)
+{
+    const QString out = QString::fromUtf8(runTool(
+        "ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                    "stream=codec_name,width,height,nb_read_frames:format=duration", "-of",
+                    "default=noprint_wrappers=1", file}));
+    QMap<QString, QString> values;
+    for (const QString& line : out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            values.insert(line.left(eq), line.mid(eq + 1).trimmed());
+    }
+    return values;
 }
 
 // Runs fn with standard output sent to a file; returns what it printed.

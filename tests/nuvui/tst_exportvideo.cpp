@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "nuvexportvideo.h"
 #include "nuvpresentation.h"
@@ -117,20 +118,6 @@ QString run(const QString& program, const QStringList& args)
     p.start(program, args);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QMap<QString, QString> probeVideo(const QString& file)
-{
-    const QString out = run("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                        "stream=codec_name,width,height,nb_read_frames:format=duration", "-of",
-                                        "default=noprint_wrappers=1", file});
-    QMap<QString, QString> values;
-    for (const QString& line : out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            values.insert(line.left(eq), line.mid(eq + 1).trimmed());
-    }
-    return values;
 }
 
 // Any image file ImageMagick reads, as ImageMagick decodes it.
@@ -283,7 +270,7 @@ void TestExportVideo::videoOnThread()
     QCOMPARE(worker.m_strError, QString());
     QVERIFY(!worker.m_pEncoder);
 
-    const QMap<QString, QString> info = probeVideo(e.target);
+    const QMap<QString, QString> info = nuvtest::probeVideo(e.target);
     QCOMPARE(info.value("codec_name"), probed);
     QCOMPARE(info.value("width"), QString("160"));
     QCOMPARE(info.value("height"), QString("120"));
@@ -446,7 +433,7 @@ void TestExportVideo::gifFrames()
 
     const QVector<GifFrame> gif = readGif(e.target, m_dir->path());
     QCOMPARE(gif.size(), output.size());
-    QCOMPARE(probeVideo(e.target).value("nb_read_frames").toInt(), output.size());
+    QCOMPARE(nuvtest::probeVideo(e.target).value("nb_read_frames").toInt(), output.size());
     for (int i = 0; i < gif.size(); ++i) {
         QCOMPARE(gif[i].delay, delays[i]);
         QCOMPARE(gif[i].size, QSize(24, 16));
@@ -588,7 +575,7 @@ void TestExportVideo::refusingEncoder()
     QVERIFY(runExport(worker, e, testFrames(20, e.size)));
     QCOMPARE(worker.m_strError.isEmpty(), !fails);
     QVERIFY(worker.m_inputFrames.isEmpty() && worker.m_convertedFrames.isEmpty());
-    QCOMPARE(probeVideo(e.target).value("nb_read_frames", "0").toInt(), frames);
+    QCOMPARE(nuvtest::probeVideo(e.target).value("nb_read_frames", "0").toInt(), frames);
 }
 
 void TestExportVideo::stopMidwayAndRestart_data()
@@ -615,7 +602,7 @@ void TestExportVideo::stopMidwayAndRestart()
     QVERIFY(runExport(worker, first, frames));
     QCOMPARE(worker.m_strError, QString());
     if (!imageMode)
-        QCOMPARE(probeVideo(first.target).value("nb_read_frames"), QString("5"));
+        QCOMPARE(nuvtest::probeVideo(first.target).value("nb_read_frames"), QString("5"));
     else if (file.endsWith(".gif"))
         QCOMPARE(readGif(first.target, m_dir->path()).size(), 5);
     else
@@ -627,7 +614,7 @@ void TestExportVideo::stopMidwayAndRestart()
     second.fps = 12;
     QVERIFY(runExport(worker, second, frames));
     QCOMPARE(worker.m_strError, QString());
-    const QMap<QString, QString> info = probeVideo(second.target);
+    const QMap<QString, QString> info = nuvtest::probeVideo(second.target);
     QCOMPARE(info.value("nb_read_frames"), QString("12"));
     QCOMPARE(info.value("duration").left(5), QString("1.000"));
 }

@@ -19,26 +19,18 @@ struct Form
 {
     explicit Form(NuvResolutionSetup& dialog)
         : dialog(dialog)
-        , profileType(child<QComboBox>("cmb_profiletype"))
-        , profile(child<QComboBox>("cmb_profile"))
-        , sizeType(child<QComboBox>("cmb_sizetype"))
-        , sizeType2(child<QComboBox>("cmb_sizetype2"))
-        , dpiType(child<QComboBox>("cmb_dpitype"))
-        , aspect(child<QComboBox>("cmb_pixelAspectration"))
-        , width(child<NuvSpinBox>("ed_width"))
-        , height(child<NuvSpinBox>("ed_height"))
-        , dpi(child<NuvSpinBox>("ed_dpi"))
-        , correctAspect(child<QCheckBox>("ck_correctaspect"))
-        , buttons(child<QDialogButtonBox>("buttonBox"))
+        , profileType(nuvtest::formWidget<QComboBox>(dialog, "cmb_profiletype"))
+        , profile(nuvtest::formWidget<QComboBox>(dialog, "cmb_profile"))
+        , sizeType(nuvtest::formWidget<QComboBox>(dialog, "cmb_sizetype"))
+        , sizeType2(nuvtest::formWidget<QComboBox>(dialog, "cmb_sizetype2"))
+        , dpiType(nuvtest::formWidget<QComboBox>(dialog, "cmb_dpitype"))
+        , aspect(nuvtest::formWidget<QComboBox>(dialog, "cmb_pixelAspectration"))
+        , width(nuvtest::formWidget<NuvSpinBox>(dialog, "ed_width"))
+        , height(nuvtest::formWidget<NuvSpinBox>(dialog, "ed_height"))
+        , dpi(nuvtest::formWidget<NuvSpinBox>(dialog, "ed_dpi"))
+        , correctAspect(nuvtest::formWidget<QCheckBox>(dialog, "ck_correctaspect"))
+        , buttons(nuvtest::formWidget<QDialogButtonBox>(dialog, "buttonBox"))
     {
-    }
-
-    template <class T> T* child(const char* name)
-    {
-        T* widget = dialog.findChild<T*>(name);
-        if (!widget)
-            qFatal("form widget %s missing", name);
-        return widget;
     }
 
     void ok() { QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton); }
