@@ -17,10 +17,13 @@ namespace {
 
 const char* const kFallbackFamily = "DejaVu Sans";
 // The box, not the font size, sets the drawn size, so the layout runs at one
-// fixed em. It is large because letters merged with bars or an outline band
-// have their curves flattened to half a unit: at this size that stays
-// invisible at any zoom.
+// fixed em, large enough that the flattened curves of merged letters stay
+// smooth at any zoom.
 const int kLayoutEm = 1000;
+// How closely merged letters follow their curves, and the outline band its
+// own (which costs most to merge), in layout units.
+const double kLetterTolerance = 0.5;
+const double kBandTolerance = 1;
 // Super- and subscripts: their size, and how far they move up (or down) as a
 // share of the ascent (or descent).
 const double kScriptScale = 0.6;
@@ -55,16 +58,21 @@ double alignedStart(int align, double frame, double block)
 
 using Contours = QVector<QPolygonF>;
 
-// Closed contours of a path with curves flattened, without the repeated
-// closing point.
-Contours contoursOf(const QPainterPath& path)
+// Closed contours of a path with curves flattened to within a tolerance,
+// without the repeated closing point.
+Contours contoursOf(const QPainterPath& path, double tolerance)
 {
+    // Qt flattens to half a unit of the space it maps the path into.
+    const double scale = 0.5 / tolerance;
     Contours contours;
-    for (QPolygonF polygon : path.toSubpathPolygons()) {
+    for (QPolygonF polygon : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
         if (polygon.size() > 1 && polygon.first() == polygon.last())
             polygon.removeLast();
-        if (polygon.size() >= 3)
-            contours.append(polygon);
+        if (polygon.size() < 3)
+            continue;
+        for (QPointF& p : polygon)
+            p /= scale;
+        contours.append(polygon);
     }
     return contours;
 }
@@ -381,8 +389,11 @@ void Layout::place(const Line& line, double lineStart, double cross, double colu
         t.scale(m_scale, m_scale);
         QPainterPath glyph = t.map(g.outline);
 
-        // The bars run from this character to the next visible one.
-        const double to = v + 1 < visible.size() ? lineStart + line.graphemes[visible[v + 1]].along : along + charLength(g);
+        // The bars run from this character to the next visible one, and a
+        // little under it, so that no seam shows where the pieces meet.
+        const bool last = v + 1 == visible.size();
+        const double to = last ? along + charLength(g)
+                               : lineStart + line.graphemes[visible[v + 1]].along + m_scale * m_metrics.lineWidth();
         Contours bars;
         if (m_underline)
             bars += bar(along, to, cross, columnWidth, m_metrics.underlinePos());
@@ -419,7 +430,7 @@ QPainterPath Layout::merged(const QPainterPath& glyph, const Contours& bars) con
 {
     if (bars.isEmpty() && m_outline <= 0)
         return glyph;
-    Contours contours = positive(contoursOf(glyph)) + bars;
+    Contours contours = positive(contoursOf(glyph, kLetterTolerance)) + bars;
     if (m_outline > 0) {
         QPainterPath whole = glyph;
         whole.addPath(pathOf(bars));
@@ -427,8 +438,9 @@ QPainterPath Layout::merged(const QPainterPath& glyph, const Contours& bars) con
         stroker.setWidth(2 * m_outline);
         stroker.setJoinStyle(Qt::RoundJoin);
         stroker.setCapStyle(Qt::RoundCap);
+        stroker.setCurveThreshold(kBandTolerance);
         Contours band;
-        if (mergedRegion(contoursOf(stroker.createStroke(whole)), GLU_TESS_WINDING_NONZERO, band))
+        if (mergedRegion(contoursOf(stroker.createStroke(whole), kBandTolerance), GLU_TESS_WINDING_NONZERO, band))
             contours += band;
     }
     Contours region;
