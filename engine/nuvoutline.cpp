@@ -7,17 +7,13 @@
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvtextelement.h"
+#include "nuvtextlayout.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QTextBoundaryFinder>
 #include <cmath>
 #include <memory>
 
 namespace {
-
-const char* const kFallbackFamily = "DejaVu Sans";
 
 struct Contour
 {
@@ -98,27 +94,6 @@ QString documentFile(const NuvNode* node)
 QSizeF nodeBox(const NuvNode* node)
 {
     return QSizeF(node->m_pAttribute->attrValue("width", 10.0), node->m_pAttribute->attrValue("height", 10.0));
-}
-
-QFont textFont(const NuvAttribute* a)
-{
-    QStringList families;
-    for (const char* key : {"font", "asianfont"}) {
-        const QString family = a->attrValue(key, "", true);
-        if (!family.isEmpty() && !families.contains(family))
-            families << family;
-    }
-    families << kFallbackFamily;
-    QFont font(families.first());
-    font.setFamilies(families);
-    font.setPixelSize(qBound(4, int(std::lround(a->attrValue("fontsize", 200.0))), 2000));
-    font.setBold(a->attrValue("fontbold", 0) != 0);
-    font.setItalic(a->attrValue("fontitalic", 0) != 0);
-    font.setUnderline(a->attrValue("fontunderline", 0) != 0);
-    font.setStrikeOut(a->attrValue("fontstrikeout", 0) != 0);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::ForceOutline);
-    return font;
 }
 
 } // namespace
@@ -204,52 +179,13 @@ NuvOutline NuvOutline::buildBox(const NuvNode* node)
     return outline;
 }
 
-// Glyph outlines of the text, line by line, aligned by "charalign", fitted
-// into the node's box keeping their proportions and then stretched in x by
-// "fontrate".
 QVector<NuvOutlinePart> NuvOutline::textGlyphs(const NuvNode* node)
 {
     QVector<NuvOutlinePart> glyphs;
-    const NuvAttribute* a = node->m_pText ? node->m_pText->m_pAttribute : nullptr;
-    if (!a)
+    if (!node->m_pText)
         return glyphs;
-    QString text = a->attrValue("text", "");
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    const QStringList lines = text.split('\n');
-    const QFont font = textFont(a);
-    const QFontMetricsF metrics(font);
-    const int align = a->attrValue("charalign", 0);
-
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = qMax(widest, metrics.horizontalAdvance(line));
-    const double height = metrics.ascent() + metrics.descent() + (lines.size() - 1) * metrics.lineSpacing();
-    const QSizeF box = nodeBox(node);
-    if (!(widest > 0) || !(height > 0) || !(box.width() > 0) || !(box.height() > 0))
-        return glyphs;
-
-    const double scale = qMin(box.width() / widest, box.height() / height);
-    const double rate = qBound(0.05, a->attrValue("fontrate", 1.0), 20.0);
-    QTransform fit;
-    fit.scale(scale * rate, -scale);
-    fit.translate(-widest / 2, -height / 2);
-
-    for (int row = 0; row < lines.size(); ++row) {
-        const QString& line = lines[row];
-        const double lineWidth = metrics.horizontalAdvance(line);
-        const double x0 = align == 1 ? (widest - lineWidth) / 2 : align == 2 ? widest - lineWidth : 0;
-        const double baseline = metrics.ascent() + row * metrics.lineSpacing();
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
-        int start = 0;
-        for (int end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
-            QPainterPath glyph;
-            glyph.addText(x0 + metrics.horizontalAdvance(line.left(start)), baseline, font, line.mid(start, end - start));
-            if (glyph.isEmpty())
-                continue;
-            const QPainterPath placed = fit.map(glyph);
-            glyphs.append(NuvOutlinePart{placed, placed.boundingRect()});
-        }
-    }
+    for (const QPainterPath& glyph : NuvTextLayout::glyphs(node->m_pText->m_pAttribute, nodeBox(node)))
+        glyphs.append(NuvOutlinePart{glyph, glyph.boundingRect()});
     return glyphs;
 }
 

@@ -129,6 +129,15 @@ Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z)
     return Ogre::Quaternion(m);
 }
 
+bool singleValue(const QString& value, QString& part)
+{
+    const QStringList parts = value.split('|', Qt::SkipEmptyParts);
+    if (parts.size() != 1)
+        return false;
+    part = parts.first();
+    return true;
+}
+
 bool IsNumber(const QString& text)
 {
     if (text.isEmpty())

@@ -26,5 +26,8 @@ NUVENGINE_EXPORT void convertQuaternion2Euler(const Ogre::Quaternion& q, float& 
 NUVENGINE_EXPORT Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z);
 
 NUVENGINE_EXPORT bool IsNumber(const QString& text);
+// A value of several selected objects holds their values joined with "|";
+// it counts only when exactly one non-empty part remains, which goes to part.
+NUVENGINE_EXPORT bool singleValue(const QString& value, QString& part);
 // 0 when the two positions are within half a millisecond, else -1 or 1.
 NUVENGINE_EXPORT int comparePos(float a, float b);

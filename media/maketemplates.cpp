@@ -27,7 +27,8 @@ struct Template
 QString text(const QString& words, const QString& y, const QString& textStyle, const QString& node = QString())
 {
     return QString("<node name='%1' type='basenode' subtype='text' width='80' height='22' depth='1' pos='0,%2,0' %4>"
-                   "<textelement text='%1' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='8' %3/></node>")
+                   "<textelement text='%1' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='8' charalign='1' "
+                   "textalign='1' %3/></node>")
         .arg(escape(words), y, textStyle, node);
 }
 

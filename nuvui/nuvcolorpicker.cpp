@@ -58,17 +58,6 @@ QString swatchStyle(const QColor& c)
     return QString("background-color: rgb(%1, %2, %3);").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-// A value of several selected objects arrives as distinct values joined
-// with "|"; it counts only when exactly one value remains.
-bool singleValue(const QString& value, QString& part)
-{
-    const QStringList parts = value.split('|', Qt::SkipEmptyParts);
-    if (parts.size() != 1)
-        return false;
-    part = parts.first();
-    return true;
-}
-
 QString moreTexturesTip()
 {
     return plain2HtmlToolTip(NuvColorPicker::tr("Texture"), NuvColorPicker::tr("Use more textures"));

@@ -1230,6 +1230,117 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>الخط</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>عرض الحد (نص ثنائي الأبعاد)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>عمق النص (نص ثلاثي الأبعاد)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>تباعد الأحرف</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>تباعد الأسطر</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>اتجاه النص</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>أفقي</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>عمودي</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>المحاذاة الأفقية</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>وسط</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>موزع</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>المحاذاة العمودية</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>أعلى</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>أسفل</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>تسطير</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>رسم خط أسفل النص (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>يتوسطه خط</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>رسم خط يتوسط النص</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>مرتفع</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>نص أصغر وأعلى من النص العادي</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>منخفض</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>نص أصغر وأدنى من النص العادي</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>تعداد نقطي</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>اختيار رمز التعداد</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

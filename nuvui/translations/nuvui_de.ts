@@ -1230,6 +1230,117 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>Konturbreite (2D-Text)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>Texttiefe (3D-Text)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>Zeichenabstand</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>Zeilenabstand</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>Textrichtung</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Quer</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>Horizontale Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Mitte</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>Verteilt</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>Vertikale Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>Unterstrichen</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>Zieht eine Linie unter dem Text (Strg+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>Durchgestrichen</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>Zieht eine Linie durch den Text</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>Hochgestellt</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>Text kleiner und höher als normaler Text</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>Tiefgestellt</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>Text kleiner und tiefer als normaler Text</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Aufzählungszeichen</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>Aufzählungszeichen wählen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

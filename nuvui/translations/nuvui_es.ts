@@ -1230,6 +1230,117 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>Ancho del contorno (texto 2D)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>Profundidad (texto 3D)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>Espaciado entre caracteres</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>Interlineado</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>Dirección del texto</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>Alineación horizontal</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centro</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>Distribuido</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>Alineación vertical</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>Subrayado</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>Dibuja una línea bajo el texto (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>Tachado</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>Dibuja una línea a través del texto</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>Superíndice</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>Texto más pequeño y más alto que el normal</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>Subíndice</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>Texto más pequeño y más bajo que el normal</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Viñeta</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>Elegir la viñeta del texto</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

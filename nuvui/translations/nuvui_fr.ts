@@ -1230,6 +1230,117 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>Largeur du contour (texte 2D)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>Profondeur du texte (texte 3D)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>Espacement des caractères</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>Interligne</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>Sens du texte</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>Alignement horizontal</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>Réparti</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>Alignement vertical</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>Souligné</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>Trace une ligne sous le texte (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>Barré</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>Trace une ligne à travers le texte</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>Exposant</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>Texte plus petit et plus haut que le texte normal</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>Texte plus petit et plus bas que le texte normal</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Puce</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>Choisir la puce du texte</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

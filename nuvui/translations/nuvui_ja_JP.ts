@@ -1230,6 +1230,117 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>フォント</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>輪郭の幅 (2D テキスト)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>テキストの奥行き (3D テキスト)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>文字間隔</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>行間</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>文字の方向</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>横</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>縦</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>水平方向の配置</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>中央</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>均等割り付け</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>垂直方向の配置</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>下線</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>文字の下に線を引きます (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>取り消し線</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>文字の中央に線を引きます</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>上付き</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>通常の文字より小さく上に表示します</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>下付き</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>通常の文字より小さく下に表示します</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>行頭文字</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>行頭文字を選びます</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

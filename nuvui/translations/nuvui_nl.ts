@@ -1230,6 +1230,117 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Lettertype</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>Contourbreedte (2D-tekst)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>Tekstdiepte (3D-tekst)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>Tekenafstand</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>Regelafstand</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>Tekstrichting</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Liggend</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Staand</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>Horizontale uitlijning</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>Midden</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>Verdeeld</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>Verticale uitlijning</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Boven</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Onder</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>Onderstrepen</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>Trekt een lijn onder de tekst (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>Doorhalen</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>Trekt een lijn door de tekst</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>Superscript</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>Tekst kleiner en hoger dan de gewone tekst</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>Subscript</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>Tekst kleiner en lager dan de gewone tekst</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Opsommingsteken</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>Opsommingsteken kiezen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

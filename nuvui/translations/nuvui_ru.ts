@@ -1230,6 +1230,117 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Шрифт</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>Ширина контура (2D-текст)</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>Глубина текста (3D-текст)</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>Межсимвольный интервал</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>Междустрочный интервал</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>Направление текста</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Горизонтально</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Вертикально</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>Выравнивание по горизонтали</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Слева</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>По центру</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Справа</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>Распределить</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>Выравнивание по вертикали</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Сверху</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Снизу</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>Подчёркнутый</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>Линия под текстом (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>Зачёркнутый</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>Линия через текст</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>Надстрочный</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>Текст меньше и выше обычного</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>Подстрочный</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>Текст меньше и ниже обычного</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Маркер</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>Выбрать маркер текста</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

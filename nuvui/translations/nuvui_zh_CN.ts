@@ -1230,6 +1230,117 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTextFormatPicker</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>字体</translation>
+        </message>
+        <message>
+            <source>Outline Width(2D Text)</source>
+            <translation>轮廓宽度（2D 文本）</translation>
+        </message>
+        <message>
+            <source>Text Depth(3D Text)</source>
+            <translation>文本深度（3D 文本）</translation>
+        </message>
+        <message>
+            <source>Character Space</source>
+            <translation>字符间距</translation>
+        </message>
+        <message>
+            <source>Line Space</source>
+            <translation>行距</translation>
+        </message>
+        <message>
+            <source>Text Direction</source>
+            <translation>文字方向</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>横向</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>纵向</translation>
+        </message>
+        <message>
+            <source>Horizontal Align</source>
+            <translation>水平对齐</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Center</source>
+            <translation>居中</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Distributed</source>
+            <translation>分散对齐</translation>
+        </message>
+        <message>
+            <source>Vertical Align</source>
+            <translation>垂直对齐</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Font Underline</source>
+            <translation>下划线</translation>
+        </message>
+        <message>
+            <source>Draw a line blow the text(Ctrl+U)</source>
+            <translation>在文字下方画线 (Ctrl+U)</translation>
+        </message>
+        <message>
+            <source>Font Strikethrough</source>
+            <translation>删除线</translation>
+        </message>
+        <message>
+            <source>Draw a line through the text</source>
+            <translation>在文字中间画线</translation>
+        </message>
+        <message>
+            <source>Superscript</source>
+            <translation>上标</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and higher than the regular text</source>
+            <translation>文字比正常文字更小、更高</translation>
+        </message>
+        <message>
+            <source>Subscript</source>
+            <translation>下标</translation>
+        </message>
+        <message>
+            <source>Draw the text smaller and lower than the regular text</source>
+            <translation>文字比正常文字更小、更低</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>项目符号</translation>
+        </message>
+        <message>
+            <source>Select text toggle</source>
+            <translation>选择项目符号</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvTextShapeSetup</name>
         <message>
             <source>Text Shape</source>

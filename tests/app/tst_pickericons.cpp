@@ -2,8 +2,9 @@
 
 #include <QImageReader>
 
-// The colour picker of the dialogs library finds these in the application's
-// resources; every program linking the application library must carry them.
+// The colour picker and the text format picker of the dialogs library find
+// these in the application's resources; every program linking the
+// application library must carry them.
 class TestPickerIcons : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,13 @@ void TestPickerIcons::iconsAreReal_data()
     QTest::addColumn<QString>("path");
     for (const char* path : {":/res/texture.ico", ":/res/texture transform.ico", ":/res/texture animation.ico",
                              ":/res/custom color.ico", ":/res/nocolor_notexture.ico"})
+        QTest::newRow(path) << QString(path);
+    // The text format picker's buttons.
+    for (const char* path : {":/res/underline.ico", ":/res/strikeout.ico", ":/res/textsp.ico", ":/res/textsu.ico",
+                             ":/res/line head.ico", ":/res/2d hor_text.ico", ":/res/2d ver_text.ico",
+                             ":/res/align text left.ico", ":/res/align text center.ico", ":/res/align text right.ico",
+                             ":/res/align text distributed.ico", ":/res/align text top.ico",
+                             ":/res/align text ver_center.ico", ":/res/align text bottom.ico"})
         QTest::newRow(path) << QString(path);
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 const QString kWhiteBackground = "backgroundtype='color' backgroundcolor='1,1,1,1'";
 
-// A text node: "Hi" fitted into 60 x 30 units at the origin.
-QString textNode(const QString& text = "Hi", const QString& textAttrs = "type='0' fillcolor='1,0,0'",
+// A text node: "Hi" fitted into 60 x 30 units at the origin, centred across.
+QString textNode(const QString& text = "Hi", const QString& textAttrs = "type='0' fillcolor='1,0,0' charalign='1'",
                  const QString& nodeAttrs = "animatestyle='0'")
 {
     return QString("<node nodeid='2' name='Text' type='basenode' subtype='text' width='60' height='30' depth='1' %1>"

@@ -1,0 +1,459 @@
+#include "nuvtextlayout.h"
+
+#include "nuvattribute.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPathStroker>
+#include <QTextBoundaryFinder>
+#include <QTransform>
+#include <GL/glu.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+
+namespace {
+
+const char* const kFallbackFamily = "DejaVu Sans";
+// The box, not the font size, sets the drawn size, so the layout runs at one
+// fixed em, large enough that the flattened curves of merged letters stay
+// smooth at any zoom.
+const int kLayoutEm = 1000;
+// How closely merged letters follow their curves, and the outline band its
+// own (which costs most to merge), in layout units.
+const double kLetterTolerance = 0.5;
+const double kBandTolerance = 1;
+// Super- and subscripts: their size, and how far they move up (or down) as a
+// share of the ascent (or descent).
+const double kScriptScale = 0.6;
+const double kScriptRise = 0.4;
+
+enum Align { Start = 0, Centre = 1, End = 2, Distributed = 3 };
+
+QFont layoutFont(const NuvAttribute* a)
+{
+    QStringList families;
+    for (const char* key : {"font", "asianfont"}) {
+        const QString family = a->attrValue(key, "", true);
+        if (!family.isEmpty() && !families.contains(family))
+            families << family;
+    }
+    families << kFallbackFamily;
+    QFont font(families.first());
+    font.setFamilies(families);
+    font.setPixelSize(kLayoutEm);
+    font.setBold(a->attrValue("fontbold", 0) != 0);
+    font.setItalic(a->attrValue("fontitalic", 0) != 0);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::ForceOutline);
+    return font;
+}
+
+// Where a block of the given length starts in a frame of the given length.
+double alignedStart(int align, double frame, double block)
+{
+    return align == Centre ? (frame - block) / 2 : align == End ? frame - block : 0;
+}
+
+using Contours = QVector<QPolygonF>;
+
+// Closed contours of a path with curves flattened to within a tolerance,
+// without the repeated closing point.
+Contours contoursOf(const QPainterPath& path, double tolerance)
+{
+    // Qt flattens to half a unit of the space it maps the path into.
+    const double scale = 0.5 / tolerance;
+    Contours contours;
+    for (QPolygonF polygon : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
+        if (polygon.size() > 1 && polygon.first() == polygon.last())
+            polygon.removeLast();
+        if (polygon.size() < 3)
+            continue;
+        for (QPointF& p : polygon)
+            p /= scale;
+        contours.append(polygon);
+    }
+    return contours;
+}
+
+double signedArea(const QPolygonF& polygon)
+{
+    double area = 0;
+    for (int i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return area / 2;
+}
+
+// Fonts differ in which way their contours run: turns a shape's contours so
+// that its filled area winds positively (holes keep the opposite way).
+Contours positive(Contours contours)
+{
+    int largest = 0;
+    for (int i = 1; i < contours.size(); ++i)
+        if (std::abs(signedArea(contours[i])) > std::abs(signedArea(contours[largest])))
+            largest = i;
+    if (!contours.isEmpty() && signedArea(contours[largest]) < 0)
+        for (QPolygonF& c : contours)
+            std::reverse(c.begin(), c.end());
+    return contours;
+}
+
+#ifndef CALLBACK
+#define CALLBACK
+#endif
+
+struct Tessellation
+{
+    Contours contours;
+    QPolygonF current;
+    std::deque<std::array<GLdouble, 3>> made; // points made where edges cross
+    bool failed = false;
+};
+
+void CALLBACK tessBegin(GLenum, void*) {}
+
+void CALLBACK tessVertex(void* vertex, void* data)
+{
+    const GLdouble* p = static_cast<const GLdouble*>(vertex);
+    static_cast<Tessellation*>(data)->current.append(QPointF(p[0], p[1]));
+}
+
+void CALLBACK tessEnd(void* data)
+{
+    auto* t = static_cast<Tessellation*>(data);
+    if (t->current.size() >= 3)
+        t->contours.append(t->current);
+    t->current.clear();
+}
+
+void CALLBACK tessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data)
+{
+    auto* t = static_cast<Tessellation*>(data);
+    t->made.push_back({coords[0], coords[1], coords[2]});
+    *out = t->made.back().data();
+}
+
+void CALLBACK tessError(GLenum, void* data)
+{
+    static_cast<Tessellation*>(data)->failed = true;
+}
+
+// The area that contours cover under a GLU winding rule, as contours that
+// neither cross nor overlap: outer ones wind positively, holes negatively.
+// False when the tessellator fails.
+bool mergedRegion(const Contours& contours, GLenum rule, Contours& region)
+{
+    GLUtesselator* tess = gluNewTess();
+    if (!tess)
+        return false;
+    Tessellation t;
+    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessBegin));
+    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessVertex));
+    gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessEnd));
+    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessCombine));
+    gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessError));
+    gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
+    gluTessProperty(tess, GLU_TESS_WINDING_RULE, rule);
+    gluTessNormal(tess, 0, 0, 1);
+    // The tessellator keeps the vertex addresses until the end.
+    std::deque<std::array<GLdouble, 3>> points;
+    gluTessBeginPolygon(tess, &t);
+    for (const QPolygonF& contour : contours) {
+        gluTessBeginContour(tess);
+        for (const QPointF& p : contour) {
+            points.push_back({p.x(), p.y(), 0});
+            gluTessVertex(tess, points.back().data(), points.back().data());
+        }
+        gluTessEndContour(tess);
+    }
+    gluTessEndPolygon(tess);
+    gluDeleteTess(tess);
+    if (t.failed)
+        return false;
+    region = t.contours;
+    return true;
+}
+
+QPainterPath pathOf(const Contours& contours)
+{
+    QPainterPath path;
+    for (const QPolygonF& c : contours) {
+        path.addPolygon(c);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+int graphemeCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int n = 0;
+    while (finder.toNextBoundary() > 0)
+        ++n;
+    return n;
+}
+
+// One character of a line: its outline at the origin (empty for spaces) and
+// its place along the line.
+struct Grapheme
+{
+    QPainterPath outline; // baseline at y = 0, pen at x = 0, full size
+    double advance = 0;   // full-size horizontal advance
+    double along = 0;     // start along the line, from the line's start
+};
+
+struct Line
+{
+    QVector<Grapheme> graphemes;
+    double length = 0; // along the line
+};
+
+class Layout
+{
+public:
+    Layout(const NuvAttribute* a, const QSizeF& box);
+    QVector<QPainterPath> glyphs();
+
+private:
+    double charLength(const Grapheme& g) const;
+    Line layOut(const QString& text) const;
+    QSizeF plainSize(const QStringList& lines) const;
+    void distribute(Line& line, double length) const;
+    void place(const Line& line, double lineStart, double cross, double columnWidth, QVector<QPainterPath>& out) const;
+    Contours bar(double from, double to, double cross, double columnWidth, double offset) const;
+    QPainterPath merged(const QPainterPath& glyph, const Contours& bars) const;
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QStringList m_lines;
+    QSizeF m_box;
+    bool m_vertical;
+    int m_hAlign, m_vAlign;
+    double m_charSpace, m_linePitch;
+    double m_scale = 1, m_rise = 0; // script size and the shift of its baseline, up or outwards
+    bool m_underline, m_strikeout;
+    double m_outline; // width of the band drawn around 2D letters
+    double m_rate;
+};
+
+Layout::Layout(const NuvAttribute* a, const QSizeF& box)
+    : m_font(layoutFont(a)), m_metrics(m_font), m_box(box)
+{
+    QString text = a->attrValue("text", "");
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    m_lines = text.split('\n');
+    const double em = kLayoutEm;
+    m_vertical = a->attrValue("direction", 0) == 1;
+    m_hAlign = qBound(0, a->attrValue("charalign", 0), 3);
+    m_vAlign = qBound(0, a->attrValue("textalign", 0), 2);
+    // Character spacing is in hundredths of the font size; line spacing adds
+    // that many lines between lines; the outline width is in hundredths of
+    // the font size too.
+    m_charSpace = qBound(-100.0, a->attrValue("charspace", 0.0), 1000.0) / 100 * em;
+    m_linePitch = m_metrics.lineSpacing() * (1 + qBound(0.0, a->attrValue("linespace", 0.0), 50.0));
+    const QString script = a->attrValue("script", "");
+    if (script == QLatin1String("super") || script == QLatin1String("sub")) {
+        m_scale = kScriptScale;
+        m_rise = script == QLatin1String("super") ? kScriptRise * m_metrics.ascent() : -kScriptRise * m_metrics.descent();
+    }
+    m_underline = a->attrValue("fontunderline", 0) != 0;
+    m_strikeout = a->attrValue("fontstrikeout", 0) != 0;
+    const bool flat = a->attrValue("type", 0) != 1;
+    m_outline = flat ? qBound(0.0, a->attrValue("outlinewidth", 0.0), 100.0) / 100 * em : 0.0;
+    m_rate = qBound(0.05, a->attrValue("fontrate", 1.0), 20.0);
+}
+
+// A character's length along its line: its advance across a line, one em
+// down a column.
+double Layout::charLength(const Grapheme& g) const
+{
+    return m_scale * (m_vertical ? kLayoutEm : g.advance);
+}
+
+Line Layout::layOut(const QString& text) const
+{
+    Line line;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    for (int end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
+        Grapheme g;
+        const QString chars = text.mid(start, end - start);
+        g.outline.addText(0, 0, m_font, chars);
+        g.advance = m_metrics.horizontalAdvance(chars);
+        // Across a line the pen follows the whole text, so kerning stays.
+        g.along = m_vertical ? line.graphemes.size() * (m_scale * kLayoutEm + m_charSpace)
+                             : m_scale * m_metrics.horizontalAdvance(text.left(start)) + line.graphemes.size() * m_charSpace;
+        line.length = qMax(0.0, g.along + charLength(g));
+        line.graphemes.append(g);
+    }
+    return line;
+}
+
+// The text without spacing, script or decorations: what is fitted to the box.
+QSizeF Layout::plainSize(const QStringList& lines) const
+{
+    const double across = m_metrics.ascent() + m_metrics.descent() + (lines.size() - 1) * m_metrics.lineSpacing();
+    double along = 0;
+    for (const QString& line : lines)
+        along = qMax(along, m_vertical ? graphemeCount(line) * double(kLayoutEm) : m_metrics.horizontalAdvance(line));
+    return m_vertical ? QSizeF(across, along) : QSizeF(along, across);
+}
+
+// Spreads a line's characters so that it spans the given length; a single
+// character sits in the middle.
+void Layout::distribute(Line& line, double length) const
+{
+    const int n = line.graphemes.size();
+    if (n == 0 || line.length >= length)
+        return;
+    const double extra = length - line.length;
+    for (int i = 0; i < n; ++i)
+        line.graphemes[i].along += n == 1 ? extra / 2 : extra * i / (n - 1);
+    line.length = length;
+}
+
+QVector<QPainterPath> Layout::glyphs()
+{
+    QVector<QPainterPath> out;
+    const QSizeF plain = plainSize(m_lines);
+    if (!(plain.width() > 0) || !(plain.height() > 0) || !(m_box.width() > 0) || !(m_box.height() > 0))
+        return out;
+    const double fit = qMin(m_box.width() / plain.width(), m_box.height() / plain.height());
+    // The box in layout units (y down); fontrate stretches the letters only.
+    const QSizeF frame(m_box.width() / (fit * m_rate), m_box.height() / fit);
+
+    QVector<Line> lines;
+    double block = 0; // the longest line
+    for (const QString& text : m_lines) {
+        lines.append(layOut(text));
+        block = qMax(block, lines.last().length);
+    }
+    // Along the lines: horizontal lines by "charalign", columns by "textalign".
+    const double frameAlong = m_vertical ? frame.height() : frame.width();
+    const bool spread = m_hAlign == Distributed;
+    const int alongAlign = spread ? Start : m_vertical ? m_vAlign : m_hAlign;
+    if (spread)
+        block = qMax(block, frameAlong);
+    const double blockStart = alignedStart(alongAlign, frameAlong, block);
+
+    // Across: lines go down, columns go from right to left.
+    const double thickness = m_metrics.ascent() + m_metrics.descent();
+    const double across = thickness + (lines.size() - 1) * m_linePitch;
+    const int acrossAlign = m_vertical ? (m_hAlign == Distributed ? Centre : m_hAlign) : m_vAlign;
+    const double acrossStart = alignedStart(acrossAlign, m_vertical ? frame.width() : frame.height(), across);
+
+    for (int i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        if (spread)
+            distribute(line, block);
+        const double lineStart = blockStart + alignedStart(alongAlign, block, line.length);
+        double columnWidth = 0;
+        for (const Grapheme& g : line.graphemes)
+            columnWidth = qMax(columnWidth, m_scale * g.advance);
+        // A line's baseline; a column's middle.
+        const double cross = m_vertical ? acrossStart + across - thickness / 2 - i * m_linePitch
+                                        : acrossStart + m_metrics.ascent() + i * m_linePitch;
+        place(line, lineStart, cross, columnWidth, out);
+    }
+
+    QTransform toNode;
+    toNode.scale(fit * m_rate, -fit);
+    toNode.translate(-frame.width() / 2, -frame.height() / 2);
+    for (QPainterPath& path : out)
+        path = toNode.map(path);
+    return out;
+}
+
+// Positions each visible character of a line and joins its outline, its
+// piece of the bars and its outline band into one path.
+void Layout::place(const Line& line, double lineStart, double cross, double columnWidth,
+                   QVector<QPainterPath>& out) const
+{
+    const double ascentShare = m_metrics.ascent() / (m_metrics.ascent() + m_metrics.descent());
+    QVector<int> visible;
+    for (int i = 0; i < line.graphemes.size(); ++i)
+        if (!line.graphemes[i].outline.isEmpty())
+            visible.append(i);
+    for (int v = 0; v < visible.size(); ++v) {
+        const Grapheme& g = line.graphemes[visible[v]];
+        const double along = lineStart + g.along;
+        QTransform t;
+        if (m_vertical)
+            t.translate(cross + m_rise - m_scale * g.advance / 2, along + m_scale * kLayoutEm * ascentShare);
+        else
+            t.translate(along, cross - m_rise);
+        t.scale(m_scale, m_scale);
+        QPainterPath glyph = t.map(g.outline);
+
+        // The bars run from this character to the next visible one, and a
+        // little under it, so that no seam shows where the pieces meet.
+        const bool last = v + 1 == visible.size();
+        const double to = last ? along + charLength(g)
+                               : lineStart + line.graphemes[visible[v + 1]].along + m_scale * m_metrics.lineWidth();
+        Contours bars;
+        if (m_underline)
+            bars += bar(along, to, cross, columnWidth, m_metrics.underlinePos());
+        if (m_strikeout)
+            bars += bar(along, to, cross, columnWidth, -m_metrics.strikeOutPos());
+        out.append(merged(glyph, bars));
+    }
+}
+
+// A bar from one place along a line to another. Across a line it lies offset
+// below the baseline (negative: above); beside a column it lies that far
+// right of the column's widest character, or through the middle for an
+// offset above the baseline (strikeout).
+Contours Layout::bar(double from, double to, double cross, double columnWidth, double offset) const
+{
+    const double thick = m_scale * m_metrics.lineWidth();
+    QRectF rect;
+    if (m_vertical) {
+        const double middle = cross + m_rise;
+        const double x = offset > 0 ? middle + columnWidth / 2 + m_scale * offset : middle - thick / 2;
+        rect = QRectF(x, qMin(from, to), thick, std::abs(to - from));
+    } else {
+        rect = QRectF(qMin(from, to), cross - m_rise + m_scale * offset, std::abs(to - from), thick);
+    }
+    if (!(rect.width() > 0) || !(rect.height() > 0))
+        return {};
+    return positive({QPolygonF(rect).mid(0, 4)});
+}
+
+// A letter with its pieces of the bars and, on 2D text, the outline band
+// around both, merged into one outline that neither crosses nor overlaps
+// itself, so any fill rule fills it alike.
+QPainterPath Layout::merged(const QPainterPath& glyph, const Contours& bars) const
+{
+    if (bars.isEmpty() && m_outline <= 0)
+        return glyph;
+    Contours contours = positive(contoursOf(glyph, kLetterTolerance)) + bars;
+    if (m_outline > 0) {
+        QPainterPath whole = glyph;
+        whole.addPath(pathOf(bars));
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * m_outline);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setCurveThreshold(kBandTolerance);
+        Contours band;
+        if (mergedRegion(contoursOf(stroker.createStroke(whole), kBandTolerance), GLU_TESS_WINDING_NONZERO, band))
+            contours += band;
+    }
+    Contours region;
+    if (!mergedRegion(contours, GLU_TESS_WINDING_POSITIVE, region))
+        return pathOf(contours);
+    return pathOf(region);
+}
+
+} // namespace
+
+QVector<QPainterPath> NuvTextLayout::glyphs(const NuvAttribute* text, const QSizeF& box)
+{
+    if (!text)
+        return {};
+    return Layout(text, box).glyphs();
+}
