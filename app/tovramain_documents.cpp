@@ -120,8 +120,8 @@ void TovraMain::newPrePresentation(QMap<QString, QString>& attrs, QString& xml)
     m_pPresentation = new NuvPresentation(m_pOgreWidget);
     m_pPresentation->initialize(xml);
     attachPresentation(m_pPresentation);
-    m_pStatusbar->updateStatus();
     recoverRenderSize();
+    m_pStatusbar->updateStatus();
     updateWindowTitle();
 }
 
@@ -170,8 +170,8 @@ bool TovraMain::openPresentationFile(QString path)
     }
     attachPresentation(m_pPresentation);
     m_pOgreWidget->setCursor(Qt::ArrowCursor);
-    m_pStatusbar->updateStatus();
     recoverRenderSize();
+    m_pStatusbar->updateStatus();
     addRecentFile(path);
     m_pStatusbar->setMessage(tr("Select object begin edit!"));
     return true;
@@ -291,8 +291,8 @@ void TovraMain::on_renderSize_setup()
     if (!m_pPresentation || documentBusy())
         return;
     if (runRenderSizeDialog(m_pPresentation->m_attribute) == QDialog::Accepted) {
-        m_pStatusbar->updateStatus();
         recoverRenderSize();
+        m_pStatusbar->updateStatus();
     }
 }
 

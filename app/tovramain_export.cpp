@@ -4,6 +4,7 @@
 
 #include "ui_tovramain.h"
 
+#include "exportframe.h"
 #include "hoxexportanimation.h"
 #include "kvtexportimage.h"
 
@@ -20,7 +21,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMutexLocker>
-#include <QPainter>
 #include <QTimer>
 
 // Supersampling factor for software antialiasing by the render area's size.
@@ -156,18 +156,10 @@ void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
 
 QImage* TovraMain::grabExportFrame()
 {
-    auto* frame = new QImage(m_frameRect.size(), QImage::Format_ARGB32);
-    frame->fill(0);
-    if (m_renderRect == m_frameRect) {
-        m_pOgreWidget->grabThumbnail(frame, true);
-        return frame;
-    }
     QImage whole(m_renderRect.size(), QImage::Format_ARGB32);
+    whole.fill(0);
     m_pOgreWidget->grabThumbnail(&whole, true);
-    QPainter p(frame);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    p.drawImage(frame->rect(), whole, m_frameRect);
-    return frame;
+    return new QImage(cutFrame(whole, m_frameRect));
 }
 
 void TovraMain::exportTick()
@@ -242,18 +234,29 @@ void TovraMain::on_actionExport_Clipboard_triggered()
 
 // ---------------------------------------------------------------- still image and clipboard
 
+// The clipboard gets the document frame at its render size, with the
+// background and without supersampling, whatever the view's size.
 void TovraMain::copyViewToClipboard()
 {
+    QRect area, frame;
+    m_pOgreWidget->getExportSize(area, true);
+    m_pOgreWidget->getExportSize(frame, false);
+    const bool overlaysHidden = m_pOgreWidget->m_bExportRender;
+    m_pOgreWidget->m_bExportRender = true;
+    m_pOgreWidget->renderToTexture(true, area.width(), area.height(), 0, 0, 1, 1);
     myWait(150);
     m_pOgreWidget->repaint();
     myWait(150);
+    QImage whole(area.size(), QImage::Format_ARGB32);
+    if (!whole.isNull())
+        m_pOgreWidget->grabThumbnail(whole, true);
+    m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    m_pOgreWidget->m_bExportRender = overlaysHidden;
+    m_pOgreWidget->update();
     // The document may have closed while the waits ran the event loop.
-    if (!m_pPresentation)
+    QImage image = cutFrame(whole, frame);
+    if (!m_pPresentation || image.isNull())
         return;
-    QImage image(m_pOgreWidget->contentsRect().size(), QImage::Format_ARGB32);
-    if (image.isNull())
-        return;
-    m_pOgreWidget->grabThumbnail(image, true);
     const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
