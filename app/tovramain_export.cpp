@@ -72,11 +72,12 @@ void TovraMain::on_actionExport_Animation_triggered()
 
 void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
 {
-    QFile::remove(dialog.m_strFile);
+    // An existing target stays until the worker has a complete new file (the
+    // dialog asked before); an image sequence removes nothing it does not write.
     m_strExportFile = dialog.m_strFile;
     m_nExportType = dialog.m_nExportType;
     m_nFrame = 0;
-    m_nFrameCount = int(dialog.m_fFps * m_fAnimLength + 1.0f);
+    m_nFrameCount = HoxExportAnimation::frameCount(dialog.m_fFps, m_fAnimLength);
     m_fFrameStep = m_fAnimLength / m_nFrameCount;
     if (m_nFrameCount <= 1) {
         nuvWarning(this, QString(), tr("Animation length is too short!"));

@@ -39,6 +39,9 @@ std::optional<QVariant> answer(const NuvPromptRequest& r)
 {
     if (r.kind == NuvPromptRequest::SaveFile)
         return QStringList{g_choice.file, "PNG(Has Alpha Channel)(*.png)"};
+    if (r.kind == NuvPromptRequest::Question)
+        return int(QMessageBox::Yes); // replace the files of the row before
+
     if (r.kind != NuvPromptRequest::Exec)
         return nuvtest::defaultAnswer(r);
     if (auto* still = qobject_cast<KvtExportImage*>(r.dialog)) {
