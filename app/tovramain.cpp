@@ -101,6 +101,9 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
 
 TovraMain::~TovraMain()
 {
+    // The worker has no parent; its destructor waits for its thread.
+    delete m_pExportVideo;
+    m_pExportVideo = nullptr;
     if (m_pOgreWidget)
         m_pOgreWidget->setNuvPresentation(nullptr);
     delete m_pPresentation;

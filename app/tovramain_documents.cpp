@@ -23,6 +23,7 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -204,10 +205,20 @@ bool TovraMain::saveAsPresentation()
 {
     if (!m_pPresentation)
         return false;
-    const QString file = nuvGetSaveFileName(ui->centralWidget, tr("Save Lettrivo File"),
-                                            getLastOpenPath(0, m_pPresentation->m_szFile, 1), tr("Lettrivo File(*.kvt)"));
+    QString file = nuvGetSaveFileName(ui->centralWidget, tr("Save Lettrivo File"),
+                                      getLastOpenPath(0, m_pPresentation->m_szFile, 1), tr("Lettrivo File(*.kvt)"));
     if (file.isEmpty())
         return false;
+    // Open lists only *.kvt files. The file dialog asked about the name it
+    // returned, not about the one with the suffix added.
+    if (!file.endsWith(".kvt", Qt::CaseInsensitive)) {
+        file += ".kvt";
+        if (QFileInfo::exists(file)
+            && nuvQuestion(ui->centralWidget, QString(),
+                           tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return false;
+    }
     setLastOpenPath(0, file, 0);
     if (!savePresentationFile(file))
         return false;
