@@ -39,8 +39,8 @@ QIcon slideIcon(const QDomElement& slide)
 {
     const int compressed = GetXmlNodeValue(slide, "icon_compress", 0);
     QByteArray bytes = QByteArray::fromBase64(slide.firstChildElement("icon").text().toLatin1());
-    if (compressed)
-        bytes = qUncompress(bytes);
+    if (compressed && !inflateFrame(QByteArray(bytes), kMaxIconBytes, bytes))
+        return QIcon();
     QPixmap pix;
     pix.loadFromData(bytes);
     return QIcon(pix);
