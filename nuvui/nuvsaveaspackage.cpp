@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
@@ -143,6 +144,12 @@ NuvSaveasPackage::NuvSaveasPackage(int mode, bool defineOption, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Save As Package"));
+    // The media paths take the room the kind leaves, so "Type" is always in
+    // view, whatever the dialog's width.
+    QHeaderView* header = ui->tableMedia->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
     fillMediaTable(currentDocument());
     ui->ck_openfolder->hide();
     ui->ck_openfolder->setChecked(packageSettings().value("Open Export Folder", "1").toString().toInt() != 0);
