@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QMutexLocker>
 #include <QStringList>
 #include <cstdio>
@@ -111,9 +111,18 @@ bool sameGifFrame(gdImagePtr previous, gdImagePtr current)
 QString scratchFileBeside(const QString& path)
 {
     const QFileInfo info(path);
-    QTemporaryFile scratch(info.absolutePath() + "/." + info.completeBaseName() + "-XXXXXX." + info.suffix());
-    scratch.setAutoRemove(false);
-    return scratch.open() ? scratch.fileName() : QString();
+    // Created as any new file is (the user's umask applies), since it
+    // becomes the export itself.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QString("%1/.%2-%3.%4")
+                                 .arg(info.absolutePath(), info.completeBaseName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'))
+                                 .arg(info.suffix());
+        QFile scratch(name);
+        if (scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+    }
+    return QString();
 }
 
 // Moves a finished file over the target in one step (an older target is

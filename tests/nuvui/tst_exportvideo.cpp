@@ -721,6 +721,11 @@ void TestExportVideo::olderFileKeptUntilComplete()
     if (replaced) {
         QCOMPARE(worker.m_strError, QString());
         QCOMPARE(probeVideo(path(file)).value("nb_read_frames"), QString("4"));
+        // Readable by others like any file the user makes, not private.
+        QFile plain(path("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QCOMPARE(QFileInfo(path(file)).permissions(), plain.permissions());
+        plain.remove();
     } else {
         QVERIFY(!worker.m_strError.isEmpty());
         QCOMPARE(f.readAll(), older);
