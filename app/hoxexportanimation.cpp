@@ -4,6 +4,8 @@
 
 #include "tovramain.h"
 
+#include "nuvexportvideo.h"
+
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -11,6 +13,8 @@
 #include "qogreglwidget.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -29,6 +33,11 @@ QString withExtension(QString name, const QString& ext)
 }
 
 } // namespace
+
+int HoxExportAnimation::frameCount(float fps, float length)
+{
+    return int(fps * length + 1.0f);
+}
 
 QString HoxExportAnimation::extensionOf(int type)
 {
@@ -160,6 +169,8 @@ void HoxExportAnimation::on_btnFile_clicked()
     m_strFile = nuvGetSaveFileName(this, tr(kCaptions[type]), getLastOpenPath(6, "", 1), tr(kFilters[type]), &selected);
     if (m_strFile.isEmpty())
         return;
+    // The file dialog has asked about replacing this name, and only this one.
+    m_strConfirmed = m_strFile;
     if (selected.isEmpty())
         selected = tr(kFilters[type]).section(";;", 0, 0);
     const int from = selected.indexOf("(*"), to = selected.indexOf(')', from);
@@ -199,14 +210,22 @@ void HoxExportAnimation::on_lab_codechere_linkActivated(QString link)
     nuvOpenUrl(QUrl(link));
 }
 
-bool HoxExportAnimation::checkFlashLimits()
+float HoxExportAnimation::animationLength() const
 {
     NuvPresentation* doc = g_pMain ? g_pMain->m_pPresentation : nullptr;
     NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
-    if (m_nExportType != 1 || !slide)
-        return true;
+    if (!slide)
+        return -1;
     slide->calcFixedAniLen(false);
-    const int frames = int(ui->edFrameRate->value() * double(slide->getAnimateLength()) + 1.0);
+    return slide->getAnimateLength();
+}
+
+bool HoxExportAnimation::checkFlashLimits()
+{
+    const float length = animationLength();
+    if (m_nExportType != 1 || length < 0)
+        return true;
+    const int frames = int(ui->edFrameRate->value() * double(length) + 1.0);
     if (frames >= 1021) {
         nuvWarning(this, QString(), tr("Can't export more than %1 frames with Flash file.").arg(1020));
         return false;
@@ -218,6 +237,32 @@ bool HoxExportAnimation::checkFlashLimits()
         return false;
     }
     return true;
+}
+
+// Nothing is replaced without a yes: the file dialog asked about the name it
+// returned, so a name changed since (an extension added or swapped) and the
+// numbered files of a sequence are asked about here.
+bool HoxExportAnimation::confirmReplace()
+{
+    const auto yes = [this](const QString& text) {
+        return nuvQuestion(this, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    if (m_nExportType != 3) {
+        return m_strFile == m_strConfirmed || !QFileInfo::exists(m_strFile)
+               || yes(tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(m_strFile)));
+    }
+    QStringList taken;
+    const int frames = frameCount(m_fFps, animationLength());
+    for (int i = 1; i <= frames; ++i) {
+        const QString name = NuvExportVideo::sequenceFileName(m_strFile, i);
+        if (QFileInfo::exists(name))
+            taken << name;
+    }
+    return taken.isEmpty()
+           || yes(tr("%1 images of this sequence already exist, such as %2.\nDo you want to replace them?")
+                      .arg(taken.size())
+                      .arg(QDir::toNativeSeparators(taken.first())));
 }
 
 void HoxExportAnimation::accept()
@@ -240,6 +285,8 @@ void HoxExportAnimation::accept()
     }
     if (m_nExportType == 0 && m_strFile.right(4).compare(".mp4", Qt::CaseInsensitive) != 0)
         m_strFile += ".mp4";
+    if (!confirmReplace())
+        return;
     m_bBackground = !ui->ck_withbackground->isChecked();
     m_bRealTime = ui->ck_realtime->isChecked();
     m_bGifHighQuality = ui->rad_highgifquality->isChecked();

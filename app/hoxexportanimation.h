@@ -36,6 +36,8 @@ public:
     Ui::HoxExportAnimation* ui;
 
     static QString extensionOf(int type);
+    // Frames of an export of length seconds at fps frames per second.
+    static int frameCount(float fps, float length);
 
 private slots:
     void on_lab_codechere_linkActivated(QString link);
@@ -53,6 +55,13 @@ private:
     void readSettings();
     void writeSettings();
     bool checkFlashLimits();
+    bool confirmReplace();
+    // The current slide's animation length in seconds; negative without one.
+    float animationLength() const;
+
+    // The name the file dialog returned (it asked before it returned a name
+    // that exists).
+    QString m_strConfirmed;
 
     QButtonGroup* m_pTypeGroup;
     QButtonGroup* m_pCodecGroup;

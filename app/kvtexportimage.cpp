@@ -2,6 +2,7 @@
 
 #include "ui_kvtexportimage.h"
 
+#include "exportframe.h"
 #include "tovramain.h"
 
 #include "nuvimagefile.h"
@@ -211,13 +212,8 @@ void KvtExportImage::grabImage()
     gl->m_bExportRender = true;
     renderTiles(gl, target, plan, area.width(), area.height());
     gl->m_bExportRender = overlaysHidden;
-    if (!wholeArea) {
-        m_image = QImage(frame.size(), QImage::Format_ARGB32);
-        m_image.fill(0);
-        QPainter p(&m_image);
-        setRenderHints(p);
-        p.drawImage(m_image.rect(), scratch, frame);
-    }
+    if (!wholeArea)
+        m_image = cutFrame(scratch, frame);
     setCursor(Qt::ArrowCursor);
 
     if (f >= 2)

@@ -39,8 +39,8 @@ QIcon slideIcon(const QDomElement& slide)
 {
     const int compressed = GetXmlNodeValue(slide, "icon_compress", 0);
     QByteArray bytes = QByteArray::fromBase64(slide.firstChildElement("icon").text().toLatin1());
-    if (compressed)
-        bytes = qUncompress(bytes);
+    if (compressed && !inflateFrame(QByteArray(bytes), kMaxIconBytes, bytes))
+        return QIcon();
     QPixmap pix;
     pix.loadFromData(bytes);
     return QIcon(pix);
@@ -141,10 +141,13 @@ void KvtTemplate::on_btn_Open_clicked()
 
 void KvtTemplate::on_btn_OpenRecent_clicked()
 {
+    // An empty menu would show nothing and swallow the next click.
+    if (!g_pMain || g_pMain->m_recentFiles.isEmpty())
+        return;
     if (!m_pRecentMenu)
         m_pRecentMenu = new QMenu(this);
     m_pRecentMenu->clear();
-    const QStringList files = g_pMain ? g_pMain->m_recentFiles : QStringList();
+    const QStringList& files = g_pMain->m_recentFiles;
     for (int i = files.size() - 1; i >= 0; --i) {
         QAction* a = m_pRecentMenu->addAction(files[i]);
         connect(a, &QAction::triggered, this, &KvtTemplate::on_OpenRecent_clicked);

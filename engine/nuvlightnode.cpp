@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -34,9 +35,11 @@ QColor parseColor(const QString& text, const QColor& def)
     int v[3];
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
-        v[i] = qBound(0, int(parts[i].trimmed().toDouble(&ok)), 255);
-        if (!ok)
+        const double d = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d))
             return def;
+        // Clamped as a double: converting 2e55 to int is undefined.
+        v[i] = int(qBound(0.0, d, 255.0));
     }
     return QColor(v[0], v[1], v[2]);
 }

@@ -116,7 +116,7 @@ bool NuvPresentation::initialize(const QString& xml)
     clearContent();
 
     QMap<QString, QString> attrs = attributesOf(root);
-    m_nNextId = qMax(1, attrs.take("nextid").toInt());
+    m_nNextId = qBound(1, attrs.take("nextid").toInt(), kMaxNodeId);
     for (int i = 0; i < 3; ++i) {
         const QString define = attrs.take(QString("light%1").arg(i + 1));
         m_lights[i]->setDefaults();
@@ -132,12 +132,14 @@ bool NuvPresentation::initialize(const QString& xml)
     m_pBackground->m_pAttribute->assign(bgAttrs);
     m_attribute->assign(attrs);
 
+    QSet<int> slideIds;
     for (QDomElement s = root.firstChildElement("slide"); !s.isNull(); s = s.nextSiblingElement("slide")) {
         NuvSlide* slide = new NuvSlide(this);
         const int wanted = s.attribute("id").toInt();
-        const bool taken = wanted <= 0 || slideById(wanted);
-        const int id = taken ? m_nNextId++ : wanted;
-        m_nNextId = qMax(m_nNextId, id + 1);
+        const auto used = [&slideIds](int id) { return slideIds.contains(id); };
+        const int id = wanted <= 0 || wanted > kMaxNodeId || used(wanted) ? nextFreeId(used) : wanted;
+        m_nNextId = id < kMaxNodeId ? qMax(m_nNextId, id + 1) : 1;
+        slideIds.insert(id);
         slide->loadDefine(s);
         slide->m_pAttribute->assign([&] {
             QMap<QString, QString> a = slide->m_pAttribute->pairs();
@@ -385,18 +387,47 @@ void NuvPresentation::applyTheme(const QString& key, bool wholeDocument)
 
 int NuvPresentation::claimNodeId(int wanted)
 {
-    // Nodes being read are not in the tree yet, so their ids are held apart
-    // until the caller settles them.
-    auto used = [this](int id) { return m_pendingIds.contains(id) || findNode(id); };
-    int id = wanted;
-    if (id <= 0 || used(id)) {
-        id = m_nNextId++;
-        while (used(id))
-            id = m_nNextId++;
+    // The ids in the tree are collected once per batch of claims, so reading
+    // a document stays linear. Nodes being read are not in the tree yet:
+    // their ids are held apart (pending) until the caller settles them.
+    if (m_pendingIds.isEmpty()) {
+        m_treeIds.clear();
+        for (NuvSlide* s : m_slides)
+            collectIds(s->m_pRoot, m_treeIds);
     }
-    m_nNextId = qMax(m_nNextId, id + 1);
+    const auto used = [this](int id) { return m_pendingIds.contains(id) || m_treeIds.contains(id); };
+    int id = wanted;
+    if (id <= 0 || id > kMaxNodeId || used(id))
+        id = nextFreeId(used);
+    m_nNextId = id < kMaxNodeId ? qMax(m_nNextId, id + 1) : 1;
     m_pendingIds.insert(id);
     return id;
+}
+
+void NuvPresentation::settleNodeIds()
+{
+    m_pendingIds.clear();
+    m_treeIds.clear();
+}
+
+void NuvPresentation::collectIds(NuvNode* node, QSet<int>& ids)
+{
+    for (NuvNode* child : node->m_children) {
+        ids.insert(child->nodeId());
+        collectIds(child, ids);
+    }
+}
+
+int NuvPresentation::nextFreeId(const std::function<bool(int)>& used)
+{
+    // Counting wraps to 1 at the top, so an id near INT_MAX never overflows;
+    // there are always fewer nodes than ids.
+    for (;;) {
+        const int id = m_nNextId;
+        m_nNextId = id < kMaxNodeId ? id + 1 : 1;
+        if (!used(id))
+            return id;
+    }
 }
 
 NuvNode* NuvPresentation::findNode(int id) const

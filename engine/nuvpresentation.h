@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 #include <atomic>
+#include <climits>
+#include <functional>
 
 class NuvAttribute;
 class NuvHistory;
@@ -65,7 +67,9 @@ public:
     // A free node id: the wanted one when unused, else the next from "nextid".
     int claimNodeId(int wanted);
     // Ends a batch of claims once the new nodes are linked into a slide.
-    void settleNodeIds() { m_pendingIds.clear(); }
+    void settleNodeIds();
+    // Node and slide ids run from 1 to this; larger stored ids are replaced.
+    static constexpr int kMaxNodeId = INT_MAX - 1;
     NuvNode* findNode(int id) const;
     NuvAttribute* attribute() const { return m_attribute; }
 
@@ -89,8 +93,13 @@ private:
     void redraw();
 
     NuvHistory* m_pHistory;
+    int nextFreeId(const std::function<bool(int)>& used);
+    static void collectIds(NuvNode* node, QSet<int>& ids);
+
     int m_nNextId = 1;
     QSet<int> m_pendingIds;
+    // The ids in the tree when the current batch of claims began.
+    QSet<int> m_treeIds;
     bool m_bUseBackground = true;
     std::atomic<float> m_dpi{72.0f};
 };

@@ -149,13 +149,24 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
     // still commit a truncated file, so write unbuffered and check the size.
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    ok = ok && file.write(data) == data.size();
+    // A short write sets no error; writing the rest again makes the system
+    // say why (a full device, a file size limit).
+    qint64 written = 0;
+    while (ok && written < data.size()) {
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        ok = n > 0;
+        written += qMax<qint64>(0, n);
+    }
     ok = ok && file.size() == data.size();
-    if (ok)
+    // The cause is read before cancelWriting, which replaces it with its own.
+    QString cause = file.errorString();
+    if (ok) {
         ok = file.commit();
-    else
+        cause = file.errorString();
+    } else {
         file.cancelWriting();
+    }
     if (!ok && errorText)
-        *errorText = file.errorString();
+        *errorText = cause;
     return ok;
 }

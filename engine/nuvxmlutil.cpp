@@ -2,9 +2,86 @@
 
 #include "nuvstrutil.h"
 
+#include <new>
+#include <zlib.h>
+
+namespace {
+
+int indexAfter(const QString& text, const QString& what, int from)
+{
+    const int at = text.indexOf(what, from);
+    return at < 0 ? text.size() : at + what.size();
+}
+
+// Where a tag starting at from ends (after its ">"), skipping quoted
+// attribute values; *selfClosing tells "<a/>" from "<a>".
+int tagEnd(const QString& text, int from, bool* selfClosing)
+{
+    QChar quote;
+    for (int i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            *selfClosing = text.at(i - 1) == '/';
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+// A document type declaration may hold "[...]" with markup of its own.
+int doctypeEnd(const QString& text, int from)
+{
+    int brackets = 0;
+    for (int i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (c == '>' && brackets <= 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+} // namespace
+
+bool xmlDepthWithin(const QString& xml, int maxDepth)
+{
+    int depth = 0;
+    for (int i = xml.indexOf('<'); i >= 0 && i < xml.size(); i = xml.indexOf('<', i)) {
+        const QStringRef rest = xml.midRef(i);
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            i = indexAfter(xml, "-->", i + 4);
+        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            i = indexAfter(xml, "]]>", i + 9);
+        } else if (rest.startsWith(QLatin1String("<?"))) {
+            i = indexAfter(xml, "?>", i + 2);
+        } else if (rest.startsWith(QLatin1String("<!"))) {
+            i = doctypeEnd(xml, i + 2);
+        } else if (rest.startsWith(QLatin1String("</"))) {
+            --depth;
+            i = indexAfter(xml, ">", i + 2);
+        } else {
+            bool selfClosing = false;
+            i = tagEnd(xml, i + 1, &selfClosing);
+            if (!selfClosing && ++depth > maxDepth)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool parseXml(const QString& xml, QDomDocument& doc)
 {
-    if (xml.trimmed().isEmpty())
+    // The DOM and the readers above it recurse once per level: a deep text
+    // would overflow the stack, so it is refused before it is parsed.
+    if (xml.trimmed().isEmpty() || !xmlDepthWithin(xml, kMaxXmlDepth))
         return false;
     return doc.setContent(xml, false) && !doc.documentElement().isNull();
 }
@@ -121,13 +198,53 @@ QByteArray packXmlFrame(const QString& xml)
     return qCompress(xml.toUtf8(), 8);
 }
 
+bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out)
+{
+    out.clear();
+    if (frame.size() < 4 || limit < 0)
+        return false;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(frame.constData() + 4));
+    z.avail_in = uInt(frame.size() - 4);
+    // The stored length is only a hint: the cap is checked on what really
+    // comes out, chunk by chunk, so a small file cannot claim gigabytes.
+    constexpr int kChunk = 1 << 18;
+    bool ok = true;
+    int status = Z_OK;
+    try {
+        while (status == Z_OK && ok) {
+            const int used = out.size();
+            out.resize(used + kChunk);
+            z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+            z.avail_out = kChunk;
+            status = inflate(&z, Z_NO_FLUSH);
+            out.resize(used + kChunk - int(z.avail_out));
+            if (out.size() > limit)
+                ok = false;
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    inflateEnd(&z);
+    ok = ok && status == Z_STREAM_END;
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
 QString unpackXmlFrame(const QByteArray& data)
 {
-    if (data.size() < 4)
+    QByteArray text;
+    if (!inflateFrame(data, kMaxFrameText, text))
         return QString();
-    QByteArray text = qUncompress(data);
     const int nul = text.indexOf('\0');
     if (nul >= 0)
         text.truncate(nul);
-    return QString::fromUtf8(text);
+    try {
+        return QString::fromUtf8(text);
+    } catch (const std::bad_alloc&) {
+        return QString();
+    }
 }

@@ -21,11 +21,29 @@ NUVENGINE_EXPORT void setXmlAttribute(QString& xml, const QString& key, const QS
 NUVENGINE_EXPORT void setXmlAttribute(QString& xml, const QMap<QString, QString>& values);
 NUVENGINE_EXPORT void getXmlAttribute(const QString& xml, QMap<QString, QString>& values);
 
-// Parses text into a document; false when it is not well-formed XML.
+// Elements nest at most this deep in any text the engine parses; real
+// documents stay far below it.
+constexpr int kMaxXmlDepth = 256;
+// False when elements in the text nest deeper than maxDepth. Linear, and
+// safe on any text (the parser rejects what is not XML).
+NUVENGINE_EXPORT bool xmlDepthWithin(const QString& xml, int maxDepth);
+// Parses text into a document; false when it is not well-formed XML or nests
+// deeper than kMaxXmlDepth.
 NUVENGINE_EXPORT bool parseXml(const QString& xml, QDomDocument& doc);
 
 // The frame of document, style and template files: qCompress (level 8) of
 // the UTF-8 text, a 4-byte big-endian length then a zlib stream.
 NUVENGINE_EXPORT QByteArray packXmlFrame(const QString& xml);
-// Inflates a frame and ends the text at the first NUL; "" when it does not inflate.
+// The largest text a document, style or template file may inflate to:
+// hundreds of times any real document.
+constexpr qint64 kMaxFrameText = qint64(256) << 20;
+// A slide thumbnail's picture inflates to far less than this.
+constexpr qint64 kMaxIconBytes = qint64(16) << 20;
+// Inflates a qCompress frame into out. False, with out empty, when it is not
+// a complete zlib stream or would give more than limit bytes; the limit is
+// checked while inflating, and a failed allocation is a failure, never an
+// exception.
+NUVENGINE_EXPORT bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out);
+// Inflates a frame (at most kMaxFrameText bytes) and ends the text at the
+// first NUL; "" when it does not inflate.
 NUVENGINE_EXPORT QString unpackXmlFrame(const QByteArray& data);

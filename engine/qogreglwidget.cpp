@@ -21,6 +21,8 @@
 namespace {
 const Ogre::Vector3 kDefaultCameraPos(0, 0, 120.71f);
 const Ogre::Vector3 kDefaultCameraEuler(-0.57f, 0, 0);
+// The widening around a document frame stops at this many render pixels.
+const int kMaxAreaSide = 16384;
 } // namespace
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
@@ -107,8 +109,38 @@ QRect QOgreGLWidget::tileRect() const
     return m_bTexture ? QRect(m_nTileX * m_nTexW, m_nTileY * m_nTexH, m_nTexW, m_nTexH) : rect();
 }
 
+QRect QOgreGLWidget::documentFrame(QSize* area) const
+{
+    const QSize frame = m_pPresentation->getRenderSize();
+    const QSize view = size();
+    QSize around = frame;
+    if (!view.isEmpty()) {
+        // The margins are even, so a supersampled area keeps the frame where
+        // the renderer's own centring puts it; a sliver of a view must not ask
+        // for a huge render, so the widening stops at kMaxAreaSide.
+        const double viewAspect = double(view.width()) / view.height();
+        const auto margin = [](double wanted, int extent) {
+            const double most = qMax(0, kMaxAreaSide - extent);
+            return int(std::lround(qBound(0.0, wanted - extent, most) / 2)) * 2;
+        };
+        if (viewAspect * frame.height() > frame.width())
+            around.rwidth() += margin(viewAspect * frame.height(), frame.width());
+        else
+            around.rheight() += margin(frame.width() / viewAspect, frame.height());
+    }
+    if (area)
+        *area = around;
+    return QRect(QPoint((around.width() - frame.width()) / 2, (around.height() - frame.height()) / 2), frame);
+}
+
 void QOgreGLWidget::getExportSize(QRect& r, bool whole)
 {
+    if (m_pPresentation && !m_bTexture) {
+        QSize area;
+        const QRect frame = documentFrame(&area);
+        r = whole ? QRect(QPoint(0, 0), area) : frame;
+        return;
+    }
     const QRect tile = tileRect();
     if (whole || !m_pPresentation) {
         r = QRect(QPoint(0, 0), tile.size());

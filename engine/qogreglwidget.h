@@ -32,6 +32,11 @@ public:
 
     void initialise();
     void setNuvPresentation(NuvPresentation* doc);
+    // In render pixels: the frame (whole false) is the document's render size,
+    // the area (whole true) that frame widened to the widget's aspect with
+    // the frame centred in it; an export renders the area and keeps the frame.
+    // Without a document both are the widget's rectangle; in texture mode
+    // they are the current render's.
     void getExportSize(QRect& r, bool whole);
     void renderToTexture(bool on, int w, int h, int tileX, int tileY, int cols, int rows);
     bool isRenderToTexture() const { return m_bTexture; }
@@ -83,6 +88,9 @@ private:
     QSize areaSize() const;
     // The part of the area the next repaint renders.
     QRect tileRect() const;
+    // The document frame inside its area (the area's size in *area), in
+    // render pixels; needs a document.
+    QRect documentFrame(QSize* area) const;
 
     bool m_bMain;
     bool m_bWireframe = false;

@@ -58,6 +58,13 @@ QString swatchStyle(const QColor& c)
     return QString("background-color: rgb(%1, %2, %3);").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// The height a group's title takes, so its first row starts below it in
+// every language and font.
+int titleRoom(const QGroupBox* group)
+{
+    return group->fontMetrics().height() + 2;
+}
+
 QString moreTexturesTip()
 {
     return plain2HtmlToolTip(NuvColorPicker::tr("Texture"), NuvColorPicker::tr("Use more textures"));
@@ -144,7 +151,7 @@ void NuvColorPicker::createThemeGroups(QVBoxLayout* layout)
     QGroupBox* theme = createSwatchGroup(tr("Theme Colors"), m_themeButtons, kThemeColorCount,
                                          &NuvColorPicker::on_ThemeColor_click);
     auto* themeLayout = new QVBoxLayout(theme);
-    themeLayout->setContentsMargins(0, 12, 0, 0);
+    themeLayout->setContentsMargins(0, titleRoom(theme), 0, 0);
     themeLayout->setSpacing(0);
     auto* firstRow = new QHBoxLayout;
     auto* shades = new QGridLayout;
@@ -172,7 +179,7 @@ void NuvColorPicker::createThemeGroups(QVBoxLayout* layout)
     }
     for (QGroupBox* group : {standard, transparency}) {
         auto* row = new QHBoxLayout(group);
-        row->setContentsMargins(0, 12, 0, 0);
+        row->setContentsMargins(0, titleRoom(group), 0, 0);
         row->setSpacing(0);
         for (QPushButton* button : group->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
             row->addWidget(button);
@@ -216,7 +223,7 @@ void NuvColorPicker::createTextureGroup(QVBoxLayout* layout)
     auto* group = new QGroupBox(tr("Texture"), this);
     group->setContentsMargins(0, 0, 0, 0);
     auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->setContentsMargins(0, 12, 0, 0);
+    groupLayout->setContentsMargins(0, titleRoom(group), 0, 0);
     groupLayout->setSpacing(1);
     groupLayout->addLayout(createTextureButtons(group));
     groupLayout->addLayout(createButtonRow(group, tr("Gradient"), ":/res/gradient.ico",

@@ -10,10 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QMutexLocker>
 #include <QStringList>
+#include <cstdio>
 #include <cstring>
 #include <gd.h>
+#include <unistd.h>
 #include <memory>
 #include <new>
 
@@ -99,6 +103,33 @@ bool sameGifFrame(gdImagePtr previous, gdImagePtr current)
         }
     }
     return true;
+}
+
+// A new empty file beside path, with the same suffix (the video muxer
+// picks the format by it); the export is written there and takes path's
+// name only once it is complete, so an older file stays until then.
+QString scratchFileBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    // Created as any new file is (the user's umask applies), since it
+    // becomes the export itself.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QString("%1/.%2-%3.%4")
+                                 .arg(info.absolutePath(), info.completeBaseName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'))
+                                 .arg(info.suffix());
+        QFile scratch(name);
+        if (scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+    }
+    return QString();
+}
+
+// Moves a finished file over the target in one step (an older target is
+// replaced, never first deleted).
+bool replaceWith(const QString& finished, const QString& target)
+{
+    return std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 bool closeFile(FILE* file)
@@ -252,9 +283,13 @@ void NuvExportVideo::run()
             continue;
         removeFirstConverted();
     }
-    if (m_pEncoder && !m_pEncoder->close() && !m_bAborted)
-        noteFailure(tr("The video file \"%1\" could not be written completely.")
-                        .arg(QDir::toNativeSeparators(m_strPath)));
+    if (m_pEncoder) {
+        const bool closed = m_pEncoder->close();
+        if (!closed && !m_bAborted)
+            noteFailure(tr("The video file \"%1\" could not be written completely.")
+                            .arg(QDir::toNativeSeparators(m_strPath)));
+        settleScratch(closed && !m_bAborted);
+    }
     finishGif();
     m_bLooping = false;
     myWait(1000);
@@ -294,11 +329,15 @@ void NuvExportVideo::saveLowGif()
     }
     NuvGifState state;
     setupReduction(state);
-    char path[256];
     const int64_t pixelCount = int64_t(m_nWidth) * m_nHeight * count;
-    if (ConvertTo8bit(state, 6, pixelCount, indices.get(), pixels.get()) != 0 || !convertUTF8toAnsi(m_strPath, path)
-        || SaveAGIF(state, path, indices.get(), gifDelay(1), m_nWidth, m_nHeight, count, gifLoopValue()) != 0)
+    m_strScratch = scratchFileBeside(m_strPath);
+    const bool written = !m_strScratch.isEmpty()
+                         && ConvertTo8bit(state, 6, pixelCount, indices.get(), pixels.get()) == 0
+                         && SaveAGIF(state, QFile::encodeName(m_strScratch).constData(), indices.get(), gifDelay(1),
+                                     m_nWidth, m_nHeight, count, gifLoopValue()) == 0;
+    if (!written)
         noteFailure(couldNotWrite(m_strPath));
+    settleScratch(written);
 }
 
 // ---------------------------------------------------------------- starting
@@ -320,14 +359,32 @@ int NuvExportVideo::documentDotsPerMeter() const
 
 void NuvExportVideo::setImageNames(const QString& path)
 {
+    splitImageTarget(path, m_strPath, m_strExt);
+}
+
+void NuvExportVideo::splitImageTarget(const QString& path, QString& base, QString& ext)
+{
     const QString ending = path.right(4).toLower();
     if (ending.startsWith('.') && kSequenceFormats.contains(ending.mid(1))) {
-        m_strPath = path.left(path.size() - 4);
-        m_strExt = ending.mid(1);
+        base = path.left(path.size() - 4);
+        ext = ending.mid(1);
     } else {
-        m_strPath = path;
-        m_strExt = ending == ".gif" ? "gif" : "png";
+        base = path;
+        ext = ending == ".gif" ? "gif" : "png";
     }
+}
+
+QString NuvExportVideo::numberedName(const QString& base, int number, const QString& ext)
+{
+    // One pass over the pattern: a "%" in the folder name stays as it is.
+    return QString("%1%2.%3").arg(base, QString("%1").arg(number, 6, 10, QChar('0')), ext);
+}
+
+QString NuvExportVideo::sequenceFileName(const QString& target, int number)
+{
+    QString base, ext;
+    splitImageTarget(target, base, ext);
+    return numberedName(base, number, ext);
 }
 
 bool NuvExportVideo::startVideo(const QString& path, int codec)
@@ -336,18 +393,38 @@ bool NuvExportVideo::startVideo(const QString& path, int codec)
     m_pEncoder = new QVideoEncoder;
     m_strPath = path;
     const QString codecName = codec == 1 ? "h265" : "h264";
-    QFile::remove(path);
+    m_strScratch = scratchFileBeside(path);
     // createFile takes fixed numbers; the export's own rate decides how long
     // the video plays.
     m_pEncoder->setFrameRate(unsigned(m_nFps));
-    if (!m_pEncoder->createFile(path, unsigned(m_nWidth), unsigned(m_nHeight), 2000000, 12, 25, codecName)) {
+    if (m_strScratch.isEmpty()
+        || !m_pEncoder->createFile(m_strScratch, unsigned(m_nWidth), unsigned(m_nHeight), 2000000, 12, 25, codecName)) {
         delete m_pEncoder;
         m_pEncoder = nullptr;
+        dropScratch();
         refuseStart("Start export video failed, please retry.");
         return false;
     }
     myWait(500);
     return true;
+}
+
+void NuvExportVideo::dropScratch()
+{
+    if (!m_strScratch.isEmpty())
+        QFile::remove(m_strScratch);
+    m_strScratch.clear();
+}
+
+// The finished scratch file takes the target's name; a failed export leaves
+// the target as it was.
+void NuvExportVideo::settleScratch(bool written)
+{
+    if (m_strScratch.isEmpty())
+        return;
+    if (written && !replaceWith(m_strScratch, m_strPath))
+        noteFailure(couldNotWrite(m_strPath));
+    dropScratch();
 }
 
 // ---------------------------------------------------------------- queues
@@ -419,8 +496,7 @@ void NuvExportVideo::writeImageFrame(const QImage& frame, int number)
         writeGifFrame(frame);
         return;
     }
-    // One pass over the pattern: a "%" in the folder name stays as it is.
-    const QString name = QString("%1%2.%3").arg(m_strPath, QString("%1").arg(number, 6, 10, QChar('0')), m_strExt);
+    const QString name = numberedName(m_strPath, number, m_strExt);
     bool written;
     if (m_strExt == "tga")
         written = tga_write_rle(name, frame.width(), frame.height(), frame.constBits(), 4) == 0;
@@ -494,14 +570,33 @@ void NuvExportVideo::putGifImage(gdImageStruct* image, int repeats)
         addToGif(m_pGifFile, image, 0, 0, image->sx - 1, image->sy - 1, delay);
         return;
     }
-    char path[256];
-    m_pGifFile = convertUTF8toAnsi(m_strPath, path) ? std::fopen(path, "wb") : nullptr;
+    m_pGifFile = openScratchGif();
     if (!m_pGifFile) {
         abortExport(couldNotWrite(m_strPath));
         return;
     }
     gdImageGifAnimBegin(image, m_pGifFile, 1, gifLoopValue());
     gdImageGifAnimAdd(image, m_pGifFile, 0, 0, 0, delay, gdDisposalRestoreBackground, nullptr);
+}
+
+// The GIF library writes to a C file: one on a scratch file opened by Qt,
+// so no path has to fit a fixed buffer.
+FILE* NuvExportVideo::openScratchGif()
+{
+    m_strScratch = scratchFileBeside(m_strPath);
+    QFile file(m_strScratch);
+    if (m_strScratch.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        dropScratch();
+        return nullptr;
+    }
+    const int handle = ::dup(file.handle());
+    FILE* out = handle >= 0 ? ::fdopen(handle, "wb") : nullptr;
+    if (!out) {
+        if (handle >= 0)
+            ::close(handle);
+        dropScratch();
+    }
+    return out;
 }
 
 void NuvExportVideo::flushGifPrevious()
@@ -524,9 +619,11 @@ void NuvExportVideo::finishGif()
     if (!m_pGifFile)
         return;
     gdImageGifAnimEnd(m_pGifFile);
-    if (!closeFile(m_pGifFile) && !m_bAborted)
-        noteFailure(couldNotWrite(m_strPath));
+    const bool closed = closeFile(m_pGifFile);
     m_pGifFile = nullptr;
+    if (!closed && !m_bAborted)
+        noteFailure(couldNotWrite(m_strPath));
+    settleScratch(closed && !m_bAborted);
 }
 
 int NuvExportVideo::gifLoopValue() const
@@ -538,8 +635,10 @@ int NuvExportVideo::gifLoopValue() const
 
 int NuvExportVideo::gifDelay(int repeats) const
 {
-    // A GIF delay has 16 bits; a longer still frame shows for the longest.
-    return int(qMin(float(repeats) * (100.0f / float(m_nFps)), 65535.0f));
+    // In double precision: 24 frames per second give 125 for 30 repeats
+    // (single precision lost a hundredth). A GIF delay has 16 bits; a longer
+    // still frame shows for the longest.
+    return int(qMin(double(repeats) * 100.0 / double(m_nFps), 65535.0));
 }
 
 // ---------------------------------------------------------------- failures

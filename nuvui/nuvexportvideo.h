@@ -45,6 +45,9 @@ public:
     void saveLowGif();
     // Moves the handed-over frames, at the output size, to m_convertedFrames.
     void convertFrame();
+    // The file an image-sequence export to target writes as frame number
+    // (counting from 1).
+    static QString sequenceFileName(const QString& target, int number);
 
     int m_nWidth = 0;
     int m_nHeight = 0;
@@ -77,6 +80,8 @@ private:
     bool refuseStart(const QString& message);
     int documentDotsPerMeter() const;
     void setImageNames(const QString& path);
+    static void splitImageTarget(const QString& path, QString& base, QString& ext);
+    static QString numberedName(const QString& base, int number, const QString& ext);
     bool startVideo(const QString& path, int codec);
 
     void clearFrames();
@@ -90,6 +95,9 @@ private:
     bool writeVideoFrame(const QImage& frame);
     void writeImageFrame(const QImage& frame, int number);
     void writeGifFrame(const QImage& frame);
+    FILE* openScratchGif();
+    void dropScratch();
+    void settleScratch(bool written);
     gdImageStruct* reduceToPalette(const QImage& frame);
     bool prepareGifBuffers();
     void putGifImage(gdImageStruct* image, int repeats);
@@ -102,6 +110,8 @@ private:
     void noteFailure(const QString& message);
     void abortExport(const QString& message);
 
+    // The file a video or GIF is written to until it is complete.
+    QString m_strScratch;
     // Worker-thread state of one export.
     std::atomic<bool> m_bLooping{false};
     bool m_bAborted = false;

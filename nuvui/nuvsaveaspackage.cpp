@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
@@ -143,6 +144,12 @@ NuvSaveasPackage::NuvSaveasPackage(int mode, bool defineOption, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Save As Package"));
+    // The media paths take the room the kind leaves, so "Type" is always in
+    // view, whatever the dialog's width.
+    QHeaderView* header = ui->tableMedia->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
     fillMediaTable(currentDocument());
     ui->ck_openfolder->hide();
     ui->ck_openfolder->setChecked(packageSettings().value("Open Export Folder", "1").toString().toInt() != 0);
@@ -210,11 +217,13 @@ void NuvSaveasPackage::on_btn_Save_clicked()
     const QMap<QString, QString> newPaths = copyMedia(folder, documentFile);
     const QString xml = rewriteMediaPaths(document->getPresentationDefine(m_bDefineOption, true, false), newPaths);
     const QString fileName = documentFile.isEmpty() ? QString(kUnsavedFile) : QFileInfo(documentFile).fileName();
-    if (!writeDocument(folder + "/" + fileName, xml)) {
+    QStringList renamed;
+    const QString documentPath = keptFreeName(folder + "/" + fileName, renamed);
+    if (!writeDocument(documentPath, xml)) {
         setControlsEnabled(true);
         return;
     }
-    writeFontList(folder);
+    writeFontList(keptFreeName(folder + "/" + kFontListFile, renamed));
     ui->progressBar_Save->setValue(100);
     const bool reveal = ui->ck_openfolder->isChecked();
     packageSettings().setValue("Open Export Folder", Int2Str(reveal ? 1 : 0));
@@ -223,9 +232,35 @@ void NuvSaveasPackage::on_btn_Save_clicked()
                    tr("The package was saved to %1, but these files are missing from it; "
                       "the document copy keeps their old paths:\n%2")
                        .arg(QDir::toNativeSeparators(folder), m_problems.join('\n')));
+    if (!renamed.isEmpty())
+        nuvInformation(this, QString(),
+                       tr("The package was saved to %1. Files already in the folder were kept; "
+                          "these were written under new names:\n%2")
+                           .arg(QDir::toNativeSeparators(folder), renamed.join('\n')));
     if (reveal)
         nuvOpenUrl(QUrl::fromLocalFile(folder));
     setControlsEnabled(true);
+}
+
+// A file the user had in the folder is kept: the package's own file then
+// gets the next free name. Files this dialog wrote before are its own to
+// replace.
+QString NuvSaveasPackage::keptFreeName(const QString& path, QStringList& renamed)
+{
+    QString name = path;
+    while (QFileInfo::exists(name) && !m_writtenFiles.contains(name))
+        name = withOneMoreMark(name);
+    if (name != path)
+        renamed << QDir::toNativeSeparators(name);
+    m_writtenFiles.insert(name);
+    return name;
+}
+
+// a.jpg gives a(1).jpg, x.tar.gz x(1).tar.gz, a file without a suffix "a(1).".
+QString NuvSaveasPackage::withOneMoreMark(const QString& path)
+{
+    const QFileInfo taken(path);
+    return taken.path() + "/" + taken.baseName() + "(1)." + taken.completeSuffix();
 }
 
 QString NuvSaveasPackage::packageName(const QString& savePath, const NuvPresentation* document) const
@@ -344,8 +379,7 @@ QString NuvSaveasPackage::copyTarget(const QString& source, const QString& folde
     while (QFileInfo::exists(target)) {
         if (sameContent(source, target))
             return target;
-        const QFileInfo taken(target);
-        target = taken.path() + "/" + taken.baseName() + "(1)." + taken.completeSuffix();
+        target = withOneMoreMark(target);
     }
     return target;
 }
@@ -362,9 +396,8 @@ bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
     return false;
 }
 
-void NuvSaveasPackage::writeFontList(const QString& folder)
+void NuvSaveasPackage::writeFontList(const QString& path)
 {
-    const QString path = folder + "/" + kFontListFile;
     if (!writeFileSafely(path, m_szFontList.toLatin1()))
         noteProblem(path, tr("could not be written"));
 }

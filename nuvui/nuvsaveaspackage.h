@@ -42,7 +42,9 @@ private:
                        const QString& documentFile, QString& relative);
     QString copyTarget(const QString& source, const QString& folder) const;
     bool writeDocument(const QString& path, const QString& xml);
-    void writeFontList(const QString& folder);
+    void writeFontList(const QString& path);
+    QString keptFreeName(const QString& path, QStringList& renamed);
+    static QString withOneMoreMark(const QString& path);
     void noteProblem(const QString& file, const QString& reason);
     void rollBack();
     void setControlsEnabled(bool enabled);
@@ -58,4 +60,6 @@ private:
     QStringList m_createdFolders;
     QStringList m_createdFiles;
     QStringList m_problems;
+    // Every document and font list this dialog has written.
+    QSet<QString> m_writtenFiles;
 };

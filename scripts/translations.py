@@ -847,6 +847,30 @@ TABLE = {
         "无法保存文件包：无法写入文档 %1。\n%2",
         "تعذّر حفظ الحزمة: تعذّرت كتابة المستند %1.\n%2",
         "Het pakket kon niet worden opgeslagen: het document %1 kon niet worden geschreven.\n%2"),
+    # Replacing exported files, package names
+    "%1 images of this sequence already exist, such as %2.\nDo you want to replace them?": (
+        "%1 images de cette séquence existent déjà, par exemple %2.\nVoulez-vous les remplacer ?",
+        "%1 Bilder dieser Sequenz existieren bereits, zum Beispiel %2.\nMöchten Sie sie ersetzen?",
+        "Ya existen %1 imágenes de esta secuencia, por ejemplo %2.\n¿Desea reemplazarlas?",
+        "Изображения этой серии уже существуют (%1), например %2.\nЗаменить их?",
+        "この連番画像は既に %1 個存在します（例: %2）。\n置き換えますか？",
+        "此序列已有 %1 张图像，例如 %2。\n是否替换？",
+        "توجد بالفعل %1 صور من هذا التسلسل، مثل %2.\nهل تريد استبدالها؟",
+        "Er bestaan al %1 afbeeldingen van deze reeks, bijvoorbeeld %2.\nWilt u ze vervangen?"),
+    "The package was saved to %1. Files already in the folder were kept; these were written under new names:\n%2": (
+        "Le paquet a été enregistré dans %1. Les fichiers déjà présents dans le dossier ont été conservés ; "
+        "ceux-ci ont été écrits sous de nouveaux noms :\n%2",
+        "Das Paket wurde in %1 gespeichert. Vorhandene Dateien im Ordner blieben erhalten; diese wurden unter "
+        "neuen Namen geschrieben:\n%2",
+        "El paquete se guardó en %1. Se conservaron los archivos que ya había en la carpeta; estos se "
+        "escribieron con nombres nuevos:\n%2",
+        "Пакет сохранён в %1. Файлы, уже имевшиеся в папке, сохранены; эти записаны под новыми именами:\n%2",
+        "パッケージを %1 に保存しました。フォルダーにあったファイルはそのまま残し、次のファイルは新しい名前で"
+        "書き込みました:\n%2",
+        "文件包已保存到 %1。文件夹中原有的文件已保留；以下文件以新名称写入：\n%2",
+        "حُفظت الحزمة في %1. احتُفظ بالملفات الموجودة في المجلد، وكُتبت هذه الملفات بأسماء جديدة:\n%2",
+        "Het pakket is opgeslagen in %1. Bestanden die al in de map stonden zijn behouden; deze zijn onder "
+        "nieuwe namen geschreven:\n%2"),
     # Render size presets: format names keep their codes, the words around them change
     "NTSC DV Widescreen": tuple("NTSC DV " + w for w in _WIDE),
     "NTSC D1 Widescreen": tuple("NTSC D1 " + w for w in _WIDE),

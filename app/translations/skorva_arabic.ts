@@ -152,6 +152,18 @@
             <translation>لا يمكن تصدير هذا القدر من المحتوى إلى ملف Flash، يرجى تقليل أبعاد التصدير أو مدته.</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>توجد بالفعل %1 صور من هذا التسلسل، مثل %2.
+هل تريد استبدالها؟</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>حفظ ملف الفيديو</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>سيسري تغيير اللغة بعد إعادة تشغيل Zelvane 3D Lettrivo.</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>من تطوير &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+الإصدار :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>حول </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>خطأ</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>خطأ في الكتابة إلى %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>خطأ في قراءة %1</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>يجري حفظ المستند. يرجى المحاولة مرة أخرى بعد انتهاء الحفظ.</translation>
         </message>
@@ -617,6 +659,12 @@ Do you want to save changes to it?</source>
         <message>
             <source>Save Lettrivo File</source>
             <translation>حفظ ملف Lettrivo</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>The export failed: %1</source>
             <translation>فشل التصدير: %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>من تطوير &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-الإصدار :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>حول </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>خطأ</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>خطأ في الكتابة إلى %1
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>خطأ في قراءة %1</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

@@ -152,6 +152,18 @@
             <translation>So viel Inhalt passt nicht in eine Flash-Datei, bitte verringern Sie Exportgröße oder -länge.</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>%1 Bilder dieser Sequenz existieren bereits, zum Beispiel %2.
+Möchten Sie sie ersetzen?</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>Videodatei speichern</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>Die neue Sprache gilt nach einem Neustart von Zelvane 3D Lettrivo.</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Entwickelt von &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Version :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>Über </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Fehler beim Schreiben von %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Fehler beim Lesen von %1</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>Das Dokument wird gerade gespeichert. Bitte versuchen Sie es erneut, wenn das Speichern abgeschlossen ist.</translation>
         </message>
@@ -617,6 +659,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <message>
             <source>Save Lettrivo File</source>
             <translation>Lettrivo-Datei speichern</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
         <message>
             <source>The export failed: %1</source>
             <translation>Der Export ist fehlgeschlagen: %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>Entwickelt von &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-Version :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>Über </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>Fehler beim Schreiben von %1
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>Fehler beim Lesen von %1</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

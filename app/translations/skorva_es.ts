@@ -152,6 +152,18 @@
             <translation>No se puede exportar tanto contenido a un archivo Flash, reduzca el tamaño o la duración.</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>Ya existen %1 imágenes de esta secuencia, por ejemplo %2.
+¿Desea reemplazarlas?</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>Guardar archivo de vídeo</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>El cambio de idioma se aplicará al reiniciar Zelvane 3D Lettrivo.</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Desarrollado por &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Versión :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>Acerca de </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Error al escribir en %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Error al leer %1</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>El documento se está guardando. Inténtelo de nuevo cuando termine el guardado.</translation>
         </message>
@@ -617,6 +659,12 @@ Do you want to save changes to it?</source>
         <message>
             <source>Save Lettrivo File</source>
             <translation>Guardar archivo Lettrivo</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>The export failed: %1</source>
             <translation>La exportación ha fallado: %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>Desarrollado por &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-Versión :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>Acerca de </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>Error al escribir en %1
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>Error al leer %1</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

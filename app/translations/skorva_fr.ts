@@ -152,6 +152,18 @@
             <translation>Impossible d'exporter autant de contenu dans un fichier Flash, réduisez la taille ou la durée.</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>%1 images de cette séquence existent déjà, par exemple %2.
+Voulez-vous les remplacer ?</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>Enregistrer la vidéo</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>Le changement de langue prendra effet au prochain démarrage de Zelvane 3D Lettrivo.</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Développé par &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Version :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>À propos de </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Erreur d'écriture dans %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Erreur de lecture de %1</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>Le document est en cours d'enregistrement. Réessayez une fois l'enregistrement terminé.</translation>
         </message>
@@ -617,6 +659,12 @@ Voulez-vous enregistrer les modifications ?</translation>
         <message>
             <source>Save Lettrivo File</source>
             <translation>Enregistrer le fichier Lettrivo</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
         <message>
             <source>The export failed: %1</source>
             <translation>L'exportation a échoué : %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>Développé par &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-Version :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>À propos de </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Erreur</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>Erreur d'écriture dans %1
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>Erreur de lecture de %1</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

@@ -152,6 +152,18 @@
             <translation>Flash ファイルにはこれほどの内容を書き出せません。サイズか長さを小さくしてください。</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 は既に存在します。
+置き換えますか？</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>この連番画像は既に %1 個存在します（例: %2）。
+置き換えますか？</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>ビデオファイルの保存</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>言語の変更は Zelvane 3D Lettrivo の再起動後に有効になります。</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>開発元: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+バージョン :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>バージョン情報: </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>%1 への書き込みエラー
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>%1 の読み込みエラー</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>ドキュメントを保存中です。保存が終わってからもう一度お試しください。</translation>
         </message>
@@ -617,6 +659,12 @@ Do you want to save changes to it?</source>
         <message>
             <source>Save Lettrivo File</source>
             <translation>Lettrivo ファイルの保存</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 は既に存在します。
+置き換えますか？</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>The export failed: %1</source>
             <translation>書き出しに失敗しました: %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>開発元: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-バージョン :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>バージョン情報: </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>エラー</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>%1 への書き込みエラー
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>%1 の読み込みエラー</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

@@ -152,6 +152,18 @@
             <translation>Zoveel inhoud past niet in een Flash-bestand, verklein de exportgrootte of -lengte.</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>Er bestaan al %1 afbeeldingen van deze reeks, bijvoorbeeld %2.
+Wilt u ze vervangen?</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>Videobestand opslaan</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>De taalwijziging wordt van kracht na een herstart van Zelvane 3D Lettrivo.</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Ontwikkeld door &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Versie :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>Over </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fout</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Fout bij schrijven naar %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Fout bij lezen van %1</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>Het document wordt opgeslagen. Probeer het opnieuw wanneer het opslaan klaar is.</translation>
         </message>
@@ -617,6 +659,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <message>
             <source>Save Lettrivo File</source>
             <translation>Lettrivo-bestand opslaan</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
         <message>
             <source>The export failed: %1</source>
             <translation>Het exporteren is mislukt: %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>Ontwikkeld door &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-Versie :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>Over </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fout</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>Fout bij schrijven naar %1
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>Fout bij lezen van %1</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

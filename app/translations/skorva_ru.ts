@@ -152,6 +152,18 @@
             <translation>Столько содержимого нельзя экспортировать в файл Flash, уменьшите размер или длительность.</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 уже существует.
+Заменить его?</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>Изображения этой серии уже существуют (%1), например %2.
+Заменить их?</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>Сохранить видеофайл</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>Смена языка вступит в силу после перезапуска Zelvane 3D Lettrivo.</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Разработчик: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+Версия :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>О программе </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>Ошибка записи в %1
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>Ошибка чтения %1</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>Документ сохраняется. Повторите попытку после завершения сохранения.</translation>
         </message>
@@ -617,6 +659,12 @@ Do you want to save changes to it?</source>
         <message>
             <source>Save Lettrivo File</source>
             <translation>Сохранить файл Lettrivo</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 уже существует.
+Заменить его?</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>The export failed: %1</source>
             <translation>Экспорт не удался: %1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>Разработчик: &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-Версия :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>О программе </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Ошибка</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>Ошибка записи в %1
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>Ошибка чтения %1</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

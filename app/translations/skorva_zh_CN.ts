@@ -152,6 +152,18 @@
             <translation>Flash 文件无法导出这么多内容，请减小导出尺寸或时长。</translation>
         </message>
         <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 已存在。
+是否替换？</translation>
+        </message>
+        <message>
+            <source>%1 images of this sequence already exist, such as %2.
+Do you want to replace them?</source>
+            <translation>此序列已有 %1 张图像，例如 %2。
+是否替换？</translation>
+        </message>
+        <message>
             <source>Save Video File</source>
             <translation>保存视频文件</translation>
         </message>
@@ -589,6 +601,36 @@
             <translation>语言更改将在重新启动 Zelvane 3D Lettrivo 后生效。</translation>
         </message>
         <message>
+            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>开发者：&lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>
+
+Version :</source>
+            <translation>
+
+版本 :</translation>
+        </message>
+        <message>
+            <source>About </source>
+            <translation>关于 </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Error writing to %1
+%2</source>
+            <translation>写入 %1 时出错
+%2</translation>
+        </message>
+        <message>
+            <source>Error reading %1</source>
+            <translation>读取 %1 时出错</translation>
+        </message>
+        <message>
             <source>The document is being saved. Please try again when the save has finished.</source>
             <translation>正在保存文档。请在保存完成后重试。</translation>
         </message>
@@ -617,6 +659,12 @@ Do you want to save changes to it?</source>
         <message>
             <source>Save Lettrivo File</source>
             <translation>保存 Lettrivo 文件</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 已存在。
+是否替换？</translation>
         </message>
         <message>
             <source>The document could not be saved to %1.
@@ -653,36 +701,6 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>The export failed: %1</source>
             <translation>导出失败：%1</translation>
-        </message>
-        <message>
-            <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
-            <translation>开发者：&lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>
-
-Version :</source>
-            <translation>
-
-版本 :</translation>
-        </message>
-        <message>
-            <source>About </source>
-            <translation>关于 </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>错误</translation>
-        </message>
-        <message>
-            <source>Error writing to %1
-%2</source>
-            <translation>写入 %1 时出错
-%2</translation>
-        </message>
-        <message>
-            <source>Error reading %1</source>
-            <translation>读取 %1 时出错</translation>
         </message>
         <message>
             <source>Save Shape Style</source>

@@ -449,12 +449,12 @@ Do you want to replace it?</source>
             <translation>نسبة أبعاد البكسل:</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>تعتمد الدقة القصوى على قدرات بطاقة الرسوميات (العرض ثلاثي الأبعاد)</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>تصحيح نسبة الأبعاد</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>تعتمد الدقة القصوى على قدرات بطاقة الرسوميات (العرض ثلاثي الأبعاد)</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Do you want to replace it?</source>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>تم حفظ الحزمة في %1، لكن هذه الملفات غير موجودة فيها؛ وتحتفظ نسخة المستند بمساراتها القديمة:
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>حُفظت الحزمة في %1. احتُفظ بالملفات الموجودة في المجلد، وكُتبت هذه الملفات بأسماء جديدة:
 %2</translation>
         </message>
         <message>

@@ -449,12 +449,12 @@ Möchten Sie die Datei ersetzen?</translation>
             <translation>Pixel-Seitenverhältnis:</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>Die maximale Auflösung hängt von der Leistung der Grafikkarte ab (3D-Rendering)</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>Seitenverhältnis korrigieren</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>Die maximale Auflösung hängt von der Leistung der Grafikkarte ab (3D-Rendering)</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Möchten Sie die Datei ersetzen?</translation>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>Das Paket wurde unter %1 gespeichert, aber diese Dateien fehlen darin; die Dokumentkopie behält ihre alten Pfade:
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>Das Paket wurde in %1 gespeichert. Vorhandene Dateien im Ordner blieben erhalten; diese wurden unter neuen Namen geschrieben:
 %2</translation>
         </message>
         <message>

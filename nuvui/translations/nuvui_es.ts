@@ -449,12 +449,12 @@ Do you want to replace it?</source>
             <translation>Relación de aspecto de píxel:</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>La resolución máxima depende de la capacidad de la tarjeta gráfica (renderizado 3D)</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>Corregir relación de aspecto</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>La resolución máxima depende de la capacidad de la tarjeta gráfica (renderizado 3D)</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Do you want to replace it?</source>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>El paquete se guardó en %1, pero le faltan estos archivos; la copia del documento conserva sus rutas anteriores:
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>El paquete se guardó en %1. Se conservaron los archivos que ya había en la carpeta; estos se escribieron con nombres nuevos:
 %2</translation>
         </message>
         <message>

@@ -449,12 +449,12 @@ Voulez-vous le remplacer ?</translation>
             <translation>Proportions des pixels :</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>La résolution maximale dépend des capacités de la carte graphique (rendu 3D)</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>Corriger les proportions</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>La résolution maximale dépend des capacités de la carte graphique (rendu 3D)</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Voulez-vous le remplacer ?</translation>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>Le paquet a été enregistré dans %1, mais ces fichiers n'y figurent pas ; la copie du document garde leurs anciens chemins :
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>Le paquet a été enregistré dans %1. Les fichiers déjà présents dans le dossier ont été conservés ; ceux-ci ont été écrits sous de nouveaux noms :
 %2</translation>
         </message>
         <message>

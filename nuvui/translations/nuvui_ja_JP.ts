@@ -449,12 +449,12 @@ Do you want to replace it?</source>
             <translation>ピクセル縦横比:</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>最大解像度はグラフィックカードの性能によります（3D レンダリング）</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>縦横比を補正</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>最大解像度はグラフィックカードの性能によります（3D レンダリング）</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Do you want to replace it?</source>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>パッケージを %1 に保存しましたが、次のファイルは含まれていません。ドキュメントのコピーには元のパスが残ります:
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>パッケージを %1 に保存しました。フォルダーにあったファイルはそのまま残し、次のファイルは新しい名前で書き込みました:
 %2</translation>
         </message>
         <message>

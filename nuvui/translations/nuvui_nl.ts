@@ -449,12 +449,12 @@ Wilt u het vervangen?</translation>
             <translation>Pixelverhouding:</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>De maximale resolutie hangt af van de mogelijkheden van de grafische kaart (3D-rendering)</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>Beeldverhouding corrigeren</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>De maximale resolutie hangt af van de mogelijkheden van de grafische kaart (3D-rendering)</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Wilt u het vervangen?</translation>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>Het pakket is opgeslagen in %1, maar deze bestanden ontbreken erin; de kopie van het document houdt hun oude paden:
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>Het pakket is opgeslagen in %1. Bestanden die al in de map stonden zijn behouden; deze zijn onder nieuwe namen geschreven:
 %2</translation>
         </message>
         <message>

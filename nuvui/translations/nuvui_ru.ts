@@ -449,12 +449,12 @@ Do you want to replace it?</source>
             <translation>Соотношение сторон пикселя:</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>Максимальное разрешение зависит от возможностей видеокарты (3D-рендеринг)</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>Исправить соотношение сторон</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>Максимальное разрешение зависит от возможностей видеокарты (3D-рендеринг)</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Do you want to replace it?</source>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>Пакет сохранён в %1, но в нём нет этих файлов; копия документа хранит их прежние пути:
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>Пакет сохранён в %1. Файлы, уже имевшиеся в папке, сохранены; эти записаны под новыми именами:
 %2</translation>
         </message>
         <message>

@@ -449,12 +449,12 @@ Do you want to replace it?</source>
             <translation>像素宽高比：</translation>
         </message>
         <message>
-            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
-            <translation>最大分辨率取决于显卡的性能（3D 渲染）</translation>
-        </message>
-        <message>
             <source>Correct Aspect Ratio</source>
             <translation>校正宽高比</translation>
+        </message>
+        <message>
+            <source>The max resolution depend on the capable of the graphic card(3D Rendering)</source>
+            <translation>最大分辨率取决于显卡的性能（3D 渲染）</translation>
         </message>
         <message>
             <source>American Standard Paper</source>
@@ -1137,6 +1137,12 @@ Do you want to replace it?</source>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>文件包已保存到 %1，但缺少以下文件；文档副本保留它们原来的路径：
+%2</translation>
+        </message>
+        <message>
+            <source>The package was saved to %1. Files already in the folder were kept; these were written under new names:
+%2</source>
+            <translation>文件包已保存到 %1。文件夹中原有的文件已保留；以下文件以新名称写入：
 %2</translation>
         </message>
         <message>

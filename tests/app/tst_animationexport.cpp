@@ -11,6 +11,7 @@
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 #include "qvideoencoder.h"
@@ -29,6 +30,7 @@ struct ExportChoice
     int antialias = 0;
     bool gifHighQuality = true;
     QString file;
+    int question = QMessageBox::No; // the answer to "replace?"
     std::function<void()> whileExporting;
 };
 
@@ -36,6 +38,8 @@ ExportChoice g_choice;
 
 std::optional<QVariant> answer(const NuvPromptRequest& r)
 {
+    if (r.kind == NuvPromptRequest::Question)
+        return g_choice.question;
     if (r.kind != NuvPromptRequest::Exec)
         return nuvtest::defaultAnswer(r);
     auto* dialog = qobject_cast<HoxExportAnimation*>(r.dialog);
@@ -81,6 +85,12 @@ int stampedMilliseconds(const QImage& frame)
     return qRed(p) << 16 | qGreen(p) << 8 | qBlue(p);
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestAnimationExport : public QObject
@@ -98,6 +108,9 @@ private slots:
     void guardMessagesChangeNothing();
     void closeDuringExportIsRefused();
     void workerFailureIsReported();
+    void existingTargetIsReplacedOnlyAfterYes_data();
+    void existingTargetIsReplacedOnlyAfterYes();
+    void sequenceAsksOnceAndDeletesNothing();
 
 private:
     void open(const QString& xml, const QSize& view);
@@ -250,10 +263,14 @@ void TestAnimationExport::guardMessagesChangeNothing()
     open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 0.1), QSize(320, 180));
     doc = w.m_pPresentation;
     g_choice.fps = 5;
-    g_choice.file = path("short.png");
+    g_choice.file = path("short.mp4");
+    g_choice.type = 0;
+    g_choice.question = QMessageBox::Yes;
+    QVERIFY(writeFileSafely(g_choice.file, "an older video"));
     runExport();
     QCOMPARE(NuvPrompt::log().last().text, QString("Animation length is too short!"));
     QVERIFY(!QFile::exists(path("short000001.png")));
+    QCOMPARE(fileBytes(g_choice.file), QByteArray("an older video"));
     // A worker still busy.
     w.m_pExportVideo->m_bRunning = true;
     QCOMPARE(runExport(), 1);
@@ -299,6 +316,79 @@ void TestAnimationExport::workerFailureIsReported()
     QVERIFY2(last.text.startsWith("The export failed: "), qPrintable(last.text));
     QVERIFY(!m_window->m_bExporting);
     QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+}
+
+void TestAnimationExport::existingTargetIsReplacedOnlyAfterYes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");  // the name in the dialog
+    QTest::addColumn<QString>("target"); // the name the export writes
+    QTest::addColumn<int>("answer");
+    QTest::newRow("video, no") << 0 << "old.mp4" << "old.mp4" << int(QMessageBox::No);
+    QTest::newRow("video, yes") << 0 << "old.mp4" << "old.mp4" << int(QMessageBox::Yes);
+    QTest::newRow("extension added, no") << 2 << "anim" << "anim.gif" << int(QMessageBox::No);
+    QTest::newRow(".mp4 appended, yes") << 0 << "anim.png" << "anim.png.mp4" << int(QMessageBox::Yes);
+}
+
+void TestAnimationExport::existingTargetIsReplacedOnlyAfterYes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QFETCH(int, answer);
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 0.3), QSize(400, 160));
+    const QByteArray old = "the user's own file";
+    QVERIFY(writeFileSafely(path(target), old));
+    g_choice.type = type;
+    g_choice.fps = 10;
+    g_choice.file = path(typed);
+    g_choice.question = answer;
+    runExport();
+    const auto asked = std::find_if(NuvPrompt::log().begin(), NuvPrompt::log().end(),
+                                    [](const NuvPromptRequest& r) { return r.kind == NuvPromptRequest::Question; });
+    QVERIFY(asked != NuvPrompt::log().end());
+    QCOMPARE(asked->text, QString("%1 already exists.\nDo you want to replace it?").arg(path(target)));
+    if (answer == QMessageBox::No) {
+        QCOMPARE(fileBytes(path(target)), old);
+        QVERIFY(!m_window->m_bExporting);
+    } else {
+        QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+        const QString info = ffprobe(path(target), {"width", "height"});
+        QVERIFY2(info.contains("width=320") && info.contains("height=180"), qPrintable(info));
+    }
+    // No scratch file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")), QStringList());
+    QFile::remove(path(target));
+}
+
+void TestAnimationExport::sequenceAsksOnceAndDeletesNothing()
+{
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 0.3), QSize(400, 160));
+    // The target name itself is not written by a sequence: it stays.
+    QVERIFY(writeFileSafely(path("seq.png"), "not a frame"));
+    QVERIFY(writeFileSafely(path("seq000002.png"), "older frame"));
+    QVERIFY(writeFileSafely(path("seq000003.png"), "older frame"));
+    g_choice.fps = 10;
+    g_choice.file = path("seq.png");
+    g_choice.question = QMessageBox::No;
+    runExport();
+    QStringList questions;
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        if (r.kind == NuvPromptRequest::Question)
+            questions << r.text;
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions.first(),
+             QString("2 images of this sequence already exist, such as %1.\nDo you want to replace them?")
+                 .arg(path("seq000002.png")));
+    QVERIFY(!QFile::exists(path("seq000001.png")));
+    QCOMPARE(fileBytes(path("seq000002.png")), QByteArray("older frame"));
+
+    g_choice.question = QMessageBox::Yes;
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QCOMPARE(QImage(path("seq000002.png")).size(), QSize(320, 180));
+    QCOMPARE(QImage(path("seq000004.png")).size(), QSize(320, 180));
+    QCOMPARE(fileBytes(path("seq.png")), QByteArray("not a frame"));
 }
 
 NUV_TEST_MAIN(TestAnimationExport)

@@ -8,6 +8,7 @@
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -74,6 +75,8 @@ private slots:
     void recentFiles();
     void failedRecentOpenAsksToRemove();
     void saveCloseReopenSaveIsIdentical();
+    void saveAsAddsTheSuffix_data();
+    void saveAsAddsTheSuffix();
 
 private:
     QString path(const QString& name) const { return m_dir.path() + "/" + name; }
@@ -219,6 +222,8 @@ void TestDocuments::failedSaveKeepsOldFile()
     QVERIFY(!ok);
     QCOMPARE(countKind(NuvPromptRequest::Warning), 1);
     QVERIFY(NuvPrompt::log().last().text.contains(g_answers.saveFile));
+    // The real cause, not the clean-up that followed it.
+    QVERIFY2(NuvPrompt::log().last().text.contains("File too large"), qPrintable(NuvPrompt::log().last().text));
     QCOMPARE(readAll(g_answers.saveFile), saved);
     QVERIFY(w.m_pPresentation->m_bModified);
     // A folder that does not exist fails the same way.
@@ -300,6 +305,47 @@ void TestDocuments::saveCloseReopenSaveIsIdentical()
     QVERIFY(w.openPresentationFile(g_answers.saveFile));
     QVERIFY(w.savePresentation());
     QCOMPARE(readAll(g_answers.saveFile), first);
+}
+
+void TestDocuments::saveAsAddsTheSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("existing"); // a file of the final name is there
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no suffix") << "logo" << "logo.kvt" << false << int(QMessageBox::No);
+    QTest::newRow("another suffix") << "my.logo" << "my.logo.kvt" << false << int(QMessageBox::No);
+    QTest::newRow("suffix in capitals") << "LOGO.KVT" << "LOGO.KVT" << false << int(QMessageBox::No);
+    QTest::newRow("added name exists, kept") << "kept" << "kept.kvt" << true << int(QMessageBox::No);
+    QTest::newRow("added name exists, replaced") << "gone" << "gone.kvt" << true << int(QMessageBox::Yes);
+}
+
+// Open lists *.kvt only, so Save As writes that suffix; a name the suffix
+// makes is replaced only after a yes.
+void TestDocuments::saveAsAddsTheSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, existing);
+    QFETCH(int, answer);
+    TovraMain& w = *m_window;
+    const QByteArray older = "older file";
+    if (existing)
+        QVERIFY(writeFileSafely(path(saved), older));
+    g_answers.saveFile = path(typed);
+    g_answers.question = QMessageBox::StandardButton(answer);
+    const bool ok = w.saveAsPresentation();
+    QCOMPARE(countKind(NuvPromptRequest::Question), existing ? 1 : 0);
+    const bool refused = existing && answer == QMessageBox::No;
+    QCOMPARE(ok, !refused);
+    if (refused) {
+        QCOMPARE(readAll(path(saved)), older);
+        return;
+    }
+    QCOMPARE(w.m_pPresentation->m_szFile, path(saved));
+    QVERIFY(!QFile::exists(path(typed)) || typed == saved);
+    NuvPresentation reopened(nullptr);
+    QVERIFY(reopened.initialize(unpackXmlFrame(readAll(path(saved)))));
 }
 
 NUV_TEST_MAIN(TestDocuments)

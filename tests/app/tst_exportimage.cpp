@@ -670,7 +670,8 @@ void TestExportImage::clipboardCarriesViewAndDpi()
     NuvManipulator* manipulator = m_window->m_pOgreWidget->m_pManipulator;
     m_window->ui->actionExport_Clipboard->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), m_window->m_pOgreWidget->contentsRect().size());
+    // The document frame at its render size, not the 240 x 180 view.
+    QCOMPARE(copied.size(), QSize(640, 360));
     QCOMPARE(copied.dotsPerMeterX(), int(150 / 0.0254));
     QCOMPARE(copied.dotsPerMeterY(), int(150 / 0.0254));
     QVERIFY(manipulator->selectionShown());
@@ -691,33 +692,42 @@ void TestExportImage::clipboardHidesSelection()
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(marks(copied), 0);
     QVERIFY(countPixels(copied, isRed) > 200);
-    // The marks come back on screen, and the copy is the view without them.
+    // The marks come back on screen, and the copy is the document frame
+    // without them, at the document's render size.
     QVERIFY(manipulator->selectionShown());
     QVERIFY(marks(view->renderImage(view->width(), view->height())) > 100);
+    QRect area, frame;
+    view->getExportSize(area, true);
+    view->getExportSize(frame, false);
+    QCOMPARE(copied.size(), QSize(640, 480));
     manipulator->showSelection(false);
-    QCOMPARE(copied, view->renderImage(view->width(), view->height()));
+    QCOMPARE(copied, view->renderImage(area.width(), area.height()).copy(frame));
     manipulator->showSelection(true);
     manipulator->clearNode(false);
 }
 
 void TestExportImage::tiledRenderMatchesSingle_data()
 {
+    QTest::addColumn<QSize>("document");
     QTest::addColumn<QSize>("view");
     QTest::addColumn<bool>("software");
     QTest::addColumn<int>("cols");
-    QTest::newRow("two columns") << QSize(2400, 700) << false << 2;
-    QTest::newRow("three columns widened by two") << QSize(4000, 500) << false << 3;
-    QTest::newRow("two columns widened by one") << QSize(2401, 700) << false << 2;
-    QTest::newRow("two rows") << QSize(700, 2200) << false << 1;
-    QTest::newRow("supersampled 4x") << QSize(600, 400) << true << 2;
+    QTest::newRow("two columns") << QSize(2400, 700) << QSize(480, 140) << false << 2;
+    QTest::newRow("three columns widened by two") << QSize(4000, 500) << QSize(800, 100) << false << 3;
+    QTest::newRow("two columns widened by one") << QSize(2401, 700) << QSize(2401, 700) << false << 2;
+    QTest::newRow("two rows") << QSize(700, 2200) << QSize(350, 1100) << false << 1;
+    QTest::newRow("supersampled 4x") << QSize(600, 400) << QSize(300, 200) << true << 2;
+    QTest::newRow("wider view, supersampled") << QSize(600, 400) << QSize(500, 200) << true << 3;
 }
 
 void TestExportImage::tiledRenderMatchesSingle()
 {
+    QFETCH(QSize, document);
     QFETCH(QSize, view);
     QFETCH(bool, software);
     QFETCH(int, cols);
-    loadScene("backgroundtype='color' backgroundcolor='0.2,0.4,0.9,1'");
+    loadScene("backgroundtype='color' backgroundcolor='0.2,0.4,0.9,1'",
+              QString("%1:%2:Pixel:72:Pixel/Inch:1").arg(document.width()).arg(document.height()));
     QOgreGLWidget* gl = m_window->m_pOgreWidget;
     gl->setGeometry(QRect(QPoint(0, 0), view));
     QRect area, frame;
@@ -731,7 +741,7 @@ void TestExportImage::tiledRenderMatchesSingle()
     if (software)
         dialog.ui->cmb_antialiasing->setCurrentIndex(1);
     QVERIFY(hasRequest(NuvPromptRequest::Warning) == software);
-    QCOMPARE(dialog.m_image.size(), frame.size());
+    QCOMPARE(dialog.m_image.size(), document);
 
     // The same frame rendered in one piece, cut and scaled the same way.
     const int f = plan.factor;

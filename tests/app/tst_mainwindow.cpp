@@ -4,6 +4,8 @@
 #include "kvtstatusbar.h"
 #include "kvttoolbox.h"
 #include "tovramain.h"
+
+#include "nuvexportvideo.h"
 #include "tovraproperty.h"
 #include "ui_tovramain.h"
 
@@ -253,6 +255,11 @@ void TestMainWindow::startsWithDefaultDocument()
     const QImage shot = w->grab().toImage();
     QVERIFY(!shot.isNull());
     QVERIFY(w->menuBar()->isVisible());
+    // The export worker has no parent: the window deletes it.
+    QPointer<NuvExportVideo> worker = w->m_pExportVideo;
+    QVERIFY(worker);
+    w.reset();
+    QVERIFY(worker.isNull());
 }
 
 void TestMainWindow::startFileChoice()

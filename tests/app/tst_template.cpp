@@ -54,6 +54,7 @@ private slots:
     void doubleClickIsOk();
     void blankDocuments();
     void recentPopupNewestFirst();
+    void noRecentFilesNoPopup();
 };
 
 void TestTemplate::initTestCase()
@@ -146,6 +147,17 @@ void TestTemplate::recentPopupNewestFirst()
     QSignalSpy rejected(w.m_pTemplate, &QDialog::rejected);
     menu->actions().first()->trigger();
     QCOMPARE(rejected.count(), 0);
+}
+
+void TestTemplate::noRecentFilesNoPopup()
+{
+    TovraMain w(nullptr);
+    w.m_recentFiles.clear();
+    w.createTemplate();
+    w.m_pTemplate->ui->btn_OpenRecent->click();
+    QMenu* menu = w.m_pTemplate->m_pRecentMenu;
+    QVERIFY(!menu || !menu->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 NUV_TEST_MAIN(TestTemplate)

@@ -6,6 +6,7 @@
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
+#include "nuvstrutil.h"
 #include "nuvtextelement.h"
 #include "nuvxmlutil.h"
 
@@ -68,6 +69,11 @@ private slots:
     void styleFragments();
     void mediaList();
     void backgroundDefines();
+    void inflateStopsAtTheCap_data();
+    void inflateStopsAtTheCap();
+    void nestingDepth_data();
+    void nestingDepth();
+    void extremeIdsAndColours();
 };
 
 void TestDocument::roundTripIsByteIdentical()
@@ -285,6 +291,95 @@ void TestDocument::backgroundDefines()
     doc.SetBackGround(gradient);
     QVERIFY(doc.m_bModified);
     QVERIFY(doc.GetBackGround("<node/>").contains("backgroundtype='gradient'"));
+}
+
+// A frame whose stored length lies and whose text is larger than a cap.
+QByteArray frameClaiming(quint32 claimed, const QByteArray& text)
+{
+    QByteArray frame = qCompress(text, 9);
+    for (int i = 0; i < 4; ++i)
+        frame[i] = char(claimed >> (24 - 8 * i));
+    return frame;
+}
+
+void TestDocument::inflateStopsAtTheCap_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("inflates");
+    const QByteArray text(1 << 20, 'a'); // more than one inflate chunk
+    QTest::newRow("within the cap") << qCompress(text) << qint64(1 << 20) << true;
+    QTest::newRow("one byte over the cap") << qCompress(text) << qint64((1 << 20) - 1) << false;
+    QTest::newRow("stored length claims 4 GiB") << frameClaiming(0xFFFFFFFFu, text) << qint64(1 << 20) << true;
+    QTest::newRow("stored length claims nothing") << frameClaiming(0, text) << qint64(1 << 20) << true;
+    QTest::newRow("stream cut short") << qCompress(text).left(40) << qint64(1 << 20) << false;
+    QTest::newRow("only a length") << QByteArray(4, '\0') << qint64(1 << 20) << false;
+}
+
+void TestDocument::inflateStopsAtTheCap()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(qint64, limit);
+    QFETCH(bool, inflates);
+    QByteArray out;
+    QCOMPARE(inflateFrame(frame, limit, out), inflates);
+    QCOMPARE(out.size(), inflates ? 1 << 20 : 0);
+}
+
+void TestDocument::nestingDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("deep but allowed") << 200 << true;
+    QTest::newRow("at the limit") << kMaxXmlDepth << true;
+    QTest::newRow("one over the limit") << kMaxXmlDepth + 1 << false;
+    QTest::newRow("a hundred thousand levels") << 100000 << false;
+}
+
+// Groups nested deep: read up to the limit, refused past it (never a stack
+// overflow in the DOM or in the node reader).
+void TestDocument::nestingDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, opens);
+    QString xml = "<presentation><slide id='1'>";
+    for (int i = 0; i < depth - 2; ++i)
+        xml += "<node type='groupnode' note='a &gt; b'>";
+    for (int i = 0; i < depth - 2; ++i)
+        xml += "</node>";
+    xml += "</slide></presentation>";
+    NuvPresentation doc(nullptr);
+    QCOMPARE(doc.initialize(unpackXmlFrame(packXmlFrame(xml))), opens);
+    // Comments, self-closed elements and quoted brackets add no depth.
+    QVERIFY(xmlDepthWithin("<a><!-- <b><b><b> --><c/><d x='<e>' y=\"/>\"></d><![CDATA[<f><f>]]></a>", 2));
+    QVERIFY(!xmlDepthWithin("<a><b><c/></b></a>", 1));
+}
+
+void TestDocument::extremeIdsAndColours()
+{
+    const QString xml = QString("<presentation nextid='2147483647' light1=\"%1\">"
+                                "<slide id='2147483647'><node nodeid='2147483647'/><node nodeid='2147483646'/>"
+                                "<node nodeid='2147483646'/><node nodeid='-5'/></slide><slide id='2147483646'/>"
+                                "<slide id='2147483646'/></presentation>")
+                            .arg(escape("<light name='light1' color='2e55,-1e300,7' speccolor='1e400,0,nan'/>"));
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(xml));
+    QSet<int> slideIds;
+    for (NuvSlide* slide : doc.m_slides)
+        slideIds.insert(slide->slideId());
+    QCOMPARE(slideIds.size(), 3);
+    QVERIFY(!slideIds.contains(INT_MAX) && !slideIds.contains(0));
+    QSet<int> nodeIds;
+    for (NuvNode* node : doc.m_slides[0]->m_pRoot->m_children)
+        nodeIds.insert(node->nodeId());
+    QVERIFY(doc.addNode("<node type='basenode'/>", ""));
+    nodeIds.insert(doc.m_slides[0]->m_pRoot->m_children.last()->nodeId());
+    QCOMPARE(nodeIds.size(), 5);
+    for (int id : nodeIds)
+        QVERIFY(id > 0 && id < INT_MAX);
+    // Huge channels are clamped; text that is no number keeps the default.
+    QCOMPARE(doc.m_lights[0]->m_diffuse, QColor(255, 0, 7));
+    QCOMPARE(doc.m_lights[0]->m_specular, QColor(255, 255, 255));
 }
 
 NUV_TEST_MAIN(TestDocument)

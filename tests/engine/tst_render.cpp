@@ -152,6 +152,8 @@ private slots:
     void tilesMatchWholeRender();
     void exportSize_data();
     void exportSize();
+    void exportFrameMatchesRender_data();
+    void exportFrameMatchesRender();
     void badTextureRequestsUseScreen_data();
     void badTextureRequestsUseScreen();
     void grabCopiesLastFrame();
@@ -333,15 +335,26 @@ void TestRender::exportSize_data()
 
     const QString hd = "size='1280:720:Pixel:72:Pixel/Inch:1'";
     QTest::newRow("no document") << QSize(640, 480) << "" << QSize() << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
-    QTest::newRow("same aspect") << QSize(640, 360) << hd << QSize() << QRect(0, 0, 640, 360) << QRect(0, 0, 640, 360);
-    QTest::newRow("wider view") << QSize(800, 360) << hd << QSize() << QRect(0, 0, 800, 360) << QRect(80, 0, 640, 360);
-    QTest::newRow("taller view") << QSize(640, 480) << hd << QSize() << QRect(0, 0, 640, 480) << QRect(0, 60, 640, 360);
+    // The frame is the document's render size whatever the view; the area
+    // widens it to the view's aspect by even margins.
+    QTest::newRow("same aspect") << QSize(640, 360) << hd << QSize() << QRect(0, 0, 1280, 720)
+                                 << QRect(0, 0, 1280, 720);
+    QTest::newRow("wider view") << QSize(800, 360) << hd << QSize() << QRect(0, 0, 1600, 720)
+                                << QRect(160, 0, 1280, 720);
+    QTest::newRow("taller view") << QSize(640, 480) << hd << QSize() << QRect(0, 0, 1280, 960)
+                                 << QRect(0, 120, 1280, 720);
+    QTest::newRow("view smaller than the frame") << QSize(300, 300) << "size='3840:2160:Pixel:72:Pixel/Inch:1'"
+                                                 << QSize() << QRect(0, 0, 3840, 3840) << QRect(0, 840, 3840, 2160);
+    QTest::newRow("odd margin rounds to even") << QSize(801, 360) << hd << QSize() << QRect(0, 0, 1602, 720)
+                                               << QRect(161, 0, 1280, 720);
     QTest::newRow("portrait") << QSize(640, 360) << "size='720:1280:Pixel:72:Pixel/Inch:1'" << QSize()
-                              << QRect(0, 0, 640, 360) << QRect(218, 0, 203, 360);
+                              << QRect(0, 0, 2276, 1280) << QRect(778, 0, 720, 1280);
     QTest::newRow("turned by direction") << QSize(640, 360) << hd + " direction='1'" << QSize()
-                                         << QRect(0, 0, 640, 360) << QRect(218, 0, 203, 360);
+                                         << QRect(0, 0, 2276, 1280) << QRect(778, 0, 720, 1280);
+    QTest::newRow("sliver of a view") << QSize(1600, 10) << hd << QSize() << QRect(0, 0, 16384, 720)
+                                      << QRect(7552, 0, 1280, 720);
     QTest::newRow("wide pixels") << QSize(800, 300) << "size='640:480:Pixel:72:Pixel/Inch:2'" << QSize()
-                                 << QRect(0, 0, 800, 300) << QRect(0, 0, 800, 300);
+                                 << QRect(0, 0, 1280, 480) << QRect(320, 0, 640, 480);
     QTest::newRow("texture") << QSize(640, 360) << hd << QSize(1000, 1000) << QRect(0, 0, 1000, 1000)
                              << QRect(0, 218, 1000, 563);
     QTest::newRow("texture without document") << QSize(640, 360) << "" << QSize(300, 200) << QRect(0, 0, 300, 200)
@@ -372,6 +385,51 @@ void TestRender::exportSize()
     widget.getExportSize(r, false);
     QCOMPARE(r, frame);
     widget.setNuvPresentation(nullptr);
+}
+
+void TestRender::exportFrameMatchesRender_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QSize>("document");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("wide view") << QSize(900, 360) << QSize(320, 180) << 1;
+    QTest::newRow("odd widening, supersampled") << QSize(903, 360) << QSize(321, 181) << 3;
+    QTest::newRow("tall view, supersampled") << QSize(400, 700) << QSize(320, 180) << 2;
+    QTest::newRow("same aspect") << QSize(640, 360) << QSize(320, 180) << 4;
+}
+
+// An export renders the area (times the supersampling factor) and cuts out
+// the frame: the frame it reports must be where the render puts it, which
+// the time stamp at the frame's top-left corner shows.
+void TestRender::exportFrameMatchesRender()
+{
+    QFETCH(QSize, view);
+    QFETCH(QSize, document);
+    QFETCH(int, factor);
+    const QString size = QString("size='%1:%2:Pixel:72:Pixel/Inch:1'").arg(document.width()).arg(document.height());
+    Scene s(documentXml(QString(), kWhiteBackground, size));
+    s.view.resize(view);
+    s.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    s.slide()->animate(1.234f);
+    QRect area, frame;
+    s.view.getExportSize(area, true);
+    s.view.getExportSize(frame, false);
+    QCOMPARE(frame.size(), document);
+    qputenv("NUV_RENDER_STAMP", "1");
+    s.view.renderToTexture(true, area.width() * factor, area.height() * factor, 0, 0, 1, 1);
+    s.view.repaint();
+    QImage whole(area.size() * factor, QImage::Format_ARGB32);
+    s.view.grabThumbnail(&whole, true);
+    s.view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    qunsetenv("NUV_RENDER_STAMP");
+    const QRgb stamp = qRgb(0x00, 0x04, 0xD2);
+    const QPoint corner = frame.topLeft() * factor;
+    QCOMPARE(whole.pixel(corner), stamp);
+    if (corner.x() > 0)
+        QVERIFY(whole.pixel(corner - QPoint(1, 0)) != stamp);
+    if (corner.y() > 0)
+        QVERIFY(whole.pixel(corner - QPoint(0, 1)) != stamp);
 }
 
 void TestRender::badTextureRequestsUseScreen_data()

@@ -2,6 +2,7 @@
 #include "nuvtesttools.h"
 
 #include "nuvexportvideo.h"
+#include "nuvsysutil.h"
 #include "nuvpresentation.h"
 #include "qogreglwidget.h"
 #include "qvideoencoder.h"
@@ -228,6 +229,10 @@ private slots:
     void stopMidwayAndRestart();
     void framesFromGuiThreadWhileRunning();
     void singlePaletteTooLarge();
+    void olderFileKeptUntilComplete_data();
+    void olderFileKeptUntilComplete();
+    void longPathsNeedNoBuffer_data();
+    void longPathsNeedNoBuffer();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -404,6 +409,8 @@ void TestExportVideo::gifFrames_data()
     QTest::newRow("transparency is a difference") << true << 25 << "TKK" << "TK" << QList<int>{4, 8};
     QTest::newRow("single palette") << false << 20 << "ABCAB" << "ABCAB" << QList<int>{5, 5, 5, 5, 5};
     QTest::newRow("single palette, one frame") << false << 30 << "C" << "C" << QList<int>{3};
+    // 30 x 100 / 24 is 125 exactly; single precision came out at 124.
+    QTest::newRow("24 fps, thirty equal frames") << true << 24 << QString(30, 'A') + "B" << "AB" << QList<int>{125, 4};
 }
 
 // GIF frames as ImageMagick decodes them: count, size, delay and colour.
@@ -659,6 +666,86 @@ void TestExportVideo::singlePaletteTooLarge()
     QCOMPARE(worker.m_nWriteErrors, 1);
     QVERIFY(worker.m_convertedFrames.isEmpty());
     QVERIFY(!QFile::exists(worker.m_strPath));
+}
+
+void TestExportVideo::olderFileKeptUntilComplete_data()
+{
+    QTest::addColumn<bool>("imageMode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("perFrame");
+    QTest::addColumn<int>("failCreates");
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("video") << false << "old.mp4" << true << 0 << 0 << true;
+    QTest::newRow("video that cannot start") << false << "old.mp4" << true << 1 << 0 << false;
+    QTest::newRow("video the encoder refuses") << false << "old.mp4" << true << 0 << 1000000 << false;
+    QTest::newRow("gif per frame") << true << "old.gif" << true << 0 << 0 << true;
+    QTest::newRow("gif single palette") << true << "old.gif" << false << 0 << 0 << true;
+}
+
+// An older file at the target stays as it was until the new one is complete;
+// a failed export leaves it, and no scratch file stays behind.
+void TestExportVideo::olderFileKeptUntilComplete()
+{
+    QFETCH(bool, imageMode);
+    QFETCH(QString, file);
+    QFETCH(bool, perFrame);
+    QFETCH(int, failCreates);
+    QFETCH(int, refusals);
+    QFETCH(bool, replaced);
+    const QByteArray older = "an older file the user keeps";
+    QVERIFY(writeFileSafely(path(file), older));
+    NuvExportVideo worker;
+    Export e;
+    e.imageMode = imageMode;
+    e.target = path(file);
+    e.gifPerFrame = perFrame;
+    QVideoEncoder::setTestFailures(failCreates, refusals);
+    const bool ran = runExport(worker, e, testFrames(4, e.size));
+    QCOMPARE(ran, failCreates == 0);
+    QFile f(path(file));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    if (replaced) {
+        QCOMPARE(worker.m_strError, QString());
+        QCOMPARE(probeVideo(path(file)).value("nb_read_frames"), QString("4"));
+        // Readable by others like any file the user makes, not private.
+        QFile plain(path("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QCOMPARE(QFileInfo(path(file)).permissions(), plain.permissions());
+        plain.remove();
+    } else {
+        QVERIFY(!worker.m_strError.isEmpty());
+        QCOMPARE(f.readAll(), older);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+}
+
+void TestExportVideo::longPathsNeedNoBuffer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("perFrame");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("tga sequence") << "a.tga" << true << "a000001.tga";
+    QTest::newRow("gif per frame") << "a.gif" << true << "a.gif[0]";
+    QTest::newRow("gif single palette") << "a.gif" << false << "a.gif[0]";
+}
+
+// Paths longer than 255 bytes are written like short ones.
+void TestExportVideo::longPathsNeedNoBuffer()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, perFrame);
+    QFETCH(QString, written);
+    const QString folder = path(QString(120, 'd') + "/" + QString(120, 'e') + "/" + QString(60, 'f'));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::encodeName(folder + "/" + file).size() > 300);
+    NuvExportVideo worker;
+    Export e;
+    e.target = folder + "/" + file;
+    e.gifPerFrame = perFrame;
+    QVERIFY(runExport(worker, e, testFrames(3, e.size)));
+    QCOMPARE(worker.m_strError, QString());
+    QCOMPARE(readWithImageMagick(folder + "/" + written, m_dir->path()).size(), e.size);
 }
 
 NUV_TEST_MAIN(TestExportVideo)

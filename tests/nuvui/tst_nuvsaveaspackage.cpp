@@ -1,6 +1,7 @@
 #include "nuvtestenv.h"
 
 #include "nuvsaveaspackage.h"
+#include "nuvsysutil.h"
 
 #include "nuvattribute.h"
 #include "nuvcolorutil.h"
@@ -106,6 +107,7 @@ struct Answers
     int reuse = QMessageBox::Yes;
     QStringList warnings;
     QStringList questions;
+    QStringList notes; // information boxes
     QList<QUrl> opened;
 };
 
@@ -121,6 +123,9 @@ void answerWith(Answers& answers)
         case NuvPromptRequest::Question:
             answers.questions << r.text;
             return answers.reuse;
+        case NuvPromptRequest::Information:
+            answers.notes << r.text;
+            return int(QMessageBox::Ok);
         case NuvPromptRequest::OpenUrl:
             answers.opened << QUrl(r.folder);
             return true;
@@ -166,6 +171,7 @@ private slots:
     void savingAgainReusesFiles();
     void existingFolderAsksFirst();
     void ownFolderKeepsMediaInPlace();
+    void userFilesInReusedFolderAreKept();
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
     void readShowsAndLogs();
@@ -353,11 +359,12 @@ void TestNuvSaveasPackage::existingFolderAsksFirst()
 }
 
 // Packaging into the document's own folder: media already in place are
-// neither copied nor lost, and the document there becomes the package copy.
+// neither copied nor lost, and the document there stays beside the copy.
 void TestNuvSaveasPackage::ownFolderKeepsMediaInPlace()
 {
     const QString folder = root() + "/own/logo";
     writeImage(folder + "/media/textures/wood.jpg", Qt::darkGreen, "JPG");
+    QVERIFY(writeFileSafely(folder + "/logo.kvt", "the user's document"));
     Scene scene(folder + "/logo.kvt");
     Answers answers;
     answers.folder = root() + "/own";
@@ -365,7 +372,9 @@ void TestNuvSaveasPackage::ownFolderKeepsMediaInPlace()
     NuvSaveasPackage dialog(0, true);
     save(dialog);
     QCOMPARE(answers.questions.size(), 1);
-    PackageCopy copy(folder + "/logo.kvt");
+    // The question promised to keep what is there: the document too.
+    QCOMPARE(bytesOf(folder + "/logo.kvt"), QByteArray("the user's document"));
+    PackageCopy copy(folder + "/logo(1).kvt");
     QVERIFY(copy.loaded);
     QString texture, multi;
     parseMultiTexture(copy.node(0)->m_pShape->m_pAttribute->attrValue("filltexture", ""), texture, multi);
@@ -374,11 +383,43 @@ void TestNuvSaveasPackage::ownFolderKeepsMediaInPlace()
     QVERIFY(QFileInfo::exists(folder + "/media/textures/wood(1).jpg"));   // the other wood.jpg beside it
 }
 
+// Files the user had in a reused folder are kept byte for byte; the
+// package's own document and font list take free names, which are listed.
+// A second save from the same dialog replaces its own files.
+void TestNuvSaveasPackage::userFilesInReusedFolderAreKept()
+{
+    Scene scene(root() + "/docs/kept.kvt");
+    Answers answers;
+    answers.folder = root() + "/keep";
+    const QString package = answers.folder + "/kept";
+    QDir().mkpath(package + "/kept.kvt(1).d"); // a folder is no reason to fail
+    for (const QString& name : {QString("kept.kvt"), QString("font list.txt")}) {
+        QFile f(package + "/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the user's " + name.toUtf8());
+    }
+    answerWith(answers);
+    NuvSaveasPackage dialog(0, true);
+    save(dialog);
+    QCOMPARE(answers.questions.size(), 1);
+    QCOMPARE(bytesOf(package + "/kept.kvt"), QByteArray("the user's kept.kvt"));
+    QCOMPARE(bytesOf(package + "/font list.txt"), QByteArray("the user's font list.txt"));
+    QVERIFY(PackageCopy(package + "/kept(1).kvt").loaded);
+    QVERIFY(bytesOf(package + "/font list(1).txt").contains("Please copy and install above fonts"));
+    QCOMPARE(answers.notes.size(), 1);
+    QVERIFY2(answers.notes[0].contains("kept(1).kvt") && answers.notes[0].contains("font list(1).txt"),
+             qPrintable(answers.notes[0]));
+
+    save(dialog);
+    QVERIFY(!QFileInfo::exists(package + "/kept(1)(1).kvt"));
+    QVERIFY(!QFileInfo::exists(package + "/font list(1)(1).txt"));
+    QCOMPARE(bytesOf(package + "/kept.kvt"), QByteArray("the user's kept.kvt"));
+}
+
 // A package whose target cannot be written removes only what this save made.
 void TestNuvSaveasPackage::failedSaveKeepsWhatWasThere_data()
 {
     QTest::addColumn<QString>("blocker"); // what stands where the save needs to write
-    QTest::newRow("document path is a folder") << "logo/logo.kvt/keep.txt";
     QTest::newRow("package folder is a file") << "logo";
     QTest::newRow("media folder is a file") << "logo/media";
 }

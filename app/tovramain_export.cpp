@@ -1,0 +1,265 @@
+// The main window's exports: the animation export and its frame pump, the
+// still-image dialog and the clipboard.
+#include "tovramain.h"
+
+#include "ui_tovramain.h"
+
+#include "exportframe.h"
+#include "hoxexportanimation.h"
+#include "kvtexportimage.h"
+
+#include "nuvexportvideo.h"
+
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvpresentation.h"
+#include "nuvprompt.h"
+#include "nuvslide.h"
+#include "nuvsysutil.h"
+#include "qogreglwidget.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QTimer>
+
+// Supersampling factor for software antialiasing by the render area's size.
+static int supersampling(const QRect& area)
+{
+    const int w = area.width(), h = area.height();
+    if (w <= 768 && h <= 768)
+        return 4;
+    if (w <= 1024 && h <= 1024)
+        return 3;
+    if (w <= 1536 && h <= 1536)
+        return 2;
+    return 1;
+}
+
+static QRect scaled(const QRect& r, int f)
+{
+    return QRect(r.left() * f, r.top() * f, r.width() * f, r.height() * f);
+}
+
+void TovraMain::on_actionExport_Animation_triggered()
+{
+    if (!m_pPresentation || documentBusy())
+        return;
+    m_pExportSlide = m_pPresentation->getSlideByIdx(m_pPresentation->m_nCurSlide);
+    if (!m_pExportSlide)
+        return;
+    m_pExportSlide->calcFixedAniLen(false);
+    m_fAnimLength = m_pExportSlide->getAnimateLength();
+    if (m_fAnimLength < 0.1f) {
+        nuvWarning(this, QString(), tr("No Animation to export!"));
+        return;
+    }
+    if (m_pExportVideo->m_bRunning || m_pExportVideo->isRunning()) {
+        nuvWarning(this, QString(), tr("Now is in exporting,please wait!"));
+        return;
+    }
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    if (!manipulator->m_selNodes.isEmpty()) {
+        manipulator->clearNode(true);
+        QTimer::singleShot(200, this, &TovraMain::on_actionExport_Animation_triggered);
+        return;
+    }
+    HoxExportAnimation dialog(this);
+    if (nuvExec(&dialog) != QDialog::Accepted || dialog.m_strFile.isEmpty())
+        return;
+    runAnimationExport(dialog);
+}
+
+void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
+{
+    // An existing target stays until the worker has a complete new file (the
+    // dialog asked before); an image sequence removes nothing it does not write.
+    m_strExportFile = dialog.m_strFile;
+    m_nExportType = dialog.m_nExportType;
+    m_nFrame = 0;
+    m_nFrameCount = HoxExportAnimation::frameCount(dialog.m_fFps, m_fAnimLength);
+    m_fFrameStep = m_fAnimLength / m_nFrameCount;
+    if (m_nFrameCount <= 1) {
+        nuvWarning(this, QString(), tr("Animation length is too short!"));
+        return;
+    }
+    m_pOgreWidget->getExportSize(m_renderRect, true);
+    const int factor = dialog.m_nAntialias != 0 ? supersampling(m_renderRect) : 1;
+    m_pOgreWidget->getExportSize(m_frameRect, false);
+    if (m_nExportType == 0)
+        roundVideoFrame();
+    m_renderRect = scaled(m_renderRect, factor);
+    m_pOgreWidget->renderToTexture(true, m_renderRect.width(), m_renderRect.height(), 0, 0, 1, 1);
+    myWait(500);
+    if (factor >= 2)
+        m_frameRect = scaled(m_frameRect, factor);
+    if (!m_pExportVideo->startEncode(m_nExportType != 0, m_strExportFile, m_frameRect.width() / factor,
+                                     m_frameRect.height() / factor, int(dialog.m_fFps), dialog.m_bCompress,
+                                     dialog.m_nCodec)) {
+        m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+        return;
+    }
+    myWait(500);
+    NuvSlide* slide = m_pExportSlide;
+    slide->stop(false, false);
+    slide->resetFixedAnimate(true);
+    if (!dialog.m_bBackground)
+        m_pPresentation->SetUseBackGround(false);
+    m_pOgreWidget->m_bExportRender = true;
+    m_pExportVideo->m_bGifPerFrame = dialog.m_bGifHighQuality;
+    m_pExportVideo->m_nLoopTimes = dialog.m_nLoopTimes;
+    m_bExporting = true;
+    m_bRealTime = dialog.m_bRealTime;
+    m_pOgreWidget->m_pManipulator->m_bInteractive = false;
+    m_pOgreWidget->setCursor(Qt::WaitCursor);
+    setCursor(Qt::WaitCursor);
+    slide->m_pRoot->processVideo(true, true);
+    m_nExportTimer = startTimer(int(m_fFrameStep * 1000.0f), Qt::CoarseTimer);
+    while (m_nFrame < m_nFrameCount + 4)
+        myWait(20);
+    finishAnimationExport(dialog);
+}
+
+void TovraMain::roundVideoFrame()
+{
+    const bool same = m_frameRect == m_renderRect;
+    const int dx = m_frameRect.width() % 4, dy = m_frameRect.height() % 2;
+    m_frameRect.setRight(m_frameRect.right() - dx);
+    m_frameRect.setBottom(m_frameRect.bottom() - dy);
+    if (same)
+        m_renderRect = m_frameRect;
+}
+
+void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
+{
+    if (m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame)
+        m_pExportVideo->saveLowGif();
+    m_pExportSlide->m_pRoot->processVideo(false, true);
+    m_pExportVideo->stopEncode();
+    while (!m_pExportVideo->m_bFinished)
+        myWait(20);
+    myWait(1000);
+    if (!dialog.m_bBackground)
+        m_pPresentation->SetUseBackGround(true);
+    m_pExportSlide = nullptr;
+    setCursor(Qt::ArrowCursor);
+    m_pOgreWidget->setCursor(Qt::ArrowCursor);
+    m_pOgreWidget->m_pManipulator->m_bInteractive = true;
+    m_bExporting = false;
+    m_pOgreWidget->m_bExportRender = false;
+    m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    const QString failure = m_pExportVideo->m_strError;
+    if (failure.isEmpty())
+        nuvInformation(this, tr("Export info"), tr("Export complete!"));
+    else
+        nuvWarning(this, tr("Export info"), tr("The export failed: %1").arg(failure));
+}
+
+QImage* TovraMain::grabExportFrame()
+{
+    QImage whole(m_renderRect.size(), QImage::Format_ARGB32);
+    whole.fill(0);
+    m_pOgreWidget->grabThumbnail(&whole, true);
+    return new QImage(cutFrame(whole, m_frameRect));
+}
+
+void TovraMain::exportTick()
+{
+    if (!m_pExportSlide)
+        return;
+    if (m_nFrame >= m_nFrameCount + 4) {
+        killTimer(m_nExportTimer);
+        m_nExportTimer = 0;
+        return;
+    }
+    if (m_bTickBusy)
+        return;
+    m_bTickBusy = true;
+    float t = float(m_nFrame - 1) * m_fFrameStep;
+    if (t < 0)
+        t = 0;
+    if (m_fAnimLength <= t)
+        t = m_fAnimLength;
+    m_pExportSlide->animate(t);
+    m_pExportSlide->fixedAnimate(t);
+    if (m_nFrame < 4) {
+        if (m_nFrame == 0)
+            myWait(1000);
+        m_pOgreWidget->repaint();
+        ++m_nFrame;
+        m_bTickBusy = false;
+        return;
+    }
+    m_pOgreWidget->repaint();
+    const bool lowGif = m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame;
+    if (!m_bRealTime && !lowGif)
+        while (convertedFrameCount() > 0 && m_pExportVideo->isRunning())
+            myWait(20);
+    QImage* frame = grabExportFrame();
+    const bool last = m_nFrame == m_nFrameCount + 3;
+    ++m_nFrame;
+    m_pExportVideo->addFrame(frame, last);
+    m_bTickBusy = false;
+}
+
+int TovraMain::convertedFrameCount()
+{
+    QMutexLocker lock(&m_pExportVideo->m_mutex);
+    return m_pExportVideo->m_convertedFrames.size();
+}
+
+void TovraMain::on_actionExport_triggered()
+{
+    if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    if (!manipulator->m_selNodes.isEmpty()) {
+        // The selection marks must be gone from the view before it renders.
+        manipulator->clearNode(true);
+        QTimer::singleShot(200, this, &TovraMain::on_actionExport_triggered);
+        return;
+    }
+    KvtExportImage dialog(ui->centralWidget);
+    nuvExec(&dialog);
+}
+
+void TovraMain::on_actionExport_Clipboard_triggered()
+{
+    if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
+    manipulator->showSelection(false);
+    copyViewToClipboard();
+    manipulator->showSelection(true);
+}
+
+// ---------------------------------------------------------------- still image and clipboard
+
+// The clipboard gets the document frame at its render size, with the
+// background and without supersampling, whatever the view's size.
+void TovraMain::copyViewToClipboard()
+{
+    QRect area, frame;
+    m_pOgreWidget->getExportSize(area, true);
+    m_pOgreWidget->getExportSize(frame, false);
+    const bool overlaysHidden = m_pOgreWidget->m_bExportRender;
+    m_pOgreWidget->m_bExportRender = true;
+    m_pOgreWidget->renderToTexture(true, area.width(), area.height(), 0, 0, 1, 1);
+    myWait(150);
+    m_pOgreWidget->repaint();
+    myWait(150);
+    QImage whole(area.size(), QImage::Format_ARGB32);
+    if (!whole.isNull())
+        m_pOgreWidget->grabThumbnail(whole, true);
+    m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    m_pOgreWidget->m_bExportRender = overlaysHidden;
+    m_pOgreWidget->update();
+    // The document may have closed while the waits ran the event loop.
+    QImage image = cutFrame(whole, frame);
+    if (!m_pPresentation || image.isNull())
+        return;
+    const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+}

@@ -1,0 +1,147 @@
+// Crafted documents, templates, styles and object templates: a small file
+// that inflates past any real document, and text nested far deeper than any
+// real one. Each is refused through the ordinary "could not be opened" path;
+// at start-up the bad library files are skipped.
+#include "nuvtestenv.h"
+
+#include "kvttemplate.h"
+#include "tovramain.h"
+#include "tovraproperty.h"
+#include "ui_kvttemplate.h"
+
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "nuvsysutil.h"
+#include "nuvxmlutil.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <zlib.h>
+
+namespace {
+
+// A qCompress frame of size bytes of '<' that is a few hundred kilobytes on
+// disk; its stored length claims the real size.
+QByteArray zlibBomb(qint64 size)
+{
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char(quint32(qMin<qint64>(size, 0xFFFFFFFF)) >> (24 - 8 * i));
+    z_stream z{};
+    deflateInit(&z, 9);
+    const QByteArray block(1 << 20, '<');
+    char buffer[1 << 16];
+    for (qint64 done = 0; done < size; done += block.size()) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData()));
+        z.avail_in = uInt(block.size());
+        const int flush = done + block.size() >= size ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, int(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+QByteArray deeplyNested(const QString& root, int depth)
+{
+    return packXmlFrame("<" + root + ">" + QString("<node>").repeated(depth) + QString("</node>").repeated(depth)
+                        + "</" + root + ">");
+}
+
+QString g_bomb;
+QString g_deep;
+
+} // namespace
+
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startsAndSkipsBadLibraryFiles();
+    void openRefusesThem_data();
+    void openRefusesThem();
+};
+
+void TestHostileFiles::initTestCase()
+{
+    const QByteArray bomb = zlibBomb(qint64(1) << 30); // 1 GiB of text
+    QVERIFY(bomb.size() < 2 << 20);
+    const QByteArray deep = deeplyNested("presentation", 200000);
+    g_bomb = nuvtest::sandbox().path() + "/bomb.kvt";
+    g_deep = nuvtest::sandbox().path() + "/deep.kvt";
+    QVERIFY(writeFileSafely(g_bomb, bomb));
+    QVERIFY(writeFileSafely(g_deep, deep));
+    // The same kinds of file where the program reads its library at start-up.
+    const QMap<QString, QByteArray> library{
+        {"/media/template/text/bomb.kvt", bomb},
+        {"/media/template/logo/deep.kvt", deep},
+        {"/media/styles/bomb.shapestyle", bomb},
+        {"/media/styles/deep.textstyle", deeplyNested("textstyle", 200000)},
+        {"/media/nodes/bomb.nodetemplate", bomb},
+        {"/media/nodes/deep.nodetemplate", deeplyNested("nodetemplate", 200000)}};
+    for (auto it = library.cbegin(); it != library.cend(); ++it) {
+        const QString path = file2LocalPath("", "") + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(writeFileSafely(path, it.value()));
+    }
+}
+
+void TestHostileFiles::startsAndSkipsBadLibraryFiles()
+{
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        return nuvtest::defaultAnswer(r);
+    });
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QVERIFY(w.m_pTemplate);
+    for (QListWidget* list : {w.m_pTemplate->ui->listText, w.m_pTemplate->ui->listLogo})
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(!list->item(i)->data(Qt::UserRole).toString().isEmpty());
+    QCOMPARE(w.m_pProperty->m_pShapeStyles->count(), 0);
+    QCOMPARE(w.m_pProperty->m_pTextStyles->count(), 0);
+    int templates = 0;
+    for (int t = 0; t < w.m_pProperty->m_pObjectLibrary->count(); ++t)
+        templates += qobject_cast<QListWidget*>(w.m_pProperty->m_pObjectLibrary->widget(t))->count();
+    QCOMPARE(templates, 0);
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestHostileFiles::openRefusesThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("1 GiB of text in a small file") << g_bomb;
+    QTest::newRow("200,000 nested elements") << g_deep;
+}
+
+void TestHostileFiles::openRefusesThem()
+{
+    QFETCH(QString, file);
+    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        if (r.kind == NuvPromptRequest::OpenFile)
+            return file;
+        return nuvtest::defaultAnswer(r);
+    });
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    NuvPrompt::clearLog();
+    QVERIFY(!w.on_open_triggered());
+    QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
+    QVERIFY(w.m_pPresentation); // a document to work on is still there
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+NUV_TEST_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"
