@@ -707,7 +707,7 @@ void TestExportVideo::olderFileKeptUntilComplete()
     QVERIFY(f.open(QIODevice::ReadOnly));
     if (replaced) {
         QCOMPARE(worker.m_strError, QString());
-        QCOMPARE(probeVideo(path(file)).value("nb_read_frames"), QString("4"));
+        QCOMPARE(nuvtest::probeVideo(path(file)).value("nb_read_frames"), QString("4"));
         // Readable by others like any file the user makes, not private.
         QFile plain(path("plain"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
