@@ -235,14 +235,19 @@ float NuvSlide::getAnimateLength()
     return qMax(qMax(m_fAniLen, m_fFixedAniLen), calcKeyframeLen());
 }
 
+QString NuvSlide::targetKey(const QString& key, int type)
+{
+    return type >= 0 && type < 5 ? key + kTargetSuffix[type] : key;
+}
+
 int NuvSlide::targetCurve(int type) const
 {
-    return m_pAttribute->attrValue(QString("speedcurvetype") + kTargetSuffix[type], 0);
+    return m_pAttribute->attrValue(targetKey("speedcurvetype", type), 0);
 }
 
 int NuvSlide::targetLoops(int type) const
 {
-    return qMax(0, m_pAttribute->attrValue(QString("looptime") + kTargetSuffix[type], 1));
+    return qMax(0, m_pAttribute->attrValue(targetKey("looptime", type), 1));
 }
 
 QMap<QString, QString> NuvSlide::keyValuesAt(int type, float t) const

@@ -59,6 +59,11 @@ public:
     void removeKeyFrameAttr(const QString& key, int type);
     void removeAllKeyFrame(int type);
 
+    // A timeline key of a key-frame target as the slide stores it: the key
+    // with the target's suffix ("speedcurvetype" of type 0 is
+    // "speedcurvetype_cam").
+    static QString targetKey(const QString& key, int type);
+
     NuvAttribute* attribute() const { return m_pAttribute; }
 
     NuvPresentation* m_pPresentation;
