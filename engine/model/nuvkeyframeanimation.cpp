@@ -108,6 +108,28 @@ QString valueOfTrack(const QString& key, const QVector<Stop>& track, float t, in
     return track.last().value;
 }
 
+// The nearest key on one side of t (side -1 before, 1 after; a key at t is
+// on neither) among those carrying `key`; with wrap, the farthest key on the
+// other side when there is none.
+NuvKeyFrame* nearestKeyFrame(const QVector<NuvKeyFrame*>& keys, float t, const QString& key, int side, bool wrap)
+{
+    NuvKeyFrame* nearest = nullptr;
+    NuvKeyFrame* farthest = nullptr;
+    // Among keys at the same time, the last one before and the first one after.
+    auto closer = [side](const NuvKeyFrame* a, const NuvKeyFrame* b) {
+        return side < 0 ? a->keyPos() >= b->keyPos() : a->keyPos() < b->keyPos();
+    };
+    for (NuvKeyFrame* k : keys) {
+        if (!key.isEmpty() && !k->m_pAttribute->hasAttr(key))
+            continue;
+        if (comparePos(k->keyPos(), t) == side && (!nearest || closer(k, nearest)))
+            nearest = k;
+        if (!farthest || closer(k, farthest))
+            farthest = k;
+    }
+    return nearest ? nearest : wrap ? farthest : nullptr;
+}
+
 } // namespace
 
 namespace NuvKeyFrameAnimation {
@@ -273,32 +295,12 @@ NuvKeyFrame* putKeyFrame(QVector<NuvKeyFrame*>& keys, float t, const QMap<QStrin
 
 NuvKeyFrame* keyFrameBefore(const QVector<NuvKeyFrame*>& keys, float t, const QString& key, bool wrap)
 {
-    NuvKeyFrame* best = nullptr;
-    NuvKeyFrame* last = nullptr;
-    for (NuvKeyFrame* k : keys) {
-        if (!key.isEmpty() && !k->m_pAttribute->hasAttr(key))
-            continue;
-        if (comparePos(k->keyPos(), t) < 0 && (!best || k->keyPos() >= best->keyPos()))
-            best = k;
-        if (!last || k->keyPos() >= last->keyPos())
-            last = k;
-    }
-    return best ? best : wrap ? last : nullptr;
+    return nearestKeyFrame(keys, t, key, -1, wrap);
 }
 
 NuvKeyFrame* keyFrameAfter(const QVector<NuvKeyFrame*>& keys, float t, const QString& key, bool wrap)
 {
-    NuvKeyFrame* best = nullptr;
-    NuvKeyFrame* first = nullptr;
-    for (NuvKeyFrame* k : keys) {
-        if (!key.isEmpty() && !k->m_pAttribute->hasAttr(key))
-            continue;
-        if (comparePos(k->keyPos(), t) > 0 && (!best || k->keyPos() < best->keyPos()))
-            best = k;
-        if (!first || k->keyPos() < first->keyPos())
-            first = k;
-    }
-    return best ? best : wrap ? first : nullptr;
+    return nearestKeyFrame(keys, t, key, 1, wrap);
 }
 
 bool removeKeyFrameAt(QVector<NuvKeyFrame*>& keys, float t)
