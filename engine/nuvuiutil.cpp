@@ -47,7 +47,13 @@ void createCurveIcons(QComboBox* combo)
 {
     if (!combo)
         return;
-    const char* names[] = {"Linear", "Ease In", "Ease Out", "Ease In-Out", "Back", "Bounce"};
+    // Marked so that the translation tools find the names.
+    static const char* const names[] = {QT_TRANSLATE_NOOP("QComboBox", "Linear"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Ease In"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Ease Out"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Ease In-Out"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Back"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Bounce")};
     for (int type = 0; type < 6; ++type) {
         QPixmap pix(32, 32);
         pix.fill(Qt::white);
