@@ -133,4 +133,31 @@
             <translation>بلا عنوان</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>خطي</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>تسارع</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>تباطؤ</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>تسارع ثم تباطؤ</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>ارتداد</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>ارتداد متكرر</translation>
+        </message>
+    </context>
 </TS>

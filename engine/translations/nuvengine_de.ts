@@ -133,4 +133,31 @@
             <translation>Unbenannt</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Beschleunigen</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Abbremsen</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Beschleunigen und abbremsen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurückholen</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Aufprallen</translation>
+        </message>
+    </context>
 </TS>

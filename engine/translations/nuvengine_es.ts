@@ -133,4 +133,31 @@
             <translation>Sin título</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Lineal</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Aceleración</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Desaceleración</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Aceleración y desaceleración</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retroceso</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Rebote</translation>
+        </message>
+    </context>
 </TS>

@@ -133,4 +133,31 @@
             <translation>Sans titre</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Accélération</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Décélération</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Accélération-décélération</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Recul</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Rebond</translation>
+        </message>
+    </context>
 </TS>

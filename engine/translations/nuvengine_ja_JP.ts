@@ -133,4 +133,31 @@
             <translation>無題</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>線形</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>イーズイン</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>イーズアウト</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>イーズインアウト</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>バック</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>バウンド</translation>
+        </message>
+    </context>
 </TS>

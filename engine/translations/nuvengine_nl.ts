@@ -133,4 +133,31 @@
             <translation>Naamloos</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Lineair</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Versnellen</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Vertragen</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Versnellen en vertragen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Terugveren</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Stuiteren</translation>
+        </message>
+    </context>
 </TS>

@@ -133,4 +133,31 @@
             <translation>Без названия</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Линейный</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Ускорение</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Замедление</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Ускорение и замедление</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Откат</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Отскок</translation>
+        </message>
+    </context>
 </TS>

@@ -133,4 +133,31 @@
             <translation>未命名</translation>
         </message>
     </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>线性</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>缓入</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>缓出</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>缓入缓出</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>回弹</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>弹跳</translation>
+        </message>
+    </context>
 </TS>
