@@ -75,7 +75,7 @@ QString rotatingDocument(const QString& size, double seconds = 1.0)
 QString keyedDocument()
 {
     const QString node = "<node nodeid='2' name='T' type='basenode' subtype='text' width='40' height='20' "
-                         "animatestyle='0'><textelement text='Hi' type='0' fillcolor='1,0,0'/>"
+                         "animatestyle='0'><textelement text='Hi' type='0' charalign='1' textalign='1' fillcolor='1,0,0'/>"
                          "<keyframe keypos='0' pos='-40,0,0'/><keyframe keypos='1' pos='40,0,0'/></node>";
     return QString("<presentation size='320:180:Pixel:72:Pixel/Inch:1' correctaspectratio='0' background=\"%1\">"
                    "<slide id='1' name='main'>%2</slide></presentation>")
