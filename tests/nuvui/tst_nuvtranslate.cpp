@@ -140,6 +140,7 @@ private slots:
 void TestNuvTranslate::formAsBuilt()
 {
     Panel p;
+    p.show();
     QCOMPARE(p.panel->windowTitle(), QString("Form"));
     QCOMPARE(p.panel->layout()->spacing(), 2);
     QCOMPARE(p.panel->layout()->contentsMargins(), QMargins(4, 4, 4, 4));
@@ -153,7 +154,8 @@ void TestNuvTranslate::formAsBuilt()
     for (const QString& name : kBoxes) {
         NuvSpinBox* box = p.box(qPrintable(name));
         QCOMPARE((QPair<double, double>(box->minimum(), box->maximum())), ranges.value(name));
-        QCOMPARE(box->maximumWidth(), 60);
+        // Wide enough to show its widest value whole.
+        QVERIFY2(box->width() >= box->minimumSizeHint().width(), qPrintable(name));
         QCOMPARE(box->decimals(), 2);
         QCOMPARE(box->singleStep(), 1.0);
     }
