@@ -76,6 +76,15 @@ bool NuvTranslate::isEuler() const
     return m_pNode && m_pNode->m_pAttribute->attrValue("use_euler", 0) != 0;
 }
 
+// The Euler angles "rotate" holds; a "rotate" not in that form gives the
+// angles of the node's orientation.
+Ogre::Vector3 NuvTranslate::storedEuler() const
+{
+    float x, y, z;
+    convertQuaternion2Euler(m_pNode->getOrientation(), x, y, z);
+    return m_pNode->m_pAttribute->attrValue("rotate", Ogre::Vector3(x, y, z));
+}
+
 void NuvTranslate::setNode(NuvNode* node)
 {
     if (m_pStretchNode && m_pStretchNode != node)
@@ -87,7 +96,7 @@ void NuvTranslate::setNode(NuvNode* node)
         const NuvAttribute* a = node->m_pAttribute;
         ui->ck_RotateDegree->setChecked(isEuler());
         if (isEuler()) {
-            const Ogre::Vector3 r = a->attrValue("rotate", Ogre::Vector3::ZERO);
+            const Ogre::Vector3 r = storedEuler();
             showRotation(r.x, r.y, r.z);
         } else {
             showOrientation();
@@ -145,22 +154,22 @@ void NuvTranslate::showOrientation(QDoubleSpinBox* keep)
 
 void NuvTranslate::on_ed_PosX_valueChanged(double)
 {
-    if (m_bUpdating || !m_pNode)
-        return;
-    QDoubleSpinBox* const boxes[3] = {ui->ed_PosX, ui->ed_PosY, ui->ed_PosZ};
-    Ogre::Vector3 pos = m_pNode->getPosition();
-    if (takeChangedComponents(boxes, pos))
-        m_pNode->m_pAttribute->setVector3Value("pos", pos);
+    if (!m_bUpdating && m_pNode)
+        writeChangedComponents("pos", {ui->ed_PosX, ui->ed_PosY, ui->ed_PosZ}, m_pNode->getPosition());
 }
 
 void NuvTranslate::on_ed_ScaleX_valueChanged(double)
 {
-    if (m_bUpdating || !m_pNode)
-        return;
-    QDoubleSpinBox* const boxes[3] = {ui->ed_ScaleX, ui->ed_ScaleY, ui->ed_ScaleZ};
-    Ogre::Vector3 scale = m_pNode->getScale();
-    if (takeChangedComponents(boxes, scale))
-        m_pNode->m_pAttribute->setVector3Value("scale", scale);
+    if (!m_bUpdating && m_pNode)
+        writeChangedComponents("scale", {ui->ed_ScaleX, ui->ed_ScaleY, ui->ed_ScaleZ}, m_pNode->getScale());
+}
+
+// Writes the vector attribute with the components whose box the user changed.
+void NuvTranslate::writeChangedComponents(const char* key, std::array<QDoubleSpinBox*, 3> boxes,
+                                          Ogre::Vector3 value)
+{
+    if (takeChangedComponents(boxes.data(), value))
+        m_pNode->m_pAttribute->setVector3Value(key, value);
 }
 
 void NuvTranslate::on_edWidth_editingFinished()
@@ -202,13 +211,7 @@ void NuvTranslate::on_edSize_editingFinished(QDoubleSpinBox* box)
         return;
     NuvAttribute* a = m_pNode->m_pAttribute;
     if (isEuler()) {
-        // A "rotate" not yet in Euler form starts from the node's orientation.
-        float x, y, z;
-        convertQuaternion2Euler(m_pNode->getOrientation(), x, y, z);
-        Ogre::Vector3 angles = a->attrValue("rotate", Ogre::Vector3(x, y, z));
-        QDoubleSpinBox* const boxes[3] = {ui->ed_RotateX, ui->ed_RotateY, ui->ed_RotateZ};
-        if (takeChangedComponents(boxes, angles))
-            a->setVector3Value("rotate", angles);
+        writeChangedComponents("rotate", {ui->ed_RotateX, ui->ed_RotateY, ui->ed_RotateZ}, storedEuler());
         return;
     }
     const int axis = box == ui->ed_RotateX ? 0 : box == ui->ed_RotateY ? 1 : box == ui->ed_RotateZ ? 2 : -1;

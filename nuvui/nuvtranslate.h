@@ -1,7 +1,9 @@
 #pragma once
 #include "nuvui_global.h"
 
+#include <OgreVector.h>
 #include <QMap>
+#include <array>
 #include <functional>
 #include <QString>
 #include <QWidget>
@@ -54,6 +56,8 @@ public slots:
 
 private:
     bool isEuler() const;
+    Ogre::Vector3 storedEuler() const;
+    void writeChangedComponents(const char* key, std::array<QDoubleSpinBox*, 3> boxes, Ogre::Vector3 value);
     void showRotation(float x, float y, float z, QDoubleSpinBox* keep = nullptr);
     void showOrientation(QDoubleSpinBox* keep = nullptr);
     void resetWith(const QString& key, const std::function<void()>& write);

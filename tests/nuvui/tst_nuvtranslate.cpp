@@ -67,13 +67,20 @@ struct Panel
         QVERIFY(QTest::qWaitForWindowActive(&host));
     }
     NuvSpinBox* box(const char* name) { return formWidget<NuvSpinBox>(*panel, name); }
-    // Focus into the box, the text typed over the old one, focus out.
-    void type(const char* name, const QString& text)
+    // Focus into the box and the text typed over the old one; the focus
+    // stays in the box.
+    NuvSpinBox* typeInto(const char* name, const QString& text)
     {
         NuvSpinBox* b = box(name);
         b->setFocus();
         b->selectAll();
         QTest::keyClicks(b, text);
+        return b;
+    }
+    // The same, then the focus elsewhere.
+    void type(const char* name, const QString& text)
+    {
+        typeInto(name, text);
         elsewhere->setFocus();
     }
     QVector<double> shown(const QStringList& names)
@@ -349,10 +356,7 @@ void TestNuvTranslate::sizeWrittenWhenEditingFinishes()
     Panel p;
     p.show();
     p.panel->setNode(s.node());
-    NuvSpinBox* width = p.box("edWidth");
-    width->setFocus();
-    width->selectAll();
-    QTest::keyClicks(width, "55");
+    NuvSpinBox* width = p.typeInto("edWidth", "55");
     QCOMPARE(s.attr("width"), QString("40"));
     const quint64 revision = s.node()->geometryRevision();
     QTest::keyClick(width, Qt::Key_Enter);
@@ -480,16 +484,11 @@ void TestNuvTranslate::resetDuringStretchKeepsBothSteps()
     Panel p;
     p.show();
     p.panel->setNode(s.node());
-    NuvSpinBox* x = p.box("ed_PosX");
-    x->setFocus();
-    x->selectAll();
-    QTest::keyClicks(x, "50");
+    NuvSpinBox* x = p.typeInto("ed_PosX", "50");
     QTest::mouseClick(formWidget<QToolButton>(*p.panel, "btn_ResetScale"), Qt::LeftButton);
     QVERIFY(x->hasFocus());
     QCOMPARE(s.doc.historySize(), 2);
-    x->selectAll();
-    QTest::keyClicks(x, "60");
-    p.elsewhere->setFocus();
+    p.type("ed_PosX", "60");
     QCOMPARE(s.doc.historySize(), 3);
     QCOMPARE(s.attr("pos"), QString("60,2,3"));
     s.doc.undo();
@@ -509,16 +508,11 @@ void TestNuvTranslate::rebindingWhileTypingKeepsEdits()
     Panel p;
     p.show();
     p.panel->setNode(s.node(0));
-    NuvSpinBox* y = p.box("ed_PosY");
-    y->setFocus();
-    y->selectAll();
-    QTest::keyClicks(y, "20");
+    NuvSpinBox* y = p.typeInto("ed_PosY", "20");
     p.panel->setNode(s.node(1));
     QCOMPARE(s.doc.historySize(), 1);
     QCOMPARE(y->value(), 5.0);
-    y->selectAll();
-    QTest::keyClicks(y, "30");
-    p.elsewhere->setFocus();
+    p.type("ed_PosY", "30");
     QCOMPARE(s.doc.historySize(), 2);
     QCOMPARE(s.attr("pos", 0), QString("1,20,3"));
     QCOMPARE(s.attr("pos", 1), QString("4,30,6"));
