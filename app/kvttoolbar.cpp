@@ -111,7 +111,10 @@ void KvtToolbar::setPresentation(NuvPresentation* doc)
 
 void KvtToolbar::showCurrentName()
 {
-    ui->cmbNode->lineEdit()->setText(m_pNodes->currentName());
+    QLineEdit* edit = ui->cmbNode->lineEdit();
+    edit->setText(m_pNodes->currentName());
+    // A long name shows from its start.
+    edit->setCursorPosition(0);
 }
 
 void KvtToolbar::addNode(NuvNode* node)
