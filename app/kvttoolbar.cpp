@@ -165,34 +165,35 @@ void KvtToolbar::on_dropNodes(QVector<QTreeWidgetItem*> items)
 
 // ---------------------------------------------------------------- edit commands
 
-void KvtToolbar::on_btn_copy_clicked()
+void KvtToolbar::runCommand(void (NuvManipulator::*command)())
 {
     if (NuvManipulator* m = manipulator())
-        m->copyNode();
+        (m->*command)();
+}
+
+void KvtToolbar::on_btn_copy_clicked()
+{
+    runCommand(&NuvManipulator::copyNode);
 }
 
 void KvtToolbar::on_btn_paste_clicked()
 {
-    if (NuvManipulator* m = manipulator())
-        m->pasteNode();
+    runCommand(&NuvManipulator::pasteNode);
 }
 
 void KvtToolbar::on_btn_delete_clicked()
 {
-    if (NuvManipulator* m = manipulator())
-        m->delNode();
+    runCommand(&NuvManipulator::delNode);
 }
 
 void KvtToolbar::on_btn_cut_clicked()
 {
-    if (NuvManipulator* m = manipulator())
-        m->cutNode();
+    runCommand(&NuvManipulator::cutNode);
 }
 
 void KvtToolbar::on_btn_editnode_clicked()
 {
-    if (NuvManipulator* m = manipulator())
-        m->editNode();
+    runCommand(&NuvManipulator::editNode);
 }
 
 // ---------------------------------------------------------------- format brush

@@ -64,6 +64,8 @@ protected:
 
 private:
     static NuvManipulator* manipulator();
+    // Runs an edit command of the view's manipulator, when there is one.
+    static void runCommand(void (NuvManipulator::*command)());
     void setToolTips();
     void buildExportMenu();
     void connectManipulator(NuvManipulator* m);

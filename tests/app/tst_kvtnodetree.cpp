@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestdrag.h"
 
 #include "kvtnodetree.h"
 
@@ -16,11 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTimer>
 #include <functional>
 
-// The offscreen platform cancels every drag at once; the minimal platform runs
-// the toolkit's own drag loop, so the drops below are real internal moves.
+// The drops below are real internal moves, in the toolkit's drag loop.
 static const bool s_minimalPlatform = qputenv("QT_QPA_PLATFORM", "minimal");
 
 namespace {
@@ -286,26 +285,11 @@ void TestKvtNodeTree::checkAndRenameWriteNodes()
 // gap above it (-1) or below it (1).
 void TestKvtNodeTree::dragSelection(Fixture& f, QTreeWidgetItem* target, int where)
 {
-    QWidget* viewport = f.tree->viewport();
-    const QPoint from = f.tree->visualItemRect(f.tree->selectedItems().first()).center();
     const QRect rect = f.tree->visualItemRect(target);
     const QPoint spot = where < 0 ? QPoint(rect.center().x(), rect.top() + 1)
                         : where > 0 ? QPoint(rect.center().x(), rect.bottom() - 1)
                                     : rect.center();
-    const QPoint to = viewport->mapTo(&f.window, spot);
-    QWindow* window = f.window.windowHandle();
-    QTimer::singleShot(20, [=] {
-        QTest::mouseMove(window, to);
-        QTimer::singleShot(20, [=] {
-            QTest::mouseMove(window, to + QPoint(1, 0));
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to + QPoint(1, 0));
-        });
-    });
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    for (int dy : {20, 40}) { // the first move arms dragging, the second starts it
-        QMouseEvent move(QEvent::MouseMove, from + QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
+    nuvtest::dragWithMouse(f.tree->viewport(), f.tree->visualItemRect(f.tree->selectedItems().first()).center(), spot);
 }
 
 void TestKvtNodeTree::dropMovesNodes_data()
