@@ -4,7 +4,7 @@
 #include "nuvprojector.h"
 
 #include <OgreMatrix4.h>
-#include <OgreVector3.h>
+#include <OgreVector.h>
 #include <QBrush>
 #include <QHash>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include <OgreVector3.h>
+#include <OgreVector.h>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
