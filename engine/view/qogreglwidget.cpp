@@ -21,6 +21,16 @@
 namespace {
 const Ogre::Vector3 kDefaultCameraPos(0, 0, 120.71f);
 const Ogre::Vector3 kDefaultCameraEuler(-0.57f, 0, 0);
+
+// A frame rendered premultiplied into image, handed over with straight
+// alpha; an opaque frame needs no conversion.
+void straighten(QImage& image, bool opaque)
+{
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+    else
+        image = image.convertToFormat(QImage::Format_ARGB32);
+}
 } // namespace
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
@@ -42,7 +52,8 @@ QOgreGLWidget::~QOgreGLWidget()
         m_pPresentation->m_pOgreWidget = nullptr;
     delete m_pThread;
     delete m_pTheme;
-    NuvOgreContext::destroyCamera(m_pCamera);
+    NuvOgreContext::removeShutdownHook(m_nCameraHook);
+    delete m_pCamera;
 }
 
 void QOgreGLWidget::initialise()
@@ -52,8 +63,25 @@ void QOgreGLWidget::initialise()
 
 void QOgreGLWidget::createCamera()
 {
-    if (!m_pCamera)
-        m_pCamera = NuvOgreContext::instance().createCamera();
+    if (m_pCamera)
+        return;
+    // The default view: (0, 0, 120.71) looking down -Z with a vertical
+    // field of 45°, so 100 units span the frame's height at z = 0. An OGRE
+    // camera needs the running context, though it belongs to no scene.
+    NuvOgreContext& context = NuvOgreContext::instance();
+    m_pCamera = new Ogre::Camera(context.uniqueName("view"), nullptr);
+    m_nCameraHook = context.addShutdownHook([this] {
+        delete m_pCamera;
+        m_pCamera = nullptr;
+    });
+    m_pCamera->setFOVy(Ogre::Degree(45));
+    m_pCamera->setNearClipDistance(1);
+    m_pCamera->setFarClipDistance(100000);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    m_pCamera->setPosition(kDefaultCameraPos);
+    m_pCamera->setOrientation(Ogre::Quaternion::IDENTITY);
+#pragma GCC diagnostic pop
 }
 
 Ogre::Camera* QOgreGLWidget::getCamera()
@@ -140,9 +168,9 @@ void QOgreGLWidget::grabThumbnail(QImage* img, bool)
 {
     if (!img || img->isNull() || m_lastFrame.isNull())
         return;
-    const QImage frame = m_lastFrame.convertToFormat(QImage::Format_ARGB32);
-    *img = frame.size() == img->size() ? frame
-                                       : frame.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *img = m_lastFrame.size() == img->size()
+               ? m_lastFrame
+               : m_lastFrame.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void QOgreGLWidget::grabThumbnail(QImage& img, bool exact)
@@ -159,10 +187,9 @@ void QOgreGLWidget::changeCameraPolygonMode()
 QImage QOgreGLWidget::renderImage(int w, int h)
 {
     QImage image(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
     m_pRenderer->setArea(image.size());
-    m_pRenderer->render(image, image.rect());
-    return image.convertToFormat(QImage::Format_ARGB32);
+    straighten(image, m_pRenderer->render(image, image.rect()));
+    return image;
 }
 
 float QOgreGLWidget::Get3DRate(bool screen, int nodeIdx)
@@ -225,9 +252,10 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     // The frame's buffer is kept from paint to paint while its size holds.
     if (m_lastFrame.size() != tile.size())
         m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    m_lastFrame.fill(0);
+    else
+        m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     m_pRenderer->setArea(areaSize());
-    m_pRenderer->render(m_lastFrame, tile);
+    straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
     if (!m_bTexture) {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);

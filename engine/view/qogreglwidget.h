@@ -20,9 +20,9 @@ class NuvSlide;
 class NuvTheme;
 class QOgreThread;
 
-// The render view. It draws the current slide in software into an image on
-// every paint; in texture mode it renders off screen at a chosen size, whole
-// or as one tile of a larger picture.
+// The render view. Every paint renders the current slide through OGRE into
+// an image (the last frame) and shows it; in texture mode it renders off
+// screen at a chosen size, whole or as one tile of a larger picture.
 class NUVENGINE_EXPORT QOgreGLWidget : public QWidget
 {
     Q_OBJECT
@@ -88,8 +88,11 @@ private:
     bool m_bWireframe = false;
     bool m_bTexture = false;
     int m_nTexW = 0, m_nTexH = 0, m_nTileX = 0, m_nTileY = 0, m_nCols = 1, m_nRows = 1;
+    // The view's camera stands on its own, in no scene: the renderer reads
+    // it on every frame.
     Ogre::Camera* m_pCamera = nullptr;
+    int m_nCameraHook = 0;
     std::unique_ptr<NuvRenderer> m_pRenderer;
-    // The last repaint's picture, premultiplied; grabs convert it.
+    // The last repaint's picture, ARGB32 with straight alpha.
     QImage m_lastFrame;
 };
