@@ -224,8 +224,9 @@ void NuvMaterialBuilder::animate(Ogre::Material& material, const Look& look, boo
 {
     const double alpha = qBound(0.0, look.alpha * opacity, 1.0);
     const bool blended = alpha < 1 || isTranslucent(look);
-    // A textured face shows the picture's own colours unless blended with its colour.
-    const QColor base = look.hasPicture() && !look.colourBlend ? QColor(Qt::white) : look.colour;
+    // A textured face shows the picture's own colours unless blended with its
+    // colour; a picture that did not load leaves the colour.
+    const QColor base = lookTexture(look) && !look.colourBlend ? QColor(Qt::white) : look.colour;
     const Ogre::ColourValue diffuse = look.lit ? ogreColour(base, alpha) : Ogre::ColourValue(0, 0, 0, float(alpha));
     const Ogre::ColourValue ambient = look.lit ? ogreColour(base) : Ogre::ColourValue::Black;
     const Ogre::ColourValue emissive = look.lit ? Ogre::ColourValue::Black : ogreColour(base);

@@ -44,7 +44,6 @@ public:
         double animation[5] = {0, 0, 0, 0, 0}; // the same per second of slide time
 
         bool isVisible() const { return alpha > 0; }
-        bool hasPicture() const { return !texture.isEmpty() || !gradient.isEmpty(); }
         // Everything a material is made of; time and opacity are set per frame.
         QString key() const;
     };

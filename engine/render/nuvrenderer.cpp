@@ -28,6 +28,8 @@ const double kNear = 1.0;
 const double kMinNearPlane = 0.05;
 const QColor kSelectionColour(0xFF, 0x80, 0x00);
 const QColor kModelColour(160, 160, 160);
+// Tiles of areas up to this many pixels are cut from a render of the whole.
+const qint64 kExactTileArea = 2560 * 1440;
 
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
@@ -326,6 +328,28 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     return frame;
 }
 
+// A tile of an area small enough is cut from a render of the whole area:
+// GL rounds vertex positions to its sub-pixel grid after placing them on
+// the target, so a tile rendered on its own may put an edge sample on the
+// other side now and then. Larger areas render the tile alone through an
+// off-axis frustum.
+void NuvRenderer::renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target)
+{
+    const QRect whole(QPoint(0, 0), m_area);
+    const bool cut = tile != whole && qint64(m_area.width()) * m_area.height() <= kExactTileArea;
+    QImage wholeImage = cut ? QImage(m_area, QImage::Format_ARGB32_Premultiplied) : QImage();
+    QImage& rendered = cut ? wholeImage : target;
+    if (!m_pScene->render(frameFor(scene, cut ? whole : tile, clear), rendered)) {
+        target.fill(0);
+        return;
+    }
+    if (cut) {
+        QPainter p(&target);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, wholeImage, tile.x(), tile.y(), tile.width(), tile.height());
+    }
+}
+
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
     prepare();
@@ -346,8 +370,7 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
     m_pScene->sync(scene.items, m_fTime);
-    if (!m_pScene->render(frameFor(scene, tile, clear), target))
-        target.fill(0);
+    renderScene(scene, tile, clear, target);
 
     QPainter p(&target);
     if (background && !solid) {

@@ -72,6 +72,7 @@ private:
     void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
+    void renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target);
 
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);
