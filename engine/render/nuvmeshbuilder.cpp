@@ -38,7 +38,7 @@ double cross2(const QPointF& a, const QPointF& b)
 
 double length2(const QPointF& a)
 {
-    return std::hypot(a.x(), a.y());
+    return std::sqrt(a.x() * a.x() + a.y() * a.y());
 }
 
 double signedArea(const NuvContour& c)

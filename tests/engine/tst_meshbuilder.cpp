@@ -146,6 +146,20 @@ QString openOrTwistedEdge(const NuvMesh& m)
     return used.empty() ? "no triangles" : QString();
 }
 
+// Triangles whose corners' normals point away from the side the triangle
+// faces (counter-clockwise seen from outside).
+int trianglesFacingAgainstNormals(const NuvMesh& m)
+{
+    int wrong = 0;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        const QVector3D face = QVector3D::crossProduct(pos(b) - pos(a), pos(c) - pos(a));
+        if (face.length() > 1e-6f * (pos(b) - pos(a)).length() * (pos(c) - pos(a)).length()
+            && QVector3D::dotProduct(face, normalOf(a) + normalOf(b) + normalOf(c)) <= 0)
+            ++wrong;
+    });
+    return wrong;
+}
+
 double signedVolume(const NuvMesh& m)
 {
     double v = 0;
@@ -195,6 +209,9 @@ class TestMeshBuilder : public QObject
 private slots:
     void extrusionsAreClosedAndFaceOutwards_data();
     void extrusionsAreClosedAndFaceOutwards();
+    void solidsAreClosedWithTheirVolume_data();
+    void solidsAreClosedWithTheirVolume();
+    void quadCoversItsBoxFacingTheViewer();
 };
 
 void TestMeshBuilder::extrusionsAreClosedAndFaceOutwards_data()
@@ -220,10 +237,87 @@ void TestMeshBuilder::extrusionsAreClosedAndFaceOutwards()
     QCOMPARE(invalidData(m), QString());
     QCOMPARE(openOrTwistedEdge(m), QString());
     QVERIFY(signedVolume(m) > 0);
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
     QCOMPARE(m.maxZ, float(params.depth / 2));
     QCOMPARE(m.minZ, float(-params.depth / 2));
     for (const NuvMeshVertex& v : m.face.vertices)
         QCOMPARE(normalOf(v), QVector3D(0, 0, v.pz > 0 ? 1 : -1));
+}
+
+void TestMeshBuilder::solidsAreClosedWithTheirVolume_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QVector3D>("size");
+    QTest::addColumn<double>("extra"); // round box: radius; torus: hole share
+    QTest::addColumn<int>("tess");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<double>("tolerance"); // share of the volume
+
+    auto roundBoxVolume = [](double w, double h, double d, double r) {
+        const double x = w - 2 * r, y = h - 2 * r, z = d - 2 * r;
+        return x * y * z + 2 * r * (x * y + y * z + x * z) + M_PI * r * r * (x + y + z) + 4.0 / 3 * M_PI * r * r * r;
+    };
+    auto torusVolume = [](double w, double h, double d, double hole) {
+        return 2 * M_PI * M_PI * (1 + hole) / 2 * (1 - hole) / 2 * (d / 2) * (w / 2) * (h / 2);
+    };
+    QTest::newRow("box") << "box" << QVector3D(2, 3, 4) << 0.0 << 40 << 24.0 << 1e-6;
+    QTest::newRow("round box") << "roundBox" << QVector3D(4, 3, 2) << 0.5 << 40 << roundBoxVolume(4, 3, 2, 0.5) << 0.01;
+    QTest::newRow("round box, radius of the thinnest side") << "roundBox" << QVector3D(4, 3, 2) << 5.0 << 40
+                                                             << roundBoxVolume(4, 3, 2, 1) << 0.01;
+    QTest::newRow("round box, coarse") << "roundBox" << QVector3D(4, 3, 2) << 0.5 << 3 << roundBoxVolume(4, 3, 2, 0.5)
+                                       << 0.05;
+    QTest::newRow("sphere") << "sphere" << QVector3D(2, 2, 2) << 0.0 << 40 << 4.0 / 3 * M_PI << 0.02;
+    QTest::newRow("ellipsoid") << "sphere" << QVector3D(4, 2, 1) << 0.0 << 60 << 4.0 / 3 * M_PI * 2 * 1 * 0.5 << 0.01;
+    QTest::newRow("cylinder") << "cylinder" << QVector3D(2, 5, 2) << 0.0 << 64 << M_PI * 5 << 0.01;
+    QTest::newRow("triangular prism") << "cylinder" << QVector3D(2, 1, 2) << 0.0 << 3 << 3 * std::sqrt(3.0) / 4 << 1e-4;
+    QTest::newRow("cone") << "cone" << QVector3D(2, 3, 4) << 0.0 << 64 << M_PI * 1 * 2 * 3 / 3 << 0.01;
+    QTest::newRow("torus") << "torus" << QVector3D(4, 4, 1) << 0.5 << 48 << torusVolume(4, 4, 1, 0.5) << 0.02;
+    QTest::newRow("oval torus, thin hole") << "torus" << QVector3D(6, 3, 2) << 0.1 << 40 << torusVolume(6, 3, 2, 0.1)
+                                           << 0.03;
+}
+
+void TestMeshBuilder::solidsAreClosedWithTheirVolume()
+{
+    QFETCH(QString, shape);
+    QFETCH(QVector3D, size);
+    QFETCH(double, extra);
+    QFETCH(int, tess);
+    QFETCH(double, volume);
+    QFETCH(double, tolerance);
+    const double w = size.x(), h = size.y(), d = size.z();
+    const NuvMesh m = shape == "box"        ? NuvMeshBuilder::box(w, h, d)
+                      : shape == "roundBox" ? NuvMeshBuilder::roundBox(w, h, d, extra, tess)
+                      : shape == "sphere"   ? NuvMeshBuilder::sphere(w, h, d, tess)
+                      : shape == "cylinder" ? NuvMeshBuilder::cylinder(w, h, d, tess)
+                      : shape == "cone"     ? NuvMeshBuilder::cone(w, h, d, tess)
+                                            : NuvMeshBuilder::torus(w, h, d, extra, tess);
+    QCOMPARE(invalidData(m), QString());
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    QVERIFY2(std::abs(signedVolume(m) - volume) <= tolerance * volume,
+             qPrintable(QString("volume %1, expected %2").arg(signedVolume(m)).arg(volume)));
+    QCOMPARE(QVector3D(m.minX, m.minY, m.minZ), -size / 2);
+    QCOMPARE(QVector3D(m.maxX, m.maxY, m.maxZ), size / 2);
+    // Every vertex on or inside the box, texture coordinates within one repeat.
+    for (const NuvMeshSection* s : all(m))
+        for (const NuvMeshVertex& v : s->vertices) {
+            QVERIFY(std::abs(v.px) <= w / 2 * 1.0001 && std::abs(v.py) <= h / 2 * 1.0001 && std::abs(v.pz) <= d / 2 * 1.0001);
+            QVERIFY(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1);
+        }
+}
+
+void TestMeshBuilder::quadCoversItsBoxFacingTheViewer()
+{
+    const NuvMesh m = NuvMeshBuilder::quad(4, 3);
+    QCOMPARE(m.triangleCount(), 2);
+    QCOMPARE(frontCapArea(m), 12.0);
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    // The top-left corner shows the texture's top-left.
+    for (const NuvMeshVertex& v : m.face.vertices) {
+        QCOMPARE(v.u, v.px < 0 ? 0.f : 1.f);
+        QCOMPARE(v.v, v.py > 0 ? 0.f : 1.f);
+    }
+    QVERIFY(NuvMeshBuilder::quad(0, 3).isEmpty());
 }
 
 NUV_TEST_MAIN(TestMeshBuilder)
