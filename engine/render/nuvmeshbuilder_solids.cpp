@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kMaxTess = 1024;
+const int kMaxTess = 300; // the shape editor's largest side count
 
 struct V3
 {
@@ -65,23 +65,46 @@ bool samePlace(const NuvMeshVertex& a, const NuvMeshVertex& b)
     return a.px == b.px && a.py == b.py && a.pz == b.pz;
 }
 
-// A triangle turned to face where its vertex normals point; none when two
-// corners coincide (a pole, an apex).
+V3 positionOf(const NuvMeshVertex& v)
+{
+    return {v.px, v.py, v.pz};
+}
+
+V3 normalOf(const NuvMeshVertex& v)
+{
+    return {v.nx, v.ny, v.nz};
+}
+
+// How much the triangle a, b, c (counter-clockwise) faces where its corners'
+// normals point; negative when it faces away.
+double facing(const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c)
+{
+    const V3 pa = positionOf(a);
+    return dot(crossV(positionOf(b) - pa, positionOf(c) - pa), normalOf(a) + normalOf(b) + normalOf(c));
+}
+
+// A triangle, unless two corners coincide (a pole, an apex).
 void addTriangle(NuvMeshSection& s, uint32_t a, uint32_t b, uint32_t c)
 {
     const NuvMeshVertex &A = s.vertices[a], &B = s.vertices[b], &C = s.vertices[c];
-    if (samePlace(A, B) || samePlace(B, C) || samePlace(A, C))
-        return;
-    const V3 pa{A.px, A.py, A.pz}, pb{B.px, B.py, B.pz}, pc{C.px, C.py, C.pz};
-    const V3 normals{double(A.nx) + B.nx + C.nx, double(A.ny) + B.ny + C.ny, double(A.nz) + B.nz + C.nz};
-    if (dot(crossV(pb - pa, pc - pa), normals) < 0)
-        std::swap(b, c);
-    s.indices.insert(s.indices.end(), {a, b, c});
+    if (!samePlace(A, B) && !samePlace(B, C) && !samePlace(A, C))
+        s.indices.insert(s.indices.end(), {a, b, c});
 }
 
+// The grid's cells as triangles, all turned one way: the way most of them
+// face their normals (on a coarse grid a corner's normal may lean more than a
+// right angle from a cell's own face).
 void addGrid(const Grid& g)
 {
     const int stride = g.cols + 1;
+    double vote = 0;
+    for (int j = 0; j < g.rows; ++j)
+        for (int i = 0; i < g.cols; ++i) {
+            const int v00 = j * stride + i, v10 = v00 + 1, v01 = v00 + stride, v11 = v01 + 1;
+            vote += facing(g.vertices[v00], g.vertices[v10], g.vertices[v11])
+                    + facing(g.vertices[v00], g.vertices[v11], g.vertices[v01]);
+        }
+    const bool flip = vote < 0;
     // Each section gets its own copy of the vertices its cells use.
     std::vector<std::pair<NuvMeshSection*, std::vector<int64_t>>> copies;
     auto indexIn = [&](NuvMeshSection* s, int v) {
@@ -103,13 +126,15 @@ void addGrid(const Grid& g)
             if (!s)
                 continue;
             const int v00 = j * stride + i, v10 = v00 + 1, v01 = v00 + stride, v11 = v01 + 1;
-            const uint32_t a = indexIn(s, v00), b = indexIn(s, v10), c = indexIn(s, v11), d = indexIn(s, v01);
+            uint32_t a = indexIn(s, v00), b = indexIn(s, v10), c = indexIn(s, v11), d = indexIn(s, v01);
+            if (flip)
+                std::swap(b, d);
             addTriangle(*s, a, b, c);
             addTriangle(*s, a, c, d);
         }
 }
 
-// A fan closing a ring of points around a centre, all with one normal.
+// A fan closing a ring of points around a centre, all facing one normal.
 void addDisc(NuvMeshSection& s, const V3& centre, const std::vector<V3>& ring, const V3& normal,
              const std::vector<std::pair<double, double>>& uv, std::pair<double, double> centreUv)
 {
@@ -117,8 +142,11 @@ void addDisc(NuvMeshSection& s, const V3& centre, const std::vector<V3>& ring, c
     s.vertices.push_back(vertex(centre, normal, centreUv.first, centreUv.second));
     for (size_t i = 0; i < ring.size(); ++i)
         s.vertices.push_back(vertex(ring[i], normal, uv[i].first, uv[i].second));
-    for (size_t i = 0; i < ring.size(); ++i)
-        addTriangle(s, base, base + 1 + uint32_t(i), base + 1 + uint32_t((i + 1) % ring.size()));
+    const bool flip = facing(s.vertices[base], s.vertices[base + 1], s.vertices[base + 2]) < 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const uint32_t b = base + 1 + uint32_t(i), c = base + 1 + uint32_t((i + 1) % ring.size());
+        addTriangle(s, base, flip ? c : b, flip ? b : c);
+    }
 }
 
 bool validBox(double w, double h, double d)
