@@ -73,12 +73,12 @@ void simplify(const std::vector<Sample>& s, size_t first, size_t last, double to
     if (last <= first + 1)
         return;
     const double dx = s[last].x - s[first].x, dh = s[last].h - s[first].h;
-    const double len = std::hypot(dx, dh);
+    const double len = std::sqrt(dx * dx + dh * dh);
     double worst = -1;
     size_t at = first;
     for (size_t i = first + 1; i < last; ++i) {
         const double px = s[i].x - s[first].x, ph = s[i].h - s[first].h;
-        const double d = len > 0 ? std::abs(px * dh - ph * dx) / len : std::hypot(px, ph);
+        const double d = len > 0 ? std::abs(px * dh - ph * dx) / len : std::sqrt(px * px + ph * ph);
         if (d > worst)
             worst = d, at = i;
     }
@@ -149,7 +149,7 @@ std::vector<NuvBevelProfile::Point> NuvBevelProfile::shape(int type, bool round,
             ax = out[i].x - out[i - 1].x, ah = out[i].h - out[i - 1].h;
         if (i + 1 < out.size())
             bx = out[i + 1].x - out[i].x, bh = out[i + 1].h - out[i].h;
-        const double la = std::hypot(ax, ah), lb = std::hypot(bx, bh);
+        const double la = std::sqrt(ax * ax + ah * ah), lb = std::sqrt(bx * bx + bh * bh);
         out[i].crease = la <= 0 || lb <= 0 || (ax * bx + ah * bh) / (la * lb) < kCreaseCos;
     }
     return out;

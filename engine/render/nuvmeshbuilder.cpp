@@ -38,7 +38,7 @@ double cross2(const QPointF& a, const QPointF& b)
 
 double length2(const QPointF& a)
 {
-    return std::hypot(a.x(), a.y());
+    return std::sqrt(a.x() * a.x() + a.y() * a.y());
 }
 
 double signedArea(const NuvContour& c)
@@ -87,7 +87,7 @@ NuvContour cleaned(const QPolygonF& poly, double eps)
 }
 
 // The outline in straight lines within tolerance, without repeated points,
-// spikes or contours of no area.
+// spikes or contours that are only a line.
 std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double size)
 {
     // Qt flattens curves to within half a unit of the mapped path.
@@ -95,8 +95,12 @@ std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, doub
     const double eps = 1e-9 * size;
     std::vector<NuvContour> out;
     for (const QPolygonF& poly : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
+        // (A contour crossing itself may enclose area with no signed area.)
         NuvContour c = cleaned(QTransform::fromScale(1 / scale, 1 / scale).map(poly), eps);
-        if (c.size() >= 3 && std::abs(signedArea(c)) > 1e-12 * size * size)
+        const bool finite = std::all_of(c.begin(), c.end(), [](const QPointF& p) {
+            return std::isfinite(p.x()) && std::isfinite(p.y());
+        });
+        if (c.size() >= 3 && finite)
             out.push_back(std::move(c));
     }
     return out;

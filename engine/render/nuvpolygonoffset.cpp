@@ -31,7 +31,7 @@ double cross(const QPointF& a, const QPointF& b)
 
 double length(const QPointF& a)
 {
-    return std::hypot(a.x(), a.y());
+    return std::sqrt(a.x() * a.x() + a.y() * a.y());
 }
 
 QPointF unit(const QPointF& a)
@@ -307,24 +307,37 @@ void NuvPolygonOffset::smoothWidths()
 }
 
 // The vertices at the ends of ring edges that cross another ring edge or the
-// outline.
-std::vector<int> NuvPolygonOffset::crossingVertices(const std::vector<double>& shares) const
+// outline, or of bands between neighbouring rings that fold over.
+std::vector<int> NuvPolygonOffset::faultyVertices(const std::vector<double>& shares) const
 {
+    const size_t count = m_points.size();
     std::vector<NuvSegment> segments;
-    segments.reserve(m_points.size() * (shares.size() + 1));
-    for (int ring = -1; ring < int(shares.size()); ++ring)
+    segments.reserve(count * (shares.size() + 1));
+    std::vector<QPointF> before(m_points), at(count);
+    std::vector<int> found;
+    const double foldTolerance = 1e-12 * m_scale * m_scale;
+    for (int ring = -1; ring < int(shares.size()); ++ring) {
+        for (size_t v = 0; v < count; ++v)
+            at[v] = ring < 0 ? m_points[v] : positionAt(int(v), shares[ring] * m_width[v]);
         for (size_t c = 0; c < m_contours.size(); ++c) {
             const int first = m_first[c], n = int(m_contours[c].size());
             for (int k = 0; k < n; ++k) {
                 const int a = first + k, b = first + (k + 1) % n;
-                const QPointF pa = ring < 0 ? m_points[a] : positionAt(a, shares[ring] * m_width[a]);
-                const QPointF pb = ring < 0 ? m_points[b] : positionAt(b, shares[ring] * m_width[b]);
-                if (pa != pb)
-                    segments.push_back({pa, pb, ring, a, b});
+                if (at[a] != at[b])
+                    segments.push_back({at[a], at[b], ring, a, b});
+                if (ring < 0)
+                    continue;
+                // The band from the ring before turns left all round (the
+                // region's side), whichever diagonal splits it.
+                const QPointF &a0 = before[a], &b0 = before[b], &a1 = at[a], &b1 = at[b];
+                if (cross(b0 - a0, b1 - a0) < -foldTolerance || cross(b1 - a0, a1 - a0) < -foldTolerance
+                    || cross(b0 - a0, a1 - a0) < -foldTolerance || cross(b1 - b0, a1 - b0) < -foldTolerance)
+                    found.insert(found.end(), {a, b});
             }
         }
+        before.swap(at);
+    }
     NuvSegmentGrid grid(segments);
-    std::vector<int> found;
     grid.crossings(1e-9 * m_scale, [&](int i, int j) {
         for (int s : {i, j})
             if (segments[s].ring >= 0)
@@ -345,14 +358,14 @@ void NuvPolygonOffset::fit(const std::vector<double>& shares)
     rings.erase(std::unique(rings.begin(), rings.end()), rings.end());
     if (rings.empty() || m_maxInset <= 0)
         return;
-    // First narrow only where rings cross, then everywhere, and at last give
-    // up the bevel: no width is always safe.
+    // First narrow only where rings cross or fold, then everywhere, and at
+    // last give up the bevel: no width is always safe.
     for (int round = 0; round < 16; ++round) {
-        const std::vector<int> crossing = crossingVertices(rings);
-        if (crossing.empty())
+        const std::vector<int> faulty = faultyVertices(rings);
+        if (faulty.empty())
             return;
         if (round < 8) {
-            for (int v : crossing)
+            for (int v : faulty)
                 m_width[v] *= 0.5;
             smoothWidths();
         } else {
@@ -360,6 +373,6 @@ void NuvPolygonOffset::fit(const std::vector<double>& shares)
                 w *= 0.5;
         }
     }
-    if (!crossingVertices(rings).empty())
+    if (!faultyVertices(rings).empty())
         std::fill(m_width.begin(), m_width.end(), 0.0);
 }

@@ -25,7 +25,8 @@ public:
     NuvPolygonOffset(const std::vector<NuvContour>& contours, double maxInset);
 
     // Narrows the widths until the outline and the rings at these shares of
-    // the width (0 < share <= 1) cross nowhere.
+    // the width (0 < share <= 1) cross nowhere and the bands between them
+    // never fold over.
     void fit(const std::vector<double>& shares);
 
     // The contours the offset works on (the input plus the split corners).
@@ -58,7 +59,7 @@ private:
     double medialInset(int node, NuvSegmentGrid& outline);
     double pathLimit(int vertex, NuvSegmentGrid& outline);
     void smoothWidths();
-    std::vector<int> crossingVertices(const std::vector<double>& shares) const;
+    std::vector<int> faultyVertices(const std::vector<double>& shares) const;
 
     std::vector<NuvContour> m_contours;
     std::vector<int> m_first;         // per contour: global index of its first vertex

@@ -46,7 +46,9 @@ NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
     m_origin = QPointF(x0, y0);
     m_cols = std::max(1, std::min(kMaxCells, int(w / m_cell) + 1));
     m_rows = std::max(1, std::min(kMaxCells, int(h / m_cell) + 1));
-    m_cells.assign(size_t(m_cols) * m_rows, {});
+    // Cells as one array: count, then place (a counting sort by cell).
+    const size_t cells = size_t(m_cols) * m_rows;
+    m_start.assign(cells + 1, 0);
     m_range.resize(segments.size());
     for (size_t i = 0; i < segments.size(); ++i) {
         const NuvSegment& s = segments[i];
@@ -55,8 +57,16 @@ NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
         m_range[i] = {cx0, cy0, cx1, cy1};
         for (int y = cy0; y <= cy1; ++y)
             for (int x = cx0; x <= cx1; ++x)
-                m_cells[size_t(y) * m_cols + x].push_back(int(i));
+                ++m_start[size_t(y) * m_cols + x + 1];
     }
+    for (size_t c = 0; c < cells; ++c)
+        m_start[c + 1] += m_start[c];
+    m_entries.resize(m_start[cells]);
+    std::vector<size_t> fill(m_start.begin(), m_start.end() - 1);
+    for (size_t i = 0; i < segments.size(); ++i)
+        for (int y = m_range[i][1]; y <= m_range[i][3]; ++y)
+            for (int x = m_range[i][0]; x <= m_range[i][2]; ++x)
+                m_entries[fill[size_t(y) * m_cols + x]++] = int(i);
 }
 
 int NuvSegmentGrid::col(double x) const
@@ -73,7 +83,7 @@ int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDista
                              double& distance)
 {
     distance = kInf;
-    if (m_cells.empty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
+    if (m_entries.empty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
         return -1;
     ++m_query;
     int best = -1;
@@ -92,7 +102,9 @@ int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDista
     const double dY = u.y() != 0 ? m_cell / std::abs(u.y()) : kInf;
     double entered = 0;
     while (cx >= 0 && cy >= 0 && cx < m_cols && cy < m_rows && entered <= maxDistance) {
-        for (int i : m_cells[size_t(cy) * m_cols + cx]) {
+        const size_t cell = size_t(cy) * m_cols + cx;
+        for (size_t e = m_start[cell]; e < m_start[cell + 1]; ++e) {
+            const int i = m_entries[e];
             if (m_stamp[i] == m_query || i == skipA || i == skipB)
                 continue;
             m_stamp[i] = m_query;
@@ -116,8 +128,13 @@ bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double toler
 {
     if (s.ring == t.ring && (s.v0 == t.v0 || s.v0 == t.v1 || s.v1 == t.v0 || s.v1 == t.v1))
         return false;
+    if (std::max(s.a.x(), s.b.x()) + tolerance < std::min(t.a.x(), t.b.x())
+        || std::max(t.a.x(), t.b.x()) + tolerance < std::min(s.a.x(), s.b.x())
+        || std::max(s.a.y(), s.b.y()) + tolerance < std::min(t.a.y(), t.b.y())
+        || std::max(t.a.y(), t.b.y()) + tolerance < std::min(s.a.y(), s.b.y()))
+        return false;
     const QPointF d1 = s.b - s.a, d2 = t.b - t.a;
-    const double l1 = std::hypot(d1.x(), d1.y()), l2 = std::hypot(d2.x(), d2.y());
+    const double l1 = std::sqrt(d1.x() * d1.x() + d1.y() * d1.y()), l2 = std::sqrt(d2.x() * d2.x() + d2.y() * d2.y());
     if (!(l1 > 0) || !(l2 > 0))
         return false;
     // Signed distances of each segment's ends from the other's line.

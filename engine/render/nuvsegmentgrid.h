@@ -32,10 +32,10 @@ public:
     {
         for (int y = 0; y < m_rows; ++y)
             for (int x = 0; x < m_cols; ++x) {
-                const std::vector<int>& cell = m_cells[size_t(y) * m_cols + x];
-                for (size_t m = 0; m < cell.size(); ++m)
-                    for (size_t n = m + 1; n < cell.size(); ++n) {
-                        const int i = cell[m], j = cell[n];
+                const size_t cell = size_t(y) * m_cols + x, end = m_start[cell + 1];
+                for (size_t m = m_start[cell]; m < end; ++m)
+                    for (size_t n = m + 1; n < end; ++n) {
+                        const int i = m_entries[m], j = m_entries[n];
                         // Each pair is tested in the first cell the two share.
                         if (std::max(m_range[i][0], m_range[j][0]) != x || std::max(m_range[i][1], m_range[j][1]) != y)
                             continue;
@@ -54,7 +54,8 @@ private:
     int row(double y) const;
 
     const std::vector<NuvSegment>& m_segments;
-    std::vector<std::vector<int>> m_cells;
+    std::vector<size_t> m_start; // per cell, where its segments start in m_entries (one more at the end)
+    std::vector<int> m_entries;
     std::vector<std::array<int, 4>> m_range; // cells each segment covers: x0, y0, x1, y1
     std::vector<unsigned> m_stamp;
     unsigned m_query = 0;
