@@ -98,6 +98,9 @@ bool NuvOgreContext::startWith(const std::string& plugin, QString& reason)
             OGRE_EXCEPT(Ogre::Exception::ERR_RENDERINGAPI_ERROR, plugin + " offers no render system", "start");
         Ogre::RenderSystem* system = systems.front();
         m_pRoot->setRenderSystem(system);
+        // Everything runs on the GUI thread: no background loading threads.
+        if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(m_pRoot->getWorkQueue()))
+            queue->setWorkerThreadCount(0);
         m_pRoot->initialise(false);
         Ogre::NameValuePairList params;
         params["hidden"] = "true";
