@@ -19,7 +19,7 @@ bool NuvBackgroundPainter::solidColour(const NuvPresentation* doc, QColor& colou
     return true;
 }
 
-void NuvBackgroundPainter::paint(QPainter& p, const NuvPresentation* doc, NuvTheme* theme, const QSize& area,
+void NuvBackgroundPainter::paint(QPainter& p, const NuvPresentation* doc, const QSize& area,
                                  const QRect& tile, double time)
 {
     QColor colour;
@@ -27,23 +27,22 @@ void NuvBackgroundPainter::paint(QPainter& p, const NuvPresentation* doc, NuvThe
         p.fillRect(QRect(QPoint(0, 0), tile.size()), colour);
         return;
     }
-    const QImage image = picture(doc, theme, area, tile, time);
+    const QImage image = picture(doc, area, tile, time);
     if (!image.isNull())
         p.drawImage(0, 0, image);
 }
 
 // Background kinds painted from textures or gradients, for the tile; the
 // last one is kept, since it only changes with the area, tile or define.
-QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, NuvTheme* theme, const QSize& areaSize,
+QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& areaSize,
                                      const QRect& tile, double time)
 {
     const NuvAttribute* bg = doc->m_pBackground->m_pAttribute;
     const QString type = bg->attrValue("backgroundtype", "color", true);
-    NuvMaterial::Source source{theme, QString(), doc->m_szFile, time};
     auto material = [&](const QString& define, const QString& suffix, NuvMaterial& m) {
         QMap<QString, QString> attrs;
         getXmlAttribute(define, attrs);
-        m.setTexture(attrs.value("texture" + suffix), source);
+        m.setTexture(attrs.value("texture" + suffix), doc->m_szFile);
         m.setRepeat(false);
         m.setTransform(attrs.value("texturetransform" + suffix), attrs.value("textureanimation" + suffix), time);
         return !m.isSolid();
@@ -81,12 +80,12 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, NuvTheme* theme
     if (type == QLatin1String("gradient")) {
         NuvMaterial m;
         m.setBoxSize(area.size());
-        m.setTexture(bg->attrValue("backgroundgradient", "<custome/>", true), source);
+        m.setTexture(bg->attrValue("backgroundgradient", "<custome/>", true), doc->m_szFile);
         m.setRepeat(false);
         p.drawImage(tile.topLeft(), cover(m, area));
     } else if (type == QLatin1String("image")) {
         NuvMaterial m;
-        m.setPicture(bg->attrValue("backgroundimage", ""), source);
+        m.setPicture(bg->attrValue("backgroundimage", ""), doc->m_szFile);
         if (!m.isSolid())
             p.drawImage(tile.topLeft(), cover(m, area));
     } else if (type == QLatin1String("sky")) {

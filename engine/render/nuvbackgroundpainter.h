@@ -8,7 +8,6 @@
 #include <QString>
 
 class NuvPresentation;
-class NuvTheme;
 class QPainter;
 
 // Paints a document's background under the scene: a colour, a gradient, an
@@ -22,11 +21,11 @@ public:
     // the document but not drawn); false for any other kind.
     static bool solidColour(const NuvPresentation* doc, QColor& colour);
     // Paints the tile of an area of the given size; p draws in tile pixels.
-    void paint(QPainter& p, const NuvPresentation* doc, NuvTheme* theme, const QSize& area, const QRect& tile,
+    void paint(QPainter& p, const NuvPresentation* doc, const QSize& area, const QRect& tile,
                double time);
 
 private:
-    QImage picture(const NuvPresentation* doc, NuvTheme* theme, const QSize& area, const QRect& tile, double time);
+    QImage picture(const NuvPresentation* doc, const QSize& area, const QRect& tile, double time);
 
     QString m_szKey;
     QImage m_picture;

@@ -81,14 +81,14 @@ QImage NuvMaterial::loadTexture(const QString& absolutePath)
     return image;
 }
 
-void NuvMaterial::setPicture(const QString& path, const Source& source)
+void NuvMaterial::setPicture(const QString& path, const QString& documentFile)
 {
     m_bRepeat = false;
-    m_texture = path.isEmpty() ? QImage() : loadTexture(resolveMediaPath(path, source.documentFile));
+    m_texture = path.isEmpty() ? QImage() : loadTexture(resolveMediaPath(path, documentFile));
     m_mips.clear();
 }
 
-void NuvMaterial::setTexture(const QString& value, const Source& source)
+void NuvMaterial::setTexture(const QString& value, const QString& documentFile)
 {
     QString texture, multi;
     parseMultiTexture(value, texture, multi);
@@ -99,7 +99,7 @@ void NuvMaterial::setTexture(const QString& value, const Source& source)
     if (texture.startsWith(QLatin1String("<custome")))
         buildGradient(texture);
     else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
-        m_texture = loadTexture(resolveMediaPath(texture, source.documentFile));
+        m_texture = loadTexture(resolveMediaPath(texture, documentFile));
     m_multi = multi.isEmpty() ? QImage() : premultiplied(NuvMultiTexture::compose(multi, kMultiSize));
 }
 

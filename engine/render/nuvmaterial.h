@@ -7,8 +7,6 @@
 #include <QTransform>
 #include <QVector>
 
-class NuvTheme;
-
 // A background material painted in software: a texture, a gradient define
 // and a multi-texture define, in texture space (u, v) where one repeat
 // spans 0..1 and v runs downwards.
@@ -19,20 +17,12 @@ class NuvTheme;
 class NUVENGINE_EXPORT NuvMaterial
 {
 public:
-    struct Source
-    {
-        NuvTheme* theme = nullptr;
-        QString themeName;
-        QString documentFile; // for media stored beside a moved document
-        double time = 0;      // seconds, for texture animation
-    };
-
     // A plain picture spread once, not repeated.
-    void setPicture(const QString& path, const Source& source);
+    void setPicture(const QString& path, const QString& documentFile);
     // A texture value as documents store it: a media path, a gradient
     // define ("<custome…"), and after "|" a multi-texture define. Repeats
     // unless spread once.
-    void setTexture(const QString& value, const Source& source);
+    void setTexture(const QString& value, const QString& documentFile);
     void setRepeat(bool repeat) { m_bRepeat = repeat; }
     void setTransform(const QString& transform, const QString& animation, double time);
     // The texture's size in texture space per box unit, used by gradients

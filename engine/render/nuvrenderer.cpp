@@ -375,7 +375,7 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     QPainter p(&target);
     if (background && !solid) {
         p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-        m_background.paint(p, doc, m_pWidget->m_pTheme, m_area, tile, m_fTime);
+        m_background.paint(p, doc, m_area, tile, m_fTime);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     p.translate(-tile.topLeft());
