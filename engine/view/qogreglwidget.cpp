@@ -230,11 +230,8 @@ bool QOgreGLWidget::pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& wo
     NuvProjector projector;
     projector.setup(size(), NuvProjector::documentAspect(m_pPresentation), camera->getFOVy().valueRadians());
     const Ogre::Affine3 toWorld = camera->getViewMatrix().inverse();
-    const QPointF c = projector.centre();
-    const Ogre::Vector3 local(Ogre::Real((pos.x() - c.x()) / projector.focal()),
-                              Ogre::Real(-(pos.y() - c.y()) / projector.focal()), -1);
     const Ogre::Vector3 origin = toWorld.getTrans();
-    const Ogre::Vector3 dir = toWorld.linear() * local;
+    const Ogre::Vector3 dir = toWorld.linear() * projector.rayThrough(pos);
     if (std::abs(dir.z) < 1e-9)
         return false;
     const double t = (z - origin.z) / dir.z;

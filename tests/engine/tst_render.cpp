@@ -178,6 +178,8 @@ private slots:
     void textureAnimationFollowsSlideTime();
     void reflectionShowsFainterMirroredCopy();
     void meshesRebuiltOnlyForGeometryEdits();
+    void pickingHitsMeshesNearestFirst_data();
+    void pickingHitsMeshesNearestFirst();
     void sameInputsSamePixels();
     void transparentBackground();
     void tilesMatchWholeRender();
@@ -497,6 +499,41 @@ void TestRender::meshesRebuiltOnlyForGeometryEdits()
     QVERIFY(bevelled.get() != meshes.get());
     node->m_pText->m_pAttribute->setAttrValue("text", "Meshes");
     QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text)->parts().size(), 6);
+}
+
+void TestRender::pickingHitsMeshesNearestFirst_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("picked"); // node id, 0 for none
+
+    // A torus (id 3) in the middle before a backdrop (id 6), a box (id 4)
+    // in front of its right side and a thin plate (id 5) turned almost
+    // edge-on at the left.
+    QTest::newRow("through the hole") << QPoint(320, 176) << 6;
+    QTest::newRow("the ring") << QPoint(320, 176 - 54) << 3;
+    QTest::newRow("the box before the ring") << QPoint(320 + 54, 176) << 4;
+    QTest::newRow("the plate's side") << QPoint(320 - 144, 176) << 5;
+    QTest::newRow("nothing") << QPoint(40, 40) << 0;
+}
+
+void TestRender::pickingHitsMeshesNearestFirst()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, picked);
+
+    const QString nodes =
+        "<node nodeid='3' type='basenode' width='40' height='40' depth='10' animatestyle='0'>"
+        "<shapeelement shapetype='tour' innerdiameter='0.5'/></node>"
+        "<node nodeid='4' type='basenode' width='8' height='8' depth='4' pos='15,0,20' animatestyle='0'>"
+        "<shapeelement shapetype='cube'/></node>"
+        "<node nodeid='5' type='basenode' width='20' height='20' depth='2' pos='-40,0,0' use_euler='1' "
+        "rotate='0,85,0' animatestyle='0'><shapeelement/></node>"
+        "<node nodeid='6' type='basenode' width='60' height='50' depth='1' pos='0,0,-20' animatestyle='0'>"
+        "<shapeelement/></node>";
+    Scene s(documentXml(nodes));
+    QVERIFY(s.loaded);
+    NuvNode* node = s.view.nodeAt(at);
+    QCOMPARE(node ? node->nodeId() : 0, picked);
 }
 
 void TestRender::sameInputsSamePixels()
