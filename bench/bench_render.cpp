@@ -11,6 +11,7 @@
 #include "nuvattribute.h"
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
+#include "nuvogrecontext.h"
 #include "nuvpresentation.h"
 #include "nuvrenderer.h"
 #include "nuvslide.h"
@@ -170,7 +171,8 @@ int main(int argc, char* argv[])
     const double ms = frameMs(view);
     double meshes = 0, afterEdit = 0;
     rebuildMs(meshes, afterEdit);
-    std::printf("cores: %d\n", QThread::idealThreadCount());
+    std::printf("cores: %d; %s\n", QThread::idealThreadCount(),
+                qPrintable(NuvOgreContext::instance().renderSystemName()));
     std::printf("render %dx%d, 4x multisampling, two-line extruded text: %.2f ms/frame (median of %d runs of %d "
                 "frames)\n",
                 kWidth, kHeight, ms, kRuns, kFramesPerRun);

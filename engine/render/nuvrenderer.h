@@ -33,7 +33,6 @@ public:
 
     // The whole area that renders cover, in pixels; tiles are parts of it.
     void setArea(const QSize& area);
-    const NuvProjector& projector() const { return m_projector; }
     // Renders the part of the area at tile into target (of the tile's size,
     // ARGB32 premultiplied). Returns true when the picture is opaque
     // everywhere (a background was drawn).
