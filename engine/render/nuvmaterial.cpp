@@ -105,13 +105,13 @@ void NuvMaterial::setTexture(const QString& value, const QString& documentFile)
 
 void NuvMaterial::setTransform(const QString& transform, const QString& animation, double time)
 {
-    double values[5], moves[5] = {0, 0, 0, 0, 0};
-    m_bTransform = NuvMaterialBuilder::parseTextureValues(transform, values);
-    if (!m_bTransform)
-        return;
-    if (NuvMaterialBuilder::parseTextureValues(animation, moves))
-        for (int i = 0; i < 5; ++i)
-            values[i] += moves[i] * time;
+    // An animation without a transform moves the plain placement.
+    double values[5] = {0, 0, 0, 1, 1}, moves[5];
+    const bool placed = NuvMaterialBuilder::parseTextureValues(transform, values);
+    const bool moving = NuvMaterialBuilder::parseTextureValues(animation, moves);
+    m_bTransform = placed || moving;
+    for (int i = 0; moving && i < 5; ++i)
+        values[i] += moves[i] * time;
     NuvMaterialBuilder::textureMap(values, m_map);
 }
 

@@ -116,9 +116,9 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const Q
     l.reflect = a->attrValue(prefix + "texturereflect", 0) != 0;
     l.mirror = a->attrValue(prefix + "texturemirror", 0) != 0;
     l.culling = a->attrValue(prefix + "culling", 0) != 0;
-    l.hasTransform = NuvMaterialBuilder::parseTextureValues(a->attrValue(prefix + "texturetransform", ""), l.transform);
-    // An animation moves a transform; alone it starts from the plain placement.
-    l.hasAnimation = l.hasTransform && parseTextureValues(a->attrValue(prefix + "textureanimation", ""), l.animation);
+    // An animation without a transform moves the plain placement.
+    l.hasAnimation = parseTextureValues(a->attrValue(prefix + "textureanimation", ""), l.animation);
+    l.hasTransform = parseTextureValues(a->attrValue(prefix + "texturetransform", ""), l.transform) || l.hasAnimation;
     return l;
 }
 

@@ -38,7 +38,7 @@ public:
         bool culling = false;      // back faces are never drawn
         bool repeat = true;        // pictures of image nodes are spread once
         bool lit = true;           // false: the picture's own colours
-        bool hasTransform = false;
+        bool hasTransform = false; // placed by transform and animation
         bool hasAnimation = false;
         double transform[5] = {0, 0, 0, 1, 1}; // scroll u, v, turn (degrees), scale u, v
         double animation[5] = {0, 0, 0, 0, 0}; // the same per second of slide time

@@ -409,6 +409,7 @@ void TestRender::styleAttributeChangesPicture_data()
         row("texturemirror", tiled, part + "texturemirror='1'");
         row("texturetransform", texture, part + "texturetransform='0.25,0.1,30,0.5,0.5'");
         row("textureanimation", tiled, part + "textureanimation='0.2,0.1,10,0,0'", 1.5f);
+        row("textureanimation alone", texture, part + "textureanimation='0.2,0.1,10,0,0'", 1.5f);
         // Culling hides the inside of a see-through object.
         row("culling", "fillalpha='0.5' bevelalpha='0.5' ", part + "culling='1'");
     }
