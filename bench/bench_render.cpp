@@ -103,7 +103,7 @@ void rebuildMs(double& meshes, double& frameAfterEdit)
         node->m_pText->m_pAttribute->setFloatValue("bevelheight", 0.5f + 0.01f * r);
         QElapsedTimer timer;
         timer.start();
-        const auto built = NuvNodeMeshes::of(node, NuvOutline::Text);
+        const auto built = NuvNodeMeshes::of(node, NuvOutline::Text, NuvNodeMeshes::tolerance(kHeight));
         build.push_back(timer.nsecsElapsed() / 1e6);
         if (built->parts().size() != 20)
             std::fprintf(stderr, "expected 20 letters, got %d\n", int(built->parts().size()));
@@ -168,14 +168,20 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the benchmark scene did not load\n");
         return 1;
     }
+    int triangles = 0;
+    for (const NuvNodeMeshes::Part& part :
+         NuvNodeMeshes::of(view.doc.currentSlide()->m_pRoot->m_children.first(), NuvOutline::Text,
+                           NuvNodeMeshes::tolerance(kHeight))
+             ->parts())
+        triangles += part.mesh.triangleCount();
     const double ms = frameMs(view);
     double meshes = 0, afterEdit = 0;
     rebuildMs(meshes, afterEdit);
     std::printf("cores: %d; %s\n", QThread::idealThreadCount(),
                 qPrintable(NuvOgreContext::instance().renderSystemName()));
-    std::printf("render %dx%d, 4x multisampling, two-line extruded text: %.2f ms/frame (median of %d runs of %d "
-                "frames)\n",
-                kWidth, kHeight, ms, kRuns, kFramesPerRun);
+    std::printf("render %dx%d, 4x multisampling, two-line extruded text (%d triangles): %.2f ms/frame (median of %d "
+                "runs of %d frames)\n",
+                kWidth, kHeight, triangles, ms, kRuns, kFramesPerRun);
     std::printf("style edit of a 20-letter text: meshes rebuilt in %.2f ms; next frame %.2f ms (medians of %d)\n",
                 meshes, afterEdit, kRuns);
     saveFrames(QCoreApplication::applicationDirPath() + "/../render_frames");

@@ -12,6 +12,10 @@
 
 namespace {
 
+// Curves are never finer than this, nor coarser (units).
+const double kFinestTolerance = 1.0 / 512;
+const double kCoarsestTolerance = 1.0 / 16;
+
 // Style keys that only colour a section; editing them keeps the meshes.
 bool isMaterialKey(const QString& key)
 {
@@ -36,9 +40,10 @@ const QStringList& solidTypes()
     return types;
 }
 
-NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding)
+NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding, double tolerance)
 {
     NuvExtrudeParams p;
+    p.tolerance = tolerance;
     p.depth = depth;
     p.bevelType = a->attrValue("bevel", 0);
     p.bevelHeight = qMax(0.0, a->attrValue("bevelheight", 0.0));
@@ -59,12 +64,13 @@ struct CacheKey
 {
     const void* node;
     int kind;
-    bool operator==(const CacheKey& o) const { return node == o.node && kind == o.kind; }
+    double tolerance;
+    bool operator==(const CacheKey& o) const { return node == o.node && kind == o.kind && tolerance == o.tolerance; }
 };
 
 uint qHash(const CacheKey& k, uint seed = 0)
 {
-    return ::qHash(quintptr(k.node), seed) ^ uint(k.kind);
+    return ::qHash(quintptr(k.node), seed) ^ uint(k.kind) ^ ::qHash(k.tolerance, seed);
 }
 
 struct CacheEntry
@@ -98,16 +104,22 @@ QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
     return key;
 }
 
-std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind)
+double NuvNodeMeshes::tolerance(int frameHeight)
 {
-    CacheEntry& entry = cache()[CacheKey{node, int(kind)}];
+    const double quarterPixel = 0.25 * 100 / qMax(1, frameHeight);
+    return qBound(kFinestTolerance, std::exp2(std::floor(std::log2(quarterPixel))), kCoarsestTolerance);
+}
+
+std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance)
+{
+    CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance}];
     entry.lastUsed = g_nSweep;
     if (entry.meshes && entry.revision == node->geometryRevision())
         return entry.meshes;
     // Attributes changed: rebuild only when what changed shapes the meshes.
     QString geometry = geometryKey(node, kind);
     if (!entry.meshes || geometry != entry.geometry) {
-        entry.meshes = build(node, kind);
+        entry.meshes = build(node, kind, tolerance);
         entry.geometry = std::move(geometry);
     }
     entry.revision = node->geometryRevision();
@@ -123,14 +135,15 @@ void NuvNodeMeshes::sweep()
     ++g_nSweep;
 }
 
-std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, NuvOutline::Kind kind)
+std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, NuvOutline::Kind kind,
+                                                          double tolerance)
 {
     auto meshes = std::make_shared<NuvNodeMeshes>();
     meshes->m_nId = nextId();
     if (kind == NuvOutline::Shape)
-        meshes->buildShape(node);
+        meshes->buildShape(node, tolerance);
     else if (kind == NuvOutline::Text)
-        meshes->buildText(node);
+        meshes->buildText(node, tolerance);
     else
         meshes->buildMedia(node);
     return meshes;
@@ -143,7 +156,7 @@ void NuvNodeMeshes::addPart(NuvMesh&& mesh, const QRectF& box)
     m_box = m_box.isNull() ? box : m_box.united(box);
 }
 
-void NuvNodeMeshes::buildShape(const NuvNode* node)
+void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
 {
     if (!node->m_pShape)
         return;
@@ -176,12 +189,12 @@ void NuvNodeMeshes::buildShape(const NuvNode* node)
     if (outline->isEmpty())
         return;
     m_bFlat = d <= 0;
-    const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0));
+    const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0), tolerance);
     for (const NuvOutlinePart& part : outline->parts())
         addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
 }
 
-void NuvNodeMeshes::buildText(const NuvNode* node)
+void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
 {
     if (!node->m_pText)
         return;
@@ -191,7 +204,7 @@ void NuvNodeMeshes::buildText(const NuvNode* node)
         return;
     const double depth = a->attrValue("type", 0) == 1 ? qMax(0.0, a->attrValue("depth", 0.0)) : 0.0;
     m_bFlat = depth <= 0;
-    NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1));
+    NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
     // One texture repeat spans the whole text, not each letter.
     params.textureBox = outline->bounds();
     for (const NuvOutlinePart& part : outline->parts())

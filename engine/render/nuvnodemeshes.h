@@ -26,11 +26,14 @@ public:
         QRectF box; // the part's 2D bounds (a letter turns about its centre)
     };
 
-    static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind);
+    // Curves follow the outline within the tolerance, in units (see tolerance()).
+    static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
     // Forgets meshes nothing asked for during the last few sweeps.
     static void sweep();
-    // Builds without the cache (benchmarks time the builder this way).
-    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind);
+    // The tolerance that keeps curves within a quarter pixel on a frame of
+    // the given height where, as in the default view, 100 units span it;
+    // halved or doubled in whole steps, so most sizes share meshes.
+    static double tolerance(int frameHeight);
 
     // Unique for every build, so an uploaded copy knows when it is stale.
     quint64 id() const { return m_nId; }
@@ -48,9 +51,10 @@ public:
     double intersect(const Ogre::Ray& ray, int firstPart, int count) const;
 
 private:
+    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
     static QString geometryKey(const NuvNode* node, NuvOutline::Kind kind);
-    void buildShape(const NuvNode* node);
-    void buildText(const NuvNode* node);
+    void buildShape(const NuvNode* node, double tolerance);
+    void buildText(const NuvNode* node, double tolerance);
     void buildMedia(const NuvNode* node);
     void addPart(NuvMesh&& mesh, const QRectF& box);
 

@@ -164,7 +164,8 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
 void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                              QVector<Item>& out) const
 {
-    std::shared_ptr<const NuvNodeMeshes> meshes = NuvNodeMeshes::of(node, kind);
+    std::shared_ptr<const NuvNodeMeshes> meshes =
+        NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(m_projector.frame().height()));
     if (meshes->isEmpty())
         return;
     Item whole;

@@ -388,7 +388,7 @@ void TestRender::styleAttributeChangesPicture_data()
     QTest::addColumn<QString>("changed");
     QTest::addColumn<float>("time");
 
-    const QString colours = "fillcolor='0.8,0.3,0.2' bevelcolor='0.2,0.4,0.8' bevelheight='1.5' ";
+    const QString colours = "fillcolor='0.8,0.3,0.2' bevelcolor='0.2,0.4,0.8' bevelheight='2.5' ";
     const QString gradient = escape("<custome type='0' angle='30' stops='0:1,0.8,0.2,1;1:0,0,1,1'/>");
     const QString multi = escape("|<multexture texture1='textures/stripes.png' mode1='multiply' tile1='2,2'/>");
     // Every key the colour picker and the style presets write, face and
@@ -414,7 +414,7 @@ void TestRender::styleAttributeChangesPicture_data()
         row("culling", "fillalpha='0.5' bevelalpha='0.5' ", part + "culling='1'");
     }
     QTest::newRow("bevel profile") << colours << "bevel='5'" << 0.0f;
-    QTest::newRow("bevelheight") << colours << "bevelheight='3'" << 0.0f;
+    QTest::newRow("bevelheight") << colours << "bevelheight='4'" << 0.0f;
     QTest::newRow("bevelround") << colours << "bevelround='1'" << 0.0f;
 }
 
@@ -426,7 +426,7 @@ void TestRender::styleAttributeChangesPicture()
 
     // A box turned so its face, bevels and walls all show.
     auto render = [&](const QString& attrs) {
-        Scene s(documentXml(shapeNode(attrs, "20,-30,0", "40,30,8")));
+        Scene s(documentXml(shapeNode(attrs, "20,-30,0", "70,50,12")));
         if (!s.loaded)
             return QImage();
         s.slide()->animate(time);
@@ -484,7 +484,9 @@ void TestRender::meshesRebuiltOnlyForGeometryEdits()
     Scene s(documentXml(textNode("Mesh", "type='1' depth='6' fillcolor='1,0,0' bevelheight='0.5'",
                                  "animatestyle='1' animatelen='2'")));
     NuvNode* node = s.slide()->m_pRoot->m_children.first();
-    const auto meshes = NuvNodeMeshes::of(node, NuvOutline::Text);
+    // The tolerance a 640 x 360 frame asks for.
+    const double tolerance = NuvNodeMeshes::tolerance(360);
+    const auto meshes = NuvNodeMeshes::of(node, NuvOutline::Text, tolerance);
     QCOMPARE(meshes->parts().size(), 4);
     s.render();
     // Frames of an animation and colour edits keep the meshes.
@@ -493,13 +495,18 @@ void TestRender::meshesRebuiltOnlyForGeometryEdits()
     node->m_pText->m_pAttribute->setAttrValue("fillcolor", "0,1,0");
     node->m_pText->m_pAttribute->setAttrValue("beveltexture", "textures/stripes.png");
     s.render();
-    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text).get(), meshes.get());
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance).get(), meshes.get());
+    // A larger frame gets finer curves, and the view's own stay.
+    QVERIFY(NuvNodeMeshes::tolerance(1440) < tolerance);
+    s.render(2560, 1440);
+    s.render();
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance).get(), meshes.get());
     // An edit of the bevel or the text builds new ones.
     node->m_pText->m_pAttribute->setAttrValue("bevelheight", "1");
-    const auto bevelled = NuvNodeMeshes::of(node, NuvOutline::Text);
+    const auto bevelled = NuvNodeMeshes::of(node, NuvOutline::Text, tolerance);
     QVERIFY(bevelled.get() != meshes.get());
     node->m_pText->m_pAttribute->setAttrValue("text", "Meshes");
-    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text)->parts().size(), 6);
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance)->parts().size(), 6);
 }
 
 void TestRender::pickingHitsMeshesNearestFirst_data()
