@@ -62,7 +62,6 @@ public:
         Ogre::Matrix4 projection = Ogre::Matrix4::IDENTITY;
         QColor clear = Qt::transparent; // an opaque background, or none
         bool wireframe = false;
-        double time = 0;
         QVector<Light> lights;
     };
 

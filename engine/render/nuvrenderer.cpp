@@ -323,7 +323,6 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     frame.projection = m_projector.projection(tile, nearPlane, farPlane);
     frame.clear = clear;
     frame.wireframe = m_pWidget->isWireframe();
-    frame.time = m_fTime;
     for (const NuvLightNode* light : m_pWidget->m_pPresentation->m_lights)
         frame.lights.append({lightDirection(light), light->m_diffuse, light->m_specular, light->m_bEnabled});
     return frame;
