@@ -430,6 +430,9 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds_data()
     QTest::newRow("thin letters, wide round bevel") << textPath("il!|") << params(4, 2, 1);
     QTest::newRow("thin letters, two steps") << textPath("ilj") << params(4, 1, 4, true);
     QTest::newRow("star, bevel to the middle") << star(5, 4, 1.5) << params(8, 3, 0);
+    QPainterPath pinhole = polygon(square(5));
+    pinhole.addPath(polygon({{3.05, -0.05}, {2.95, -0.05}, {2.95, 0.05}, {3.05, 0.05}}));
+    QTest::newRow("a pinhole in a wide bevel's way") << pinhole << params(10, 4, 1);
     QTest::newRow("text, bulge") << textPath("Wave 8&") << params(2, 0.6, 9);
     QTest::newRow("text, typical") << textPath("Zelvane\n3D Maker") << params(1, 0.2, 1);
     QTest::newRow("serifs and kerning") << [] {
@@ -458,7 +461,8 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
                      qPrintable(QString("(%1, %2) outside").arg(v.px).arg(v.py)));
     // Seen from the front, cap and bevel cover the outline once: nothing
     // folds over, nothing overlaps.
-    const double wallTop = params.depth / 2 - std::min(params.bevelHeight, params.depth / 2);
+    // (The vertices' z is a float: allow for its rounding.)
+    const double wallTop = params.depth / 2 - std::min(params.bevelHeight, params.depth / 2) - 1e-5 * params.depth;
     QVERIFY(smallestFrontArea(m.bevel, wallTop) > -1e-9);
     QVERIFY(smallestFrontArea(m.face, 0) > -1e-9);
     const double covered = frontArea(m.bevel, wallTop) + frontArea(m.face, 0);
