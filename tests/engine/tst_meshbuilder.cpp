@@ -238,11 +238,18 @@ double smallestFrontArea(const NuvMeshSection& s, double minZ)
     return smallest;
 }
 
-// How far the point lies outside the outline (0 inside or on it).
-double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& polygons, const QPointF& p)
+// The outline in very fine straight lines.
+QList<QPolygonF> finelyFlattened(const QPainterPath& outline)
 {
-    if (outline.contains(p))
-        return 0;
+    const double scale = 1e4 / std::max(outline.boundingRect().width(), outline.boundingRect().height());
+    QList<QPolygonF> polygons;
+    for (const QPolygonF& poly : outline.toSubpathPolygons(QTransform::fromScale(scale, scale)))
+        polygons << QTransform::fromScale(1 / scale, 1 / scale).map(poly);
+    return polygons;
+}
+
+double distanceToLines(const QList<QPolygonF>& polygons, const QPointF& p)
+{
     double best = 1e300;
     for (const QPolygonF& poly : polygons)
         for (int i = 0; i + 1 < poly.size(); ++i) {
@@ -253,6 +260,12 @@ double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& poly
             best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
         }
     return best;
+}
+
+// How far the point lies outside the outline (0 inside or on it).
+double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& polygons, const QPointF& p)
+{
+    return outline.contains(p) ? 0 : distanceToLines(polygons, p);
 }
 
 // The front bevel's height above the wall's top at (x, y), in shares of the
@@ -312,6 +325,8 @@ private slots:
     void everyProfileGivesItsOwnCrossSection();
     void flatFaceWithoutDepth_data();
     void flatFaceWithoutDepth();
+    void curvesFollowTheirToleranceClosely_data();
+    void curvesFollowTheirToleranceClosely();
     void wallNormalsSmoothOnCurvesSplitAtCorners_data();
     void wallNormalsSmoothOnCurvesSplitAtCorners();
     void textureCoordinatesRunOnFromBevelToWall();
@@ -452,9 +467,7 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
     QCOMPARE(invalidData(m), QString());
     QCOMPARE(openOrTwistedEdge(m), QString());
     // On or inside the outline, give or take the curves' flattening.
-    QList<QPolygonF> polygons;
-    for (const QPolygonF& poly : outline.toSubpathPolygons(QTransform::fromScale(1000, 1000)))
-        polygons << QTransform::fromScale(1e-3, 1e-3).map(poly);
+    const QList<QPolygonF> polygons = finelyFlattened(outline);
     for (const NuvMeshSection* s : all(m))
         for (const NuvMeshVertex& v : s->vertices)
             QVERIFY2(distanceOutside(outline, polygons, QPointF(v.px, v.py)) <= params.tolerance,
@@ -565,6 +578,36 @@ void TestMeshBuilder::flatFaceWithoutDepth()
     QCOMPARE(m.maxZ, 0.f);
     QVERIFY(smallestFrontArea(m.face, 0) >= 0);
     QVERIFY(std::abs(frontCapArea(m) - frontCapArea(NuvMeshBuilder::extrude(text, params(1)))) < 1e-6);
+}
+
+void TestMeshBuilder::curvesFollowTheirToleranceClosely_data()
+{
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("coarse") << 0.1;
+    QTest::newRow("default") << 0.01;
+    QTest::newRow("fine") << 0.001;
+}
+
+// A circle's wall stays within the tolerance of the circle, and uses no more
+// segments than that needs.
+void TestMeshBuilder::curvesFollowTheirToleranceClosely()
+{
+    QFETCH(double, tolerance);
+    NuvExtrudeParams p = params(1);
+    p.tolerance = tolerance;
+    const QPainterPath outline = circle(10);
+    const QList<QPolygonF> curve = finelyFlattened(outline);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, p);
+    double worst = 0;
+    const NuvMeshSection& s = m.side;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const NuvMeshVertex &a = s.vertices[s.indices[i + e]], &b = s.vertices[s.indices[i + (e + 1) % 3]];
+            QVERIFY(distanceToLines(curve, QPointF(a.px, a.py)) < 1e-3 * tolerance);
+            if (a.pz == b.pz)
+                worst = std::max(worst, distanceToLines(curve, QPointF((a.px + b.px) / 2.0, (a.py + b.py) / 2.0)));
+        }
+    QVERIFY2(worst <= tolerance && worst >= tolerance / 20, qPrintable(QString("off by up to %1").arg(worst)));
 }
 
 void TestMeshBuilder::wallNormalsSmoothOnCurvesSplitAtCorners_data()
