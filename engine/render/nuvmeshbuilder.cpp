@@ -31,22 +31,9 @@ Vec3 average(const Vec3& a, const Vec3& b)
     return unit3({a.x + b.x, a.y + b.y, a.z + b.z}, a);
 }
 
-double cross2(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
-
 double length2(const QPointF& a)
 {
     return std::sqrt(a.x() * a.x() + a.y() * a.y());
-}
-
-double signedArea(const NuvContour& c)
-{
-    double a = 0;
-    for (size_t i = 0, n = c.size(); i < n; ++i)
-        a += cross2(c[i], c[(i + 1) % n]);
-    return a / 2;
 }
 
 // ------------------------------------------------------------ the outline
@@ -57,7 +44,7 @@ bool redundant(const QPointF& a, const QPointF& b, const QPointF& c, double eps)
 {
     const QPointF ab = b - a, bc = c - b;
     const double la = length2(ab), lc = length2(bc);
-    return la <= eps || lc <= eps || std::abs(cross2(ab, bc)) <= 1e-12 * la * lc;
+    return la <= eps || lc <= eps || std::abs(crossZ(ab, bc)) <= 1e-12 * la * lc;
 }
 
 NuvContour cleaned(const QPolygonF& poly, double eps)
@@ -125,23 +112,6 @@ bool filledBy(NuvTessellator::Rule rule, int winding)
     return winding % 2 != 0;
 }
 
-int windingAround(const NuvContour& c, const QRectF& bounds, const QPointF& q)
-{
-    if (!bounds.contains(q))
-        return 0;
-    int wn = 0;
-    for (size_t i = 0, n = c.size(); i < n; ++i) {
-        const QPointF &a = c[i], &b = c[(i + 1) % n];
-        if (a.y() <= q.y()) {
-            if (b.y() > q.y() && cross2(b - a, q - a) > 0)
-                ++wn;
-        } else if (b.y() <= q.y() && cross2(b - a, q - a) < 0) {
-            --wn;
-        }
-    }
-    return wn;
-}
-
 bool contoursMeet(const std::vector<NuvContour>& contours, double size)
 {
     std::vector<NuvSegment> segments;
@@ -166,7 +136,7 @@ std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessel
             return out;
         for (const NuvContour& c : boundary) {
             NuvContour clean = cleaned(QPolygonF(QVector<QPointF>(c.begin(), c.end())), 1e-9 * size);
-            if (clean.size() >= 3 && std::abs(signedArea(clean)) > 1e-12 * size * size)
+            if (clean.size() >= 3 && std::abs(contourArea(clean)) > 1e-12 * size * size)
                 out.push_back(std::move(clean));
         }
         return out;
@@ -187,7 +157,7 @@ std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessel
         const QPointF probe = (a + b) / 2 + QPointF(-d.y(), d.x()) * std::min(1e-7 * size, length2(b - a) / 4);
         int left = 0;
         for (size_t o = 0; o < contours.size(); ++o)
-            left += windingAround(contours[o], bounds[o], probe);
+            left += bounds[o].contains(probe) ? windingNumber(contours[o], probe) : 0;
         // Crossing the edge from its left to its right lowers the winding by one.
         const bool leftFilled = filledBy(rule, left), rightFilled = filledBy(rule, left - 1);
         turn[i] = leftFilled == rightFilled ? 0 : leftFilled ? 1 : -1;

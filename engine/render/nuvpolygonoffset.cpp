@@ -21,16 +21,6 @@ const double kMedialMargin = 0.9;
 // at this angle (a conservative, shorter path).
 const double kMinSine = 0.25;
 
-double dot(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.x() + a.y() * b.y();
-}
-
-double cross(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
-
 double length(const QPointF& a)
 {
     return std::sqrt(a.x() * a.x() + a.y() * a.y());
@@ -47,7 +37,7 @@ QPointF unit(const QPointF& a)
 // face each other head on.
 bool miter(const QPointF& a, const QPointF& b, QPointF& out)
 {
-    const double d = 1 + dot(a, b);
+    const double d = 1 + QPointF::dotProduct(a, b);
     if (d < 1e-9)
         return false;
     out = (a + b) / d;
@@ -113,7 +103,7 @@ void NuvPolygonOffset::splitSharpReflexCorners(const std::vector<NuvContour>& in
         for (int k = 0; k < n; ++k) {
             const QPointF before = inwardNormal((k + n - 1) % n), after = inwardNormal(k);
             const QPointF dirBefore(before.y(), -before.x()), dirAfter(after.y(), -after.x());
-            if (split && cross(dirBefore, dirAfter) < 0 && dot(before, after) < 0) {
+            if (split && crossZ(dirBefore, dirAfter) < 0 && QPointF::dotProduct(before, after) < 0) {
                 // A second vertex at the same place, joined by an edge that
                 // faces along the corner's bisector.
                 QPointF bisector = unit(before + after);
@@ -186,7 +176,7 @@ void NuvPolygonOffset::runWavefront(int contour)
         const double now = std::max(na.born, nb.born);
         const QPointF pa = na.origin + na.velocity * (now - na.born);
         const QPointF pb = nb.origin + nb.velocity * (now - nb.born);
-        const double len = dot(pb - pa, dir), rate = dot(nb.velocity - na.velocity, dir);
+        const double len = QPointF::dotProduct(pb - pa, dir), rate = QPointF::dotProduct(nb.velocity - na.velocity, dir);
         if (rate >= 0)
             return;
         const double at = now + std::max(0.0, len) / -rate;
@@ -268,7 +258,7 @@ double NuvPolygonOffset::medialInset(int node, NuvSegmentGrid& outline)
         return n.medial = kInf;
     // At ray distance s the node is at inset born + s / speed and (r - s) * sine
     // from the line of the edge met.
-    const double sine = std::abs(dot(u, m_normals[hit]));
+    const double sine = std::abs(QPointF::dotProduct(u, m_normals[hit]));
     const double s = std::max(0.0, (r * sine - n.born) / (1 / speed + sine));
     return n.medial = n.born + s / speed;
 }
@@ -310,21 +300,6 @@ void NuvPolygonOffset::smoothWidths()
 
 namespace {
 
-int windingAround(const std::vector<QPointF>& loop, const QPointF& q)
-{
-    int wn = 0;
-    for (size_t i = 0, n = loop.size(); i < n; ++i) {
-        const QPointF &a = loop[i], &b = loop[(i + 1) % n];
-        if (a.y() <= q.y()) {
-            if (b.y() > q.y() && cross(b - a, q - a) > 0)
-                ++wn;
-        } else if (b.y() <= q.y() && cross(b - a, q - a) < 0) {
-            --wn;
-        }
-    }
-    return wn;
-}
-
 QRectF boundsOf(const std::vector<QPointF>& loop)
 {
     double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
@@ -358,8 +333,8 @@ std::vector<int> NuvPolygonOffset::faultyVertices(const std::vector<double>& sha
                 const int a = first + k, b = first + (k + 1) % n;
                 // The band turns left all round, whichever diagonal splits it.
                 const QPointF &a0 = before[a], &b0 = before[b], &a1 = at[a], &b1 = at[b];
-                if (cross(b0 - a0, b1 - a0) < -foldTolerance || cross(b1 - a0, a1 - a0) < -foldTolerance
-                    || cross(b0 - a0, a1 - a0) < -foldTolerance || cross(b1 - b0, a1 - b0) < -foldTolerance)
+                if (crossZ(b0 - a0, b1 - a0) < -foldTolerance || crossZ(b1 - a0, a1 - a0) < -foldTolerance
+                    || crossZ(b0 - a0, a1 - a0) < -foldTolerance || crossZ(b1 - b0, a1 - b0) < -foldTolerance)
                     found.insert(found.end(), {a, b});
             }
         }
@@ -400,7 +375,7 @@ std::vector<int> NuvPolygonOffset::faultyVertices(const std::vector<double>& sha
         for (const QPointF& probe : {outlines[c][0], rings[c][0]})
             for (size_t d = 0; d < m_contours.size(); ++d)
                 if (d != c && bounds[d].contains(probe)
-                    && windingAround(outlines[d], probe) != windingAround(rings[d], probe))
+                    && windingNumber(outlines[d], probe) != windingNumber(rings[d], probe))
                     for (int k = 0; k < int(m_contours[d].size()); ++k)
                         found.push_back(m_first[d] + k);
     std::sort(found.begin(), found.end());

@@ -1,5 +1,7 @@
 #include "nuvsegmentgrid.h"
 
+#include "nuvcontour.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,20 +11,15 @@ namespace {
 const double kInf = std::numeric_limits<double>::infinity();
 const int kMaxCells = 1024; // per side
 
-double cross(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
-
 bool rayHits(const QPointF& p, const QPointF& u, const NuvSegment& s, double& r)
 {
     const QPointF e = s.b - s.a;
-    const double denom = cross(u, e);
+    const double denom = crossZ(u, e);
     if (denom == 0)
         return false;
     const QPointF w = s.a - p;
-    r = cross(w, e) / denom;
-    const double along = cross(w, u) / denom;
+    r = crossZ(w, e) / denom;
+    const double along = crossZ(w, u) / denom;
     return r > 0 && along >= 0 && along <= 1;
 }
 
@@ -153,8 +150,8 @@ bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double toler
     if (!(l1 > 0) || !(l2 > 0))
         return false;
     // Signed distances of each segment's ends from the other's line.
-    const double ta = cross(d1, t.a - s.a) / l1, tb = cross(d1, t.b - s.a) / l1;
-    const double sa = cross(d2, s.a - t.a) / l2, sb = cross(d2, s.b - t.a) / l2;
+    const double ta = crossZ(d1, t.a - s.a) / l1, tb = crossZ(d1, t.b - s.a) / l1;
+    const double sa = crossZ(d2, s.a - t.a) / l2, sb = crossZ(d2, s.b - t.a) / l2;
     if (!touching) {
         auto apart = [tolerance](double p, double q) {
             return (p > tolerance && q < -tolerance) || (p < -tolerance && q > tolerance);

@@ -121,9 +121,9 @@ QString invalidData(const NuvMesh& m)
     return QString();
 }
 
-// Empty when, with vertices welded by position, every edge is used exactly
-// once in each direction (a closed surface, consistently turned).
-QString openOrTwistedEdge(const NuvMesh& m)
+// How often each directed edge is used, with vertices welded by position
+// (triangles with two corners in one place left out).
+std::map<std::pair<int, int>, int> directedEdges(const NuvMesh& m)
 {
     std::map<std::array<float, 3>, int> ids;
     auto id = [&](const NuvMeshVertex& v) {
@@ -132,16 +132,36 @@ QString openOrTwistedEdge(const NuvMesh& m)
     std::map<std::pair<int, int>, int> used;
     forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
         const int i = id(a), j = id(b), k = id(c);
-        if (i == j || j == k || i == k)
-            return;
-        ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
+        if (i != j && j != k && i != k)
+            ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
     });
+    return used;
+}
+
+// Empty when every edge is used exactly once in each direction (a closed
+// surface, consistently turned).
+QString openOrTwistedEdge(const NuvMesh& m)
+{
+    const auto used = directedEdges(m);
     for (const auto& [edge, count] : used) {
         if (count != 1)
             return QString("an edge used %1 times in one direction").arg(count);
-        auto back = used.find({edge.second, edge.first});
-        if (back == used.end())
+        if (!used.count({edge.second, edge.first}))
             return "an open edge";
+    }
+    return used.empty() ? "no triangles" : QString();
+}
+
+// Empty when every edge is used as often in one direction as in the other:
+// closed, though two pieces may touch along an edge (where contours cross
+// under the odd rule).
+QString unbalancedEdge(const NuvMesh& m)
+{
+    const auto used = directedEdges(m);
+    for (const auto& [edge, count] : used) {
+        auto back = used.find({edge.second, edge.first});
+        if (back == used.end() || back->second != count)
+            return "an edge used more often one way than the other";
     }
     return used.empty() ? "no triangles" : QString();
 }
@@ -160,29 +180,6 @@ int trianglesFacingAgainstNormals(const NuvMesh& m)
     return wrong;
 }
 
-// Empty when, with vertices welded by position, every edge is used as often
-// in one direction as in the other: closed, though two pieces may touch
-// along an edge (where contours cross under the odd rule).
-QString unbalancedEdge(const NuvMesh& m)
-{
-    std::map<std::array<float, 3>, int> ids;
-    auto id = [&](const NuvMeshVertex& v) {
-        return ids.emplace(std::array<float, 3>{v.px, v.py, v.pz}, int(ids.size())).first->second;
-    };
-    std::map<std::pair<int, int>, int> used;
-    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
-        const int i = id(a), j = id(b), k = id(c);
-        if (i != j && j != k && i != k)
-            ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
-    });
-    for (const auto& [edge, count] : used) {
-        auto back = used.find({edge.second, edge.first});
-        if (back == used.end() || back->second != count)
-            return "an edge used more often one way than the other";
-    }
-    return used.empty() ? "no triangles" : QString();
-}
-
 double signedVolume(const NuvMesh& m)
 {
     double v = 0;
@@ -197,45 +194,40 @@ double projectedArea(const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMe
     return ((double(b.px) - a.px) * (double(c.py) - a.py) - (double(c.px) - a.px) * (double(b.py) - a.py)) / 2;
 }
 
+struct SeenFromFront
+{
+    double area = 0;     // folds count negative
+    double smallest = 0; // the most negative triangle (a fold), or 0
+};
+
+// The section's triangles whose corners all pass keep, projected onto the
+// front.
+template <typename F>
+SeenFromFront seenFromFront(const NuvMeshSection& s, F keep)
+{
+    SeenFromFront seen;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
+                            &c = s.vertices[s.indices[i + 2]];
+        if (keep(a) && keep(b) && keep(c)) {
+            const double area = projectedArea(a, b, c);
+            seen.area += area;
+            seen.smallest = std::min(seen.smallest, area);
+        }
+    }
+    return seen;
+}
+
+// The part of a section on the front half, from minZ up.
+SeenFromFront frontHalf(const NuvMeshSection& s, double minZ)
+{
+    return seenFromFront(s, [minZ](const NuvMeshVertex& v) { return v.pz >= minZ; });
+}
+
 // The area of the front cap, seen from the front.
 double frontCapArea(const NuvMesh& m)
 {
-    double area = 0;
-    for (size_t i = 0; i + 2 < m.face.indices.size(); i += 3) {
-        const NuvMeshVertex &a = m.face.vertices[m.face.indices[i]], &b = m.face.vertices[m.face.indices[i + 1]],
-                            &c = m.face.vertices[m.face.indices[i + 2]];
-        if (a.nz > 0)
-            area += projectedArea(a, b, c);
-    }
-    return area;
-}
-
-// Area seen from the front (z > 0 half) of one section's triangles; folds
-// count negative.
-double frontArea(const NuvMeshSection& s, double minZ)
-{
-    double area = 0;
-    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
-        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
-                            &c = s.vertices[s.indices[i + 2]];
-        if (a.pz >= minZ && b.pz >= minZ && c.pz >= minZ)
-            area += projectedArea(a, b, c);
-    }
-    return area;
-}
-
-// The smallest projected area of the section's triangles on the front half
-// (negative: a fold seen from the front).
-double smallestFrontArea(const NuvMeshSection& s, double minZ)
-{
-    double smallest = 0;
-    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
-        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
-                            &c = s.vertices[s.indices[i + 2]];
-        if (a.pz >= minZ && b.pz >= minZ && c.pz >= minZ)
-            smallest = std::min(smallest, projectedArea(a, b, c));
-    }
-    return smallest;
+    return seenFromFront(m.face, [](const NuvMeshVertex& v) { return v.nz > 0; }).area;
 }
 
 // The outline in very fine straight lines.
@@ -476,9 +468,9 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
     // folds over, nothing overlaps.
     // (The vertices' z is a float: allow for its rounding.)
     const double wallTop = params.depth / 2 - std::min(params.bevelHeight, params.depth / 2) - 1e-5 * params.depth;
-    QVERIFY(smallestFrontArea(m.bevel, wallTop) > -1e-9);
-    QVERIFY(smallestFrontArea(m.face, 0) > -1e-9);
-    const double covered = frontArea(m.bevel, wallTop) + frontArea(m.face, 0);
+    QVERIFY(frontHalf(m.bevel, wallTop).smallest > -1e-9);
+    QVERIFY(frontHalf(m.face, 0).smallest > -1e-9);
+    const double covered = frontHalf(m.bevel, wallTop).area + frontHalf(m.face, 0).area;
     const double outlineArea = frontCapArea(NuvMeshBuilder::extrude(outline, ::params(params.depth)));
     QVERIFY2(std::abs(covered - outlineArea) < 1e-4 * outlineArea,
              qPrintable(QString("covered %1 of %2").arg(covered).arg(outlineArea)));
@@ -576,7 +568,7 @@ void TestMeshBuilder::flatFaceWithoutDepth()
     }
     QCOMPARE(m.minZ, 0.f);
     QCOMPARE(m.maxZ, 0.f);
-    QVERIFY(smallestFrontArea(m.face, 0) >= 0);
+    QVERIFY(frontHalf(m.face, 0).smallest >= 0);
     QVERIFY(std::abs(frontCapArea(m) - frontCapArea(NuvMeshBuilder::extrude(text, params(1)))) < 1e-6);
 }
 
