@@ -5,7 +5,6 @@
 #include <QRectF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -17,9 +16,6 @@ const double kInf = std::numeric_limits<double>::infinity();
 // Stop each path this share of the way to the middle of its stroke, so the
 // innermost ring keeps some width.
 const double kMedialMargin = 0.9;
-// Rays that meet an edge at a shallower angle than this count as meeting it
-// at this angle (a conservative, shorter path).
-const double kMinSine = 0.25;
 
 double length(const QPointF& a)
 {
