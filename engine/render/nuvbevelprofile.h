@@ -15,7 +15,8 @@ public:
     struct Point
     {
         double x, h;
-        // Shading breaks here: the profile turns by more than the crease angle.
+        // Shading breaks here: the profile turns by more than 30° (at the ends:
+        // from the wall, which runs straight up, or to the flat face).
         bool crease;
     };
 

@@ -31,22 +31,9 @@ Vec3 average(const Vec3& a, const Vec3& b)
     return unit3({a.x + b.x, a.y + b.y, a.z + b.z}, a);
 }
 
-double cross2(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
-
 double length2(const QPointF& a)
 {
     return std::sqrt(a.x() * a.x() + a.y() * a.y());
-}
-
-double signedArea(const NuvContour& c)
-{
-    double a = 0;
-    for (size_t i = 0, n = c.size(); i < n; ++i)
-        a += cross2(c[i], c[(i + 1) % n]);
-    return a / 2;
 }
 
 // ------------------------------------------------------------ the outline
@@ -57,7 +44,7 @@ bool redundant(const QPointF& a, const QPointF& b, const QPointF& c, double eps)
 {
     const QPointF ab = b - a, bc = c - b;
     const double la = length2(ab), lc = length2(bc);
-    return la <= eps || lc <= eps || std::abs(cross2(ab, bc)) <= 1e-12 * la * lc;
+    return la <= eps || lc <= eps || std::abs(crossZ(ab, bc)) <= 1e-12 * la * lc;
 }
 
 NuvContour cleaned(const QPolygonF& poly, double eps)
@@ -90,8 +77,10 @@ NuvContour cleaned(const QPolygonF& poly, double eps)
 // spikes or contours that are only a line.
 std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double size)
 {
-    // Qt flattens curves to within half a unit of the mapped path.
-    const double scale = 0.5 / tolerance;
+    // Qt's flattening keeps curves well within its threshold of half a unit
+    // of the mapped path: at a quarter unit per tolerance they stay within
+    // about 0.7 of it.
+    const double scale = 0.25 / tolerance;
     const double eps = 1e-9 * size;
     std::vector<NuvContour> out;
     for (const QPolygonF& poly : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
@@ -123,23 +112,6 @@ bool filledBy(NuvTessellator::Rule rule, int winding)
     return winding % 2 != 0;
 }
 
-int windingAround(const NuvContour& c, const QRectF& bounds, const QPointF& q)
-{
-    if (!bounds.contains(q))
-        return 0;
-    int wn = 0;
-    for (size_t i = 0, n = c.size(); i < n; ++i) {
-        const QPointF &a = c[i], &b = c[(i + 1) % n];
-        if (a.y() <= q.y()) {
-            if (b.y() > q.y() && cross2(b - a, q - a) > 0)
-                ++wn;
-        } else if (b.y() <= q.y() && cross2(b - a, q - a) < 0) {
-            --wn;
-        }
-    }
-    return wn;
-}
-
 bool contoursMeet(const std::vector<NuvContour>& contours, double size)
 {
     std::vector<NuvSegment> segments;
@@ -164,7 +136,7 @@ std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessel
             return out;
         for (const NuvContour& c : boundary) {
             NuvContour clean = cleaned(QPolygonF(QVector<QPointF>(c.begin(), c.end())), 1e-9 * size);
-            if (clean.size() >= 3 && std::abs(signedArea(clean)) > 1e-12 * size * size)
+            if (clean.size() >= 3 && std::abs(contourArea(clean)) > 1e-12 * size * size)
                 out.push_back(std::move(clean));
         }
         return out;
@@ -185,7 +157,7 @@ std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessel
         const QPointF probe = (a + b) / 2 + QPointF(-d.y(), d.x()) * std::min(1e-7 * size, length2(b - a) / 4);
         int left = 0;
         for (size_t o = 0; o < contours.size(); ++o)
-            left += windingAround(contours[o], bounds[o], probe);
+            left += bounds[o].contains(probe) ? windingNumber(contours[o], probe) : 0;
         // Crossing the edge from its left to its right lowers the winding by one.
         const bool leftFilled = filledBy(rule, left), rightFilled = filledBy(rule, left - 1);
         turn[i] = leftFilled == rightFilled ? 0 : leftFilled ? 1 : -1;
@@ -209,6 +181,13 @@ struct Row
     Vec3 n;
     NuvMeshSection* section;
     bool joinsNext; // a band of quads runs from this row to the next
+};
+
+// The vertices across the walls and bevels at one outline vertex.
+struct Column
+{
+    std::vector<Row> rows;
+    std::vector<uint32_t> indices; // of each row's vertex in its section
 };
 
 class Extruder
@@ -236,22 +215,27 @@ public:
     void caps(bool front, bool back, double z);
 
 private:
-    std::vector<Row> column(int contour, int k, const QPointF& outward) const;
-    std::vector<uint32_t> addColumn(const std::vector<Row>& rows, double u);
-    void band(const std::vector<Row>& rows, const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
+    void column(int contour, int k, const QPointF& outward, double u, Column& out);
+    void band(const Column& a, const Column& b);
+    void reserve(size_t columns);
 
     NuvMesh& m_mesh;
     const NuvPolygonOffset& m_offset;
     double m_depth, m_bevel;
     QRectF m_box;
     std::vector<NuvBevelProfile::Point> m_profile;
+    std::vector<Vec3> m_pieces;   // per column: the profile pieces' normals
+    std::vector<QPointF> m_rings; // per column: the ring points
 };
 
 // The rows of one column of the walls and bevels at vertex k, from the front
-// face's edge over the front bevel, down the wall and over the back bevel.
-std::vector<Row> Extruder::column(int contour, int k, const QPointF& outward) const
+// face's edge over the front bevel, down the wall and over the back bevel,
+// added to their sections with v running along the surface from the front
+// face's edge.
+void Extruder::column(int contour, int k, const QPointF& outward, double u, Column& out)
 {
-    std::vector<Row> rows;
+    std::vector<Row>& rows = out.rows;
+    rows.clear();
     const double half = m_depth / 2, s = m_bevel;
     const QPointF outline = m_offset.contours()[contour][k];
     const Vec3 wall{outward.x(), outward.y(), 0};
@@ -259,17 +243,25 @@ std::vector<Row> Extruder::column(int contour, int k, const QPointF& outward) co
     const double w = count ? m_offset.width(contour, k) : 0;
     // Normal of profile piece j (from point j to j + 1) on the front; -1 is
     // the wall, count - 1 the face.
-    auto piece = [&](int j) -> Vec3 {
-        if (j < 0)
-            return wall;
-        if (j >= count - 1)
-            return {0, 0, 1};
-        const double dx = m_profile[j + 1].x - m_profile[j].x, dh = m_profile[j + 1].h - m_profile[j].h;
-        const Vec3 nominal = unit3({outward.x() * dh, outward.y() * dh, dx}, wall);
-        return unit3({outward.x() * dh * s, outward.y() * dh * s, dx * w}, nominal);
-    };
+    m_pieces.resize(count + 1);
+    m_rings.resize(count);
+    for (int j = -1; j < count; ++j) {
+        Vec3& n = m_pieces[j + 1];
+        if (j < 0) {
+            n = wall;
+        } else if (j == count - 1) {
+            n = {0, 0, 1};
+        } else {
+            // Where the bevel narrowed to nothing, the piece's slope at full width.
+            const double dx = m_profile[j + 1].x - m_profile[j].x, dh = m_profile[j + 1].h - m_profile[j].h;
+            const double across = w > 0 || dh > 0 ? w : s;
+            n = unit3({outward.x() * dh * s, outward.y() * dh * s, dx * across}, wall);
+        }
+        if (j >= 0)
+            m_rings[j] = m_offset.ringPoint(contour, k, m_profile[j].x);
+    }
+    auto piece = [&](int j) { return m_pieces[j + 1]; };
     auto mirrored = [](Vec3 v) { return Vec3{v.x, v.y, -v.z}; };
-    auto at = [&](int j) { return m_offset.ringPoint(contour, k, m_profile[j].x); };
     // Exact at both ends, so the bevel meets the wall and the caps without gaps.
     auto zAt = [&](int j) { return m_profile[j].h >= 1 ? half : half - s + m_profile[j].h * s; };
     const bool smoothToWall = count && !m_profile.front().crease;
@@ -278,11 +270,11 @@ std::vector<Row> Extruder::column(int contour, int k, const QPointF& outward) co
         const Vec3 before = piece(j), after = piece(j - 1);
         if (m_profile[j].crease) {
             if (j < count - 1)
-                rows.push_back({at(j), zAt(j), before, &m_mesh.bevel, false});
+                rows.push_back({m_rings[j], zAt(j), before, &m_mesh.bevel, false});
             if (j > 0)
-                rows.push_back({at(j), zAt(j), after, &m_mesh.bevel, true});
+                rows.push_back({m_rings[j], zAt(j), after, &m_mesh.bevel, true});
         } else {
-            rows.push_back({at(j), zAt(j), average(before, after), &m_mesh.bevel, j > 0});
+            rows.push_back({m_rings[j], zAt(j), average(before, after), &m_mesh.bevel, j > 0});
         }
     }
     if (half - s > 1e-9 * half) { // the wall
@@ -293,22 +285,15 @@ std::vector<Row> Extruder::column(int contour, int k, const QPointF& outward) co
         const Vec3 before = mirrored(piece(j - 1)), after = mirrored(piece(j));
         if (m_profile[j].crease) {
             if (j > 0)
-                rows.push_back({at(j), -zAt(j), before, &m_mesh.bevel, false});
+                rows.push_back({m_rings[j], -zAt(j), before, &m_mesh.bevel, false});
             if (j < count - 1)
-                rows.push_back({at(j), -zAt(j), after, &m_mesh.bevel, true});
+                rows.push_back({m_rings[j], -zAt(j), after, &m_mesh.bevel, true});
         } else {
-            rows.push_back({at(j), -zAt(j), average(before, after), &m_mesh.bevel, j < count - 1});
+            rows.push_back({m_rings[j], -zAt(j), average(before, after), &m_mesh.bevel, j < count - 1});
         }
     }
-    return rows;
-}
 
-// Adds a column's vertices, v running along the surface from the front face's
-// edge, and returns their indices.
-std::vector<uint32_t> Extruder::addColumn(const std::vector<Row>& rows, double u)
-{
-    std::vector<uint32_t> indices;
-    indices.reserve(rows.size());
+    out.indices.resize(rows.size());
     double along = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         if (r > 0) {
@@ -317,18 +302,18 @@ std::vector<uint32_t> Extruder::addColumn(const std::vector<Row>& rows, double u
             along += std::sqrt(dx * dx + dy * dy + dz * dz);
         }
         const Row& row = rows[r];
-        NuvMeshSection& s = *row.section;
-        indices.push_back(uint32_t(s.vertices.size()));
-        s.vertices.push_back({float(row.p.x()), float(row.p.y()), float(row.z), float(row.n.x), float(row.n.y),
-                              float(row.n.z), float(u), float(along / m_box.height())});
+        NuvMeshSection& section = *row.section;
+        out.indices[r] = uint32_t(section.vertices.size());
+        section.vertices.push_back({float(row.p.x()), float(row.p.y()), float(row.z), float(row.n.x), float(row.n.y),
+                                    float(row.n.z), float(u), float(along / m_box.height())});
     }
-    return indices;
 }
 
 // Quads between two neighbouring columns, facing out; corners that coincide
 // give no sliver triangles.
-void Extruder::band(const std::vector<Row>& rows, const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+void Extruder::band(const Column& a, const Column& b)
 {
+    const std::vector<Row>& rows = a.rows;
     for (size_t r = 0; r + 1 < rows.size(); ++r) {
         if (!rows[r].joinsNext)
             continue;
@@ -338,17 +323,35 @@ void Extruder::band(const std::vector<Row>& rows, const std::vector<uint32_t>& a
             return p.px == q.px && p.py == q.py && p.pz == q.pz;
         };
         auto triangle = [&](uint32_t i, uint32_t j, uint32_t k) {
-            if (!same(i, j) && !same(j, k) && !same(i, k))
-                s.indices.insert(s.indices.end(), {i, j, k});
+            if (!same(i, j) && !same(j, k) && !same(i, k)) {
+                s.indices.push_back(i);
+                s.indices.push_back(j);
+                s.indices.push_back(k);
+            }
         };
-        triangle(a[r], a[r + 1], b[r + 1]);
-        triangle(a[r], b[r + 1], b[r]);
+        triangle(a.indices[r], a.indices[r + 1], b.indices[r + 1]);
+        triangle(a.indices[r], b.indices[r + 1], b.indices[r]);
+    }
+}
+
+// Room for the columns' vertices and quads, so the arrays grow once.
+void Extruder::reserve(size_t columns)
+{
+    const size_t bevelRows = 4 * m_profile.size();
+    for (auto [section, rows] : {std::pair<NuvMeshSection*, size_t>{&m_mesh.bevel, bevelRows}, {&m_mesh.side, 2}}) {
+        section->vertices.reserve(columns * rows);
+        section->indices.reserve(columns * rows * 6);
     }
 }
 
 void Extruder::walls()
 {
     const std::vector<NuvContour>& contours = m_offset.contours();
+    size_t vertices = 0;
+    for (const NuvContour& c : contours)
+        vertices += c.size();
+    reserve(2 * vertices);
+    Column start, end;
     for (int c = 0; c < int(contours.size()); ++c) {
         const NuvContour& p = contours[c];
         const int n = int(p.size());
@@ -370,18 +373,21 @@ void Extruder::walls()
             const QPointF m = smooth(v) ? outward[before] + outward[v] : in ? outward[before] : outward[v];
             return m / length2(m);
         };
-        std::vector<uint32_t> start = addColumn(column(c, 0, normalAt(0, false)), 0);
+        column(c, 0, normalAt(0, false), 0, start);
         double arc = 0;
         for (int v = 1; v <= n; ++v) {
             const int at = v % n;
             arc += lengths[v - 1];
             const double u = arc / m_box.width();
             // Vertex 0 again: a column of its own, so u runs on over the seam.
-            const std::vector<Row> rows = column(c, at, normalAt(at, true));
-            const std::vector<uint32_t> end = addColumn(rows, u);
-            band(rows, start, end);
-            if (v < n)
-                start = smooth(at) ? end : addColumn(column(c, at, normalAt(at, false)), u);
+            column(c, at, normalAt(at, true), u, end);
+            band(start, end);
+            if (v == n)
+                break;
+            if (smooth(at))
+                std::swap(start, end);
+            else
+                column(c, at, normalAt(at, false), u, start);
         }
     }
 }

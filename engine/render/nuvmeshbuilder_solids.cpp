@@ -60,6 +60,14 @@ NuvMeshVertex vertex(const V3& p, const V3& n, double u, double v)
     return {float(p.x), float(p.y), float(p.z), float(n.x), float(n.y), float(n.z), float(u), float(v)};
 }
 
+// A point of a unit shape stretched by scale; its normal follows the
+// stretch inversely.
+NuvMeshVertex scaledVertex(const V3& p, const V3& n, const V3& scale, double u, double v)
+{
+    return vertex({p.x * scale.x, p.y * scale.y, p.z * scale.z}, unitOr({n.x / scale.x, n.y / scale.y, n.z / scale.z}, n),
+                  u, v);
+}
+
 bool samePlace(const NuvMeshVertex& a, const NuvMeshVertex& b)
 {
     return a.px == b.px && a.py == b.py && a.pz == b.pz;
@@ -132,21 +140,6 @@ void addGrid(const Grid& g)
             addTriangle(*s, a, b, c);
             addTriangle(*s, a, c, d);
         }
-}
-
-// A fan closing a ring of points around a centre, all facing one normal.
-void addDisc(NuvMeshSection& s, const V3& centre, const std::vector<V3>& ring, const V3& normal,
-             const std::vector<std::pair<double, double>>& uv, std::pair<double, double> centreUv)
-{
-    const uint32_t base = uint32_t(s.vertices.size());
-    s.vertices.push_back(vertex(centre, normal, centreUv.first, centreUv.second));
-    for (size_t i = 0; i < ring.size(); ++i)
-        s.vertices.push_back(vertex(ring[i], normal, uv[i].first, uv[i].second));
-    const bool flip = facing(s.vertices[base], s.vertices[base + 1], s.vertices[base + 2]) < 0;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const uint32_t b = base + 1 + uint32_t(i), c = base + 1 + uint32_t((i + 1) % ring.size());
-        addTriangle(s, base, flip ? c : b, flip ? b : c);
-    }
 }
 
 bool validBox(double w, double h, double d)
@@ -227,6 +220,58 @@ void addRoundBoxFace(NuvMesh& mesh, const V3& half, double radius, int bandSteps
     addGrid(g);
 }
 
+// The wall around the y axis of a cylinder (top share 1) or a cone (top
+// share 0: the tip; each column keeps its own normal there).
+void addRoundWall(NuvMesh& mesh, double w, double h, double d, int n, double top)
+{
+    const double a = w / 2, b = h / 2, c = d / 2;
+    Grid wall;
+    wall.cols = n;
+    wall.rows = 1;
+    for (int j = 0; j <= 1; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const V3 ring = around(i, n);
+            const double share = j == 0 ? top : 1;
+            const V3 normal = unitOr({ring.x / a, (1 - top) / h, ring.z / c}, {0, 1, 0});
+            const V3 p{ring.x * a * share, j == 0 ? b : -b, ring.z * c * share};
+            wall.vertices.push_back(vertex(p, normal, double(i) / n, j));
+        }
+    wall.cellSection.assign(size_t(n), &mesh.face);
+    addGrid(wall);
+}
+
+// A flat end at height y, facing away from the middle: a fan round its centre.
+void addEnd(NuvMeshSection& s, double w, double d, double y, int n)
+{
+    const V3 normal{0, y > 0 ? 1.0 : -1.0, 0};
+    const uint32_t centre = uint32_t(s.vertices.size());
+    s.vertices.push_back(vertex({0, y, 0}, normal, 0.5, 0.5));
+    for (int i = 0; i < n; ++i) {
+        const V3 ring = around(i, n);
+        s.vertices.push_back(vertex({ring.x * w / 2, y, ring.z * d / 2}, normal, (ring.x + 1) / 2,
+                                    y > 0 ? (ring.z + 1) / 2 : (1 - ring.z) / 2));
+    }
+    const bool flip = facing(s.vertices[centre], s.vertices[centre + 1], s.vertices[centre + 2]) < 0;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t b = centre + 1 + uint32_t(i), c = centre + 1 + uint32_t((i + 1) % n);
+        addTriangle(s, centre, flip ? c : b, flip ? b : c);
+    }
+}
+
+// A cylinder (top share 1) or a cone (top share 0) around the y axis.
+NuvMesh roundSolid(double w, double h, double d, int tess, double top)
+{
+    NuvMesh mesh;
+    if (!validBox(w, h, d))
+        return mesh;
+    addRoundWall(mesh, w, h, d, segments(tess), top);
+    if (top > 0)
+        addEnd(mesh.side, w * top, d * top, h / 2, segments(tess));
+    addEnd(mesh.side, w, d, -h / 2, segments(tess));
+    setBounds(mesh, w, h, d);
+    return mesh;
+}
+
 } // namespace
 
 NuvMesh NuvMeshBuilder::box(double w, double h, double d)
@@ -271,9 +316,7 @@ NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess)
         for (int i = 0; i <= around; ++i) {
             const V3 ring = ::around(i, around);
             const V3 unit{ring.x * sine, cosine, ring.z * sine};
-            const V3 p{unit.x * r.x, unit.y * r.y, unit.z * r.z};
-            const V3 n = unitOr({unit.x / r.x, unit.y / r.y, unit.z / r.z}, unit);
-            g.vertices.push_back(vertex(p, n, double(i) / around, double(j) / down));
+            g.vertices.push_back(scaledVertex(unit, unit, r, double(i) / around, double(j) / down));
         }
     }
     g.cellSection.assign(size_t(around) * down, &mesh.face);
@@ -284,67 +327,12 @@ NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess)
 
 NuvMesh NuvMeshBuilder::cylinder(double w, double h, double d, int tess)
 {
-    NuvMesh mesh;
-    if (!validBox(w, h, d))
-        return mesh;
-    const int n = segments(tess);
-    const double a = w / 2, b = h / 2, c = d / 2;
-    Grid wall;
-    wall.cols = n;
-    wall.rows = 1;
-    for (int j = 0; j <= 1; ++j)
-        for (int i = 0; i <= n; ++i) {
-            const V3 ring = around(i, n);
-            const V3 normal = unitOr({ring.x / a, 0, ring.z / c}, ring);
-            wall.vertices.push_back(vertex({ring.x * a, j == 0 ? b : -b, ring.z * c}, normal, double(i) / n, j));
-        }
-    wall.cellSection.assign(size_t(n), &mesh.face);
-    addGrid(wall);
-    for (int end = 0; end < 2; ++end) {
-        const double yEnd = end == 0 ? b : -b;
-        std::vector<V3> rim;
-        std::vector<std::pair<double, double>> uv;
-        for (int i = 0; i < n; ++i) {
-            const V3 ring = around(i, n);
-            rim.push_back({ring.x * a, yEnd, ring.z * c});
-            uv.push_back({(ring.x + 1) / 2, end == 0 ? (ring.z + 1) / 2 : (1 - ring.z) / 2});
-        }
-        addDisc(mesh.side, {0, yEnd, 0}, rim, {0, end == 0 ? 1.0 : -1.0, 0}, uv, {0.5, 0.5});
-    }
-    setBounds(mesh, w, h, d);
-    return mesh;
+    return roundSolid(w, h, d, tess, 1);
 }
 
 NuvMesh NuvMeshBuilder::cone(double w, double h, double d, int tess)
 {
-    NuvMesh mesh;
-    if (!validBox(w, h, d))
-        return mesh;
-    const int n = segments(tess);
-    const double a = w / 2, b = h / 2, c = d / 2;
-    // Apex on top; each column keeps its own normal at the apex.
-    Grid wall;
-    wall.cols = n;
-    wall.rows = 1;
-    for (int j = 0; j <= 1; ++j)
-        for (int i = 0; i <= n; ++i) {
-            const V3 ring = around(i, n);
-            const V3 normal = unitOr({ring.x / a, 1 / h, ring.z / c}, {0, 1, 0});
-            const V3 p = j == 0 ? V3{0, b, 0} : V3{ring.x * a, -b, ring.z * c};
-            wall.vertices.push_back(vertex(p, normal, double(i) / n, j));
-        }
-    wall.cellSection.assign(size_t(n), &mesh.face);
-    addGrid(wall);
-    std::vector<V3> rim;
-    std::vector<std::pair<double, double>> uv;
-    for (int i = 0; i < n; ++i) {
-        const V3 ring = around(i, n);
-        rim.push_back({ring.x * a, -b, ring.z * c});
-        uv.push_back({(ring.x + 1) / 2, (1 - ring.z) / 2});
-    }
-    addDisc(mesh.side, {0, -b, 0}, rim, {0, -1, 0}, uv, {0.5, 0.5});
-    setBounds(mesh, w, h, d);
-    return mesh;
+    return roundSolid(w, h, d, tess, 0);
 }
 
 NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, int tess)
@@ -366,11 +354,9 @@ NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, i
         const auto [ct, st] = turn(j, tube);
         for (int i = 0; i <= around; ++i) {
             const auto [ca, sa] = turn(i, around);
-            const V3 unitNormal{ct * ca, ct * sa, st};
             const double r = centre + radius * ct;
-            const V3 p{r * ca * scale.x, r * sa * scale.y, radius * st * scale.z};
-            const V3 n = unitOr({unitNormal.x / scale.x, unitNormal.y / scale.y, unitNormal.z / scale.z}, unitNormal);
-            g.vertices.push_back(vertex(p, n, double(i) / around, double(j) / tube));
+            g.vertices.push_back(
+                scaledVertex({r * ca, r * sa, radius * st}, {ct * ca, ct * sa, st}, scale, double(i) / around, double(j) / tube));
         }
     }
     g.cellSection.assign(size_t(around) * tube, &mesh.face);

@@ -2,8 +2,9 @@
 
 #include "nuvsegmentgrid.h"
 
+#include <QRectF>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -15,19 +16,6 @@ const double kInf = std::numeric_limits<double>::infinity();
 // Stop each path this share of the way to the middle of its stroke, so the
 // innermost ring keeps some width.
 const double kMedialMargin = 0.9;
-// Rays that meet an edge at a shallower angle than this count as meeting it
-// at this angle (a conservative, shorter path).
-const double kMinSine = 0.25;
-
-double dot(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.x() + a.y() * b.y();
-}
-
-double cross(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
 
 double length(const QPointF& a)
 {
@@ -45,7 +33,7 @@ QPointF unit(const QPointF& a)
 // face each other head on.
 bool miter(const QPointF& a, const QPointF& b, QPointF& out)
 {
-    const double d = 1 + dot(a, b);
+    const double d = 1 + QPointF::dotProduct(a, b);
     if (d < 1e-9)
         return false;
     out = (a + b) / d;
@@ -111,7 +99,7 @@ void NuvPolygonOffset::splitSharpReflexCorners(const std::vector<NuvContour>& in
         for (int k = 0; k < n; ++k) {
             const QPointF before = inwardNormal((k + n - 1) % n), after = inwardNormal(k);
             const QPointF dirBefore(before.y(), -before.x()), dirAfter(after.y(), -after.x());
-            if (split && cross(dirBefore, dirAfter) < 0 && dot(before, after) < 0) {
+            if (split && crossZ(dirBefore, dirAfter) < 0 && QPointF::dotProduct(before, after) < 0) {
                 // A second vertex at the same place, joined by an edge that
                 // faces along the corner's bisector.
                 QPointF bisector = unit(before + after);
@@ -184,7 +172,7 @@ void NuvPolygonOffset::runWavefront(int contour)
         const double now = std::max(na.born, nb.born);
         const QPointF pa = na.origin + na.velocity * (now - na.born);
         const QPointF pb = nb.origin + nb.velocity * (now - nb.born);
-        const double len = dot(pb - pa, dir), rate = dot(nb.velocity - na.velocity, dir);
+        const double len = QPointF::dotProduct(pb - pa, dir), rate = QPointF::dotProduct(nb.velocity - na.velocity, dir);
         if (rate >= 0)
             return;
         const double at = now + std::max(0.0, len) / -rate;
@@ -266,7 +254,7 @@ double NuvPolygonOffset::medialInset(int node, NuvSegmentGrid& outline)
         return n.medial = kInf;
     // At ray distance s the node is at inset born + s / speed and (r - s) * sine
     // from the line of the edge met.
-    const double sine = std::abs(dot(u, m_normals[hit]));
+    const double sine = std::abs(QPointF::dotProduct(u, m_normals[hit]));
     const double s = std::max(0.0, (r * sine - n.born) / (1 / speed + sine));
     return n.medial = n.born + s / speed;
 }
@@ -306,43 +294,86 @@ void NuvPolygonOffset::smoothWidths()
     }
 }
 
-// The vertices at the ends of ring edges that cross another ring edge or the
-// outline, or of bands between neighbouring rings that fold over.
+namespace {
+
+QRectF boundsOf(const std::vector<QPointF>& loop)
+{
+    double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
+    for (const QPointF& p : loop) {
+        x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+} // namespace
+
+// The vertices where the bevel would overlap itself. Each contour's bevel is
+// a strip between its outline and its innermost ring, made of bands between
+// neighbouring rings. The strips tile the region between the curves once
+// when every band turns left all round (no fold), no outline or innermost
+// ring crosses another, and no contour's outline or innermost ring lies
+// inside another contour's strip; then every ring in between is clean too.
 std::vector<int> NuvPolygonOffset::faultyVertices(const std::vector<double>& shares) const
 {
     const size_t count = m_points.size();
-    std::vector<NuvSegment> segments;
-    segments.reserve(count * (shares.size() + 1));
-    std::vector<QPointF> before(m_points), at(count);
     std::vector<int> found;
+    std::vector<QPointF> before(m_points), at(count);
     const double foldTolerance = 1e-12 * m_scale * m_scale;
-    for (int ring = -1; ring < int(shares.size()); ++ring) {
+    for (double share : shares) {
         for (size_t v = 0; v < count; ++v)
-            at[v] = ring < 0 ? m_points[v] : positionAt(int(v), shares[ring] * m_width[v]);
+            at[v] = positionAt(int(v), share * m_width[v]);
         for (size_t c = 0; c < m_contours.size(); ++c) {
             const int first = m_first[c], n = int(m_contours[c].size());
             for (int k = 0; k < n; ++k) {
                 const int a = first + k, b = first + (k + 1) % n;
-                if (at[a] != at[b])
-                    segments.push_back({at[a], at[b], ring, a, b});
-                if (ring < 0)
-                    continue;
-                // The band from the ring before turns left all round (the
-                // region's side), whichever diagonal splits it.
+                // The band turns left all round, whichever diagonal splits it.
                 const QPointF &a0 = before[a], &b0 = before[b], &a1 = at[a], &b1 = at[b];
-                if (cross(b0 - a0, b1 - a0) < -foldTolerance || cross(b1 - a0, a1 - a0) < -foldTolerance
-                    || cross(b0 - a0, a1 - a0) < -foldTolerance || cross(b1 - b0, a1 - b0) < -foldTolerance)
+                if (crossZ(b0 - a0, b1 - a0) < -foldTolerance || crossZ(b1 - a0, a1 - a0) < -foldTolerance
+                    || crossZ(b0 - a0, a1 - a0) < -foldTolerance || crossZ(b1 - b0, a1 - b0) < -foldTolerance)
                     found.insert(found.end(), {a, b});
             }
         }
         before.swap(at);
     }
+    const std::vector<QPointF>& inner = before; // the last ring
+
+    std::vector<NuvSegment> segments;
+    segments.reserve(2 * count);
+    for (int ring = 0; ring < 2; ++ring)
+        for (size_t c = 0; c < m_contours.size(); ++c) {
+            const int first = m_first[c], n = int(m_contours[c].size());
+            for (int k = 0; k < n; ++k) {
+                const int a = first + k, b = first + (k + 1) % n;
+                const QPointF &pa = ring == 0 ? m_points[a] : inner[a], &pb = ring == 0 ? m_points[b] : inner[b];
+                if (pa != pb)
+                    segments.push_back({pa, pb, ring, a, b});
+            }
+        }
     NuvSegmentGrid grid(segments);
     grid.crossings(1e-9 * m_scale, [&](int i, int j) {
         for (int s : {i, j})
-            if (segments[s].ring >= 0)
+            if (segments[s].ring > 0)
                 found.insert(found.end(), {segments[s].v0, segments[s].v1});
     });
+
+    // Strips holding another contour's outline or innermost ring narrow as a
+    // whole.
+    std::vector<std::vector<QPointF>> outlines(m_contours.size()), rings(m_contours.size());
+    std::vector<QRectF> bounds(m_contours.size());
+    for (size_t c = 0; c < m_contours.size(); ++c) {
+        const int first = m_first[c], n = int(m_contours[c].size());
+        outlines[c].assign(m_points.begin() + first, m_points.begin() + first + n);
+        rings[c].assign(inner.begin() + first, inner.begin() + first + n);
+        bounds[c] = boundsOf(outlines[c]).united(boundsOf(rings[c]));
+    }
+    for (size_t c = 0; c < m_contours.size(); ++c)
+        for (const QPointF& probe : {outlines[c][0], rings[c][0]})
+            for (size_t d = 0; d < m_contours.size(); ++d)
+                if (d != c && bounds[d].contains(probe)
+                    && windingNumber(outlines[d], probe) != windingNumber(rings[d], probe))
+                    for (int k = 0; k < int(m_contours[d].size()); ++k)
+                        found.push_back(m_first[d] + k);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;

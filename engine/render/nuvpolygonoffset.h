@@ -1,6 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
-#include "nuvtessellator.h"
+#include "nuvcontour.h"
 
 #include <QPointF>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "nuvsegmentgrid.h"
 
+#include "nuvcontour.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,20 +11,15 @@ namespace {
 const double kInf = std::numeric_limits<double>::infinity();
 const int kMaxCells = 1024; // per side
 
-double cross(const QPointF& a, const QPointF& b)
-{
-    return a.x() * b.y() - a.y() * b.x();
-}
-
 bool rayHits(const QPointF& p, const QPointF& u, const NuvSegment& s, double& r)
 {
     const QPointF e = s.b - s.a;
-    const double denom = cross(u, e);
+    const double denom = crossZ(u, e);
     if (denom == 0)
         return false;
     const QPointF w = s.a - p;
-    r = cross(w, e) / denom;
-    const double along = cross(w, u) / denom;
+    r = crossZ(w, e) / denom;
+    const double along = crossZ(w, u) / denom;
     return r > 0 && along >= 0 && along <= 1;
 }
 
@@ -31,42 +28,49 @@ bool rayHits(const QPointF& p, const QPointF& u, const NuvSegment& s, double& r)
 NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
     : m_segments(segments), m_stamp(segments.size(), 0)
 {
+    m_segmentStart.assign(segments.size() + 1, 0);
     if (segments.empty())
         return;
-    double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
+    double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf, total = 0;
     for (const NuvSegment& s : segments) {
         x0 = std::min({x0, s.a.x(), s.b.x()});
         y0 = std::min({y0, s.a.y(), s.b.y()});
         x1 = std::max({x1, s.a.x(), s.b.x()});
         y1 = std::max({y1, s.a.y(), s.b.y()});
+        const QPointF d = s.b - s.a;
+        total += std::sqrt(d.x() * d.x() + d.y() * d.y());
     }
     const double w = std::max(x1 - x0, 1e-300), h = std::max(y1 - y0, 1e-300);
-    // About one segment per cell.
-    m_cell = std::max({std::sqrt(w * h / double(segments.size())), w / kMaxCells, h / kMaxCells});
+    // Cells about twice as large as an average segment, within bounds.
+    m_cell = std::max({2 * total / double(segments.size()), std::sqrt(w * h / (4.0 * segments.size())),
+                       w / kMaxCells, h / kMaxCells});
     m_origin = QPointF(x0, y0);
     m_cols = std::max(1, std::min(kMaxCells, int(w / m_cell) + 1));
     m_rows = std::max(1, std::min(kMaxCells, int(h / m_cell) + 1));
-    // Cells as one array: count, then place (a counting sort by cell).
-    const size_t cells = size_t(m_cols) * m_rows;
-    m_start.assign(cells + 1, 0);
-    m_range.resize(segments.size());
+
+    // The cells each segment passes through, then the same grouped by cell.
     for (size_t i = 0; i < segments.size(); ++i) {
         const NuvSegment& s = segments[i];
-        const int cx0 = col(std::min(s.a.x(), s.b.x())), cx1 = col(std::max(s.a.x(), s.b.x()));
-        const int cy0 = row(std::min(s.a.y(), s.b.y())), cy1 = row(std::max(s.a.y(), s.b.y()));
-        m_range[i] = {cx0, cy0, cx1, cy1};
-        for (int y = cy0; y <= cy1; ++y)
-            for (int x = cx0; x <= cx1; ++x)
-                ++m_start[size_t(y) * m_cols + x + 1];
+        const QPointF d = s.b - s.a;
+        const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
+        const QPointF u = len > 0 ? d / len : QPointF(1, 0);
+        walk(s.a, u, len, [&](int cell, double) {
+            m_segmentCells.push_back(cell);
+            return true;
+        });
+        m_segmentStart[i + 1] = m_segmentCells.size();
     }
+    const size_t cells = size_t(m_cols) * m_rows;
+    m_cellStart.assign(cells + 1, 0);
+    for (int cell : m_segmentCells)
+        ++m_cellStart[size_t(cell) + 1];
     for (size_t c = 0; c < cells; ++c)
-        m_start[c + 1] += m_start[c];
-    m_entries.resize(m_start[cells]);
-    std::vector<size_t> fill(m_start.begin(), m_start.end() - 1);
+        m_cellStart[c + 1] += m_cellStart[c];
+    m_cellSegments.resize(m_segmentCells.size());
+    std::vector<size_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
     for (size_t i = 0; i < segments.size(); ++i)
-        for (int y = m_range[i][1]; y <= m_range[i][3]; ++y)
-            for (int x = m_range[i][0]; x <= m_range[i][2]; ++x)
-                m_entries[fill[size_t(y) * m_cols + x]++] = int(i);
+        for (size_t c = m_segmentStart[i]; c < m_segmentStart[i + 1]; ++c)
+            m_cellSegments[fill[m_segmentCells[c]]++] = int(i);
 }
 
 int NuvSegmentGrid::col(double x) const
@@ -79,15 +83,9 @@ int NuvSegmentGrid::row(double y) const
     return std::max(0, std::min(m_rows - 1, int((y - m_origin.y()) / m_cell)));
 }
 
-int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDistance, int skipA, int skipB,
-                             double& distance)
+template <typename F>
+void NuvSegmentGrid::walk(const QPointF& p, const QPointF& u, double length, F visit) const
 {
-    distance = kInf;
-    if (m_entries.empty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
-        return -1;
-    ++m_query;
-    int best = -1;
-    // Walk the cells the ray passes through, nearest first.
     int cx = col(p.x()), cy = row(p.y());
     const int stepX = u.x() > 0 ? 1 : -1, stepY = u.y() > 0 ? 1 : -1;
     auto firstBoundary = [&](double start, double dir, int c, int step, double origin) {
@@ -101,10 +99,31 @@ int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDista
     const double dX = u.x() != 0 ? m_cell / std::abs(u.x()) : kInf;
     const double dY = u.y() != 0 ? m_cell / std::abs(u.y()) : kInf;
     double entered = 0;
-    while (cx >= 0 && cy >= 0 && cx < m_cols && cy < m_rows && entered <= maxDistance) {
-        const size_t cell = size_t(cy) * m_cols + cx;
-        for (size_t e = m_start[cell]; e < m_start[cell + 1]; ++e) {
-            const int i = m_entries[e];
+    while (cx >= 0 && cy >= 0 && cx < m_cols && cy < m_rows && entered <= length) {
+        if (!visit(cy * m_cols + cx, entered))
+            return;
+        entered = std::min(tX, tY);
+        if (tX < tY)
+            cx += stepX, tX += dX;
+        else
+            cy += stepY, tY += dY;
+    }
+}
+
+int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDistance, int skipA, int skipB,
+                             double& distance)
+{
+    distance = kInf;
+    if (m_cellSegments.empty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return -1;
+    ++m_query;
+    int best = -1;
+    walk(p, u, maxDistance, [&](int cell, double entered) {
+        // A hit nearer than where this cell starts cannot be beaten.
+        if (distance <= entered)
+            return false;
+        for (size_t e = m_cellStart[cell]; e < m_cellStart[cell + 1]; ++e) {
+            const int i = m_cellSegments[e];
             if (m_stamp[i] == m_query || i == skipA || i == skipB)
                 continue;
             m_stamp[i] = m_query;
@@ -112,21 +131,14 @@ int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDista
             if (rayHits(p, u, m_segments[i], r) && r < distance && r <= maxDistance)
                 distance = r, best = i;
         }
-        const double exit = std::min(tX, tY);
-        if (distance <= exit)
-            break;
-        entered = exit;
-        if (tX < tY)
-            cx += stepX, tX += dX;
-        else
-            cy += stepY, tY += dY;
-    }
+        return true;
+    });
     return best;
 }
 
 bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double tolerance, bool touching)
 {
-    if (s.ring == t.ring && (s.v0 == t.v0 || s.v0 == t.v1 || s.v1 == t.v0 || s.v1 == t.v1))
+    if (s.v0 == t.v0 || s.v0 == t.v1 || s.v1 == t.v0 || s.v1 == t.v1)
         return false;
     if (std::max(s.a.x(), s.b.x()) + tolerance < std::min(t.a.x(), t.b.x())
         || std::max(t.a.x(), t.b.x()) + tolerance < std::min(s.a.x(), s.b.x())
@@ -138,8 +150,8 @@ bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double toler
     if (!(l1 > 0) || !(l2 > 0))
         return false;
     // Signed distances of each segment's ends from the other's line.
-    const double ta = cross(d1, t.a - s.a) / l1, tb = cross(d1, t.b - s.a) / l1;
-    const double sa = cross(d2, s.a - t.a) / l2, sb = cross(d2, s.b - t.a) / l2;
+    const double ta = crossZ(d1, t.a - s.a) / l1, tb = crossZ(d1, t.b - s.a) / l1;
+    const double sa = crossZ(d2, s.a - t.a) / l2, sb = crossZ(d2, s.b - t.a) / l2;
     if (!touching) {
         auto apart = [tolerance](double p, double q) {
             return (p > tolerance && q < -tolerance) || (p < -tolerance && q > tolerance);
@@ -160,7 +172,7 @@ bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double toler
     return std::max(p0, p1) >= -tolerance && std::min(p0, p1) <= l1 + tolerance;
 }
 
-bool NuvSegmentGrid::anyCrossing(double tolerance, bool touching) const
+bool NuvSegmentGrid::anyCrossing(double tolerance, bool touching)
 {
     bool any = false;
     crossings(tolerance, [&](int, int) { any = true; }, touching);

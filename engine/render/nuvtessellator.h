@@ -1,11 +1,7 @@
 #pragma once
-#include "nuvengine_global.h"
+#include "nuvcontour.h"
 
-#include <QPointF>
 #include <cstdint>
-#include <vector>
-
-using NuvContour = std::vector<QPointF>;
 
 // Plane regions through the GLU tessellator: which parts of a set of closed
 // contours are filled under a winding rule, as triangles or as the region's

@@ -121,9 +121,9 @@ QString invalidData(const NuvMesh& m)
     return QString();
 }
 
-// Empty when, with vertices welded by position, every edge is used exactly
-// once in each direction (a closed surface, consistently turned).
-QString openOrTwistedEdge(const NuvMesh& m)
+// How often each directed edge is used, with vertices welded by position
+// (triangles with two corners in one place left out).
+std::map<std::pair<int, int>, int> directedEdges(const NuvMesh& m)
 {
     std::map<std::array<float, 3>, int> ids;
     auto id = [&](const NuvMeshVertex& v) {
@@ -132,16 +132,36 @@ QString openOrTwistedEdge(const NuvMesh& m)
     std::map<std::pair<int, int>, int> used;
     forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
         const int i = id(a), j = id(b), k = id(c);
-        if (i == j || j == k || i == k)
-            return;
-        ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
+        if (i != j && j != k && i != k)
+            ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
     });
+    return used;
+}
+
+// Empty when every edge is used exactly once in each direction (a closed
+// surface, consistently turned).
+QString openOrTwistedEdge(const NuvMesh& m)
+{
+    const auto used = directedEdges(m);
     for (const auto& [edge, count] : used) {
         if (count != 1)
             return QString("an edge used %1 times in one direction").arg(count);
-        auto back = used.find({edge.second, edge.first});
-        if (back == used.end())
+        if (!used.count({edge.second, edge.first}))
             return "an open edge";
+    }
+    return used.empty() ? "no triangles" : QString();
+}
+
+// Empty when every edge is used as often in one direction as in the other:
+// closed, though two pieces may touch along an edge (where contours cross
+// under the odd rule).
+QString unbalancedEdge(const NuvMesh& m)
+{
+    const auto used = directedEdges(m);
+    for (const auto& [edge, count] : used) {
+        auto back = used.find({edge.second, edge.first});
+        if (back == used.end() || back->second != count)
+            return "an edge used more often one way than the other";
     }
     return used.empty() ? "no triangles" : QString();
 }
@@ -160,29 +180,6 @@ int trianglesFacingAgainstNormals(const NuvMesh& m)
     return wrong;
 }
 
-// Empty when, with vertices welded by position, every edge is used as often
-// in one direction as in the other: closed, though two pieces may touch
-// along an edge (where contours cross under the odd rule).
-QString unbalancedEdge(const NuvMesh& m)
-{
-    std::map<std::array<float, 3>, int> ids;
-    auto id = [&](const NuvMeshVertex& v) {
-        return ids.emplace(std::array<float, 3>{v.px, v.py, v.pz}, int(ids.size())).first->second;
-    };
-    std::map<std::pair<int, int>, int> used;
-    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
-        const int i = id(a), j = id(b), k = id(c);
-        if (i != j && j != k && i != k)
-            ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
-    });
-    for (const auto& [edge, count] : used) {
-        auto back = used.find({edge.second, edge.first});
-        if (back == used.end() || back->second != count)
-            return "an edge used more often one way than the other";
-    }
-    return used.empty() ? "no triangles" : QString();
-}
-
 double signedVolume(const NuvMesh& m)
 {
     double v = 0;
@@ -197,52 +194,54 @@ double projectedArea(const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMe
     return ((double(b.px) - a.px) * (double(c.py) - a.py) - (double(c.px) - a.px) * (double(b.py) - a.py)) / 2;
 }
 
+struct SeenFromFront
+{
+    double area = 0;     // folds count negative
+    double smallest = 0; // the most negative triangle (a fold), or 0
+};
+
+// The section's triangles whose corners all pass keep, projected onto the
+// front.
+template <typename F>
+SeenFromFront seenFromFront(const NuvMeshSection& s, F keep)
+{
+    SeenFromFront seen;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
+                            &c = s.vertices[s.indices[i + 2]];
+        if (keep(a) && keep(b) && keep(c)) {
+            const double area = projectedArea(a, b, c);
+            seen.area += area;
+            seen.smallest = std::min(seen.smallest, area);
+        }
+    }
+    return seen;
+}
+
+// The part of a section on the front half, from minZ up.
+SeenFromFront frontHalf(const NuvMeshSection& s, double minZ)
+{
+    return seenFromFront(s, [minZ](const NuvMeshVertex& v) { return v.pz >= minZ; });
+}
+
 // The area of the front cap, seen from the front.
 double frontCapArea(const NuvMesh& m)
 {
-    double area = 0;
-    for (size_t i = 0; i + 2 < m.face.indices.size(); i += 3) {
-        const NuvMeshVertex &a = m.face.vertices[m.face.indices[i]], &b = m.face.vertices[m.face.indices[i + 1]],
-                            &c = m.face.vertices[m.face.indices[i + 2]];
-        if (a.nz > 0)
-            area += projectedArea(a, b, c);
-    }
-    return area;
+    return seenFromFront(m.face, [](const NuvMeshVertex& v) { return v.nz > 0; }).area;
 }
 
-// Area seen from the front (z > 0 half) of one section's triangles; folds
-// count negative.
-double frontArea(const NuvMeshSection& s, double minZ)
+// The outline in very fine straight lines.
+QList<QPolygonF> finelyFlattened(const QPainterPath& outline)
 {
-    double area = 0;
-    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
-        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
-                            &c = s.vertices[s.indices[i + 2]];
-        if (a.pz >= minZ && b.pz >= minZ && c.pz >= minZ)
-            area += projectedArea(a, b, c);
-    }
-    return area;
+    const double scale = 1e4 / std::max(outline.boundingRect().width(), outline.boundingRect().height());
+    QList<QPolygonF> polygons;
+    for (const QPolygonF& poly : outline.toSubpathPolygons(QTransform::fromScale(scale, scale)))
+        polygons << QTransform::fromScale(1 / scale, 1 / scale).map(poly);
+    return polygons;
 }
 
-// The smallest projected area of the section's triangles on the front half
-// (negative: a fold seen from the front).
-double smallestFrontArea(const NuvMeshSection& s, double minZ)
+double distanceToLines(const QList<QPolygonF>& polygons, const QPointF& p)
 {
-    double smallest = 0;
-    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
-        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
-                            &c = s.vertices[s.indices[i + 2]];
-        if (a.pz >= minZ && b.pz >= minZ && c.pz >= minZ)
-            smallest = std::min(smallest, projectedArea(a, b, c));
-    }
-    return smallest;
-}
-
-// How far the point lies outside the outline (0 inside or on it).
-double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& polygons, const QPointF& p)
-{
-    if (outline.contains(p))
-        return 0;
     double best = 1e300;
     for (const QPolygonF& poly : polygons)
         for (int i = 0; i + 1 < poly.size(); ++i) {
@@ -253,6 +252,12 @@ double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& poly
             best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
         }
     return best;
+}
+
+// How far the point lies outside the outline (0 inside or on it).
+double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& polygons, const QPointF& p)
+{
+    return outline.contains(p) ? 0 : distanceToLines(polygons, p);
 }
 
 // The front bevel's height above the wall's top at (x, y), in shares of the
@@ -312,6 +317,8 @@ private slots:
     void everyProfileGivesItsOwnCrossSection();
     void flatFaceWithoutDepth_data();
     void flatFaceWithoutDepth();
+    void curvesFollowTheirToleranceClosely_data();
+    void curvesFollowTheirToleranceClosely();
     void wallNormalsSmoothOnCurvesSplitAtCorners_data();
     void wallNormalsSmoothOnCurvesSplitAtCorners();
     void textureCoordinatesRunOnFromBevelToWall();
@@ -430,6 +437,9 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds_data()
     QTest::newRow("thin letters, wide round bevel") << textPath("il!|") << params(4, 2, 1);
     QTest::newRow("thin letters, two steps") << textPath("ilj") << params(4, 1, 4, true);
     QTest::newRow("star, bevel to the middle") << star(5, 4, 1.5) << params(8, 3, 0);
+    QPainterPath pinhole = polygon(square(5));
+    pinhole.addPath(polygon({{3.05, -0.05}, {2.95, -0.05}, {2.95, 0.05}, {3.05, 0.05}}));
+    QTest::newRow("a pinhole in a wide bevel's way") << pinhole << params(10, 4, 1);
     QTest::newRow("text, bulge") << textPath("Wave 8&") << params(2, 0.6, 9);
     QTest::newRow("text, typical") << textPath("Zelvane\n3D Maker") << params(1, 0.2, 1);
     QTest::newRow("serifs and kerning") << [] {
@@ -449,19 +459,18 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
     QCOMPARE(invalidData(m), QString());
     QCOMPARE(openOrTwistedEdge(m), QString());
     // On or inside the outline, give or take the curves' flattening.
-    QList<QPolygonF> polygons;
-    for (const QPolygonF& poly : outline.toSubpathPolygons(QTransform::fromScale(1000, 1000)))
-        polygons << QTransform::fromScale(1e-3, 1e-3).map(poly);
+    const QList<QPolygonF> polygons = finelyFlattened(outline);
     for (const NuvMeshSection* s : all(m))
         for (const NuvMeshVertex& v : s->vertices)
             QVERIFY2(distanceOutside(outline, polygons, QPointF(v.px, v.py)) <= params.tolerance,
                      qPrintable(QString("(%1, %2) outside").arg(v.px).arg(v.py)));
     // Seen from the front, cap and bevel cover the outline once: nothing
     // folds over, nothing overlaps.
-    const double wallTop = params.depth / 2 - std::min(params.bevelHeight, params.depth / 2);
-    QVERIFY(smallestFrontArea(m.bevel, wallTop) > -1e-9);
-    QVERIFY(smallestFrontArea(m.face, 0) > -1e-9);
-    const double covered = frontArea(m.bevel, wallTop) + frontArea(m.face, 0);
+    // (The vertices' z is a float: allow for its rounding.)
+    const double wallTop = params.depth / 2 - std::min(params.bevelHeight, params.depth / 2) - 1e-5 * params.depth;
+    QVERIFY(frontHalf(m.bevel, wallTop).smallest > -1e-9);
+    QVERIFY(frontHalf(m.face, 0).smallest > -1e-9);
+    const double covered = frontHalf(m.bevel, wallTop).area + frontHalf(m.face, 0).area;
     const double outlineArea = frontCapArea(NuvMeshBuilder::extrude(outline, ::params(params.depth)));
     QVERIFY2(std::abs(covered - outlineArea) < 1e-4 * outlineArea,
              qPrintable(QString("covered %1 of %2").arg(covered).arg(outlineArea)));
@@ -559,8 +568,38 @@ void TestMeshBuilder::flatFaceWithoutDepth()
     }
     QCOMPARE(m.minZ, 0.f);
     QCOMPARE(m.maxZ, 0.f);
-    QVERIFY(smallestFrontArea(m.face, 0) >= 0);
+    QVERIFY(frontHalf(m.face, 0).smallest >= 0);
     QVERIFY(std::abs(frontCapArea(m) - frontCapArea(NuvMeshBuilder::extrude(text, params(1)))) < 1e-6);
+}
+
+void TestMeshBuilder::curvesFollowTheirToleranceClosely_data()
+{
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("coarse") << 0.1;
+    QTest::newRow("default") << 0.01;
+    QTest::newRow("fine") << 0.001;
+}
+
+// A circle's wall stays within the tolerance of the circle, and uses no more
+// segments than that needs.
+void TestMeshBuilder::curvesFollowTheirToleranceClosely()
+{
+    QFETCH(double, tolerance);
+    NuvExtrudeParams p = params(1);
+    p.tolerance = tolerance;
+    const QPainterPath outline = circle(10);
+    const QList<QPolygonF> curve = finelyFlattened(outline);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, p);
+    double worst = 0;
+    const NuvMeshSection& s = m.side;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const NuvMeshVertex &a = s.vertices[s.indices[i + e]], &b = s.vertices[s.indices[i + (e + 1) % 3]];
+            QVERIFY(distanceToLines(curve, QPointF(a.px, a.py)) < 1e-3 * tolerance);
+            if (a.pz == b.pz)
+                worst = std::max(worst, distanceToLines(curve, QPointF((a.px + b.px) / 2.0, (a.py + b.py) / 2.0)));
+        }
+    QVERIFY2(worst <= tolerance && worst >= tolerance / 20, qPrintable(QString("off by up to %1").arg(worst)));
 }
 
 void TestMeshBuilder::wallNormalsSmoothOnCurvesSplitAtCorners_data()
