@@ -167,7 +167,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
     const QString type = a->attrValue("shapetype", "rect", true);
     const QRectF box(-w / 2, -h / 2, w, h);
     if (solidTypes().contains(type) && w > 0 && h > 0 && d > 0) {
-        const int tess = qBound(3, a->attrValue("tess", 40), 512);
+        const int tess = a->attrValue("tess", 40);
         NuvMesh mesh;
         if (type == QLatin1String("cube"))
             mesh = NuvMeshBuilder::box(w, h, d);
