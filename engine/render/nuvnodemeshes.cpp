@@ -181,7 +181,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         else if (type == QLatin1String("cone"))
             mesh = NuvMeshBuilder::cone(w, h, d, tess);
         else
-            mesh = NuvMeshBuilder::torus(w, h, d, qBound(0.05, a->attrValue("innerdiameter", 0.5), 0.95), tess);
+            mesh = NuvMeshBuilder::torus(w, h, d, a->attrValue("innerdiameter", 0.5), tess);
         addPart(std::move(mesh), box);
         return;
     }
