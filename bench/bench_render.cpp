@@ -135,7 +135,7 @@ void saveFrames(const QString& folder)
         {"turned30", document(kTwoLines, "0,30,0", kGold)},
         {"deep_round_bevel",
          document(kTwoLines, "20,-35,0",
-                  "depth='30' fillcolor='0.85,0.85,0.9' bevelcolor='0.35,0.4,0.6' bevelheight='2.5' bevelround='1'")},
+                  "depth='30' fillcolor='0.85,0.85,0.9' bevelcolor='0.35,0.4,0.6' bevelheight='1.5' bevelround='1'")},
         {"textured", document(kTwoLines, "12,-18,0",
                               "depth='8' filltexture='textures/effect5.jpg' beveltexture='textures/effect9.jpg' "
                               "bevelheight='0.6' bevelround='1'")},
