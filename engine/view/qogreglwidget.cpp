@@ -77,10 +77,15 @@ void QOgreGLWidget::createCamera()
     m_pCamera->setFOVy(Ogre::Degree(45));
     m_pCamera->setNearClipDistance(1);
     m_pCamera->setFarClipDistance(100000);
+    placeCamera();
+}
+
+void QOgreGLWidget::placeCamera()
+{
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    m_pCamera->setPosition(kDefaultCameraPos);
-    m_pCamera->setOrientation(Ogre::Quaternion::IDENTITY);
+    m_pCamera->setPosition(m_viewPosition);
+    m_pCamera->setOrientation(convertEuler2Quaternion(m_viewEuler.x, m_viewEuler.y, m_viewEuler.z));
 #pragma GCC diagnostic pop
 }
 
@@ -102,23 +107,21 @@ void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
 
 void QOgreGLWidget::applySlideView(NuvSlide* slide)
 {
-    Ogre::Vector3 pos = kDefaultCameraPos, euler = kDefaultCameraEuler;
+    m_viewPosition = kDefaultCameraPos;
+    m_viewEuler = kDefaultCameraEuler;
     if (slide) {
-        pos = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
-        euler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
+        m_viewPosition = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
+        m_viewEuler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
     }
-    Ogre::Camera* camera = getCamera();
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    camera->setPosition(pos);
-    camera->setOrientation(convertEuler2Quaternion(euler.x, euler.y, euler.z));
-#pragma GCC diagnostic pop
+    // A camera not made yet starts there: documents need no GL until shown.
+    if (m_pCamera)
+        placeCamera();
 }
 
 QString QOgreGLWidget::cameraPositionText() const
 {
     if (!m_pCamera)
-        return Vector32Str(kDefaultCameraPos);
+        return Vector32Str(m_viewPosition);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     return Vector32Str(m_pCamera->getPosition());

@@ -88,9 +88,14 @@ private:
     bool m_bWireframe = false;
     bool m_bTexture = false;
     int m_nTexW = 0, m_nTexH = 0, m_nTileX = 0, m_nTileY = 0, m_nCols = 1, m_nRows = 1;
+    void placeCamera();
+
     // The view's camera stands on its own, in no scene: the renderer reads
-    // it on every frame.
+    // it on every frame. It is made when first asked for, where the slide's
+    // view (or the default one) puts it.
     Ogre::Camera* m_pCamera = nullptr;
+    Ogre::Vector3 m_viewPosition = Ogre::Vector3(0, 0, 120.71f);
+    Ogre::Vector3 m_viewEuler = Ogre::Vector3::ZERO;
     int m_nCameraHook = 0;
     std::unique_ptr<NuvRenderer> m_pRenderer;
     // The last repaint's picture, ARGB32 with straight alpha.
