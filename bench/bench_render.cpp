@@ -1,7 +1,7 @@
 // Render benchmark: a two-line extruded, bevelled text, turned a little so
 // its sides show, rendered by the view's frame pipeline (OGRE over GL with
-// 4x multisampling, read back, background and overlays) at 2560 x 1440, as
-// a repaint does. Also times how long a style edit of a 20-letter text takes
+// 4x multisampling, read back, background and overlays) at 2560 x 1440 and
+// 1920 x 1080, as a repaint does. Also times how long a style edit of a 20-letter text takes
 // to rebuild its meshes, and saves a few frames (front, turned 30°, deep
 // with a round bevel, textured, solids) as PNG files beside the build's
 // programs, in "render_frames".
@@ -70,11 +70,11 @@ struct View
     bool ok = false;
 };
 
-double frameMs(View& view)
+double frameMs(View& view, const QSize& size)
 {
     NuvRenderer renderer(&view.widget);
-    renderer.setArea(QSize(kWidth, kHeight));
-    QImage frame(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    renderer.setArea(size);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < kWarmup; ++i)
         renderer.render(frame, frame.rect());
     std::vector<double> runs;
@@ -174,7 +174,8 @@ int main(int argc, char* argv[])
                            NuvNodeMeshes::tolerance(kHeight))
              ->parts())
         triangles += part.mesh.triangleCount();
-    const double ms = frameMs(view);
+    const double ms = frameMs(view, QSize(kWidth, kHeight));
+    const double fullHd = frameMs(view, QSize(1920, 1080));
     double meshes = 0, afterEdit = 0;
     rebuildMs(meshes, afterEdit);
     std::printf("cores: %d; %s\n", QThread::idealThreadCount(),
@@ -182,6 +183,7 @@ int main(int argc, char* argv[])
     std::printf("render %dx%d, 4x multisampling, two-line extruded text (%d triangles): %.2f ms/frame (median of %d "
                 "runs of %d frames)\n",
                 kWidth, kHeight, triangles, ms, kRuns, kFramesPerRun);
+    std::printf("the same at 1920x1080: %.2f ms/frame\n", fullHd);
     std::printf("style edit of a 20-letter text: meshes rebuilt in %.2f ms; next frame %.2f ms (medians of %d)\n",
                 meshes, afterEdit, kRuns);
     saveFrames(QCoreApplication::applicationDirPath() + "/../render_frames");
