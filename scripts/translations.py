@@ -1236,6 +1236,24 @@ TABLE = {
         "Enter：完成   Shift+Enter：换行   Esc：取消",
         "Enter: تم   Shift+Enter: سطر جديد   Esc: إلغاء",
         "Enter: klaar   Shift+Enter: nieuwe regel   Esc: annuleren"),
+    # Render view: starting OGRE's GL
+    "3D graphics could not be started, so the program cannot run.\nIt needs an X server (or XWayland) with "
+    "OpenGL.\n\n%1": (
+        "Les graphismes 3D n'ont pas pu démarrer, le programme ne peut donc pas fonctionner.\n"
+        "Il a besoin d'un serveur X (ou de XWayland) avec OpenGL.\n\n%1",
+        "Die 3D-Grafik konnte nicht gestartet werden, daher kann das Programm nicht laufen.\n"
+        "Es benötigt einen X-Server (oder XWayland) mit OpenGL.\n\n%1",
+        "No se pudieron iniciar los gráficos 3D, así que el programa no puede ejecutarse.\n"
+        "Necesita un servidor X (o XWayland) con OpenGL.\n\n%1",
+        "Не удалось запустить 3D-графику, поэтому программа не может работать.\n"
+        "Ей нужен X-сервер (или XWayland) с OpenGL.\n\n%1",
+        "3D グラフィックスを開始できなかったため、プログラムを実行できません。\n"
+        "OpenGL を備えた X サーバー (または XWayland) が必要です。\n\n%1",
+        "无法启动 3D 图形，程序无法运行。\n需要带有 OpenGL 的 X 服务器（或 XWayland）。\n\n%1",
+        "تعذّر بدء الرسومات ثلاثية الأبعاد، لذا لا يمكن تشغيل البرنامج.\n"
+        "يحتاج إلى خادم X (أو XWayland) مع OpenGL.\n\n%1",
+        "De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.\n"
+        "Het heeft een X-server (of XWayland) met OpenGL nodig.\n\n%1"),
 }
 
 # Markers that must survive translation unchanged: arguments, file patterns, line breaks.

@@ -23,6 +23,16 @@ const Ogre::Vector3 kDefaultCameraPos(0, 0, 120.71f);
 const Ogre::Vector3 kDefaultCameraEuler(-0.57f, 0, 0);
 // The widening around a document frame stops at this many render pixels.
 const int kMaxAreaSide = 16384;
+
+// A frame rendered premultiplied into image, handed over with straight
+// alpha; an opaque frame needs no conversion.
+void straighten(QImage& image, bool opaque)
+{
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+    else
+        image = image.convertToFormat(QImage::Format_ARGB32);
+}
 } // namespace
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
@@ -44,7 +54,8 @@ QOgreGLWidget::~QOgreGLWidget()
         m_pPresentation->m_pOgreWidget = nullptr;
     delete m_pThread;
     delete m_pTheme;
-    NuvOgreContext::destroyCamera(m_pCamera);
+    NuvOgreContext::removeShutdownHook(m_nCameraHook);
+    delete m_pCamera;
 }
 
 void QOgreGLWidget::initialise()
@@ -54,8 +65,30 @@ void QOgreGLWidget::initialise()
 
 void QOgreGLWidget::createCamera()
 {
-    if (!m_pCamera)
-        m_pCamera = NuvOgreContext::instance().createCamera();
+    if (m_pCamera)
+        return;
+    // The default view: (0, 0, 120.71) looking down -Z with a vertical
+    // field of 45°, so 100 units span the frame's height at z = 0. An OGRE
+    // camera needs the running context, though it belongs to no scene.
+    NuvOgreContext& context = NuvOgreContext::instance();
+    m_pCamera = new Ogre::Camera(context.uniqueName("view"), nullptr);
+    m_nCameraHook = context.addShutdownHook([this] {
+        delete m_pCamera;
+        m_pCamera = nullptr;
+    });
+    m_pCamera->setFOVy(Ogre::Degree(45));
+    m_pCamera->setNearClipDistance(1);
+    m_pCamera->setFarClipDistance(100000);
+    placeCamera();
+}
+
+void QOgreGLWidget::placeCamera()
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    m_pCamera->setPosition(m_viewPosition);
+    m_pCamera->setOrientation(convertEuler2Quaternion(m_viewEuler.x, m_viewEuler.y, m_viewEuler.z));
+#pragma GCC diagnostic pop
 }
 
 Ogre::Camera* QOgreGLWidget::getCamera()
@@ -76,23 +109,21 @@ void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
 
 void QOgreGLWidget::applySlideView(NuvSlide* slide)
 {
-    Ogre::Vector3 pos = kDefaultCameraPos, euler = kDefaultCameraEuler;
+    m_viewPosition = kDefaultCameraPos;
+    m_viewEuler = kDefaultCameraEuler;
     if (slide) {
-        pos = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
-        euler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
+        m_viewPosition = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
+        m_viewEuler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
     }
-    Ogre::Camera* camera = getCamera();
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    camera->setPosition(pos);
-    camera->setOrientation(convertEuler2Quaternion(euler.x, euler.y, euler.z));
-#pragma GCC diagnostic pop
+    // A camera not made yet starts there: documents need no GL until shown.
+    if (m_pCamera)
+        placeCamera();
 }
 
 QString QOgreGLWidget::cameraPositionText() const
 {
     if (!m_pCamera)
-        return Vector32Str(kDefaultCameraPos);
+        return Vector32Str(m_viewPosition);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     return Vector32Str(m_pCamera->getPosition());
@@ -172,9 +203,9 @@ void QOgreGLWidget::grabThumbnail(QImage* img, bool)
 {
     if (!img || img->isNull() || m_lastFrame.isNull())
         return;
-    const QImage frame = m_lastFrame.convertToFormat(QImage::Format_ARGB32);
-    *img = frame.size() == img->size() ? frame
-                                       : frame.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *img = m_lastFrame.size() == img->size()
+               ? m_lastFrame
+               : m_lastFrame.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void QOgreGLWidget::grabThumbnail(QImage& img, bool exact)
@@ -191,10 +222,9 @@ void QOgreGLWidget::changeCameraPolygonMode()
 QImage QOgreGLWidget::renderImage(int w, int h)
 {
     QImage image(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
     m_pRenderer->setArea(image.size());
-    m_pRenderer->render(image, image.rect());
-    return image.convertToFormat(QImage::Format_ARGB32);
+    straighten(image, m_pRenderer->render(image, image.rect()));
+    return image;
 }
 
 float QOgreGLWidget::Get3DRate(bool screen, int nodeIdx)
@@ -235,11 +265,8 @@ bool QOgreGLWidget::pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& wo
     NuvProjector projector;
     projector.setup(size(), NuvProjector::documentAspect(m_pPresentation), camera->getFOVy().valueRadians());
     const Ogre::Affine3 toWorld = camera->getViewMatrix().inverse();
-    const QPointF c = projector.centre();
-    const Ogre::Vector3 local(Ogre::Real((pos.x() - c.x()) / projector.focal()),
-                              Ogre::Real(-(pos.y() - c.y()) / projector.focal()), -1);
     const Ogre::Vector3 origin = toWorld.getTrans();
-    const Ogre::Vector3 dir = toWorld.linear() * local;
+    const Ogre::Vector3 dir = toWorld.linear() * projector.rayThrough(pos);
     if (std::abs(dir.z) < 1e-9)
         return false;
     const double t = (z - origin.z) / dir.z;
@@ -257,9 +284,10 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     // The frame's buffer is kept from paint to paint while its size holds.
     if (m_lastFrame.size() != tile.size())
         m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    m_lastFrame.fill(0);
+    else
+        m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     m_pRenderer->setArea(areaSize());
-    m_pRenderer->render(m_lastFrame, tile);
+    straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
     if (!m_bTexture) {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);

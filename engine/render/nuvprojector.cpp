@@ -39,3 +39,22 @@ void NuvProjector::setup(const QSize& area, double aspect, double fovyRadians)
     m_cx = m_frame.x() + m_frame.width() / 2.0;
     m_cy = m_frame.y() + m_frame.height() / 2.0;
 }
+
+Ogre::Vector3 NuvProjector::rayThrough(const QPointF& pixel) const
+{
+    return Ogre::Vector3(Ogre::Real((pixel.x() - m_cx) / m_f), Ogre::Real(-(pixel.y() - m_cy) / m_f), -1);
+}
+
+Ogre::Matrix4 NuvProjector::projection(const QRect& tile, double nearDistance, double farDistance) const
+{
+    // x_ndc = (2 / w)(cx + f·X/-Z - x0) - 1, likewise for y (downwards in
+    // pixels, upwards in clip space); depth as OpenGL's perspective.
+    const double w = tile.width(), h = tile.height();
+    const double a = 2 * (m_cx - tile.x()) / w - 1;
+    const double b = 1 - 2 * (m_cy - tile.y()) / h;
+    const double n = nearDistance, f = farDistance;
+    return Ogre::Matrix4(Ogre::Real(2 * m_f / w), 0, Ogre::Real(-a), 0,         //
+                         0, Ogre::Real(2 * m_f / h), Ogre::Real(-b), 0,         //
+                         0, 0, Ogre::Real(-(f + n) / (f - n)), Ogre::Real(-2 * f * n / (f - n)), //
+                         0, 0, -1, 0);
+}

@@ -1,7 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include <OgreVector3.h>
+#include <OgreVector.h>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -20,9 +20,9 @@ class NuvSlide;
 class NuvTheme;
 class QOgreThread;
 
-// The render view. It draws the current slide in software into an image on
-// every paint; in texture mode it renders off screen at a chosen size, whole
-// or as one tile of a larger picture.
+// The render view. Every paint renders the current slide through OGRE into
+// an image (the last frame) and shows it; in texture mode it renders off
+// screen at a chosen size, whole or as one tile of a larger picture.
 class NUVENGINE_EXPORT QOgreGLWidget : public QWidget
 {
     Q_OBJECT
@@ -97,8 +97,16 @@ private:
     bool m_bWireframe = false;
     bool m_bTexture = false;
     int m_nTexW = 0, m_nTexH = 0, m_nTileX = 0, m_nTileY = 0, m_nCols = 1, m_nRows = 1;
+    void placeCamera();
+
+    // The view's camera stands on its own, in no scene: the renderer reads
+    // it on every frame. It is made when first asked for, where the slide's
+    // view (or the default one) puts it.
     Ogre::Camera* m_pCamera = nullptr;
+    Ogre::Vector3 m_viewPosition = Ogre::Vector3(0, 0, 120.71f);
+    Ogre::Vector3 m_viewEuler = Ogre::Vector3::ZERO;
+    int m_nCameraHook = 0;
     std::unique_ptr<NuvRenderer> m_pRenderer;
-    // The last repaint's picture, premultiplied; grabs convert it.
+    // The last repaint's picture, ARGB32 with straight alpha.
     QImage m_lastFrame;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <OgreMatrix4.h>
+#include <OgreVector.h>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -38,6 +40,12 @@ public:
     }
     // Scene units covered by one pixel at the given distance from the camera.
     double unitsPerPixel(double distance) const { return m_f > 0 ? distance / m_f : 0; }
+    // The direction in camera space of the ray through a pixel position.
+    Ogre::Vector3 rayThrough(const QPointF& pixel) const;
+    // The projection matrix (OpenGL's conventions) that renders a tile of
+    // the area, a rectangle of its pixels, with this mapping: an off-axis
+    // frustum, so tiles side by side make up the whole picture.
+    Ogre::Matrix4 projection(const QRect& tile, double nearDistance, double farDistance) const;
 
 private:
     QSize m_area;

@@ -7,59 +7,37 @@
 #include <QTransform>
 #include <QVector>
 
-class NuvAttribute;
-class NuvTheme;
-
-// What a face is painted with: a colour with alpha, optionally a texture,
-// a gradient define and a multi-texture define, in texture space (u, v)
-// where one repeat spans 0..1 and v runs downwards.
+// A background material painted in software: a texture, a gradient define
+// and a multi-texture define, in texture space (u, v) where one repeat
+// spans 0..1 and v runs downwards.
 //
-// Textured materials are painted pixel by pixel from a pixel-to-texture
-// mapping evaluated afresh at every pixel centre, so a tile of a larger
-// render gets exactly the pixels the whole render has there.
+// Pictures are painted pixel by pixel from a pixel-to-texture mapping
+// evaluated afresh at every pixel centre, so a tile of a larger render gets
+// exactly the pixels the whole render has there.
 class NUVENGINE_EXPORT NuvMaterial
 {
 public:
-    struct Source
-    {
-        NuvTheme* theme = nullptr;
-        QString themeName;
-        QString documentFile; // for media stored beside a moved document
-        double time = 0;      // seconds, for texture animation
-    };
-
-    // Reads "<prefix>color", "<prefix>alpha", "<prefix>texture",
-    // "<prefix>texturecolorblend", "<prefix>texturetransform" and
-    // "<prefix>textureanimation" ("fill" or "bevel").
-    void load(const NuvAttribute* a, const QString& prefix, const Source& source, double defaultAlpha = 1.0);
-    // A plain picture spread once over the face, not repeated (image nodes).
-    void setPicture(const QString& path, const Source& source);
+    // A plain picture spread once, not repeated.
+    void setPicture(const QString& path, const QString& documentFile);
     // A texture value as documents store it: a media path, a gradient
     // define ("<custome…"), and after "|" a multi-texture define. Repeats
     // unless spread once.
-    void setTexture(const QString& value, const Source& source);
+    void setTexture(const QString& value, const QString& documentFile);
     void setRepeat(bool repeat) { m_bRepeat = repeat; }
     void setTransform(const QString& transform, const QString& animation, double time);
-    void setColour(const QColor& colour) { m_colour = colour; }
-    void setAlpha(double alpha) { m_alpha = alpha; }
     // The texture's size in texture space per box unit, used by gradients
     // so that their angles hold on faces that are not square.
     void setBoxSize(const QSizeF& size) { m_box = size; }
 
     bool isSolid() const { return m_texture.isNull() && m_gradient.isEmpty() && m_multi.isNull(); }
-    bool isVisible() const { return m_alpha > 0; }
-    double alpha() const { return m_alpha; }
-    // The colour with the alpha applied (not premultiplied).
-    QColor colour() const;
     // The size of the picture in texels, or an empty size.
     QSize pictureSize() const { return m_texture.size(); }
 
     // Paints rect (pixels) as ARGB32 premultiplied; toUv maps a pixel centre
     // to texture space (a projective map). The texture's level of detail is
     // chosen at the reference pixel, which callers keep the same for every
-    // tile of a render. A tint multiplies the colour channels (lighting).
-    QImage paint(const QRect& rect, const QTransform& toUv, const QPointF& reference,
-                 const double* tint = nullptr) const;
+    // tile of a render. Where there is nothing to paint it is white.
+    QImage paint(const QRect& rect, const QTransform& toUv, const QPointF& reference) const;
 
     // Decoded textures, cached by absolute path.
     static QImage loadTexture(const QString& absolutePath);
@@ -69,9 +47,6 @@ private:
     QPointF texturePoint(const QPointF& uv) const;
     const QImage& textureLevel(int level) const;
 
-    QColor m_colour = Qt::white;
-    double m_alpha = 1;
-    bool m_bColourBlend = false;
     bool m_bRepeat = true; // textures repeat; pictures and backgrounds do not
     QImage m_texture;          // premultiplied
     mutable QVector<QImage> m_mips; // halvings of the texture, made when first needed
@@ -83,7 +58,5 @@ private:
     QImage m_multi;
     QSizeF m_box = QSizeF(1, 1);
     bool m_bTransform = false;
-    double m_scroll[2] = {0, 0};
-    double m_cos = 1, m_sin = 0; // of the rotation
-    double m_scale[2] = {1, 1};
+    double m_map[6] = {1, 0, 0, 0, 1, 0}; // texture placement, rows of an affine map
 };

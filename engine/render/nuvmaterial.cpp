@@ -1,8 +1,8 @@
 #include "nuvmaterial.h"
 
-#include "nuvattribute.h"
 #include "nuvcolorutil.h"
 #include "nuvgradient.h"
+#include "nuvmaterialbuilder.h"
 #include "nuvmultitexture.h"
 #include "nuvpaths.h"
 
@@ -23,13 +23,6 @@ inline uint lerpPixel(uint a, uint b, uint t) // t in 0..256
     return (rb & 0x00ff00ff) | ((ag & 0x00ff00ff) << 8);
 }
 
-// Multiplies a premultiplied pixel by a premultiplied colour.
-inline uint multiplyPixel(uint p, uint c)
-{
-    auto ch = [](uint a, uint b, int shift) { return ((((a >> shift) & 0xff) * ((b >> shift) & 0xff) + 127) / 255) << shift; };
-    return ch(p, c, 24) | ch(p, c, 16) | ch(p, c, 8) | ch(p, c, 0);
-}
-
 inline uint scalePixel(uint p, uint alpha) // alpha 0..256
 {
     const uint rb = ((p & 0x00ff00ff) * alpha) >> 8;
@@ -40,15 +33,6 @@ inline uint scalePixel(uint p, uint alpha) // alpha 0..256
 inline uint overPixel(uint src, uint dst)
 {
     return src + scalePixel(dst, 256 - ((src >> 24) + ((src >> 24) >> 7)));
-}
-
-// Multiplies the colour channels of a premultiplied pixel (factors x256),
-// keeping each within the pixel's alpha.
-inline uint tintPixel(uint p, const uint f[3])
-{
-    const uint a = p >> 24;
-    auto ch = [&](int shift, uint k) { return qMin(a, (((p >> shift) & 0xff) * k) >> 8) << shift; };
-    return (a << 24) | ch(16, f[0]) | ch(8, f[1]) | ch(0, f[2]);
 }
 
 inline int wrapIndex(int i, int n)
@@ -84,20 +68,6 @@ QImage premultiplied(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-bool parseFive(const QString& text, double out[5])
-{
-    const QStringList parts = text.split(',');
-    if (parts.size() < 5)
-        return false;
-    for (int i = 0; i < 5; ++i) {
-        bool ok = false;
-        out[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(out[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QImage NuvMaterial::loadTexture(const QString& absolutePath)
@@ -111,31 +81,14 @@ QImage NuvMaterial::loadTexture(const QString& absolutePath)
     return image;
 }
 
-QColor NuvMaterial::colour() const
-{
-    QColor c = m_colour;
-    c.setAlphaF(qBound(0.0, c.alphaF() * m_alpha, 1.0));
-    return c;
-}
-
-void NuvMaterial::load(const NuvAttribute* a, const QString& prefix, const Source& source, double defaultAlpha)
-{
-    m_colour = OgreColourValue2QColor(ParseThemeColor(source.theme, source.themeName, a->attrValue(prefix + "color", "")));
-    m_alpha = qBound(0.0, a->attrValue(prefix + "alpha", defaultAlpha, true), 1.0);
-    m_bColourBlend = a->attrValue(prefix + "texturecolorblend", 0) != 0;
-    setTexture(a->attrValue(prefix + "texture", ""), source);
-    setTransform(a->attrValue(prefix + "texturetransform", ""), a->attrValue(prefix + "textureanimation", ""),
-                 source.time);
-}
-
-void NuvMaterial::setPicture(const QString& path, const Source& source)
+void NuvMaterial::setPicture(const QString& path, const QString& documentFile)
 {
     m_bRepeat = false;
-    m_texture = path.isEmpty() ? QImage() : loadTexture(resolveMediaPath(path, source.documentFile));
+    m_texture = path.isEmpty() ? QImage() : loadTexture(resolveMediaPath(path, documentFile));
     m_mips.clear();
 }
 
-void NuvMaterial::setTexture(const QString& value, const Source& source)
+void NuvMaterial::setTexture(const QString& value, const QString& documentFile)
 {
     QString texture, multi;
     parseMultiTexture(value, texture, multi);
@@ -146,28 +99,20 @@ void NuvMaterial::setTexture(const QString& value, const Source& source)
     if (texture.startsWith(QLatin1String("<custome")))
         buildGradient(texture);
     else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
-        m_texture = loadTexture(resolveMediaPath(texture, source.documentFile));
+        m_texture = loadTexture(resolveMediaPath(texture, documentFile));
     m_multi = multi.isEmpty() ? QImage() : premultiplied(NuvMultiTexture::compose(multi, kMultiSize));
 }
 
 void NuvMaterial::setTransform(const QString& transform, const QString& animation, double time)
 {
-    double t[5], a[5] = {0, 0, 0, 0, 0};
-    m_bTransform = parseFive(transform, t);
-    if (!m_bTransform)
-        return;
-    if (parseFive(animation, a))
-        for (double& v : a)
-            v *= time;
-    m_scroll[0] = t[0] + a[0];
-    m_scroll[1] = t[1] + a[1];
-    const double rotation = qDegreesToRadians(t[2] + a[2]);
-    m_cos = std::cos(rotation);
-    m_sin = std::sin(rotation);
-    for (int i = 0; i < 2; ++i) {
-        const double s = t[3 + i] + a[3 + i];
-        m_scale[i] = std::abs(s) < 0.01 ? (s < 0 ? -0.01 : 0.01) : s;
-    }
+    // An animation without a transform moves the plain placement.
+    double values[5] = {0, 0, 0, 1, 1}, moves[5];
+    const bool placed = NuvMaterialBuilder::parseTextureValues(transform, values);
+    const bool moving = NuvMaterialBuilder::parseTextureValues(animation, moves);
+    m_bTransform = placed || moving;
+    for (int i = 0; moving && i < 5; ++i)
+        values[i] += moves[i] * time;
+    NuvMaterialBuilder::textureMap(values, m_map);
 }
 
 void NuvMaterial::buildGradient(const QString& define)
@@ -208,13 +153,12 @@ void NuvMaterial::buildGradient(const QString& define)
     }
 }
 
-QImage NuvMaterial::paint(const QRect& rect, const QTransform& m, const QPointF& reference, const double* tint) const
+QImage NuvMaterial::paint(const QRect& rect, const QTransform& m, const QPointF& reference) const
 {
     QImage out(rect.size(), QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return out;
-    const uint colour = qPremultiply(QColor(m_colour.red(), m_colour.green(), m_colour.blue()).rgba());
-    const uint alpha = uint(std::lround(qBound(0.0, m_colour.alphaF() * m_alpha, 1.0) * 256));
+    const uint white = 0xffffffff;
 
     // Level of detail: halve the texture while a pixel spans two texels or more.
     const QImage* texture = nullptr;
@@ -226,9 +170,6 @@ QImage NuvMaterial::paint(const QRect& rect, const QTransform& m, const QPointF&
         texture = &textureLevel(std::isfinite(span) && span >= 2 ? int(std::floor(std::log2(span))) : 0);
     }
 
-    uint tintFixed[3] = {256, 256, 256};
-    for (int c = 0; tint && c < 3; ++c)
-        tintFixed[c] = uint(std::lround(qBound(0.0, tint[c], 16.0) * 256));
     for (int j = 0; j < rect.height(); ++j) {
         uint* line = reinterpret_cast<uint*>(out.scanLine(j));
         const double Y = rect.y() + j + 0.5;
@@ -238,11 +179,9 @@ QImage NuvMaterial::paint(const QRect& rect, const QTransform& m, const QPointF&
             const double w = m.m13() * X + rowW;
             const QPointF st = texturePoint(QPointF((m.m11() * X + rowU) / w, (m.m12() * X + rowV) / w));
             const double u = st.x(), v = st.y();
-            uint p = colour;
+            uint p = white;
             if (texture) {
                 p = sample(*texture, u, v, m_bRepeat);
-                if (m_bColourBlend)
-                    p = multiplyPixel(p, colour);
             } else if (!m_gradient.isEmpty()) {
                 const double bx = (m_bRepeat ? u - std::floor(u) : qBound(0.0, u, 1.0)) * m_box.width();
                 const double by = (m_bRepeat ? v - std::floor(v) : qBound(0.0, v, 1.0)) * m_box.height();
@@ -253,9 +192,7 @@ QImage NuvMaterial::paint(const QRect& rect, const QTransform& m, const QPointF&
             }
             if (!m_multi.isNull())
                 p = overPixel(sample(m_multi, u, v, true), p);
-            if (tint)
-                p = tintPixel(p, tintFixed);
-            line[i] = alpha >= 256 ? p : scalePixel(p, alpha);
+            line[i] = p;
         }
     }
     return out;
@@ -265,9 +202,7 @@ QPointF NuvMaterial::texturePoint(const QPointF& uv) const
 {
     if (!m_bTransform)
         return uv;
-    const double cu = uv.x() - 0.5, cv = uv.y() - 0.5;
-    return QPointF((cu * m_cos - cv * m_sin) / m_scale[0] + 0.5 - m_scroll[0],
-                   (cu * m_sin + cv * m_cos) / m_scale[1] + 0.5 - m_scroll[1]);
+    return QPointF(m_map[0] * uv.x() + m_map[1] * uv.y() + m_map[2], m_map[3] * uv.x() + m_map[4] * uv.y() + m_map[5]);
 }
 
 const QImage& NuvMaterial::textureLevel(int level) const
