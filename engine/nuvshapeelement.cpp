@@ -19,20 +19,68 @@ struct Box
     QRectF rect() const { return QRectF(-w / 2, -h / 2, w, h); }
 };
 
-QPolygonF regularPolygon(const Box& b, int sides, double innerRatio, bool star)
+// A regular polygon, or a star when innerRatio is given, with its first
+// point straight up; the larger of the two radii reaches the box.
+QPolygonF regularPolygon(const Box& b, int sides, double innerRatio = -1)
 {
+    const bool star = innerRatio >= 0;
+    const double outer = star ? 1.0 / qMax(1.0, innerRatio) : 1.0;
+    const double inner = star ? innerRatio * outer : outer;
     QPolygonF poly;
     const int points = star ? sides * 2 : sides;
     for (int i = 0; i < points; ++i) {
         const double a = M_PI / 2 + 2 * M_PI * i / points;
-        const double r = (star && (i % 2)) ? innerRatio : 1.0;
+        const double r = (i % 2) ? inner : outer;
         poly << QPointF(std::cos(a) * b.w / 2 * r, std::sin(a) * b.h / 2 * r);
     }
     return poly;
 }
 
-QPolygonF arrow(const Box& b, const NuvAttribute* a)
+// Splits every edge so that no piece is longer than maxStep, so that a bend
+// turns straight edges into curves.
+QPolygonF densified(const QPolygonF& poly, double maxStep)
 {
+    QPolygonF out;
+    for (int i = 0; i < poly.size(); ++i) {
+        const QPointF p = poly[i], q = poly[(i + 1) % poly.size()];
+        const int pieces = qMax(1, int(std::ceil(QLineF(p, q).length() / maxStep)));
+        for (int k = 0; k < pieces; ++k)
+            out << p + (q - p) * (double(k) / pieces);
+    }
+    return out;
+}
+
+// Bends a shape lying along x into an arc of turn degrees (the sign gives the
+// side), keeping its length along the middle line; the result is fitted back
+// into the box.
+QPolygonF bent(const QPolygonF& straight, const Box& b, double turn)
+{
+    const double angle = qDegreesToRadians(std::abs(turn));
+    if (angle < 1e-6)
+        return straight;
+    const double radius = b.w / angle;
+    QPolygonF out;
+    for (const QPointF& p : densified(straight, b.w / 64)) {
+        const double t = p.x() / radius;
+        // A point further out than the centre of the bend lands on the centre.
+        const double r = qMax(0.0, radius + p.y());
+        out << QPointF(r * std::sin(t), r * std::cos(t) - radius);
+    }
+    if (turn < 0)
+        out = QTransform::fromScale(1, -1).map(out);
+    const QRectF r = out.boundingRect();
+    QTransform fit;
+    fit.scale(b.w / r.width(), b.h / r.height());
+    fit.translate(-r.center().x(), -r.center().y());
+    return fit.map(out);
+}
+
+QPolygonF arrow(const Box& node, const NuvAttribute* a)
+{
+    // direction: 0 right, 1 down, 2 left, 3 up. The arrow is drawn pointing
+    // right in a box turned with it, so that it fills the node's box.
+    const int direction = qBound(0, a->attrValue("direction", 0), 3);
+    const Box b = direction % 2 ? Box{node.h, node.w} : node;
     const double headW = qBound(0.01, a->attrValue("headwidth", 0.2), 1.0) * b.w;
     const double shaft = qBound(0.01, 1.0 - 2 * a->attrValue("headheight", 0.2), 1.0) * b.h / 2;
     const double x0 = -b.w / 2, x1 = b.w / 2 - headW;
@@ -41,36 +89,59 @@ QPolygonF arrow(const Box& b, const NuvAttribute* a)
       << QPointF(x1, b.h / 2) << QPointF(x1, shaft) << QPointF(x0, shaft);
     if (a->attrValue("twoside", 0)) {
         p.clear();
-        const double l = -b.w / 2 + headW;
-        p << QPointF(-b.w / 2, 0) << QPointF(l, -b.h / 2) << QPointF(l, -shaft) << QPointF(x1, -shaft)
-          << QPointF(x1, -b.h / 2) << QPointF(b.w / 2, 0) << QPointF(x1, b.h / 2) << QPointF(x1, shaft)
+        const double l = -b.w / 2 + qMin(headW, b.w / 2);
+        const double r = qMax(x1, l);
+        p << QPointF(-b.w / 2, 0) << QPointF(l, -b.h / 2) << QPointF(l, -shaft) << QPointF(r, -shaft)
+          << QPointF(r, -b.h / 2) << QPointF(b.w / 2, 0) << QPointF(r, b.h / 2) << QPointF(r, shaft)
           << QPointF(l, shaft) << QPointF(l, b.h / 2);
     }
-    // direction: 0 right, 1 down, 2 left, 3 up
+    // A curve of 1 bends the arrow through a quarter turn, 2 through a half.
+    p = bent(p, b, 90.0 * qBound(-2.0, a->attrValue("curve", 0.0), 2.0));
     QTransform turn;
-    turn.rotate(-90.0 * qBound(0, a->attrValue("direction", 0), 3));
+    turn.rotate(-90.0 * direction);
     return turn.map(p);
+}
+
+// A rectangle whose chosen corners are rounded; ratio 1 rounds a corner by
+// half the shorter side.
+QPainterPath roundRect(const Box& b, double ratio, const bool corners[4])
+{
+    const double r = qBound(0.0, ratio, 1.0) * qMin(b.w, b.h) / 2;
+    const double rc[4] = {corners[0] ? r : 0, corners[1] ? r : 0, corners[2] ? r : 0, corners[3] ? r : 0};
+    const double left = -b.w / 2, right = b.w / 2, bottom = -b.h / 2, top = b.h / 2;
+    // y grows upward in the element's box; corners in the order left top,
+    // right top, right bottom, left bottom, each a quarter turn from the
+    // given start angle about its centre (a sharp corner is its point).
+    QPainterPath path;
+    auto corner = [&path](double x, double y, double radius, double dx, double dy, double start) {
+        const QPointF centre(x + dx * radius, y + dy * radius);
+        if (radius > 0)
+            path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start, 90);
+        else
+            path.lineTo(x, y);
+    };
+    path.moveTo(left + rc[0], top);
+    corner(right, top, rc[1], -1, -1, -90);
+    corner(right, bottom, rc[2], -1, 1, 0);
+    corner(left, bottom, rc[3], 1, 1, 90);
+    corner(left, top, rc[0], 1, -1, 180);
+    path.closeSubpath();
+    return path;
 }
 
 QPainterPath roundRect(const Box& b, const NuvAttribute* a)
 {
-    const double r = qBound(0.0, a->attrValue("roundradius", 0.1), 0.5) * qMin(b.w, b.h);
     const bool corners[4] = {a->attrValue("lefttop", 1) != 0, a->attrValue("righttop", 1) != 0,
                              a->attrValue("rightbottom", 1) != 0, a->attrValue("leftbottom", 1) != 0};
-    const QRectF rc = b.rect();
-    QPainterPath path;
-    // y grows upward in the element's box, so "top" is the larger y.
-    path.moveTo(rc.left() + (corners[0] ? r : 0), rc.bottom());
-    path.lineTo(rc.right() - (corners[1] ? r : 0), rc.bottom());
-    if (corners[1]) path.quadTo(rc.right(), rc.bottom(), rc.right(), rc.bottom() - r);
-    path.lineTo(rc.right(), rc.top() + (corners[2] ? r : 0));
-    if (corners[2]) path.quadTo(rc.right(), rc.top(), rc.right() - r, rc.top());
-    path.lineTo(rc.left() + (corners[3] ? r : 0), rc.top());
-    if (corners[3]) path.quadTo(rc.left(), rc.top(), rc.left(), rc.top() + r);
-    path.lineTo(rc.left(), rc.bottom() - (corners[0] ? r : 0));
-    if (corners[0]) path.quadTo(rc.left(), rc.bottom(), rc.left() + r, rc.bottom());
-    path.closeSubpath();
-    return path;
+    return roundRect(b, a->attrValue("roundradius", 0.1), corners);
+}
+
+// The silhouette of a round cube seen from the front: every corner rounded
+// by its bevel.
+QPainterPath roundCube(const Box& b, const NuvAttribute* a)
+{
+    const bool all[4] = {true, true, true, true};
+    return roundRect(b, a->attrValue("round", 0.4), all);
 }
 
 QPainterPath arc(const Box& b, const NuvAttribute* a)
@@ -80,6 +151,30 @@ QPainterPath arc(const Box& b, const NuvAttribute* a)
     QPainterPath path;
     path.moveTo(0, 0);
     path.arcTo(b.rect(), start, sweep);
+    path.closeSubpath();
+    return path;
+}
+
+// The ring seen from the front: "radius" is the tube's radius against the
+// ring's middle radius (1 closes the hole), "angle" how far the ring runs.
+QPainterPath ring(const Box& b, const NuvAttribute* a)
+{
+    const double tube = qBound(0.01, a->attrValue("radius", 0.2), 1.0);
+    const double innerRatio = (1 - tube) / (1 + tube);
+    const double angle = qBound(0.0, a->attrValue("angle", 360.0), 360.0);
+    const QRectF outer = b.rect();
+    const QRectF inner(-b.w * innerRatio / 2, -b.h * innerRatio / 2, b.w * innerRatio, b.h * innerRatio);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (angle >= 360.0) {
+        path.addEllipse(outer);
+        if (innerRatio > 0)
+            path.addEllipse(inner);
+        return path;
+    }
+    path.arcMoveTo(outer, 0);
+    path.arcTo(outer, 0, angle);
+    path.arcTo(inner, angle, -angle);
     path.closeSubpath();
     return path;
 }
@@ -142,16 +237,17 @@ QPainterPath fitToBox(const QPainterPath& src, const Box& b)
     return t.map(src);
 }
 
+// "hole" is the share of the outline cut out of its middle, as the same
+// outline shrunk about the centre.
 QPainterPath withHole(const QPainterPath& outer, const NuvAttribute* a)
 {
-    if (!a->attrValue("hole", 0))
+    // A hole of the whole size would leave nothing; keep a thin rim.
+    const double ratio = qMin(a->attrValue("hole", 0.0), 0.98);
+    if (!(ratio > 0.0))
         return outer;
-    const double ratio = qBound(0.05, a->attrValue("innerdiameter", 0.5), 0.95);
-    QTransform shrink;
-    shrink.scale(ratio, ratio);
     QPainterPath path = outer;
     path.setFillRule(Qt::OddEvenFill);
-    path.addPath(shrink.map(outer));
+    path.addPath(QTransform::fromScale(ratio, ratio).map(outer));
     return path;
 }
 
@@ -204,28 +300,27 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
     QPainterPath path;
     if (type == "rect" || type == "cube" || type == "cylinder") {
         path.addRect(b.rect());
-    } else if (type == "roundrect" || type == "roundcube") {
+    } else if (type == "roundrect") {
         path = roundRect(b, attr);
+    } else if (type == "roundcube") {
+        path = roundCube(b, attr);
     } else if (type == "ellipse" || type == "sphere") {
         path.addEllipse(b.rect());
     } else if (type == "arc") {
         path = arc(b, attr);
     } else if (type == "convexpolygon" || type == "cone") {
-        const int sides = type == "cone" ? 3 : qBound(3, attr->attrValue("sidenum", 5), 64);
-        path.addPolygon(regularPolygon(b, sides, 1.0, false));
+        const int sides = type == "cone" ? 3 : qBound(3, attr->attrValue("sidenum", 5), 100);
+        path.addPolygon(regularPolygon(b, sides));
         path.closeSubpath();
     } else if (type == "concavepolygon") {
-        const double inner = qBound(0.05, attr->attrValue("innerdiameter", 0.5), 1.0);
-        path.addPolygon(regularPolygon(b, qBound(3, attr->attrValue("sidenum", 5), 64), inner, true));
+        const double inner = qBound(0.01, attr->attrValue("innerdiameter", 0.5), 2.0);
+        path.addPolygon(regularPolygon(b, qBound(3, attr->attrValue("sidenum", 5), 100), inner));
         path.closeSubpath();
     } else if (type == "arrow") {
         path.addPolygon(arrow(b, attr));
         path.closeSubpath();
     } else if (type == "tour") {
-        path.addEllipse(b.rect());
-        const double r = qBound(0.05, attr->attrValue("innerdiameter", 0.5), 0.95);
-        path.addEllipse(QRectF(-b.w * r / 2, -b.h * r / 2, b.w * r, b.h * r));
-        path.setFillRule(Qt::OddEvenFill);
+        path = ring(b, attr);
     } else if (type == "textshape") {
         path = fitToBox(glyphPath(attr), b);
     } else if (type == "svg") {
@@ -236,6 +331,7 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
     } else {
         path.addRect(b.rect());
     }
+    // The ring's own middle is its hole.
     if (type != "tour")
         path = withHole(path, attr);
     if (attr->attrValue("border", 0))

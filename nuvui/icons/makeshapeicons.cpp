@@ -187,7 +187,7 @@ QImage paint(const QString& key, const QString& svgFile)
         paintPlate(p, fitted(outline, 26));
     } else {
         static const QMap<QString, QMap<QString, QString>> extra = {
-            {"roundrect", {{"roundradius", "0.3"}}},
+            {"roundrect", {{"roundradius", "0.6"}}},
             {"arc", {{"startangle", "30"}, {"sweeplength", "300"}}},
             {"convexpolygon", {{"sidenum", "6"}}},
             {"arrow", {{"headwidth", "0.45"}, {"headheight", "0.15"}}}};

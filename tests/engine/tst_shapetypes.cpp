@@ -26,8 +26,10 @@ QString keyAttrs(const QString& key)
         return "svgfile='" + kSvgFile + "'";
     if (key == "arc")
         return "sweeplength='270'";
-    if (key == "roundrect" || key == "roundcube")
-        return "roundradius='0.3'";
+    if (key == "roundrect")
+        return "roundradius='0.6'";
+    if (key == "roundcube")
+        return "round='0.6'";
     return QString();
 }
 
@@ -89,6 +91,36 @@ bool notWhite(QRgb p)
     return qRed(p) < 235 || qGreen(p) < 235 || qBlue(p) < 235;
 }
 
+// What the view draws of one shape node facing the camera, against white.
+QImage frontView(const QSizeF& box, const QString& shapeAttrs)
+{
+    const QString xml = QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\">"
+                                "<slide id='1' name='main'><node nodeid='2' type='basenode' width='%2' height='%3' "
+                                "depth='1' animatestyle='0'><shapeelement %4 fillcolor='0.8,0.2,0.2'/></node>"
+                                "</slide></presentation>")
+                            .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"))
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(shapeAttrs);
+    QOgreGLWidget view(nullptr, false);
+    view.resize(640, 360);
+    NuvPresentation doc(&view);
+    if (!doc.initialize(xml))
+        return QImage();
+    view.setNuvPresentation(&doc);
+    return view.renderImage(640, 360);
+}
+
+QRect coveredBounds(const QImage& picture)
+{
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (notWhite(picture.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 void copyShippedSvg()
 {
     const QString target = getDataPath() + "/media/" + kSvgFile;
@@ -113,6 +145,8 @@ private slots:
     void oddParametersStayFinite();
     void textShapeIsTheGlyph();
     void everyShapeKeyDrawsItsOwnPicture();
+    void parametersShowInOutlineAndPicture_data();
+    void parametersShowInOutlineAndPicture();
 };
 
 void TestShapeTypes::initTestCase()
@@ -305,6 +339,87 @@ void TestShapeTypes::everyShapeKeyDrawsItsOwnPicture()
     QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
     QEXPECT_FAIL("", "cube and cylinder drawn alike until solids are meshes", Continue);
     QVERIFY(!cubeLikeCylinder);
+}
+
+// Each parameter a shape type offers changes what is drawn, by its meaning:
+// a point of the box (units, y up) is covered before the change and not
+// after, or the other way round. Checked on the outline and on the view's
+// picture of a node seen from the front.
+void TestShapeTypes::parametersShowInOutlineAndPicture_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPointF>("probe");
+    QTest::addColumn<bool>("coveredAfter");
+    const QString square = "width=40;height=40";
+    // An arrow as drawn across a page: long and flat.
+    const QString wide = "width=80;height=20";
+    const QString round = square + ";roundradius=1";
+    QTest::newRow("rect hole") << "rect" << square << "hole=0.5" << QPointF(0, 0) << false;
+    QTest::newRow("roundrect radius") << "roundrect" << square << "roundradius=1" << QPointF(19, 19) << false;
+    QTest::newRow("roundrect left top") << "roundrect" << round << "lefttop=0" << QPointF(-19, 19) << true;
+    QTest::newRow("roundrect right top") << "roundrect" << round << "righttop=0" << QPointF(19, 19) << true;
+    QTest::newRow("roundrect right bottom") << "roundrect" << round << "rightbottom=0" << QPointF(19, -19) << true;
+    QTest::newRow("roundrect left bottom") << "roundrect" << round << "leftbottom=0" << QPointF(-19, -19) << true;
+    QTest::newRow("roundrect hole") << "roundrect" << square << "hole=0.5" << QPointF(0, 0) << false;
+    QTest::newRow("ellipse hole") << "ellipse" << square << "hole=0.5" << QPointF(0, 0) << false;
+    QTest::newRow("arc start angle") << "arc" << square << "startangle=180" << QPointF(10, -10) << false;
+    QTest::newRow("arc sweep length") << "arc" << square << "sweeplength=360" << QPointF(-10, 10) << true;
+    QTest::newRow("arc hole") << "arc" << square << "hole=0.5" << QPointF(3, -3) << false;
+    QTest::newRow("concave sides") << "concavepolygon" << square << "sidenum=4" << QPointF(0, -18) << true;
+    QTest::newRow("concave inner diameter") << "concavepolygon" << square << "innerdiameter=2" << QPointF(0, 15) << false;
+    QTest::newRow("concave hole") << "concavepolygon" << square << "hole=0.5" << QPointF(0, 0) << false;
+    QTest::newRow("convex sides") << "convexpolygon" << square << "sidenum=4" << QPointF(0, -19) << true;
+    QTest::newRow("convex many sides") << "convexpolygon" << square << "sidenum=100" << QPointF(0, -19.5) << true;
+    QTest::newRow("convex hole") << "convexpolygon" << square << "hole=0.5" << QPointF(0, 0) << false;
+    QTest::newRow("arrow head width") << "arrow" << wide << "headwidth=0.6" << QPointF(0, 8) << true;
+    QTest::newRow("arrow head height") << "arrow" << wide << "headheight=0.4" << QPointF(-20, 4) << false;
+    QTest::newRow("arrow two sides") << "arrow" << wide << "twoside=1" << QPointF(-38, 5) << false;
+    QTest::newRow("arrow curved up") << "arrow" << wide << "curve=2" << QPointF(0, -5) << false;
+    QTest::newRow("arrow curved down") << "arrow" << wide << "curve=-2" << QPointF(0, 5) << false;
+    QTest::newRow("arrow down") << "arrow" << square << "direction=1" << QPointF(0, -18) << true;
+    QTest::newRow("arrow left") << "arrow" << square << "direction=2" << QPointF(-18, 10) << false;
+    QTest::newRow("arrow up") << "arrow" << square << "direction=3" << QPointF(0, 18) << true;
+    QTest::newRow("ring radius") << "tour" << square << "radius=0.6" << QPointF(0, 9) << true;
+    QTest::newRow("ring angle") << "tour" << square << "angle=180" << QPointF(0, 17) << false;
+    QTest::newRow("round cube bevel") << "roundcube" << square << "round=0" << QPointF(19, 19) << true;
+}
+
+void TestShapeTypes::parametersShowInOutlineAndPicture()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, base);
+    QFETCH(QString, change);
+    QFETCH(QPointF, probe);
+    QFETCH(bool, coveredAfter);
+    NuvAttribute attr;
+    attr.setAttrValue("shapetype", key);
+    applyChanges(attr, base);
+    QPainterPath before, after;
+    QVERIFY(NuvShapeElement::getElementPath(&attr, before));
+    applyChanges(attr, change);
+    QVERIFY(NuvShapeElement::getElementPath(&attr, after));
+    QCOMPARE(before.contains(probe), !coveredAfter);
+    QCOMPARE(after.contains(probe), coveredAfter);
+    const QRectF box(-attr.attrValue("width", 0.0) / 2, -attr.attrValue("height", 0.0) / 2,
+                     attr.attrValue("width", 0.0), attr.attrValue("height", 0.0));
+    QVERIFY(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(after.boundingRect()));
+
+    // The picture of the node, seen from the front, against that of a plain
+    // rectangle of the same box, which gives where the box lies in it.
+    QString shapeAttrs;
+    for (auto it = attr.begin(); it != attr.end(); ++it)
+        if (it.key() != "width" && it.key() != "height")
+            shapeAttrs += QString(" %1='%2'").arg(it.key(), it.value());
+    const QImage picture = frontView(box.size(), shapeAttrs);
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        picture.save(QString("%1/parameter_%2.png")
+                         .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_')));
+    const QRect frame = coveredBounds(frontView(box.size(), "shapetype='rect'"));
+    const QPoint pixel(qRound(frame.left() + (probe.x() - box.left()) / box.width() * frame.width()),
+                       qRound(frame.top() + (box.bottom() - probe.y()) / box.height() * frame.height()));
+    QCOMPARE(notWhite(picture.pixel(pixel)), coveredAfter);
 }
 
 NUV_TEST_MAIN(TestShapeTypes)
