@@ -1,8 +1,8 @@
 #include "kvttoolbar.h"
 
+#include "nodetreeitems.h"
 #include "tovramain.h"
 
-#include "nuvattribute.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
@@ -31,24 +31,23 @@ KvtToolbar::KvtToolbar(QWidget* parent) : QWidget(parent)
     connect(m_pPlay, &QToolButton::clicked, this, &KvtToolbar::on_btn_play_clicked);
 }
 
-void KvtToolbar::addNodeItems(NuvNode* node, QTreeWidgetItem* parent)
+void KvtToolbar::addNode(NuvNode* node)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_pTree);
-    item->setText(0, node->m_pAttribute->attrValue("name", ""));
-    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(node)));
-    for (NuvNode* child : node->m_children)
-        addNodeItems(child, item);
+    if (m_pTree)
+        addNodeTreeItems(m_pTree, node);
+}
+
+void KvtToolbar::delNode(NuvNode* node)
+{
+    if (m_pTree)
+        removeNodeTreeItem(m_pTree, node);
 }
 
 void KvtToolbar::setPresentation(NuvPresentation* document)
 {
     if (!m_pTree)
         return;
-    m_pTree->clear();
-    if (!document || document->m_slides.isEmpty())
-        return;
-    for (NuvNode* node : document->m_slides[0]->m_pRoot->m_children)
-        addNodeItems(node, nullptr);
+    fillNodeTree(m_pTree, document && !document->m_slides.isEmpty() ? document->m_slides[0]->m_pRoot : nullptr);
 }
 
 void KvtToolbar::stopPlay()

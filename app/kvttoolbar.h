@@ -5,7 +5,6 @@ class NuvNode;
 class NuvPresentation;
 class QToolButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 // The main tool bar: the object tree of the current slide and the Play button.
 class KvtToolbar : public QWidget
@@ -16,13 +15,14 @@ public:
 
     void setPresentation(NuvPresentation* document);
     void stopPlay();
+    // Registers a node (and its children) created or removed by code rather
+    // than by the engine's own edits.
+    void addNode(NuvNode* node);
+    void delNode(NuvNode* node);
 
     QTreeWidget* m_pTree;
     QToolButton* m_pPlay;
 
 public slots:
     void on_btn_play_clicked(bool checked);
-
-private:
-    void addNodeItems(NuvNode* node, QTreeWidgetItem* parent);
 };

@@ -1,0 +1,160 @@
+#include "nuvtestenv.h"
+
+#include "hoxanimator.h"
+#include "kvttoolbar.h"
+#include "kvttoolbox.h"
+#include "tovramain.h"
+
+#include "nuvinternaltree.h"
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvpresentation.h"
+#include "nuvslide.h"
+#include "qogreglwidget.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+const char* kDoc = R"(<presentation><slide id='1' name='main'>
+<node nodeid='2' name='Title' type='basenode'/>
+<node nodeid='3' name='Group' type='groupnode'><node nodeid='4' name='Inner' type='basenode'/></node>
+</slide></presentation>)";
+
+// Item texts of a tree, depth first, children indented by a dot per level.
+QStringList outline(QTreeWidget* tree)
+{
+    QStringList lines;
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+        lines << QString(depth, '.') + item->text(0) + (item->checkState(0) == Qt::Checked ? "" : " (hidden)");
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i), 0);
+    return lines;
+}
+
+} // namespace
+
+class TestNodeRegistration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void treesTakeNodes_data();
+    void treesTakeNodes();
+    void toolboxRegistersAndSelects_data();
+    void toolboxRegistersAndSelects();
+
+private:
+    NuvPresentation* doc() { return m_window->m_pPresentation; }
+    NuvManipulator* manipulator() { return m_window->m_pOgreWidget->m_pManipulator; }
+
+    std::unique_ptr<TovraMain> m_window;
+};
+
+void TestNodeRegistration::initTestCase()
+{
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        return nuvtest::defaultAnswer(r);
+    });
+    m_window = std::make_unique<TovraMain>(nullptr);
+    m_window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 20000);
+}
+
+void TestNodeRegistration::init()
+{
+    doc()->setModified(false);
+    QMap<QString, QString> none;
+    QString xml = kDoc;
+    m_window->newPrePresentation(none, xml);
+    QVERIFY(doc()->findNode(4));
+}
+
+void TestNodeRegistration::cleanupTestCase()
+{
+    m_window->m_pAnimator = nullptr;
+    doc()->setModified(false);
+    m_window.reset();
+}
+
+void TestNodeRegistration::treesTakeNodes_data()
+{
+    QTest::addColumn<bool>("timeline");
+    QTest::newRow("main tool bar") << false;
+    QTest::newRow("timeline") << true;
+}
+
+// A node made by code enters the tree under its parent's item with its
+// children; removing it takes them along; unknown nodes change nothing.
+void TestNodeRegistration::treesTakeNodes()
+{
+    QFETCH(bool, timeline);
+    HoxAnimator animator;
+    QTreeWidget* tree = timeline ? static_cast<QTreeWidget*>(animator.m_pNodeTree) : m_window->m_pToolbar->m_pTree;
+    const auto add = [&](NuvNode* n) { timeline ? animator.addNode(n) : m_window->m_pToolbar->addNode(n); };
+    const auto remove = [&](NuvNode* n) { timeline ? animator.delNode(n) : m_window->m_pToolbar->delNode(n); };
+    if (timeline) {
+        add(doc()->findNode(2));
+        add(doc()->findNode(3));
+    }
+    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner"}));
+
+    NuvSlide* slide = doc()->currentSlide();
+    NuvNode* group = doc()->findNode(3);
+    NuvNode* made = slide->addNode("<node name='Made' type='groupnode' visible='0'>"
+                                   "<node name='Child' type='basenode'/></node>",
+                                   group, "", false);
+    QVERIFY(made);
+    add(made);
+    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner", ".Made (hidden)", "..Child"}));
+    QTreeWidgetItem* item = tree->topLevelItem(1)->child(1);
+    QCOMPARE(item->data(0, Qt::UserRole).value<quintptr>(), reinterpret_cast<quintptr>(made));
+
+    remove(made);
+    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner"}));
+    remove(made);
+    remove(nullptr);
+    add(nullptr);
+    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner"}));
+}
+
+void TestNodeRegistration::toolboxRegistersAndSelects_data()
+{
+    QTest::addColumn<bool>("timeline");
+    QTest::newRow("main tool bar") << false;
+    QTest::newRow("timeline") << true;
+}
+
+// The tool box empties the selection, registers the node with the timeline
+// when there is one and the main tool bar otherwise, and selects it alone.
+void TestNodeRegistration::toolboxRegistersAndSelects()
+{
+    QFETCH(bool, timeline);
+    HoxAnimator animator;
+    m_window->m_pAnimator = timeline ? &animator : nullptr;
+    manipulator()->addNode(doc()->findNode(2), true);
+    manipulator()->addNode(doc()->findNode(4), true);
+
+    m_window->m_pToolbox->addNode(nullptr);
+    QCOMPARE(manipulator()->m_selNodes.size(), 2);
+
+    NuvNode* made = doc()->addNode("<node name='Made' type='basenode'/>", "");
+    QVERIFY(made);
+    m_window->m_pToolbox->addNode(made);
+    m_window->m_pAnimator = nullptr;
+    QCOMPARE(manipulator()->m_selNodes, QVector<NuvNode*>{made});
+    const QStringList toolbar = outline(m_window->m_pToolbar->m_pTree);
+    const QStringList timelineTree = outline(animator.m_pNodeTree);
+    QCOMPARE(toolbar.contains("Made"), !timeline);
+    QCOMPARE(timelineTree, timeline ? QStringList{"Made"} : QStringList());
+}
+
+NUV_TEST_MAIN(TestNodeRegistration)
+#include "tst_noderegistration.moc"
