@@ -227,7 +227,8 @@ void QPropertyDialog::createUI(NuvAttribute* a)
         return;
     m_bBuilding = true;
 
-    const QString header = m_szTitle + tr(" Properties");
+    // "No" alone would be translated as the answer; the whole header is.
+    const QString header = m_props.isEmpty() ? tr("No Properties") : m_szTitle + tr(" Properties");
     auto* outer = new QVBoxLayout(this);
     QVBoxLayout* inner = outer;
     QHBoxLayout* titleRow = nullptr;

@@ -1603,6 +1603,45 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>العرض</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>الارتفاع</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>العمق</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>الموضع</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>تدوير</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>تحجيم</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>التدوير بزوايا أويلر</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input a valid email!</source>
             <translation>يرجى إدخال بريد إلكتروني صالح!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>فتحة</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>مستطيل</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>مستطيل مستدير الزوايا</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>نصف قطر الاستدارة</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>أعلى اليسار</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>أعلى اليمين</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>أسفل اليمين</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>أسفل اليسار</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>قطع ناقص</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>قوس</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>زاوية البداية</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>زاوية الامتداد</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>مضلع مقعر</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>عدد الأضلاع</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>القطر الداخلي</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>مضلع محدب</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>سهم</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>عرض رأس السهم</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>ارتفاع رأس السهم</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>برأسين</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>الانحناء</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>الاتجاه</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>أسفل</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>أعلى</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>حلقة</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>نصف القطر</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>الزاوية</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>مكعب مستدير الحواف</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>الحافة المشطوفة</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>أسطوانة</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>مخروط</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>لا</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>لا توجد خصائص</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>: الخصائص</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>إ&amp;غلاق</translation>
         </message>
     </context>
 </TS>

@@ -240,7 +240,7 @@
         </message>
         <message>
             <source>Scale</source>
-            <translation>Größe</translation>
+            <translation>Skalierung</translation>
         </message>
         <message>
             <source>Width</source>
@@ -1384,7 +1384,7 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
         <message>
             <source>Scale</source>
-            <translation>Größe</translation>
+            <translation>Skalierung</translation>
         </message>
         <message>
             <source>Template</source>
@@ -1441,7 +1441,7 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
         <message>
             <source>Scale</source>
-            <translation>Größe</translation>
+            <translation>Skalierung</translation>
         </message>
         <message>
             <source>R</source>
@@ -1603,6 +1603,45 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Tiefe</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Drehen</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Skalierung</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>Drehung in Euler-Winkeln</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         <message>
             <source>Please input a valid email!</source>
             <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>Loch</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>Rechteck</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>Abgerundetes Rechteck</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>Eckenradius</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>Oben links</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>Oben rechts</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>Unten rechts</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>Unten links</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Bogen</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>Startwinkel</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>Bogenwinkel</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>Konkaves Polygon</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>Seitenzahl</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>Innendurchmesser</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>Konvexes Polygon</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Pfeil</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>Spitzenbreite</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>Spitzenhöhe</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>Beidseitig</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>Krümmung</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>Ring</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Winkel</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>Abgerundeter Würfel</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Fase</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>Zylinder</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>Kegel</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>Keine Eigenschaften</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>-Eigenschaften</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
         </message>
     </context>
 </TS>

@@ -1603,6 +1603,45 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Ancho</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Profundidad</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotar</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>Rotación en ángulos de Euler</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input a valid email!</source>
             <translation>¡Introduzca un correo electrónico válido!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>Agujero</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>Rectángulo</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>Rectángulo redondeado</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>Radio de redondeo</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>Superior izquierda</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>Superior derecha</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>Inferior derecha</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>Inferior izquierda</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Elipse</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Arco</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>Ángulo inicial</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>Amplitud</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>Polígono cóncavo</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>Número de lados</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>Diámetro interior</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>Polígono convexo</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Flecha</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>Ancho de la punta</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>Alto de la punta</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>Doble punta</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>Curvatura</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Orientación</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>Anillo</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radio</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Ángulo</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>Cubo redondeado</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Bisel</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>Cilindro</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>Cono</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>Sin propiedades</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>: propiedades</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
         </message>
     </context>
 </TS>

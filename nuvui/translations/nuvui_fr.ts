@@ -1603,6 +1603,45 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Profondeur</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Échelle</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>Rotation en angles d'Euler</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         <message>
             <source>Please input a valid email!</source>
             <translation>Veuillez saisir une adresse e-mail valide !</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>Trou</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>Rectangle arrondi</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>Rayon d'arrondi</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>En haut à gauche</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>En haut à droite</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>En bas à droite</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>En bas à gauche</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Arc</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>Angle de départ</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>Angle d'ouverture</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>Polygone concave</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>Nombre de côtés</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>Diamètre intérieur</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>Polygone convexe</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Flèche</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>Largeur de la pointe</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>Hauteur de la pointe</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>Double pointe</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>Courbure</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Orientation</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>Anneau</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Rayon</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>Cube arrondi</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Biseau</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>Cylindre</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>Cône</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>Aucune propriété</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation> : propriétés</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
         </message>
     </context>
 </TS>

@@ -1603,6 +1603,45 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>幅</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高さ</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>奥行き</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>拡大縮小</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>オイラー角で回転</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input a valid email!</source>
             <translation>有効なメールアドレスを入力してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>穴</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>長方形</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>角丸長方形</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>角の半径</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>楕円</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>円弧</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>開始角度</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>弧の角度</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>凹多角形</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>辺の数</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>内径</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>凸多角形</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>矢印</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>矢じりの幅</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>矢じりの高さ</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>両方向</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>曲がり</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>向き</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>リング</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>半径</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>角度</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>角丸立方体</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>面取り</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>円柱</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>円錐</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>プロパティなし</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>のプロパティ</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
         </message>
     </context>
 </TS>

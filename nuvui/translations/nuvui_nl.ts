@@ -1603,6 +1603,45 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breedte</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hoogte</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Diepte</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>Positie</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Draaien</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Schalen</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>Rotatie in Euler-hoeken</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         <message>
             <source>Please input a valid email!</source>
             <translation>Voer een geldig e-mailadres in!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>Gat</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>Rechthoek</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>Afgeronde rechthoek</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>Afrondingsstraal</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>Linksboven</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>Rechtsboven</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>Rechtsonder</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>Linksonder</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Ellips</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Boog</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>Beginhoek</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>Boogbreedte</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>Concave veelhoek</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>Aantal zijden</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>Binnendiameter</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>Convexe veelhoek</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Pijl</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>Breedte van de punt</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>Hoogte van de punt</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>Tweezijdig</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>Kromming</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Stand</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>Ring</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Straal</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Hoek</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>Afgeronde kubus</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Afschuining</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>Cilinder</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>Kegel</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nee</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>Geen eigenschappen</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>-eigenschappen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Sluiten</translation>
         </message>
     </context>
 </TS>

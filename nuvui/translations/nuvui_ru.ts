@@ -240,7 +240,7 @@
         </message>
         <message>
             <source>Scale</source>
-            <translation>Размер</translation>
+            <translation>Масштаб</translation>
         </message>
         <message>
             <source>Width</source>
@@ -1384,7 +1384,7 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation>Размер</translation>
+            <translation>Масштаб</translation>
         </message>
         <message>
             <source>Template</source>
@@ -1441,7 +1441,7 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>Scale</source>
-            <translation>Размер</translation>
+            <translation>Масштаб</translation>
         </message>
         <message>
             <source>R</source>
@@ -1603,6 +1603,45 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Ширина</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Высота</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>Глубина</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>Позиция</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Поворот</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Масштаб</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>Поворот в углах Эйлера</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input a valid email!</source>
             <translation>Введите действительный адрес электронной почты!</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>Отверстие</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>Прямоугольник</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>Скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>Радиус скругления</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>Слева сверху</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>Справа сверху</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>Справа снизу</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>Слева снизу</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Эллипс</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>Дуга</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>Начальный угол</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>Длина дуги</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>Вогнутый многоугольник</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>Число сторон</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>Внутренний диаметр</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>Выпуклый многоугольник</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Стрелка</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>Ширина наконечника</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>Высота наконечника</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>Двусторонняя</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>Изгиб</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Ориентация</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Справа</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Снизу</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Слева</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Сверху</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>Кольцо</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Радиус</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Угол</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>Скруглённый куб</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Фаска</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>Цилиндр</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>Конус</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>Нет свойств</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>: свойства</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
         </message>
     </context>
 </TS>

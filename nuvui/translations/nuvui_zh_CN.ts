@@ -1603,6 +1603,45 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvTranslate</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>宽度</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>高度</translation>
+        </message>
+        <message>
+            <source>Depth</source>
+            <translation>深度</translation>
+        </message>
+        <message>
+            <source>Pos</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>缩放</translation>
+        </message>
+        <message>
+            <source>Rotate according degree</source>
+            <translation>按欧拉角旋转</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvUserSubscribe</name>
         <message>
             <source>Dialog</source>
@@ -1631,6 +1670,157 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Please input a valid email!</source>
             <translation>请输入有效的电子邮件地址！</translation>
+        </message>
+    </context>
+    <context>
+        <name>QPropertyDialog</name>
+        <message>
+            <source>Hole</source>
+            <translation>孔</translation>
+        </message>
+        <message>
+            <source>Rect</source>
+            <translation>矩形</translation>
+        </message>
+        <message>
+            <source>Round Rect</source>
+            <translation>圆角矩形</translation>
+        </message>
+        <message>
+            <source>Round Radius</source>
+            <translation>圆角半径</translation>
+        </message>
+        <message>
+            <source>Left Top</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <source>Right Top</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <source>Right Bottom</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <source>Left Bottom</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>椭圆</translation>
+        </message>
+        <message>
+            <source>Arc</source>
+            <translation>弧形</translation>
+        </message>
+        <message>
+            <source>Start Angle</source>
+            <translation>起始角度</translation>
+        </message>
+        <message>
+            <source>Sweep Length</source>
+            <translation>扫掠角度</translation>
+        </message>
+        <message>
+            <source>Concave Polygon</source>
+            <translation>凹多边形</translation>
+        </message>
+        <message>
+            <source>Side Num</source>
+            <translation>边数</translation>
+        </message>
+        <message>
+            <source>Inner Diameter</source>
+            <translation>内径</translation>
+        </message>
+        <message>
+            <source>Convex Polygon</source>
+            <translation>凸多边形</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>箭头</translation>
+        </message>
+        <message>
+            <source>Head Width</source>
+            <translation>箭头宽度</translation>
+        </message>
+        <message>
+            <source>Head Height</source>
+            <translation>箭头高度</translation>
+        </message>
+        <message>
+            <source>Two Side</source>
+            <translation>双向</translation>
+        </message>
+        <message>
+            <source>Curve</source>
+            <translation>弯曲</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Ring</source>
+            <translation>圆环</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>半径</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>角度</translation>
+        </message>
+        <message>
+            <source>Round Cube</source>
+            <translation>圆角立方体</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>倒角</translation>
+        </message>
+        <message>
+            <source>Cylinder</source>
+            <translation>圆柱</translation>
+        </message>
+        <message>
+            <source>Cone</source>
+            <translation>圆锥</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>No Properties</source>
+            <translation>无属性</translation>
+        </message>
+        <message>
+            <source> Properties</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>关闭(&amp;C)</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,22 @@ tile cancel '#b5442f' 'X'
 tile clear '#777777' 'C'
 tile downarrow '#777777' 'v'
 
+# The transform panel's reset buttons, shown at 12 x 12: white pictograms
+# (a cross on a point, a turning arrow, a corner arrow out of a square).
+pictogram() { # file colour draw-commands…
+  local file=$1 colour=$2
+  shift 2
+  convert -size 32x32 xc:none -fill "$colour" -draw "roundrectangle 1,1,30,30,7,7" \
+    -stroke white -strokewidth 3.5 -fill none "$@" \
+    -define icon:auto-resize=32 "$OUT/$file.ico"
+}
+pictogram 'reset position' '#4a5d7a' -draw "line 16,5 16,27" -draw "line 5,16 27,16" \
+  -fill white -draw "circle 16,16 16,20"
+pictogram 'reset rotation' '#4a5d7a' -draw "arc 7,7 25,25 -60,200" \
+  -fill white -strokewidth 1 -draw "polygon 20,4 28,9 19,13"
+pictogram 'reset scale' '#4a5d7a' -draw "rectangle 6,14 18,26" -draw "line 14,18 25,7" \
+  -fill white -strokewidth 1 -draw "polygon 27,5 27,14 18,5"
+
 for pair in language:L English:EN French:FR Japanese:JA Chinese:ZH German:DE Spanish:ES Russian:RU Arabic:AR Dutch:NL; do
   tile "language/${pair%%:*}" '#35506e' "${pair##*:}" 11
 done

@@ -31,6 +31,7 @@ void TestAppIcons::iconsLoad_data()
         "background skybox", "background", "cancel", "clear", "copy color", "custom color", "downarrow", "exit",
         "export_animation", "export_clipboard", "export_image", "gradient", "help", "image", "import", "kvt",
         "multi_texture", "new", "nocolor_notexture", "ok", "open", "picker", "properties", "recent files",
+        "reset position", "reset rotation", "reset scale",
         "sample_button", "sample_logo", "sample_text", "save as package", "save as", "save", "shape_toolbar",
         "sizedesign", "text_toolbar", "texture animation", "texture transform", "texture", "toolbar", "toolbox",
         "update", "website"};

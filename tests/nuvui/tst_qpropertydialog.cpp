@@ -72,7 +72,6 @@ struct Editor
     void hide() { (dialog->parent() == &host ? &host : static_cast<QWidget*>(dialog))->hide(); }
 
     QGridLayout* grid() const { return dialog->findChild<QGridLayout*>(); }
-    int rowCount() const { return grid() ? grid()->rowCount() - (grid()->count() ? 0 : 1) : 0; }
     QString label(int row) const
     {
         return qobject_cast<QLabel*>(grid()->itemAtPosition(row, 0)->widget())->text();
@@ -83,6 +82,14 @@ struct Editor
             if (grid()->itemAtPosition(row, 0) && this->label(row) == label)
                 return grid()->itemAtPosition(row, 1)->widget();
         qFatal("no row %s", qPrintable(label));
+        return nullptr;
+    }
+    // The preview's placeholder: the editor's only plain child widget.
+    QWidget* placeholder() const
+    {
+        for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->metaObject() == &QWidget::staticMetaObject)
+                return w;
         return nullptr;
     }
     QString header() const
@@ -297,11 +304,7 @@ void TestQPropertyDialog::popupAndEmbedded()
     } else {
         QCOMPARE(e.dialog->findChild<QGroupBox*>()->layout()->contentsMargins(), QMargins(2, 15, 2, 5));
     }
-    // The placeholder is the editor's only plain child widget 5 x 100.
-    QWidget* placeholder = nullptr;
-    for (QWidget* w : e.dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->metaObject() == &QWidget::staticMetaObject)
-            placeholder = w;
+    QWidget* placeholder = e.placeholder();
     QCOMPARE(placeholder != nullptr, bare && !popup);
     if (placeholder)
         QCOMPARE(placeholder->maximumSize(), QSize(5, 100));
@@ -550,10 +553,7 @@ void TestQPropertyDialog::bareSetPreview()
     e.dialog->initial(&set);
     e.host.resize(300, 300);
     e.show();
-    QWidget* placeholder = nullptr;
-    for (QWidget* w : e.dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->metaObject() == &QWidget::staticMetaObject)
-            placeholder = w;
+    QWidget* placeholder = e.placeholder();
     QVERIFY(placeholder);
     const QImage shot = e.dialog->grab().toImage();
     const QRect area(placeholder->width() + 5, placeholder->y(), 100, 100);
