@@ -1,4 +1,4 @@
-#include "nuvtestenv.h"
+#include "nuvapptest.h"
 
 #include "hoxanimator.h"
 #include "kvttoolbar.h"
@@ -58,22 +58,13 @@ private:
 
 void TestNodeRegistration::initTestCase()
 {
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
-    m_window = std::make_unique<TovraMain>(nullptr);
-    m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 20000);
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
 }
 
 void TestNodeRegistration::init()
 {
-    doc()->setModified(false);
-    QMap<QString, QString> none;
-    QString xml = kDoc;
-    m_window->newPrePresentation(none, xml);
+    nuvtest::openDefine(*m_window, kDoc);
     QVERIFY(doc()->findNode(4));
 }
 
@@ -84,6 +75,7 @@ void TestNodeRegistration::cleanupTestCase()
     m_window.reset();
 }
 
+// Which node tree is in play: the main tool bar's or the timeline's.
 void TestNodeRegistration::treesTakeNodes_data()
 {
     QTest::addColumn<bool>("timeline");
@@ -127,9 +119,7 @@ void TestNodeRegistration::treesTakeNodes()
 
 void TestNodeRegistration::toolboxRegistersAndSelects_data()
 {
-    QTest::addColumn<bool>("timeline");
-    QTest::newRow("main tool bar") << false;
-    QTest::newRow("timeline") << true;
+    treesTakeNodes_data();
 }
 
 // The tool box empties the selection, registers the node with the timeline

@@ -1,4 +1,4 @@
-#include "nuvtestenv.h"
+#include "nuvapptest.h"
 
 #include "kvtlanguage.h"
 #include "kvtpresetfile.h"
@@ -132,24 +132,15 @@ private:
 void TestTovraProperty::initTestCase()
 {
     qRegisterMetaType<NuvNode*>();
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
-    m_window = std::make_unique<TovraMain>(nullptr);
-    m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 20000);
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
 }
 
 void TestTovraProperty::init()
 {
     nuvtest::installDefaultHandler();
     NuvPrompt::clearLog();
-    doc()->setModified(false);
-    QMap<QString, QString> none;
-    QString xml = kDoc;
-    m_window->newPrePresentation(none, xml);
+    nuvtest::openDefine(*m_window, kDoc);
     QVERIFY(node(2) && node(6));
     for (auto* map : {&panel().m_textAttrs, &panel().m_shapeAttrs})
         for (QString& value : *map)
