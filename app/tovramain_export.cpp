@@ -5,6 +5,7 @@
 #include "ui_tovramain.h"
 
 #include "exportframe.h"
+#include "hoxanimator.h"
 #include "hoxexportanimation.h"
 #include "kvtexportimage.h"
 
@@ -199,6 +200,8 @@ void TovraMain::exportTick()
     const bool last = m_nFrame == m_nFrameCount + 3;
     ++m_nFrame;
     m_pExportVideo->addFrame(frame, last);
+    if (m_pAnimator)
+        m_pAnimator->setSlideUIPos(t);
     m_bTickBusy = false;
 }
 

@@ -198,6 +198,8 @@ void NuvPresentation::setCurSlide(int index, bool doRedraw, bool)
     m_nCurSlide = qBound(0, index, m_slides.size() - 1);
     if (m_pOgreWidget && m_pOgreWidget->m_pPresentation == this)
         m_pOgreWidget->applySlideView(currentSlide());
+    // The slide shows its start: key frames at 0 over the stored view.
+    currentSlide()->resetFixedAnimate(false);
     if (doRedraw)
         redraw();
 }

@@ -1,6 +1,7 @@
 #include "nuvrenderer.h"
 
 #include "nuvattribute.h"
+#include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
 #include "nuvmaterial.h"
@@ -64,12 +65,6 @@ bool showsMaterial(const NuvNode* node, NuvOutline::Kind kind)
 bool stampEnabled()
 {
     return qgetenv("NUV_RENDER_STAMP") == "1";
-}
-
-Ogre::Quaternion eulerAttr(const NuvAttribute* a, const QString& key)
-{
-    const Ogre::Vector3 e = a->attrValue(key, Ogre::Vector3::ZERO);
-    return convertEuler2Quaternion(e.x, e.y, e.z);
 }
 
 // How far a bevel slice at relative distance u from the front (0 front, 1
@@ -164,9 +159,7 @@ void NuvRenderer::buildScene(Scene& scene)
     NuvSlide* slide = currentSlide();
     if (!slide)
         return;
-    const NuvAttribute* s = slide->m_pAttribute;
-    const Ogre::Affine3 root(s->attrValue("root_pos", Ogre::Vector3::ZERO), eulerAttr(s, "root_euler"),
-                             s->attrValue("root_scale", Ogre::Vector3::UNIT_SCALE));
+    const Ogre::Affine3 root = NuvKeyFrameAnimation::pose(slide->m_pRoot).local;
     for (NuvNode* node : slide->m_pRoot->m_children)
         collect(node, root, 1.0, scene);
     std::stable_sort(scene.items.begin(), scene.items.end(),
@@ -177,11 +170,11 @@ void NuvRenderer::collect(NuvNode* node, const Ogre::Affine3& parent, double par
 {
     if (!node->isVisible())
         return;
-    const NuvAnimState& anim = node->m_anim;
-    const Ogre::Affine3 local(node->getPosition() + anim.offset, node->getOrientation() * anim.rotation,
-                              node->getScale() * anim.scale);
-    const Ogre::Affine3 world = parent * local;
-    const double alpha = parentAlpha * qBound(0.0, double(node->getAlpha()), 1.0) * anim.alpha;
+    // Stored transform and opacity with the key frames and the preset
+    // animation at the slide's time.
+    const NuvKeyFrameAnimation::NuvNodePose pose = NuvKeyFrameAnimation::pose(node);
+    const Ogre::Affine3 world = parent * pose.local;
+    const double alpha = parentAlpha * pose.alpha;
     if (alpha <= 0)
         return;
     addItems(node, world, alpha, scene);

@@ -111,6 +111,13 @@ Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre::Quaternion& def
     return Ogre::Quaternion(f[0], f[1], f[2], f[3]);
 }
 
+QString Euler2Str(const Ogre::Quaternion& q)
+{
+    float x, y, z;
+    convertQuaternion2Euler(q, x, y, z);
+    return QStringList{Float2Str(x), Float2Str(y), Float2Str(z)}.join(',');
+}
+
 void convertQuaternion2Euler(const Ogre::Quaternion& q, float& x, float& y, float& z)
 {
     Ogre::Matrix3 m;

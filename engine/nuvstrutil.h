@@ -22,6 +22,8 @@ NUVENGINE_EXPORT QString Vector32Str(const Ogre::Vector3& v);
 NUVENGINE_EXPORT Ogre::Vector3 Str2Vector3(const QString& text, const Ogre::Vector3& def);
 // "w,x,y,z"; a three-part text is read as Euler angles in degrees.
 NUVENGINE_EXPORT Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre::Quaternion& def);
+// Euler angles in degrees as "x,y,z".
+NUVENGINE_EXPORT QString Euler2Str(const Ogre::Quaternion& q);
 NUVENGINE_EXPORT void convertQuaternion2Euler(const Ogre::Quaternion& q, float& x, float& y, float& z);
 NUVENGINE_EXPORT Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z);
 

@@ -1,5 +1,7 @@
 #include "nuvuiutil.h"
 
+#include "nuvkeyframeanimation.h"
+
 #include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,35 +43,17 @@ QTreeWidgetItem* getTreeNodeItem(QTreeWidget* tree, NuvNode* node, QTreeWidgetIt
     return nullptr;
 }
 
-double easeCurve(int type, double t)
-{
-    t = qBound(0.0, t, 1.0);
-    switch (type) {
-    case 1: return t * t;
-    case 2: return 1 - (1 - t) * (1 - t);
-    case 3: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case 4: {
-        const double s = 1.70158;
-        return t * t * ((s + 1) * t - s);
-    }
-    case 5: {
-        double u = 1 - t;
-        double v;
-        if (u < 1 / 2.75) v = 7.5625 * u * u;
-        else if (u < 2 / 2.75) { u -= 1.5 / 2.75; v = 7.5625 * u * u + 0.75; }
-        else if (u < 2.5 / 2.75) { u -= 2.25 / 2.75; v = 7.5625 * u * u + 0.9375; }
-        else { u -= 2.625 / 2.75; v = 7.5625 * u * u + 0.984375; }
-        return 1 - v;
-    }
-    default: return t;
-    }
-}
-
 void createCurveIcons(QComboBox* combo)
 {
     if (!combo)
         return;
-    const char* names[] = {"Linear", "Ease In", "Ease Out", "Ease In-Out", "Back", "Bounce"};
+    // Marked so that the translation tools find the names.
+    static const char* const names[] = {QT_TRANSLATE_NOOP("QComboBox", "Linear"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Ease In"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Ease Out"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Ease In-Out"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Back"),
+                                        QT_TRANSLATE_NOOP("QComboBox", "Bounce")};
     for (int type = 0; type < 6; ++type) {
         QPixmap pix(32, 32);
         pix.fill(Qt::white);

@@ -16,5 +16,3 @@ NUVENGINE_EXPORT QTreeWidgetItem* getTreeNodeItem(QTreeWidget* tree, NuvNode* no
 // Fills a combo box with the six easing curves; an entry's index is its
 // "speedcurvetype" value.
 NUVENGINE_EXPORT void createCurveIcons(QComboBox* combo);
-// Easing of a phase 0..1 by curve type (0 linear ... 5 bounce).
-NUVENGINE_EXPORT double easeCurve(int type, double t);

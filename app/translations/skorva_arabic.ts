@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>الموضع الحالي</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>طول المخطط الزمني</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>اختيار نوع الحركة</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>حركة الكائن</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>حركة الكاميرا</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>حركة الضوء 1</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>حركة الضوء 2</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>حركة الضوء 3</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>حركة المشهد</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>اختيار الكائن</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>سرعة الحركة</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>تكرار الحركة</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>إضافة إطار مفتاحي تلقائيًا</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>إضافة إطار مفتاحي</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>إزالة الإطار المفتاحي</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>إزالة قيمة من الإطار المفتاحي</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>إزالة كل الإطارات المفتاحية</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>الإطار المفتاحي السابق</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>تشغيل</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>الإطار المفتاحي التالي</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>حجم العرض</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>تصدير الرسوم المتحركة</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>هل تريد تحجيم الحركة؟</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>ضبط إطار الكاميرا المفتاحي</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>ضبط إطار الضوء المفتاحي</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>ضبط إطار المشهد المفتاحي</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>شريط الأدوات</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>تحرير النص</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>فرشاة النمط</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>تشغيل</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>تصدير صورة أو رسوم متحركة</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>فرشاة التنسيق</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>نسخ تنسيق الكائن المحدد إلى كائن آخر.&lt;br&gt;النقر المزدوج ينسخه إلى عدة كائنات</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>تحرير المحتوى</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>تحرير محتوى الكائن المحدد: نص، صورة…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>تصدير صورة</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>تصدير الرسوم المتحركة</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>Aktuelle Position</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>Länge der Zeitleiste</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>Animationsart wählen</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>Objekt-Anim.</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>Kamera-Anim.</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>Licht 1-Anim.</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>Licht 2-Anim.</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>Licht 3-Anim.</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>Szenen-Anim.</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>Objekt wählen</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>Animationsverlauf</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>Animationswiederholungen</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>Schlüsselbild automatisch</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>Schlüsselbild hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>Schlüsselbild entfernen</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>Wert des Schlüsselbilds entfernen</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>Alle Schlüsselbilder entfernen</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>Vorheriges Schlüsselbild</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Abspielen</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>Nächstes Schlüsselbild</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Rendergröße</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animation exportieren</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>Soll die Animation gestreckt werden?</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>Kamera-Schlüsselbild einstellen</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>Licht-Schlüsselbild einstellen</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>Szenen-Schlüsselbild einstellen</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Möchten Sie sie ersetzen?</translation>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Werkzeugleiste</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Text bearbeiten</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Stilpinsel</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Abspielen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Bild oder Animation exportieren</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Formatpinsel</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Überträgt das Format des ausgewählten Objekts auf ein anderes.&lt;br&gt;Ein Doppelklick überträgt es auf mehrere</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Inhalt bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Bearbeitet den Inhalt des ausgewählten Objekts: Text, Bild …</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Bild exportieren</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animation exportieren</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>Posición actual</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>Duración de la línea de tiempo</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>Elegir el tipo de animación</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>Anim. objeto</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>Anim. cámara</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>Anim. luz 1</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>Anim. luz 2</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>Anim. luz 3</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>Anim. escena</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>Elegir objeto</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>Velocidad de la animación</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>Repeticiones de la animación</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>Fotograma clave automático</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>Añadir fotograma clave</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>Quitar fotograma clave</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>Quitar un valor del fotograma clave</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>Quitar todos los fotogramas clave</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>Fotograma clave anterior</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Reproducir</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>Fotograma clave siguiente</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Tamaño de renderizado</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exportar animación</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>¿Desea escalar la animación?</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>Ajustar el fotograma clave de la cámara</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>Ajustar el fotograma clave de la luz</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>Ajustar el fotograma clave de la escena</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Barra de herramientas</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Editar texto</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Pincel de estilo</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Reproducir</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Exportar imagen o animación</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Pincel de formato</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Copia el formato del objeto seleccionado a otro objeto.&lt;br&gt;Con doble clic se copia a varios objetos</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Editar contenido</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Edita el contenido del objeto seleccionado: texto, imagen…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Exportar imagen</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exportar animación</translation>
         </message>
     </context>
     <context>

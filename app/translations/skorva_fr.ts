@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>Position actuelle</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>Durée de la chronologie</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>Choisir le type d'animation</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>Anim. objet</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>Anim. caméra</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>Anim. lumière 1</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>Anim. lumière 2</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>Anim. lumière 3</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>Anim. scène</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>Choisir l'objet</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>Vitesse de l'animation</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>Répétitions de l'animation</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>Image clé automatique</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>Ajouter une image clé</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>Supprimer l'image clé</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>Supprimer une valeur de l'image clé</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>Supprimer toutes les images clés</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>Image clé précédente</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Lecture</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>Image clé suivante</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Taille du rendu</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exporter une animation</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>Voulez-vous étirer l'animation ?</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>Régler l'image clé de la caméra</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>Régler l'image clé de la lumière</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>Régler l'image clé de la scène</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Voulez-vous les remplacer ?</translation>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Barre d'outils</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Modifier le texte</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Pinceau de style</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Lecture</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Exporter une image ou une animation</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Pinceau de format</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Copie le format de l'objet sélectionné sur un autre objet.&lt;br&gt;Un double-clic le copie sur plusieurs objets</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Modifier le contenu</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Modifie le contenu de l'objet sélectionné : texte, image…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Exporter une image</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exporter une animation</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>現在位置</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>タイムラインの長さ</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>アニメーションの種類を選択</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>オブジェクト</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>カメラ</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>ライト 1</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>ライト 2</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>ライト 3</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>シーン</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>オブジェクトを選択</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>アニメーションの速度</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>アニメーションの繰り返し</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>キーフレームを自動追加</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>キーフレームを追加</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>キーフレームを削除</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>キーフレームの値を削除</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>すべてのキーフレームを削除</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>前のキーフレーム</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>再生</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>次のキーフレーム</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>レンダリングサイズ</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>アニメーションの書き出し</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>アニメーションを伸縮しますか?</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>カメラのキーフレームを設定</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>ライトのキーフレームを設定</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>シーンのキーフレームを設定</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>ツールバー</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>テキストの編集</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>スタイルブラシ</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>再生</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>書き出し</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>画像またはアニメーションを書き出します</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>書式のコピー</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>選択したオブジェクトの書式を別のオブジェクトにコピーします。&lt;br&gt;ダブルクリックで複数にコピーできます</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>内容の編集</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>選択したオブジェクトの内容（テキスト、画像など）を編集します</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>画像の書き出し</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>アニメーションの書き出し</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>Huidige positie</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>Lengte van de tijdlijn</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>Animatietype kiezen</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>Objectanim.</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>Camera-anim.</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>Licht 1-anim.</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>Licht 2-anim.</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>Licht 3-anim.</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>Scène-anim.</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>Object kiezen</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>Animatiesnelheid</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>Animatieherhalingen</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>Automatisch sleutelbeeld</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>Sleutelbeeld toevoegen</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>Sleutelbeeld verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>Waarde van sleutelbeeld verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>Alle sleutelbeelden verwijderen</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>Vorig sleutelbeeld</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Afspelen</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>Volgend sleutelbeeld</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Rendergrootte</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animatie exporteren</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>Wilt u de animatie schalen?</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>Camerasleutelbeeld instellen</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>Lichtsleutelbeeld instellen</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>Scènesleutelbeeld instellen</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Wilt u ze vervangen?</translation>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Werkbalk</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Tekst bewerken</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Stijlkwast</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Afspelen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Afbeelding of animatie exporteren</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Opmaak kopiëren</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Kopieert de opmaak van het geselecteerde object naar een ander object.&lt;br&gt;Dubbelklik om naar meerdere objecten te kopiëren</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Inhoud bewerken</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Bewerkt de inhoud van het geselecteerde object: tekst, afbeelding…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Afbeelding exporteren</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animatie exporteren</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>Текущая позиция</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>Длина шкалы времени</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>Выбрать тип анимации</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>Анимация объекта</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>Анимация камеры</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>Анимация света 1</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>Анимация света 2</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>Анимация света 3</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>Анимация сцены</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>Выбрать объект</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>Скорость анимации</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>Повторы анимации</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>Автоматический ключевой кадр</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>Добавить ключевой кадр</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>Удалить ключевой кадр</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>Удалить значение ключевого кадра</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>Удалить все ключевые кадры</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>Предыдущий ключевой кадр</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Воспроизвести</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>Следующий ключевой кадр</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>Размер рендеринга</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Экспорт анимации</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>Масштабировать анимацию?</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>Задать ключевой кадр камеры</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>Задать ключевой кадр света</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>Задать ключевой кадр сцены</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Панель инструментов</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Изменить текст</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Кисть стиля</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Воспроизвести</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Экспорт изображения или анимации</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Кисть формата</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Копирует формат выбранного объекта на другой объект.&lt;br&gt;Двойной щелчок — на несколько объектов</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Изменить содержимое</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Изменяет содержимое выбранного объекта: текст, изображение…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Экспорт изображения</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Экспорт анимации</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
     <context>
+        <name>HoxAnimator</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Current Position</source>
+            <translation>当前位置</translation>
+        </message>
+        <message>
+            <source>Timeline Length</source>
+            <translation>时间线长度</translation>
+        </message>
+        <message>
+            <source>Select animation type</source>
+            <translation>选择动画类型</translation>
+        </message>
+        <message>
+            <source>Node Ani</source>
+            <translation>对象动画</translation>
+        </message>
+        <message>
+            <source>Camera Ani</source>
+            <translation>相机动画</translation>
+        </message>
+        <message>
+            <source>Light1 Ani</source>
+            <translation>灯光1动画</translation>
+        </message>
+        <message>
+            <source>Light2 Ani</source>
+            <translation>灯光2动画</translation>
+        </message>
+        <message>
+            <source>Light3 Ani</source>
+            <translation>灯光3动画</translation>
+        </message>
+        <message>
+            <source>Scene Ani</source>
+            <translation>场景动画</translation>
+        </message>
+        <message>
+            <source>Select Node</source>
+            <translation>选择对象</translation>
+        </message>
+        <message>
+            <source>Node Animation Speed</source>
+            <translation>动画速度</translation>
+        </message>
+        <message>
+            <source>Node Animation Loop</source>
+            <translation>动画循环</translation>
+        </message>
+        <message>
+            <source>Auto Add Keyframe</source>
+            <translation>自动添加关键帧</translation>
+        </message>
+        <message>
+            <source>Add Keyframe</source>
+            <translation>添加关键帧</translation>
+        </message>
+        <message>
+            <source>Remove Keyframe</source>
+            <translation>删除关键帧</translation>
+        </message>
+        <message>
+            <source>Remove Attribute of Keyframe</source>
+            <translation>删除关键帧属性</translation>
+        </message>
+        <message>
+            <source>Remove All Keyframes</source>
+            <translation>删除所有关键帧</translation>
+        </message>
+        <message>
+            <source>Prev Keyframe</source>
+            <translation>上一关键帧</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Next Keyframe</source>
+            <translation>下一关键帧</translation>
+        </message>
+        <message>
+            <source>Rendering Size</source>
+            <translation>渲染尺寸</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>导出动画</translation>
+        </message>
+        <message>
+            <source>Do you want scale the animation?</source>
+            <translation>是否缩放动画？</translation>
+        </message>
+        <message>
+            <source>Set camera keyframe value</source>
+            <translation>设置相机关键帧</translation>
+        </message>
+        <message>
+            <source>Set light keyframe value</source>
+            <translation>设置灯光关键帧</translation>
+        </message>
+        <message>
+            <source>Set scene keyframe value</source>
+            <translation>设置场景关键帧</translation>
+        </message>
+    </context>
+    <context>
         <name>HoxExportAnimation</name>
         <message>
             <source>Export Animation</source>
@@ -375,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>工具栏</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>编辑文本</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>样式刷</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>播放</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>导出图像或动画</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>格式刷</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>将所选对象的格式复制到另一个对象。&lt;br&gt;双击可复制到多个对象</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>编辑内容</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>编辑所选对象的内容：文本、图像……</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>导出图像</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>导出动画</translation>
         </message>
     </context>
     <context>

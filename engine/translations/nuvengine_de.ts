@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Alles auswählen</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Bildauswahl</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,40 @@
         <message>
             <source>Untitled</source>
             <translation>Unbenannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Eingabe: fertig   Umschalt+Eingabe: neue Zeile   Esc: abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Beschleunigen</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Abbremsen</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Beschleunigen und abbremsen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurückholen</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Aufprallen</translation>
         </message>
     </context>
 </TS>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Seleccionar todo</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Selector de imagen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>No se pudo leer la imagen %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,40 @@
         <message>
             <source>Untitled</source>
             <translation>Sin título</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Intro: terminar   Mayús+Intro: nueva línea   Esc: cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Lineal</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Aceleración</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Desaceleración</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Aceleración y desaceleración</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retroceso</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Rebote</translation>
         </message>
     </context>
 </TS>

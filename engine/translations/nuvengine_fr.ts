@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Tout sélectionner</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Choix de l'image</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Impossible de lire l'image %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,40 @@
         <message>
             <source>Untitled</source>
             <translation>Sans titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Entrée : terminer   Maj+Entrée : nouvelle ligne   Échap : annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Accélération</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Décélération</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Accélération-décélération</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Recul</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Rebond</translation>
         </message>
     </context>
 </TS>

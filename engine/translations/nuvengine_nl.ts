@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Alles selecteren</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Afbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>De afbeelding %1 kan niet worden gelezen.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,40 @@
         <message>
             <source>Untitled</source>
             <translation>Naamloos</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: klaar   Shift+Enter: nieuwe regel   Esc: annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Lineair</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Versnellen</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Vertragen</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Versnellen en vertragen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Terugveren</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Stuiteren</translation>
         </message>
     </context>
 </TS>

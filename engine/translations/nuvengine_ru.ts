@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Выделить всё</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Выбор изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Не удалось прочитать изображение %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,40 @@
         <message>
             <source>Untitled</source>
             <translation>Без названия</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: готово   Shift+Enter: новая строка   Esc: отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>Линейный</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>Ускорение</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>Замедление</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>Ускорение и замедление</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Откат</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>Отскок</translation>
         </message>
     </context>
 </TS>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>全选</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>选择图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>无法读取图像 %1。</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,40 @@
         <message>
             <source>Untitled</source>
             <translation>未命名</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter：完成   Shift+Enter：换行   Esc：取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>QComboBox</name>
+        <message>
+            <source>Linear</source>
+            <translation>线性</translation>
+        </message>
+        <message>
+            <source>Ease In</source>
+            <translation>缓入</translation>
+        </message>
+        <message>
+            <source>Ease Out</source>
+            <translation>缓出</translation>
+        </message>
+        <message>
+            <source>Ease In-Out</source>
+            <translation>缓入缓出</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>回弹</translation>
+        </message>
+        <message>
+            <source>Bounce</source>
+            <translation>弹跳</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "nuvtestenv.h"
 
+#include "hoxanimator.h"
 #include "hoxexportanimation.h"
+#include "ui_hoxanimator.h"
 #include "tovramain.h"
 #include "ui_hoxexportanimation.h"
 
@@ -69,6 +71,33 @@ QString rotatingDocument(const QString& size, double seconds = 1.0)
         .arg(size, escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"), node);
 }
 
+// A red text keyed to cross from the left to the right in one second.
+QString keyedDocument()
+{
+    const QString node = "<node nodeid='2' name='T' type='basenode' subtype='text' width='40' height='20' "
+                         "animatestyle='0'><textelement text='Hi' type='0' charalign='1' textalign='1' fillcolor='1,0,0'/>"
+                         "<keyframe keypos='0' pos='-40,0,0'/><keyframe keypos='1' pos='40,0,0'/></node>";
+    return QString("<presentation size='320:180:Pixel:72:Pixel/Inch:1' correctaspectratio='0' background=\"%1\">"
+                   "<slide id='1' name='main'>%2</slide></presentation>")
+        .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"), node);
+}
+
+// The middle of the red pixels' columns.
+double redCentreX(const QImage& frame)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80) {
+                sum += x;
+                ++count;
+            }
+        }
+    return count ? sum / count : -1;
+}
+
 QString ffprobe(const QString& file, const QStringList& entries)
 {
     QProcess p;
@@ -101,6 +130,7 @@ private slots:
     void init();
     void cleanup();
     void frameTimesFollowTheTicks();
+    void keyFramesMoveFramesAndTimeline();
     void exportSizes_data();
     void exportSizes();
     void realVideoAndGif_data();
@@ -184,6 +214,27 @@ void TestAnimationExport::frameTimesFollowTheTicks()
     QVERIFY(!m_window->m_bExporting);
     QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
     QVERIFY(m_window->m_pOgreWidget->m_pManipulator->m_bInteractive);
+}
+
+void TestAnimationExport::keyFramesMoveFramesAndTimeline()
+{
+    open(keyedDocument(), QSize(320, 180));
+    // A host's timeline follows the frames the export renders.
+    HoxAnimator timeline(nullptr);
+    timeline.setPresentation(m_window->m_pPresentation);
+    m_window->m_pAnimator = &timeline;
+    g_choice.file = path("keyed.png");
+    runExport();
+    m_window->m_pAnimator = nullptr;
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QCOMPARE(timeline.ui->edCurPos->text(), QString("00:01.000"));
+
+    // Frames at 0.3, 0.7 and 1 s: the text moves right, to the key's place at the end.
+    QList<double> xs;
+    for (int i : {1, 5, 10})
+        xs << redCentreX(QImage(path(QString("keyed%1.png").arg(i, 6, 10, QChar('0')))));
+    QVERIFY2(xs[0] > 0 && xs[0] < xs[1] - 20 && xs[1] < xs[2] - 20, qPrintable(QString("%1 %2 %3").arg(xs[0]).arg(xs[1]).arg(xs[2])));
+    QVERIFY(xs[2] > 220);
 }
 
 void TestAnimationExport::exportSizes_data()

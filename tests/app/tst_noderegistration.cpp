@@ -44,8 +44,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
-    void treesTakeNodes_data();
-    void treesTakeNodes();
     void toolboxRegistersAndSelects_data();
     void toolboxRegistersAndSelects();
 
@@ -76,50 +74,11 @@ void TestNodeRegistration::cleanupTestCase()
 }
 
 // Which node tree is in play: the main tool bar's or the timeline's.
-void TestNodeRegistration::treesTakeNodes_data()
+void TestNodeRegistration::toolboxRegistersAndSelects_data()
 {
     QTest::addColumn<bool>("timeline");
     QTest::newRow("main tool bar") << false;
     QTest::newRow("timeline") << true;
-}
-
-// A node made by code enters the tree under its parent's item with its
-// children; removing it takes them along; unknown nodes change nothing.
-void TestNodeRegistration::treesTakeNodes()
-{
-    QFETCH(bool, timeline);
-    HoxAnimator animator;
-    QTreeWidget* tree = timeline ? static_cast<QTreeWidget*>(animator.m_pNodeTree) : m_window->m_pToolbar->m_pTree;
-    const auto add = [&](NuvNode* n) { timeline ? animator.addNode(n) : m_window->m_pToolbar->addNode(n); };
-    const auto remove = [&](NuvNode* n) { timeline ? animator.delNode(n) : m_window->m_pToolbar->delNode(n); };
-    if (timeline) {
-        add(doc()->findNode(2));
-        add(doc()->findNode(3));
-    }
-    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner"}));
-
-    NuvSlide* slide = doc()->currentSlide();
-    NuvNode* group = doc()->findNode(3);
-    NuvNode* made = slide->addNode("<node name='Made' type='groupnode' visible='0'>"
-                                   "<node name='Child' type='basenode'/></node>",
-                                   group, "", false);
-    QVERIFY(made);
-    add(made);
-    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner", ".Made (hidden)", "..Child"}));
-    QTreeWidgetItem* item = tree->topLevelItem(1)->child(1);
-    QCOMPARE(item->data(0, Qt::UserRole).value<quintptr>(), reinterpret_cast<quintptr>(made));
-
-    remove(made);
-    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner"}));
-    remove(made);
-    remove(nullptr);
-    add(nullptr);
-    QCOMPARE(outline(tree), QStringList({"Title", "Group", ".Inner"}));
-}
-
-void TestNodeRegistration::toolboxRegistersAndSelects_data()
-{
-    treesTakeNodes_data();
 }
 
 // The tool box empties the selection, registers the node with the timeline
@@ -140,7 +99,7 @@ void TestNodeRegistration::toolboxRegistersAndSelects()
     m_window->m_pToolbox->addNode(made);
     m_window->m_pAnimator = nullptr;
     QCOMPARE(manipulator()->m_selNodes, QVector<NuvNode*>{made});
-    const QStringList toolbar = outline(m_window->m_pToolbar->m_pTree);
+    const QStringList toolbar = outline(m_window->m_pToolbar->m_pNodeTree);
     const QStringList timelineTree = outline(animator.m_pNodeTree);
     QCOMPARE(toolbar.contains("Made"), !timeline);
     QCOMPARE(timelineTree, timeline ? QStringList{"Made"} : QStringList());

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QMap>
 #include <QObject>
 #include <QTimer>
 #include <QVector>
@@ -29,6 +30,9 @@ public:
 
     void calcFixedAniLen(bool notify);
     float getAnimateLength();
+    // Puts the key frames (nodes, camera, lights, scene) and the preset
+    // animations at time t; fixedAnimate the preset animations only.
+    // resetFixedAnimate brings the presets to rest and the key frames to 0.
     void animate(float t);
     void fixedAnimate(float t);
     void resetFixedAnimate(bool redraw);
@@ -41,7 +45,11 @@ public:
     NuvNode* findNode(int id) const;
     int slideId() const;
 
-    // Key frames of the camera, the lights and the scene arrive with the timeline.
+    // Key frames of the camera (type 0), lights 1 to 3 (types 1 to 3) and the
+    // scene (type 4), kept in ascending "keypos". Adding captures what is
+    // shown now and replaces a key at the same time; before and next skip a
+    // key at t itself and, with loop, wrap round. Each change marks the
+    // document modified and emits keyframeChanged().
     float calcKeyframeLen();
     void scaleKeyFrame(float factor);
     void addKeyFrame(float t, int type);
@@ -50,6 +58,11 @@ public:
     NuvKeyFrame* getNextKeyFrame(float t, int type, bool loop);
     void removeKeyFrameAttr(const QString& key, int type);
     void removeAllKeyFrame(int type);
+
+    // A timeline key of a key-frame target as the slide stores it: the key
+    // with the target's suffix ("speedcurvetype" of type 0 is
+    // "speedcurvetype_cam").
+    static QString targetKey(const QString& key, int type);
 
     NuvAttribute* attribute() const { return m_pAttribute; }
 
@@ -75,7 +88,15 @@ private slots:
     void onPlayTick();
 
 private:
-    void applyAnimation(float t);
+    int targetCurve(int type) const;
+    int targetLoops(int type) const;
+    QMap<QString, QString> keyValuesAt(int type, float t) const;
+    QMap<QString, QString> shownTargetValues(int type) const;
+    // Whether the view shows this slide (its camera is then the slide's).
+    bool isInView() const;
+    void applyPresets(float t);
+    void applyKeyFrames(float t);
+    void keyFramesChanged();
     void redraw();
     QByteArray iconImageBytes();
 

@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvkeyframe.h"
+#include "nuvkeyframeanimation.h"
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
@@ -11,6 +12,7 @@
 #include "qogreglwidget.h"
 
 #include <QDomDocument>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -381,14 +383,67 @@ void NuvNode::endUpdateSize()
     applySize();
 }
 
-void NuvNode::addKeyFrame(float, const QString&) {}
-void NuvNode::refreshAniType() {}
-bool NuvNode::removeKeyFrame(float) { return false; }
-NuvKeyFrame* NuvNode::getBeforeKeyFrame(float, const QString&, bool) { return nullptr; }
-NuvKeyFrame* NuvNode::getNextKeyFrame(float, const QString&, bool) { return nullptr; }
-NuvKeyFrame* NuvNode::getKeyFrame(float) { return nullptr; }
-void NuvNode::removeKeyFrameAttr(const QString&) {}
-void NuvNode::removeAllKeyFrame() {}
+void NuvNode::addKeyFrame(float t, const QString& type)
+{
+    NuvKeyFrameAnimation::putKeyFrame(m_keyFrames, t, NuvKeyFrameAnimation::shownNodeValues(this, type), type.isEmpty());
+    keyFramesChanged();
+}
+
+void NuvNode::refreshAniType()
+{
+    if (m_pSlide)
+        NuvKeyFrameAnimation::evaluateNode(this, m_pSlide->m_fCurPos, m_anim);
+    else
+        m_anim.keyed.clear();
+    requestRedraw();
+}
+
+bool NuvNode::removeKeyFrame(float t)
+{
+    if (!NuvKeyFrameAnimation::removeKeyFrameAt(m_keyFrames, t))
+        return false;
+    keyFramesChanged();
+    return true;
+}
+
+NuvKeyFrame* NuvNode::getBeforeKeyFrame(float t, const QString& type, bool loop)
+{
+    return NuvKeyFrameAnimation::keyFrameBefore(m_keyFrames, t, type, loop);
+}
+
+NuvKeyFrame* NuvNode::getNextKeyFrame(float t, const QString& type, bool loop)
+{
+    return NuvKeyFrameAnimation::keyFrameAfter(m_keyFrames, t, type, loop);
+}
+
+NuvKeyFrame* NuvNode::getKeyFrame(float t)
+{
+    return NuvKeyFrameAnimation::keyFrameAt(m_keyFrames, t);
+}
+
+void NuvNode::removeKeyFrameAttr(const QString& key)
+{
+    if (NuvKeyFrameAnimation::removeValue(m_keyFrames, key))
+        keyFramesChanged();
+}
+
+void NuvNode::removeAllKeyFrame()
+{
+    if (m_keyFrames.isEmpty())
+        return;
+    qDeleteAll(m_keyFrames);
+    m_keyFrames.clear();
+    keyFramesChanged();
+}
+
+void NuvNode::keyFramesChanged()
+{
+    refreshAniType();
+    if (m_pSlide) {
+        m_pSlide->setModified();
+        emit m_pSlide->keyframeChanged();
+    }
+}
 
 void NuvNode::insertChild(NuvNode* child, int row)
 {
@@ -410,6 +465,16 @@ int NuvNode::takeChild(NuvNode* child)
         child->setParentScene(nullptr);
     }
     return row;
+}
+
+void NuvNode::placeNodes(QVector<Place> places)
+{
+    for (const Place& p : places)
+        if (p.node->m_pParentNode)
+            p.node->m_pParentNode->takeChild(p.node);
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.row < b.row; });
+    for (const Place& p : places)
+        p.parent->insertChild(p.node, p.row);
 }
 
 int NuvNode::row() const
@@ -435,9 +500,19 @@ NuvNode* NuvNode::findNode(int id)
     return nullptr;
 }
 
-void NuvNode::elementChanged(NuvElement*, const QString&)
+void NuvNode::elementChanged(NuvElement* element, const QString& key)
 {
+    if (element && !key.isEmpty())
+        showEditOverKeys(key + '_' + element->kind());
     geometryChanged();
+}
+
+void NuvNode::showEditOverKeys(const QString& key)
+{
+    if (key.isEmpty())
+        m_anim.keyed.clear();
+    else
+        m_anim.keyed.remove(key == QLatin1String("use_euler") ? QString("rotate") : key);
 }
 
 void NuvNode::geometryChanged()
@@ -456,6 +531,7 @@ void NuvNode::nodeAttributeChanged(const QString& key)
 {
     if (m_bSyncingTransform)
         return;
+    showEditOverKeys(key);
     // Moves and visibility leave the outline as it is.
     if (isTransformKey(key)) {
         applyTransformFromAttributes();
@@ -481,18 +557,25 @@ void NuvNode::applyTransformFromAttributes()
 
 void NuvNode::transformChanged()
 {
+    // A keyed node moves from where it is shown (a drag moves it by the
+    // mouse's way); a new turn or size shows as set.
+    if (!m_anim.keyed.isEmpty()) {
+        const Ogre::Vector3 oldPos = m_pAttribute->attrValue("pos", Ogre::Vector3::ZERO);
+        auto pos = m_anim.keyed.find("pos");
+        if (pos != m_anim.keyed.end())
+            *pos = Vector32Str(Str2Vector3(*pos, oldPos) + getPosition() - oldPos);
+        if (!m_pAttribute->attrValue("rotate", Ogre::Quaternion::IDENTITY).equals(getOrientation(), Ogre::Radian(1e-4f)))
+            m_anim.keyed.remove("rotate");
+        if (!m_pAttribute->attrValue("scale", Ogre::Vector3::UNIT_SCALE).positionEquals(getScale(), 1e-5f))
+            m_anim.keyed.remove("scale");
+    }
     // Moves made through the scene node are written back, so the document
     // always stores what is shown.
     m_bSyncingTransform = true;
     m_pAttribute->setAttrValue("pos", Vector32Str(getPosition()));
     m_pAttribute->setAttrValue("scale", Vector32Str(getScale()));
-    if (m_pAttribute->attrValue("use_euler", 0)) {
-        float x, y, z;
-        convertQuaternion2Euler(getOrientation(), x, y, z);
-        m_pAttribute->setAttrValue("rotate", QString("%1,%2,%3").arg(Float2Str(x), Float2Str(y), Float2Str(z)));
-    } else {
-        m_pAttribute->setAttrValue("rotate", Quaternion2Str(getOrientation()));
-    }
+    const bool euler = m_pAttribute->attrValue("use_euler", 0) != 0;
+    m_pAttribute->setAttrValue("rotate", euler ? Euler2Str(getOrientation()) : Quaternion2Str(getOrientation()));
     m_bSyncingTransform = false;
     requestRedraw();
 }

@@ -2,6 +2,8 @@
 
 #include "nuvattribute.h"
 #include "nuvkeyframe.h"
+#include "nuvkeyframeanimation.h"
+#include "nuvlightnode.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
@@ -11,11 +13,43 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include <OgreCamera.h>
 #include <QBuffer>
 #include <QDomDocument>
+#include <cmath>
 #include <functional>
 
 namespace {
+
+// Where the slide keeps the easing and loop count of each key-frame target:
+// camera, lights 1 to 3, scene.
+const char* const kTargetSuffix[5] = {"_cam", "_lgt0", "_lgt1", "_lgt2", "_sce"};
+const QStringList kSceneKeys = {"pos", "rotate", "scale"};
+
+QString colourText(const QColor& c)
+{
+    return QString("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QColor keyedColour(const QString& text, const QColor& def)
+{
+    const Ogre::Vector3 v = Str2Vector3(text, Ogre::Vector3(def.red(), def.green(), def.blue()));
+    auto channel = [](float x) { return qBound(0, int(std::lround(x)), 255); };
+    return QColor(channel(v.x), channel(v.y), channel(v.z));
+}
+
+// The scene's transform lives in the slide's root node, stored as the slide
+// keys root_pos, root_euler and root_scale.
+void loadRootTransform(NuvNode* root, const NuvAttribute* slide)
+{
+    QMap<QString, QString> attrs{{"type", "groupnode"}, {"nodeid", "0"}, {"use_euler", "1"}};
+    const std::pair<const char*, const char*> keys[] = {{"root_pos", "pos"}, {"root_euler", "rotate"}, {"root_scale", "scale"}};
+    for (const auto& [slideKey, nodeKey] : keys)
+        if (slide->hasAttr(slideKey))
+            attrs.insert(nodeKey, slide->attrValue(slideKey, ""));
+    root->m_pAttribute->assign(attrs);
+    root->updateAttribute("pos");
+}
 
 const QStringList kViewKeys = {"camera_pos", "camera_euler", "root_euler", "root_pos", "root_scale"};
 
@@ -33,7 +67,7 @@ NuvSlide::NuvSlide(NuvPresentation* doc)
     : m_pPresentation(doc), m_pAttribute(new NuvAttribute)
 {
     m_pRoot = new NuvNode(this, doc ? doc->m_pOgreWidget : nullptr);
-    m_pRoot->m_pAttribute->assign({{"type", "groupnode"}, {"nodeid", "0"}});
+    loadRootTransform(m_pRoot, m_pAttribute);
     m_pAttribute->setHook([this](const QString& key) {
         if (key == "anilen")
             m_fAniLen = m_pAttribute->attrValue("anilen", 0.0f);
@@ -65,6 +99,7 @@ void NuvSlide::loadDefine(const QDomElement& e)
         attrs.insert(map.item(i).toAttr().name(), map.item(i).toAttr().value());
     m_pAttribute->assign(attrs);
     m_fAniLen = m_pAttribute->attrValue("anilen", 0.0f);
+    loadRootTransform(m_pRoot, m_pAttribute);
 
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         if (c.tagName() == "icon") {
@@ -123,6 +158,12 @@ QDomElement NuvSlide::getSlideDefine(QDomDocument& doc, bool withIcons, bool wit
         QOgreGLWidget* widget = m_pPresentation ? m_pPresentation->m_pOgreWidget : nullptr;
         if (widget && m_pPresentation->getSlideByIdx(m_pPresentation->m_nCurSlide) == this)
             e.setAttribute("camera_pos", widget->cameraPositionText());
+        // The root node holds the scene's place and size; its turn stays as
+        // stored in root_euler, like the camera's.
+        if (m_pAttribute->hasAttr("root_pos") || m_pRoot->getPosition() != Ogre::Vector3::ZERO)
+            e.setAttribute("root_pos", Vector32Str(m_pRoot->getPosition()));
+        if (m_pAttribute->hasAttr("root_scale") || m_pRoot->getScale() != Ogre::Vector3::UNIT_SCALE)
+            e.setAttribute("root_scale", Vector32Str(m_pRoot->getScale()));
     }
     if (withIcons) {
         const QByteArray bytes = iconImageBytes();
@@ -183,12 +224,10 @@ void NuvSlide::calcFixedAniLen(bool notify)
 float NuvSlide::calcKeyframeLen()
 {
     float len = 0;
-    for (const auto& list : m_keyFrameLists)
-        for (NuvKeyFrame* k : list)
-            len = qMax(len, k->keyPos());
+    for (int type = 0; type < 5; ++type)
+        len = qMax(len, NuvKeyFrameAnimation::length(m_keyFrameLists[type], targetLoops(type)));
     forEachNode(m_pRoot, [&](NuvNode* n) {
-        for (NuvKeyFrame* k : n->m_keyFrames)
-            len = qMax(len, k->keyPos());
+        len = qMax(len, NuvKeyFrameAnimation::length(n->m_keyFrames, qMax(0, n->m_pAttribute->attrValue("looptime", 1))));
     });
     return len;
 }
@@ -198,13 +237,115 @@ float NuvSlide::getAnimateLength()
     return qMax(qMax(m_fAniLen, m_fFixedAniLen), calcKeyframeLen());
 }
 
-void NuvSlide::applyAnimation(float t)
+QString NuvSlide::targetKey(const QString& key, int type)
+{
+    return type >= 0 && type < 5 ? key + kTargetSuffix[type] : key;
+}
+
+int NuvSlide::targetCurve(int type) const
+{
+    return m_pAttribute->attrValue(targetKey("speedcurvetype", type), 0);
+}
+
+int NuvSlide::targetLoops(int type) const
+{
+    return qMax(0, m_pAttribute->attrValue(targetKey("looptime", type), 1));
+}
+
+QMap<QString, QString> NuvSlide::keyValuesAt(int type, float t) const
+{
+    return NuvKeyFrameAnimation::valuesAt(m_keyFrameLists[type], t, targetCurve(type), targetLoops(type));
+}
+
+bool NuvSlide::isInView() const
+{
+    QOgreGLWidget* w = m_pPresentation ? m_pPresentation->m_pOgreWidget : nullptr;
+    return w && w->m_pPresentation == m_pPresentation && m_pPresentation->currentSlide() == this;
+}
+
+void NuvSlide::applyPresets(float t)
 {
     const bool noDefault = noDefaultAnimate(this);
     forEachNode(m_pRoot, [&](NuvNode* n) {
-        n->m_anim.reset();
+        n->m_anim.resetPreset();
         NuvPresetAnimation::evaluate(n->m_pAttribute, t, noDefault, n->m_anim);
     });
+}
+
+// Nodes and the scene take their keyed values as offsets for the renderer;
+// the camera and the document's lights are set live, since the view reads
+// them as they are. Stored attributes stay untouched.
+void NuvSlide::applyKeyFrames(float t)
+{
+    forEachNode(m_pRoot, [t](NuvNode* n) { NuvKeyFrameAnimation::evaluateNode(n, t, n->m_anim); });
+    m_pRoot->m_anim.keyed = keyValuesAt(4, t);
+    if (!m_pPresentation || m_pPresentation->currentSlide() != this)
+        return;
+    for (int i = 0; i < 3 && i < m_pPresentation->m_lights.size(); ++i) {
+        const QMap<QString, QString> values = keyValuesAt(i + 1, t);
+        NuvLightNode* light = m_pPresentation->m_lights[i];
+        if (values.contains("angle")) {
+            const QStringList angle = values.value("angle").split(',');
+            if (angle.size() == 2)
+                light->setAngle(Str2Float(angle[0]), Str2Float(angle[1]), false);
+        }
+        if (values.contains("clr"))
+            light->setColor(keyedColour(values.value("clr"), light->m_diffuse), false);
+        if (values.contains("spec_clr"))
+            light->setSpecColor(keyedColour(values.value("spec_clr"), light->m_specular), false);
+    }
+    const QMap<QString, QString> camera = keyValuesAt(0, t);
+    if (camera.isEmpty() || !isInView())
+        return;
+    Ogre::Camera* cam = m_pPresentation->m_pOgreWidget->getCamera();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (camera.contains("pos"))
+        cam->setPosition(Str2Vector3(camera.value("pos"), cam->getPosition()));
+    if (camera.contains("rotate")) {
+        Ogre::Quaternion q = Str2Quaternion(camera.value("rotate"), cam->getOrientation());
+        q.normalise();
+        cam->setOrientation(q);
+    }
+#pragma GCC diagnostic pop
+}
+
+// What a new key frame of a slide target captures: what is shown now.
+QMap<QString, QString> NuvSlide::shownTargetValues(int type) const
+{
+    QMap<QString, QString> values;
+    if (type == 0) {
+        if (isInView()) {
+            Ogre::Camera* cam = m_pPresentation->m_pOgreWidget->getCamera();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+            values.insert("pos", Vector32Str(cam->getPosition()));
+            values.insert("rotate", Euler2Str(cam->getOrientation()));
+#pragma GCC diagnostic pop
+        } else {
+            values.insert("pos", m_pAttribute->attrValue("camera_pos", "0,0,120.71", true));
+            values.insert("rotate", m_pAttribute->attrValue("camera_euler", "-0.57,0,0", true));
+        }
+    } else if (type <= 3) {
+        if (!m_pPresentation || type > m_pPresentation->m_lights.size())
+            return values;
+        const NuvLightNode* light = m_pPresentation->m_lights[type - 1];
+        values.insert("angle", Float2Str(light->m_fAngleX) + ',' + Float2Str(light->m_fAngleY));
+        values.insert("clr", colourText(light->m_diffuse));
+        values.insert("spec_clr", colourText(light->m_specular));
+    } else {
+        for (const QString& key : kSceneKeys)
+            values.unite(NuvKeyFrameAnimation::shownNodeValues(m_pRoot, key));
+    }
+    return values;
+}
+
+void NuvSlide::keyFramesChanged()
+{
+    applyKeyFrames(m_fCurPos);
+    redraw();
+    setModified();
+    emit keyframeChanged();
 }
 
 void NuvSlide::redraw()
@@ -216,19 +357,23 @@ void NuvSlide::redraw()
 void NuvSlide::animate(float t)
 {
     m_fCurPos = t;
-    applyAnimation(t);
+    applyKeyFrames(t);
+    applyPresets(t);
     redraw();
 }
 
 void NuvSlide::fixedAnimate(float t)
 {
-    animate(t);
+    m_fCurPos = t;
+    applyPresets(t);
+    redraw();
 }
 
 void NuvSlide::resetFixedAnimate(bool doRedraw)
 {
     m_fCurPos = 0;
-    forEachNode(m_pRoot, [](NuvNode* n) { n->m_anim.reset(); });
+    forEachNode(m_pRoot, [](NuvNode* n) { n->m_anim.resetPreset(); });
+    applyKeyFrames(0);
     if (doRedraw)
         redraw();
 }
@@ -270,7 +415,8 @@ void NuvSlide::stop(bool pause, bool doRedraw)
     m_bPlaying = false;
     if (!pause) {
         m_fCurPos = 0;
-        forEachNode(m_pRoot, [](NuvNode* n) { n->m_anim.reset(); });
+        forEachNode(m_pRoot, [](NuvNode* n) { n->m_anim.resetPreset(); });
+        applyKeyFrames(0);
     }
     if (doRedraw)
         redraw();
@@ -324,10 +470,53 @@ NuvNode* NuvSlide::findNode(int id) const
     return nullptr;
 }
 
-void NuvSlide::scaleKeyFrame(float) {}
-void NuvSlide::addKeyFrame(float, int) {}
-bool NuvSlide::removeKeyFrame(float, int) { return false; }
-NuvKeyFrame* NuvSlide::getBeforeKeyFrame(float, int, bool) { return nullptr; }
-NuvKeyFrame* NuvSlide::getNextKeyFrame(float, int, bool) { return nullptr; }
-void NuvSlide::removeKeyFrameAttr(const QString&, int) {}
-void NuvSlide::removeAllKeyFrame(int) {}
+void NuvSlide::scaleKeyFrame(float factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    for (auto& list : m_keyFrameLists)
+        NuvKeyFrameAnimation::scaleTimes(list, factor);
+    forEachNode(m_pRoot, [factor](NuvNode* n) { NuvKeyFrameAnimation::scaleTimes(n->m_keyFrames, factor); });
+    keyFramesChanged();
+}
+
+void NuvSlide::addKeyFrame(float t, int type)
+{
+    if (type < 0 || type > 4)
+        return;
+    NuvKeyFrameAnimation::putKeyFrame(m_keyFrameLists[type], t, shownTargetValues(type), true);
+    keyFramesChanged();
+}
+
+bool NuvSlide::removeKeyFrame(float t, int type)
+{
+    if (type < 0 || type > 4 || !NuvKeyFrameAnimation::removeKeyFrameAt(m_keyFrameLists[type], t))
+        return false;
+    keyFramesChanged();
+    return true;
+}
+
+NuvKeyFrame* NuvSlide::getBeforeKeyFrame(float t, int type, bool loop)
+{
+    return type < 0 || type > 4 ? nullptr : NuvKeyFrameAnimation::keyFrameBefore(m_keyFrameLists[type], t, QString(), loop);
+}
+
+NuvKeyFrame* NuvSlide::getNextKeyFrame(float t, int type, bool loop)
+{
+    return type < 0 || type > 4 ? nullptr : NuvKeyFrameAnimation::keyFrameAfter(m_keyFrameLists[type], t, QString(), loop);
+}
+
+void NuvSlide::removeKeyFrameAttr(const QString& key, int type)
+{
+    if (type >= 0 && type <= 4 && NuvKeyFrameAnimation::removeValue(m_keyFrameLists[type], key))
+        keyFramesChanged();
+}
+
+void NuvSlide::removeAllKeyFrame(int type)
+{
+    if (type < 0 || type > 4 || m_keyFrameLists[type].isEmpty())
+        return;
+    qDeleteAll(m_keyFrameLists[type]);
+    m_keyFrameLists[type].clear();
+    keyFramesChanged();
+}

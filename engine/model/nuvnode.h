@@ -27,7 +27,18 @@ struct NUVENGINE_EXPORT NuvAnimState
     // Slide time for animations played letter by letter, which the renderer
     // lays over each letter itself; negative when the node is at rest.
     float letterTime = -1.0f;
+    // What the node's key frames give at the current time, by node key
+    // ("pos", "fillcolor_shape" …); keys absent here show the stored values.
+    QMap<QString, QString> keyed;
     void reset() { *this = NuvAnimState(); }
+    // Back to rest for the preset animation only; key-frame values stay.
+    void resetPreset()
+    {
+        QMap<QString, QString> values;
+        values.swap(keyed);
+        reset();
+        keyed.swap(values);
+    }
 };
 
 // One scene object: a transform, an attribute map, an optional shape and text
@@ -67,9 +78,12 @@ public:
     void beginUpdateSize(float w, float h, float d);
     void endUpdateSize();
 
-    // Key-frame editing arrives with the timeline; until then these report
-    // that nothing was found or changed.
+    // Key frames, kept in ascending "keypos". An empty type means every node
+    // key; adding captures what is shown now and replaces a key at the same
+    // time. Each change marks the document modified and shows the node's
+    // state at the slide's time at once.
     void addKeyFrame(float t, const QString& type);
+    // Shows the key frames' values at the slide's time again.
     void refreshAniType();
     bool removeKeyFrame(float t);
     NuvKeyFrame* getBeforeKeyFrame(float t, const QString& type, bool loop);
@@ -77,6 +91,19 @@ public:
     NuvKeyFrame* getKeyFrame(float t);
     void removeKeyFrameAttr(const QString& key);
     void removeAllKeyFrame();
+
+    // Where a node goes in a move: under parent, at row (its final place).
+    struct Place
+    {
+        NuvNode* node;
+        NuvNode* parent;
+        int row;
+    };
+    // Moves nodes to their final places, as a tree shows them after a drop:
+    // every node is taken out first, then inserted in ascending row order, so
+    // the rows hold whatever the order of the list. Callers make sure no node
+    // goes under itself.
+    static void placeNodes(QVector<Place> places);
 
     // Tree edits; callers keep ids and history.
     void insertChild(NuvNode* child, int row = -1);
@@ -107,6 +134,9 @@ protected:
     void transformChanged() override;
 
 private:
+    void keyFramesChanged();
+    // An edit of a keyed value shows at once, until the slide's time moves.
+    void showEditOverKeys(const QString& key);
     void nodeAttributeChanged(const QString& key);
     void applyTransformFromAttributes();
     void ensureElements();
