@@ -1,6 +1,7 @@
 #include "nuvnodemeshes.h"
 
 #include "nuvattribute.h"
+#include "nuvdistortion.h"
 #include "nuvnode.h"
 #include "nuvshapeelement.h"
 #include "nuvtextelement.h"
@@ -27,10 +28,18 @@ bool isMaterialKey(const QString& key)
     return false;
 }
 
-void appendGeometry(QString& key, const NuvAttribute* a)
+// Text keys that place or show letters without changing them.
+bool isLetterPlacementKey(const QString& key)
+{
+    static const QStringList keys = {"pos",        "angle",           "letterrotate",        "texteffect",
+                                     "texteffectvalue", "animatebyletter", "animatebyletterdelay"};
+    return keys.contains(key);
+}
+
+void appendGeometry(QString& key, const NuvAttribute* a, bool lettersOnly)
 {
     for (auto it = a->begin(); it != a->end(); ++it)
-        if (!isMaterialKey(it.key()))
+        if (!isMaterialKey(it.key()) && !(lettersOnly && isLetterPlacementKey(it.key())))
             key += it.key() + '=' + it.value() + '\n';
 }
 
@@ -98,9 +107,9 @@ QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
         key += node->m_pAttribute->attrValue(name, "") + '\n';
     // A shape "with text" has the text's letters cut out of it.
     if (kind != NuvOutline::Box && node->m_pText)
-        appendGeometry(key, node->m_pText->m_pAttribute);
+        appendGeometry(key, node->m_pText->m_pAttribute, kind == NuvOutline::Text);
     if (kind == NuvOutline::Shape && node->m_pShape)
-        appendGeometry(key, node->m_pShape->m_pAttribute);
+        appendGeometry(key, node->m_pShape->m_pAttribute, false);
     return key;
 }
 
@@ -140,12 +149,15 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, N
 {
     auto meshes = std::make_shared<NuvNodeMeshes>();
     meshes->m_nId = nextId();
-    if (kind == NuvOutline::Shape)
+    if (kind == NuvOutline::Shape) {
         meshes->buildShape(node, tolerance);
-    else if (kind == NuvOutline::Text)
+        meshes->distort(node->m_pShape ? node->m_pShape->m_pAttribute : nullptr);
+    } else if (kind == NuvOutline::Text) {
         meshes->buildText(node, tolerance);
-    else
+        meshes->distort(node->m_pText ? node->m_pText->m_pAttribute : nullptr);
+    } else {
         meshes->buildMedia(node);
+    }
     return meshes;
 }
 
@@ -224,6 +236,27 @@ void NuvNodeMeshes::buildMedia(const NuvNode* node)
     }
     m_bFlat = true;
     addPart(NuvMeshBuilder::quad(w, h), box);
+}
+
+// The element bends as a whole; each letter then turns about the middle of
+// where it went.
+void NuvNodeMeshes::distort(const NuvAttribute* element)
+{
+    NuvDistortion distortion = NuvDistortion::of(element);
+    if (distortion.isNone() || m_parts.isEmpty())
+        return;
+    const QVector<Ogre::Vector3> box = corners(0, m_parts.size());
+    if (box.isEmpty())
+        return;
+    Ogre::Vector3 min = box.first(), max = box.first();
+    for (const Ogre::Vector3& c : box)
+        min.makeFloor(c), max.makeCeil(c);
+    distortion.setBounds(min, max);
+    for (Part& part : m_parts) {
+        distortion.apply(part.mesh);
+        if (!part.mesh.isEmpty())
+            part.box = QRectF(QPointF(part.mesh.minX, part.mesh.minY), QPointF(part.mesh.maxX, part.mesh.maxY));
+    }
 }
 
 QVector<Ogre::Vector3> NuvNodeMeshes::corners(int firstPart, int count) const
