@@ -1,5 +1,6 @@
 #include "qogreglwidget.h"
 
+#include "nuvanimationmanager.h"
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
@@ -37,7 +38,7 @@ void straighten(QImage& image, bool opaque)
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     : QWidget(parent, f), m_pManipulator(new NuvManipulator(this)), m_pTheme(new NuvTheme),
-      m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this))
+      m_pAnimationManager(new NuvAnimationManager), m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +55,7 @@ QOgreGLWidget::~QOgreGLWidget()
         m_pPresentation->m_pOgreWidget = nullptr;
     delete m_pThread;
     delete m_pTheme;
+    delete m_pAnimationManager;
     NuvOgreContext::removeShutdownHook(m_nCameraHook);
     delete m_pCamera;
 }
