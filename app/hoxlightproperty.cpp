@@ -82,6 +82,8 @@ void HoxLightProperty::chooseColour(const QColor& current, ColourSetter set,
     } else {
         (m_pLight->*set)(before, true);
         m_pLight->updateLight();
+        // The swatch shows the colour put back; a fill announces nothing.
+        updateCurValue(nullptr);
     }
 }
 
