@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtesttimeline.h"
 
 #include "hoxanimator.h"
 #include "hoxcameraproperty.h"
@@ -25,7 +26,6 @@
 
 #include <OgreCamera.h>
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -155,15 +155,8 @@ void TestHoxKeyFrames::init()
     g_removeAllAnswer = QMessageBox::No;
     g_loopAnswer = QVariant();
     NuvPrompt::setHandler(answer);
-    // The panel in a window of its own, as a host would place it.
-    m_host = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(m_host.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_panel = new HoxAnimator(m_host.get());
-    layout->addWidget(m_panel);
-    m_host->resize(1177, 103);
-    m_host->move(100, 500);
-    m_host->show();
+    m_host = nuvtest::hostTimeline(m_panel);
+    m_host->move(100, 500); // room above for the key panels
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
 }
 
@@ -181,10 +174,7 @@ void TestHoxKeyFrames::cleanupTestCase()
 
 void TestHoxKeyFrames::open(const QString& xml)
 {
-    QMap<QString, QString> none;
-    QString text = xml;
-    m_window->newPrePresentation(none, text);
-    m_panel->setPresentation(doc());
+    nuvtest::openInTimeline(*m_window, *m_panel, xml);
     doc()->setModified(false);
     NuvPrompt::clearLog();
 }
