@@ -86,7 +86,6 @@ QString text(const Ogre::Vector3& v)
     return Vector32Str(v);
 }
 
-QColorDialog* g_dialog = nullptr;
 std::function<int(QColorDialog*)> g_driveDialog;
 
 std::optional<QVariant> answer(const NuvPromptRequest& r)
