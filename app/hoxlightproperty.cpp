@@ -35,14 +35,17 @@ void HoxLightProperty::updateCurValue(NuvLightNode* light)
         m_pLight = light;
     if (!m_pLight)
         return;
-    {
-        const QScopedValueRollback<bool> filling(m_bUpdating, true);
-        ui->edLightX->setValue(double(m_pLight->m_fAngleX));
-        ui->edLightY->setValue(double(m_pLight->m_fAngleY));
-        ui->btn_LightColor->setStyleSheet(swatchStyle(m_pLight->m_color));
-        ui->btn_LightSpecColor->setStyleSheet(swatchStyle(m_pLight->m_specColor));
-    }
+    showValues();
     m_pLight->showEditor(true);
+}
+
+void HoxLightProperty::showValues()
+{
+    const QScopedValueRollback<bool> filling(m_bUpdating, true);
+    ui->edLightX->setValue(double(m_pLight->m_fAngleX));
+    ui->edLightY->setValue(double(m_pLight->m_fAngleY));
+    ui->btn_LightColor->setStyleSheet(swatchStyle(m_pLight->m_color));
+    ui->btn_LightSpecColor->setStyleSheet(swatchStyle(m_pLight->m_specColor));
 }
 
 void HoxLightProperty::on_value_changed()
@@ -82,8 +85,8 @@ void HoxLightProperty::chooseColour(const QColor& current, ColourSetter set,
     } else {
         (m_pLight->*set)(before, true);
         m_pLight->updateLight();
-        // The swatch shows the colour put back; a fill announces nothing.
-        updateCurValue(nullptr);
+        // The swatch shows the colour put back.
+        showValues();
     }
 }
 

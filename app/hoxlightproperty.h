@@ -39,6 +39,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Fields and swatches from the kept light, announcing nothing.
+    void showValues();
     // Which colour of the light a colour dialog edits.
     using ColourSetter = void (NuvLightNode::*)(const QColor&, bool);
     void chooseColour(const QColor& current, ColourSetter set, void (HoxLightProperty::*preview)(const QColor&));

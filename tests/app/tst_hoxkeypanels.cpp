@@ -444,6 +444,7 @@ void TestHoxKeyPanels::lightColourDialog()
     light->setSpecColor(QColor(10, 20, 30), true);
     const QColor original = specular ? light->m_specColor : light->m_color;
     m_light->updateCurValue(light);
+    m_light->show();
     QSignalSpy changed(m_light.get(), &HoxLightProperty::valueChanged);
     QColor offered;
     bool handleShownByDialog = false;
@@ -458,6 +459,8 @@ void TestHoxKeyPanels::lightColourDialog()
         dialog->setCurrentColor(Qt::red);
         previewed = specular ? light->m_specColor : light->m_color;
         dialog->setCurrentColor(Qt::white);
+        // A click into the dialog closes the popup panel.
+        m_light->hide();
         return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     (specular ? m_light->ui->btn_LightSpecColor : m_light->ui->btn_LightColor)->click();
@@ -471,7 +474,8 @@ void TestHoxKeyPanels::lightColourDialog()
     // The swatch shows the light's colour, also after a cancel.
     QCOMPARE((specular ? m_light->ui->btn_LightSpecColor : m_light->ui->btn_LightColor)->styleSheet(),
              QString("background-color: rgb(%1, %2, %3);").arg(now.red()).arg(now.green()).arg(now.blue()));
-    QCOMPARE(light->isEditorShown(), !accept);
+    // With the panel closed, the light's handle is gone from the view.
+    QVERIFY(!light->isEditorShown());
 }
 
 NUV_TEST_MAIN(TestHoxKeyPanels)
