@@ -104,6 +104,74 @@
             <translation>¿Desea escalar la animación?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>Ángulo</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Color especular</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alfa</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>Color de relleno de la forma</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>Color del bisel de la forma</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>Intensidad de distorsión de la forma</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>Color de relleno del texto</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>Color del bisel del texto</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>Intensidad de distorsión del texto</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>Valor del efecto de texto</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>Posición del texto</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>Ángulo del texto</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>Rotación de las letras</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>Ajustar el fotograma clave de la cámara</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>Ajustar el fotograma clave de la escena</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>Número de repeticiones</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>Repeticiones (0 = siempre):</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>¿Seguro que desea quitar todos los fotogramas clave?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>Ajustar el valor del fotograma clave</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>Copiar fotograma clave</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>Pegar en el fotograma clave</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>Propiedades de la cámara</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Do you want to replace them?</source>
         <message>
             <source>Save Image Sequence</source>
             <translation>Guardar secuencia de imágenes</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>Propiedades de la luz</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Ángulo X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Ángulo Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Color especular</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>Propiedades de la escena</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
         </message>
     </context>
     <context>
