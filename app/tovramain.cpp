@@ -197,8 +197,11 @@ void TovraMain::buildSetupMenu()
     const QStringList kinds{"Color", "Gradient", "Image", "SkyBox", "Dynamic"};
     const QStringList icons{"background color", "background gradient", "background image", "background skybox",
                             "background dynamic"};
+    // The panel tells the kinds apart by the action's data, never by its translated caption.
+    const QStringList types{"color", "gradient", "image", "sky", "dynamic"};
     for (int i = 0; i < kinds.size(); ++i) {
         QAction* a = background->addAction(QIcon(":/res/" + icons[i] + ".ico"), tr(kinds[i].toUtf8().constData()));
+        a->setData(types[i]);
         connect(a, &QAction::triggered, m_pProperty, &TovraProperty::on_btn_BackGround);
     }
     ui->menuBar->insertMenu(ui->menuTools->menuAction(), setup);
