@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>تحديد الكل</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>اختيار صورة</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>تعذّرت قراءة الصورة %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>تعذّر بدء الرسومات ثلاثية الأبعاد، لذا لا يمكن تشغيل البرنامج.
+يحتاج إلى خادم X (أو XWayland) مع OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>بلا عنوان</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: تم   Shift+Enter: سطر جديد   Esc: إلغاء</translation>
         </message>
     </context>
     <context>

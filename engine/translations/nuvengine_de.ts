@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Alles auswählen</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Bildauswahl</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>Die 3D-Grafik konnte nicht gestartet werden, daher kann das Programm nicht laufen.
+Es benötigt einen X-Server (oder XWayland) mit OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>Unbenannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Eingabe: fertig   Umschalt+Eingabe: neue Zeile   Esc: abbrechen</translation>
         </message>
     </context>
     <context>

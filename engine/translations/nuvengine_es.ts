@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Seleccionar todo</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Selector de imagen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>No se pudo leer la imagen %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>No se pudieron iniciar los gráficos 3D, así que el programa no puede ejecutarse.
+Necesita un servidor X (o XWayland) con OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>Sin título</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Intro: terminar   Mayús+Intro: nueva línea   Esc: cancelar</translation>
         </message>
     </context>
     <context>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Tout sélectionner</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Choix de l'image</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Impossible de lire l'image %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>Les graphismes 3D n'ont pas pu démarrer, le programme ne peut donc pas fonctionner.
+Il a besoin d'un serveur X (ou de XWayland) avec OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>Sans titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Entrée : terminer   Maj+Entrée : nouvelle ligne   Échap : annuler</translation>
         </message>
     </context>
     <context>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>すべて選択</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>画像 %1 を読み込めませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>3D グラフィックスを開始できなかったため、プログラムを実行できません。
+OpenGL を備えた X サーバー (または XWayland) が必要です。
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>無題</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: 確定   Shift+Enter: 改行   Esc: キャンセル</translation>
         </message>
     </context>
     <context>

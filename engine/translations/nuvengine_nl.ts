@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Alles selecteren</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Afbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>De afbeelding %1 kan niet worden gelezen.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.
+Het heeft een X-server (of XWayland) met OpenGL nodig.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>Naamloos</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: klaar   Shift+Enter: nieuwe regel   Esc: annuleren</translation>
         </message>
     </context>
     <context>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Выделить всё</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Выбор изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Не удалось прочитать изображение %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -127,10 +139,30 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>Не удалось запустить 3D-графику, поэтому программа не может работать.
+Ей нужен X-сервер (или XWayland) с OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>
             <translation>Без названия</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: готово   Shift+Enter: новая строка   Esc: отмена</translation>
         </message>
     </context>
     <context>
