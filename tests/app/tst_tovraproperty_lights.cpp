@@ -13,17 +13,14 @@
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvspinbox.h"
-#include "nuvstrutil.h"
-#include "nuvxmlutil.h"
 #include "qogreglwidget.h"
-#include "ui_nuvdynamicsetup.h"
 
 #include <QColorDialog>
-#include <QDomDocument>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -94,6 +91,19 @@ bool near(const QColor& a, const QColor& b, int tolerance = 40)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
            qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Clicks the check box in a checkable group's title, as a user switches it.
+void clickCheckBox(QGroupBox* group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.subControls = QStyle::SC_GroupBoxCheckBox;
+    option.text = group->title();
+    option.features = QStyleOptionFrame::None;
+    option.lineWidth = 1;
+    const QRect box = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+    QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, box.center());
 }
 
 void writeImage(const QString& path, const QColor& colour)
@@ -284,7 +294,6 @@ void TestPropertyLights::colourDialog()
 
 void TestPropertyLights::colourPreviewLightsTheView()
 {
-    const double lit = brightness(render(), kOnSquare);
     double during = -1;
     g_answers.exec = [&](QDialog* dialog) {
         // Every light dark: only the ambient share lights the square.
@@ -300,7 +309,7 @@ void TestPropertyLights::colourPreviewLightsTheView()
     editLights();
     QTest::mouseClick(control<QPushButton>("btn_Light1Color"), Qt::LeftButton);
     QVERIFY(during >= 0);
-    QVERIFY2(during < oneLight - 40, qPrintable(QString("%1 %2 %3").arg(lit).arg(oneLight).arg(during)));
+    QVERIFY2(during < oneLight - 40, qPrintable(QString("%1 %2").arg(oneLight).arg(during)));
     // Cancel puts the light back, and the square with it.
     const double after = brightness(render(), kOnSquare);
     QVERIFY2(qAbs(after - oneLight) < 3, qPrintable(QString("%1 %2").arg(oneLight).arg(after)));
@@ -365,14 +374,12 @@ void TestPropertyLights::switchingLightMarksModified()
     editLights();
     auto* group = control<QGroupBox>("groupBoxLight1");
     QVERIFY(group->isEnabled());
-    // The group's check box sits at its top left.
-    group->setChecked(false);
-    emit group->clicked(false);
+    clickCheckBox(group);
+    QVERIFY(!group->isChecked());
     QVERIFY(!light(0)->m_bEnabled);
     QVERIFY(doc()->m_bModified);
     QVERIFY2(brightness(render(), kOnSquare) < lit - 40, "a switched-off light still lights the square");
-    group->setChecked(true);
-    emit group->clicked(true);
+    clickCheckBox(group);
     QVERIFY(light(0)->m_bEnabled);
 }
 
@@ -468,7 +475,7 @@ void TestPropertyLights::backgroundKinds()
             preset = gradient->getInfo();
             gradient->setInfo("<custome type='0' angle='90' stops='0:0.86,0.12,0.12,1;1:0.12,0.24,0.86,1'/>");
         } else if (auto* setup = qobject_cast<NuvDynamicSetup*>(dialog)) {
-            preset = setup->windowTitle();
+            preset = setup->windowTitle() + ": " + setup->findChild<QLineEdit*>("ed_texture1image")->text();
             setup->findChild<QLineEdit*>("ed_texture1image")->setText(kind == "sky" ? "background/skybox/red.png"
                                                                                      : "background/dynamic/blue.png");
             setup->findChild<QLineEdit*>("ed_texture2image")->setText(kind == "sky" ? "background/skybox/green.png" : "");
@@ -490,10 +497,12 @@ void TestPropertyLights::backgroundKinds()
     QCOMPARE(doc()->historySize(), 0);
     if (kind == "gradient")
         QCOMPARE(preset, NuvGradient().getInfo()); // a colour background has no gradient: the editor's default
+    // The dialogs start from the engine's answer to their template: a colour
+    // document has neither, so they show their built-in materials.
     if (kind == "sky")
-        QCOMPARE(preset, QString("Skybox Background Setup"));
+        QCOMPARE(preset, QString("Skybox Background Setup: background/skybox/clouds.jpg"));
     if (kind == "dynamic")
-        QCOMPARE(preset, QString("Dynamic Background Setup"));
+        QCOMPARE(preset, QString("Dynamic Background Setup: background/dynamic/rotate_blue.png"));
     if (kind == "image" && accept) {
         const NuvPromptRequest* asked = lastOf(NuvPromptRequest::OpenFile);
         QCOMPARE(asked->title, QString("Background Image Selector"));
@@ -505,6 +514,15 @@ void TestPropertyLights::backgroundKinds()
     const QColor topColour = image.pixelColor(3, 3), bottomColour = image.pixelColor(3, image.height() - 4);
     QVERIFY2(near(topColour, top), qPrintable(topColour.name()));
     QVERIFY2(near(bottomColour, bottom), qPrintable(bottomColour.name()));
+    // Opened again, the dialog starts from the document's own sky or layers.
+    if ((kind == "sky" || kind == "dynamic") && accept) {
+        g_answers.exec = [&](QDialog* dialog) {
+            preset = dialog->findChild<QLineEdit*>("ed_texture1image")->text();
+            return int(QDialog::Rejected);
+        };
+        setupBackgroundAction(kind)->trigger();
+        QCOMPARE(preset, kind == "sky" ? QString("background/skybox/red.png") : QString("background/dynamic/blue.png"));
+    }
 }
 
 void TestPropertyLights::backgroundColourLiveAndCancel_data()
