@@ -1362,6 +1362,13 @@ TABLE = {
         "يحتاج إلى خادم X (أو XWayland) مع OpenGL.\n\n%1",
         "De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.\n"
         "Het heeft een X-server (of XWayland) met OpenGL nodig.\n\n%1"),
+    # Property panel: lights and background
+    "Video Selector": ("Choix de la vidéo", "Video auswählen", "Selector de vídeo", "Выбор видео", "動画の選択",
+                       "选择视频", "اختيار الفيديو", "Video kiezen"),
+    "Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)": tuple(
+        w + " (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)"
+        for w in ("Fichiers vidéo", "Videodateien", "Archivos de vídeo", "Видеофайлы", "動画ファイル", "视频文件",
+                  "ملفات الفيديو", "Videobestanden")),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])
@@ -1375,13 +1382,6 @@ CONTEXT_TABLE = {
         "Direction": ("Direction", "Richtung", "Dirección", "Направление", "方向", "方向", "الاتجاه", "Richting"),
         "Fade": ("Fondu", "Blende", "Fundido", "Затухание", "フェード", "淡入淡出", "التلاشي", "Vervagen"),
     },
-    # Property panel: lights and background
-    "Video Selector": ("Choix de la vidéo", "Video auswählen", "Selector de vídeo", "Выбор видео", "動画の選択",
-                       "选择视频", "اختيار الفيديو", "Video kiezen"),
-    "Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)": tuple(
-        w + " (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)"
-        for w in ("Fichiers vidéo", "Videodateien", "Archivos de vídeo", "Видеофайлы", "動画ファイル", "视频文件",
-                  "ملفات الفيديو", "Videobestanden")),
 }
 
 # Markers that must survive translation unchanged: arguments, file patterns, line breaks.
