@@ -28,8 +28,7 @@ LANGUAGES = [("fr", "fr"), ("de", "de"), ("es", "es"), ("ru", "ru"),
 # Texts the code passes to tr() from a variable, which lupdate cannot see:
 # component -> context -> sources.
 DYNAMIC = {
-    "app": {"TovraMain": ["Color", "Gradient", "Image", "SkyBox", "Dynamic"],
-            "HoxExportAnimation": ["Save Video File", "Save Flash File", "Save GIF File", "Save Image Sequence"]},
+    "app": {"HoxExportAnimation": ["Save Video File", "Save Flash File", "Save GIF File", "Save Image Sequence"]},
 }
 
 _DL = ("État du téléchargement : ", "Download-Status: ", "Estado de la descarga: ", "Состояние загрузки: ",
@@ -53,8 +52,7 @@ _SQUARE = ("pixels carrés", "quadratische Pixel", "píxel cuadrado", "квад�
            "بكسل مربع", "vierkante pixel")
 
 # English source -> (fr, de, es, ru, ja_JP, zh_CN, arabic, nl). One translation
-# per source text in every context: code that compares texts translated in two
-# classes (the Background menu and the property panel) relies on that.
+# per source text in every context.
 TABLE = {
     # Main window menus and actions
     "&File": ("&Fichier", "&Datei", "&Archivo", "&Файл", "ファイル(&F)", "文件(&F)", "&ملف", "&Bestand"),
@@ -1425,6 +1423,13 @@ TABLE = {
         "يحتاج إلى خادم X (أو XWayland) مع OpenGL.\n\n%1",
         "De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.\n"
         "Het heeft een X-server (of XWayland) met OpenGL nodig.\n\n%1"),
+    # Property panel: lights and background
+    "Video Selector": ("Choix de la vidéo", "Video auswählen", "Selector de vídeo", "Выбор видео", "動画の選択",
+                       "选择视频", "اختيار الفيديو", "Video kiezen"),
+    "Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)": tuple(
+        w + " (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)"
+        for w in ("Fichiers vidéo", "Videodateien", "Archivos de vídeo", "Видеофайлы", "動画ファイル", "视频文件",
+                  "ملفات الفيديو", "Videobestanden")),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])

@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>تعذّر حفظ الملف %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>لون</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>تدرج</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>صورة</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>صندوق السماء</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ديناميكي</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>الإضاءة 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>تدرج</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>صورة</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>صندوق السماء</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ديناميكي</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>لا شيء</translation>
         </message>
@@ -1474,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>عام</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>لون الخلفية</translation>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>صورة الخلفية</translation>
+            <source>Image</source>
+            <translation>صورة</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>صور (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>صندوق السماء</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ديناميكي</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>اختيار صورة الخلفية</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>اختيار الفيديو</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>ملفات الفيديو (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

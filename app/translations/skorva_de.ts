@@ -1074,26 +1074,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <source>The file %1 could not be saved.</source>
             <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Licht 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Keine</translation>
         </message>
@@ -1474,16 +1438,36 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Allgemein</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Hintergrundfarbe</translation>
+            <source>Gradient</source>
+            <translation>Verlauf</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Hintergrundbild</translation>
+            <source>Image</source>
+            <translation>Bild</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Hintergrundbild auswählen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Video auswählen</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Videodateien (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>无法保存文件 %1。</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>颜色</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>渐变</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>图像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>天空盒</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>动态</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>灯光 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>渐变</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>图像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>天空盒</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>动态</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>无</translation>
         </message>
@@ -1474,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>通用</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景颜色</translation>
+            <source>Gradient</source>
+            <translation>渐变</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>背景图像</translation>
+            <source>Image</source>
+            <translation>图像</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>图像 (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>天空盒</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>动态</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>选择背景图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>选择视频</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>视频文件 (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>
