@@ -1,10 +1,12 @@
 #include "nuvapngreader.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 const unsigned char png_sign[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 const unsigned char mask1[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
@@ -65,29 +67,6 @@ inline int to8bit(int raw, int depth)
     }
 }
 
-enum Applied { Left, Replaced, Mixed };
-
-// Blend operation 0 writes the pixel; 1 draws it over the canvas pixel.
-Applied blendPixel(unsigned char* d, int r, int g, int b, int a, bool clear, int blend)
-{
-    if (blend == 1 && clear)
-        return Left;
-    if (blend == 0 || a == 255 || d[3] == 0) {
-        d[0] = (unsigned char)r;
-        d[1] = (unsigned char)g;
-        d[2] = (unsigned char)b;
-        d[3] = (unsigned char)a;
-        return Replaced;
-    }
-    const int da = d[3];
-    const int u = 65025 - (255 - da) * (255 - a);
-    d[0] = (unsigned char)((255 * a * r + da * (255 - a) * d[0]) / u);
-    d[1] = (unsigned char)((255 * a * g + da * (255 - a) * d[1]) / u);
-    d[2] = (unsigned char)((255 * a * b + da * (255 - a) * d[2]) / u);
-    d[3] = (unsigned char)(u / 255);
-    return Mixed;
-}
-
 int channelsOf(int colorType)
 {
     switch (colorType) {
@@ -127,12 +106,192 @@ inline int paeth(int a, int b, int c)
     return pb <= pc ? b : c;
 }
 
+// Source alpha 0 leaves the canvas pixel; alpha 255, or any source pixel
+// over a transparent canvas pixel, replaces it; the rest mix in integer
+// arithmetic, truncating.
+inline void drawPixelOver(unsigned char* d, const unsigned char* s)
+{
+    const int a = s[3];
+    if (a == 0)
+        return;
+    const int da = d[3];
+    if (a == 255 || da == 0) {
+        std::memcpy(d, s, 4);
+        return;
+    }
+    const int u = 65025 - (255 - da) * (255 - a);
+    for (int c = 0; c < 3; ++c)
+        d[c] = (unsigned char)((255 * a * s[c] + da * (255 - a) * d[c]) / u);
+    d[3] = (unsigned char)(u / 255);
+}
+
+// Blend operation "over" for a row of RGBA pixels. Animations mostly hold
+// runs of wholly transparent (unchanged) and wholly opaque pixels, which
+// are skipped or copied four at a time.
+void drawRowOver(unsigned char* d, const unsigned char* s, int w)
+{
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const unsigned char* q = s + size_t(x) * 4;
+        unsigned char* p = d + size_t(x) * 4;
+        if ((q[3] | q[7] | q[11] | q[15]) == 0)
+            continue;
+        if ((q[3] & q[7] & q[11] & q[15]) == 255) {
+            std::memcpy(p, q, 16);
+            continue;
+        }
+        for (int i = 0; i < 16; i += 4)
+            drawPixelOver(p + i, q + i);
+    }
+    for (; x < w; ++x)
+        drawPixelOver(d + size_t(x) * 4, s + size_t(x) * 4);
+}
+
+// Draws unfiltered rows of one colour type and depth onto canvas rows.
+// Each row is first turned into RGBA (a key or palette entry of alpha 0
+// becoming alpha 0), plus the grey level or palette index for the index
+// canvas of colour types 0 and 3; the buffers are made once per frame.
+class RowDrawer
+{
+public:
+    RowDrawer(NuvGifState& st, int colorType, int depth, int width)
+        : m_st(st), m_type(colorType), m_depth(depth), m_rgba(size_t(width) * 4), m_index(size_t(width))
+    {
+        if (colorType == 3)
+            for (int k = 0; k < 256; ++k)
+                setEntry(k, st.pal[k][0], st.pal[k][1], st.pal[k][2], st.trns[k]);
+        if (colorType == 0 && depth <= 8) {
+            const bool keyed = st.trnssize == 2;
+            for (int raw = 0; raw < (1 << depth); ++raw) {
+                const int g = to8bit(raw, depth);
+                setEntry(raw, g, g, g, keyed && raw == st.trns1 ? 0 : 255);
+            }
+        }
+    }
+
+    // index is null for colour types without an index canvas.
+    void draw(unsigned char* canvas, unsigned char* index, const unsigned char* row, int w, int blend)
+    {
+        const unsigned char* src = toRgba(row, w);
+        if (index)
+            drawIndices(index, canvas, src, w, blend);
+        if (blend == 0)
+            std::memcpy(canvas, src, size_t(w) * 4);
+        else
+            drawRowOver(canvas, src, w);
+    }
+
+private:
+    void setEntry(int k, int r, int g, int b, int a)
+    {
+        unsigned char* e = m_table[k];
+        e[0] = (unsigned char)r;
+        e[1] = (unsigned char)g;
+        e[2] = (unsigned char)b;
+        e[3] = (unsigned char)a;
+    }
+
+    // The index canvas follows every pixel the RGBA canvas takes; a
+    // translucent palette pixel mixed over a visible one has no index.
+    void drawIndices(unsigned char* index, const unsigned char* canvas, const unsigned char* src, int w, int blend)
+    {
+        if (blend == 0) {
+            std::memcpy(index, m_index.data(), size_t(w));
+            return;
+        }
+        for (int x = 0; x < w; ++x) {
+            const int a = src[x * 4 + 3];
+            if (a == 0)
+                continue;
+            index[x] = m_index[size_t(x)];
+            if (a != 255 && canvas[x * 4 + 3] != 0)
+                m_st.keep_original = 0;
+        }
+    }
+
+    const unsigned char* toRgba(const unsigned char* row, int w)
+    {
+        if (m_type == 6 && m_depth == 8)
+            return row;
+        unsigned char* out = m_rgba.data();
+        if (m_depth <= 8 && (m_type == 0 || m_type == 3)) {
+            for (int x = 0; x < w; ++x) {
+                const int k = m_depth == 8 ? row[x] : packedSample(row, x, m_depth);
+                std::memcpy(out + size_t(x) * 4, m_table[k], 4);
+                m_index[size_t(x)] = m_type == 3 ? (unsigned char)k : m_table[k][0];
+            }
+            return out;
+        }
+        const int channels = channelsOf(m_type);
+        const bool keyed = (m_type == 0 && m_st.trnssize == 2) || (m_type == 2 && m_st.trnssize == 6);
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = out + size_t(x) * 4;
+            const int first = rawSample(row, x, channels, 0, m_depth);
+            if (m_type == 0 || m_type == 4) {
+                p[0] = p[1] = p[2] = (unsigned char)to8bit(first, m_depth);
+                m_index[size_t(x)] = p[0];
+            } else {
+                p[0] = (unsigned char)to8bit(first, m_depth);
+                p[1] = (unsigned char)to8bit(rawSample(row, x, channels, 1, m_depth), m_depth);
+                p[2] = (unsigned char)to8bit(rawSample(row, x, channels, 2, m_depth), m_depth);
+            }
+            if (m_type == 4 || m_type == 6)
+                p[3] = (unsigned char)to8bit(rawSample(row, x, channels, channels - 1, m_depth), m_depth);
+            else if (m_type == 0)
+                p[3] = keyed && first == m_st.trns1 ? 0 : 255;
+            else
+                p[3] = keyed && first == m_st.trns1 && rawSample(row, x, 3, 1, m_depth) == m_st.trns2
+                        && rawSample(row, x, 3, 2, m_depth) == m_st.trns3
+                    ? 0
+                    : 255;
+        }
+        return out;
+    }
+
+    NuvGifState& m_st;
+    int m_type, m_depth;
+    unsigned char m_table[256][4] = {}; // RGBA of each palette index or grey sample
+    std::vector<unsigned char> m_rgba, m_index;
+};
+
+// Maps the pages of a canvas slot about to be drawn in one call: a full-HD
+// animation writes hundreds of megabytes of fresh memory, and taking its
+// pages one fault at a time costs more than drawing into them. Only slots
+// whose frame has been decoded are mapped, so a short file cannot make the
+// reader hold memory for frames it does not have.
+void prefault(unsigned char* p, size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    const uintptr_t page = 4096;
+    const uintptr_t begin = (uintptr_t(p) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(p) + bytes) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE); // a hint: failure is harmless
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 using Buffer = NuvMallocPtr<unsigned char>;
 
 struct FrameControl
 {
     uint32_t x = 0, y = 0, w = 0, h = 0;
     int dispose = 0, blend = 0;
+};
+
+// What a slot starts from before its frame is drawn: a finished slot, with
+// the previous frame's area cleared when it was disposed to the background.
+// It is copied row by row as the frame is drawn, and only where the frame
+// does not cover it, instead of copying whole canvases ahead.
+struct SlotBase
+{
+    bool pending = false; // false: the slot itself already holds its start
+    uint32_t from = 0;
+    bool clear = false;
+    FrameControl area;
+    int clearIndex = -1;  // index canvas value of the cleared area; -1 leaves it
 };
 
 // One pass over the chunks of a file; the canvases are handed to the caller.
@@ -164,8 +323,10 @@ private:
     bool readFrameControl(uint32_t length);
     bool finishFrame(bool last);
     void composeFrame();
-    void copySlot(int from, int to);
-    void clearArea(int slot);
+    SlotBase baseAfterDispose();
+    void restoreRow(const SlotBase& base, uint32_t slot, uint32_t y, uint32_t x0, uint32_t x1);
+    void restoreSlot(const SlotBase& base, uint32_t slot);
+    bool hasIndexCanvas() const { return m_colorType == 0 || m_colorType == 3; }
     size_t rowBytesFor(uint32_t width) const;
 
     NuvGifState& m_st;
@@ -189,6 +350,7 @@ private:
     uint32_t m_controls = 0;   // fcTL chunks read
     uint32_t m_finished = 0;   // frames composed into their slot
     uint32_t m_slot = 0;       // slot the next frame is drawn on
+    SlotBase m_base;           // what that slot starts from
     bool m_sawImageData = false;
     bool m_sawAnimation = false;
 };
@@ -448,47 +610,84 @@ bool ApngReader::readFrameControl(uint32_t length)
     return true;
 }
 
-void ApngReader::copySlot(int from, int to)
+// Copies columns x0 to x1 of row y from the base's slot, with the disposed
+// area transparent black and, where the image has one, at its transparent
+// index or key grey in the index canvas.
+void ApngReader::restoreRow(const SlotBase& base, uint32_t slot, uint32_t y, uint32_t x0, uint32_t x1)
 {
+    if (x0 >= x1)
+        return;
     const size_t pixels = size_t(m_width) * m_height;
-    std::memcpy(m_rgba.get() + pixels * 4 * size_t(to), m_rgba.get() + pixels * 4 * size_t(from), pixels * 4);
-    if (m_colorType == 0 || m_colorType == 3)
-        std::memcpy(m_index.get() + pixels * size_t(to), m_index.get() + pixels * size_t(from), pixels);
+    const size_t from = pixels * base.from + size_t(y) * m_width;
+    const size_t to = pixels * slot + size_t(y) * m_width;
+    std::memcpy(m_rgba.get() + (to + x0) * 4, m_rgba.get() + (from + x0) * 4, size_t(x1 - x0) * 4);
+    if (hasIndexCanvas())
+        std::memcpy(m_index.get() + to + x0, m_index.get() + from + x0, x1 - x0);
+    const FrameControl& a = base.area;
+    if (!base.clear || y < a.y || y >= a.y + a.h)
+        return;
+    const uint32_t c0 = std::max(x0, a.x), c1 = std::min(x1, a.x + a.w);
+    if (c0 >= c1)
+        return;
+    std::memset(m_rgba.get() + (to + c0) * 4, 0, size_t(c1 - c0) * 4);
+    if (hasIndexCanvas() && base.clearIndex >= 0)
+        std::memset(m_index.get() + to + c0, base.clearIndex, c1 - c0);
 }
 
-// Dispose to background: transparent black, and the transparent index or
-// key grey in the index canvas where the image has one.
-void ApngReader::clearArea(int slot)
+void ApngReader::restoreSlot(const SlotBase& base, uint32_t slot)
 {
-    const size_t pixels = size_t(m_width) * m_height;
-    const bool hasIndex = m_colorType == 0 || m_colorType == 3;
-    const bool indexKnown = m_st.trns_idx >= 0;
-    if (hasIndex && !indexKnown)
-        m_st.keep_original = 0;
-    for (uint32_t y = 0; y < m_frame.h; ++y) {
-        const size_t at = size_t(m_frame.y + y) * m_width + m_frame.x;
-        std::memset(m_rgba.get() + pixels * 4 * size_t(slot) + at * 4, 0, size_t(m_frame.w) * 4);
-        if (hasIndex && indexKnown)
-            std::memset(m_index.get() + pixels * size_t(slot) + at, m_st.trns_idx, m_frame.w);
+    for (uint32_t y = 0; y < m_height; ++y)
+        restoreRow(base, slot, y, 0, m_width);
+}
+
+// Dispose "none" keeps the canvas as this frame leaves it, "background"
+// clears its area as well. Where the index canvas has no value for a
+// cleared pixel it can no longer stand for the picture.
+SlotBase ApngReader::baseAfterDispose()
+{
+    SlotBase next;
+    next.pending = true;
+    next.from = m_slot;
+    next.clear = m_frame.dispose == 1;
+    next.area = m_frame;
+    if (next.clear && hasIndexCanvas()) {
+        if (m_st.trns_idx >= 0)
+            next.clearIndex = m_st.trns_idx;
+        else
+            m_st.keep_original = 0;
     }
+    return next;
 }
 
+// Draws the frame on the current slot. Rows, and the parts of rows, that
+// the frame replaces whole (blend "source") are not copied from the base.
 void ApngReader::composeFrame()
 {
     const size_t pixels = size_t(m_width) * m_height;
-    const size_t at = size_t(m_frame.y) * m_width + m_frame.x;
-    unsigned char* rgba = m_rgba.get() + pixels * 4 * m_slot + at * 4;
-    unsigned char* idx = m_index.get() + pixels * m_slot + at;
-    const size_t rowStride = rowBytesFor(m_frame.w) + 1;
+    unsigned char* rgba = m_rgba.get() + pixels * 4 * m_slot;
+    unsigned char* idx = hasIndexCanvas() ? m_index.get() + pixels * m_slot : nullptr;
+    const FrameControl& f = m_frame;
+    const size_t rowStride = rowBytesFor(f.w) + 1;
     const unsigned char* rows = m_decoded.get() + 1;
-    const int w = int(m_frame.w), h = int(m_frame.h);
-    const size_t rgbaStride = size_t(m_width) * 4;
-    NuvComposer* compose = m_colorType == 0 ? compose0
-        : m_colorType == 2                     ? compose2
-        : m_colorType == 3                     ? compose3
-        : m_colorType == 4                     ? compose4
-                                               : compose6;
-    compose(m_st, rgba, rgbaStride, idx, m_width, rows, rowStride, w, h, m_frame.blend, m_depth);
+    RowDrawer drawer(m_st, m_colorType, m_depth, int(f.w));
+    prefault(rgba, pixels * 4);
+    for (uint32_t y = 0; y < m_height; ++y) {
+        const bool inFrame = y >= f.y && y < f.y + f.h;
+        if (m_base.pending) {
+            if (inFrame && f.blend == 0) {
+                restoreRow(m_base, m_slot, y, 0, f.x);
+                restoreRow(m_base, m_slot, y, f.x + f.w, m_width);
+            } else {
+                restoreRow(m_base, m_slot, y, 0, m_width);
+            }
+        }
+        if (inFrame) {
+            const size_t at = size_t(y) * m_width + f.x;
+            drawer.draw(rgba + at * 4, idx ? idx + at : nullptr, rows + size_t(y - f.y) * rowStride, int(f.w),
+                        f.blend);
+        }
+    }
+    m_base.pending = false;
 }
 
 bool ApngReader::finishFrame(bool last)
@@ -504,24 +703,38 @@ bool ApngReader::finishFrame(bool last)
     const bool counted = m_controls > 0; // data before the first fcTL is a default image only
     if (!last && m_slot + 1 >= m_slots)
         return fail("more frames than acTL announced");
-    if (!last && m_frame.dispose == 2)
-        copySlot(int(m_slot), int(m_slot) + 1);
+    // Dispose "previous": the next frame starts from this one's start.
+    SlotBase next = m_base;
+    if (!last && m_frame.dispose == 2 && !m_base.pending) {
+        SlotBase current;
+        current.pending = true;
+        current.from = m_slot;
+        restoreSlot(current, m_slot + 1);
+        next = SlotBase {};
+    }
     composeFrame();
-    if (!last && m_frame.dispose != 2) {
-        copySlot(int(m_slot), int(m_slot) + 1);
-        if (m_frame.dispose == 1)
-            clearArea(int(m_slot) + 1);
+    if (!last && m_frame.dispose != 2)
+        next = baseAfterDispose();
+    if (!counted) {
+        // The default image is drawn over by the first frame on the same
+        // slot, so the next slot cannot refer to it.
+        if (!last && next.pending)
+            restoreSlot(next, m_slot + 1);
+        return true;
     }
-    if (counted) {
-        ++m_slot;
-        ++m_finished;
-    }
+    ++m_slot;
+    ++m_finished;
+    m_base = last ? SlotBase {} : next;
     return true;
 }
 
 void ApngReader::handOver(int* width, int* height, int* colorType, int* frameCount, int* loopCount,
                           unsigned char** indexFrames, unsigned char** rgbaFrames, unsigned short** delays)
 {
+    // A file that stops between frames still hands over the next slot as
+    // the dispose step left it.
+    if (m_base.pending && m_rgba && m_slot < m_slots)
+        restoreSlot(m_base, m_slot);
     *width = int(m_width);
     *height = int(m_height);
     *colorType = m_colorType;
@@ -646,18 +859,14 @@ int unpack(z_stream* zs, unsigned char* out, size_t outSize, unsigned char* data
 
 namespace {
 
-// Calls draw(row, x, canvas pixel, index canvas pixel) for every pixel of a frame.
-template <typename Draw>
-void eachPixel(unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
-               const unsigned char* rows, size_t rowStride, int w, int h, Draw draw)
+void composeRows(NuvGifState& st, int colorType, unsigned char* rgba, size_t rgbaStride, unsigned char* idx,
+                 size_t idxStride, const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
 {
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* row = rows + size_t(y) * rowStride;
-        unsigned char* canvas = rgba + size_t(y) * rgbaStride;
-        unsigned char* index = idx + size_t(y) * idxStride;
-        for (int x = 0; x < w; ++x)
-            draw(row, x, canvas + size_t(x) * 4, index + x);
-    }
+    RowDrawer drawer(st, colorType, depth, w);
+    const bool hasIndex = colorType == 0 || colorType == 3;
+    for (int y = 0; y < h; ++y)
+        drawer.draw(rgba + size_t(y) * rgbaStride, hasIndex ? idx + size_t(y) * idxStride : nullptr,
+                    rows + size_t(y) * rowStride, w, blend);
 }
 
 } // namespace
@@ -665,73 +874,31 @@ void eachPixel(unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_
 void compose0(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
               const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
 {
-    const bool keyed = st.trnssize == 2;
-    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
-              [&](const unsigned char* row, int x, unsigned char* d, unsigned char* index) {
-                  const int raw = rawSample(row, x, 1, 0, depth);
-                  const int g = to8bit(raw, depth);
-                  const bool clear = keyed && raw == st.trns1;
-                  if (blendPixel(d, g, g, g, clear ? 0 : 255, clear, blend) != Left)
-                      *index = (unsigned char)g;
-              });
+    composeRows(st, 0, rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth);
 }
 
 void compose2(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
               const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
 {
-    const bool keyed = st.trnssize == 6;
-    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
-              [&](const unsigned char* row, int x, unsigned char* d, unsigned char*) {
-                  const int r = rawSample(row, x, 3, 0, depth);
-                  const int g = rawSample(row, x, 3, 1, depth);
-                  const int b = rawSample(row, x, 3, 2, depth);
-                  const bool clear = keyed && r == st.trns1 && g == st.trns2 && b == st.trns3;
-                  blendPixel(d, to8bit(r, depth), to8bit(g, depth), to8bit(b, depth), clear ? 0 : 255, clear, blend);
-              });
+    composeRows(st, 2, rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth);
 }
 
 void compose3(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
               const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
 {
-    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
-              [&](const unsigned char* row, int x, unsigned char* d, unsigned char* index) {
-                  const int k = rawSample(row, x, 1, 0, depth);
-                  const unsigned char* p = st.pal[k];
-                  const int a = st.trns[k];
-                  const Applied done = blendPixel(d, p[0], p[1], p[2], a, a == 0, blend);
-                  if (done != Left)
-                      *index = (unsigned char)k;
-                  if (done == Mixed)
-                      st.keep_original = 0; // a mixed colour has no palette index
-              });
+    composeRows(st, 3, rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth);
 }
 
-// Grey or truecolour with an alpha channel (channels 2 or 4).
-static void composeWithAlpha(unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
-                             const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth,
-                             int channels)
-{
-    eachPixel(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h,
-              [&](const unsigned char* row, int x, unsigned char* d, unsigned char*) {
-                  const int grey = channels == 2;
-                  const int r = to8bit(rawSample(row, x, channels, 0, depth), depth);
-                  const int g = grey ? r : to8bit(rawSample(row, x, channels, 1, depth), depth);
-                  const int b = grey ? r : to8bit(rawSample(row, x, channels, 2, depth), depth);
-                  const int a = to8bit(rawSample(row, x, channels, channels - 1, depth), depth);
-                  blendPixel(d, r, g, b, a, a == 0, blend);
-              });
-}
-
-void compose4(NuvGifState&, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+void compose4(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
               const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
 {
-    composeWithAlpha(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth, 2);
+    composeRows(st, 4, rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth);
 }
 
-void compose6(NuvGifState&, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
+void compose6(NuvGifState& st, unsigned char* rgba, size_t rgbaStride, unsigned char* idx, size_t idxStride,
               const unsigned char* rows, size_t rowStride, int w, int h, int blend, int depth)
 {
-    composeWithAlpha(rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth, 4);
+    composeRows(st, 6, rgba, rgbaStride, idx, idxStride, rows, rowStride, w, h, blend, depth);
 }
 
 int LoadAPNG(NuvGifState& st, const char* path, int* width, int* height, int* colorType, int* frameCount,
