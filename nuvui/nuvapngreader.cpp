@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 const unsigned char png_sign[8] = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -39,16 +44,6 @@ inline int packedSample(const unsigned char* row, int x, int depth)
     default:
         return (row[x >> 1] & mask4[x & 1]) >> shift4[x & 1];
     }
-}
-
-// Raw sample c of pixel x (16 bits whole at depth 16) and its 8-bit value.
-inline int rawSample(const unsigned char* row, int x, int channels, int c, int depth)
-{
-    if (depth < 8)
-        return packedSample(row, x, depth);
-    if (depth == 8)
-        return row[x * channels + c];
-    return readshort(row + (size_t(x) * channels + c) * 2);
 }
 
 inline int to8bit(int raw, int depth)
@@ -97,13 +92,79 @@ bool validFormat(int colorType, int depth)
     }
 }
 
+// The Paeth predictor: whichever of left, above and upper left is nearest
+// to left + above - upper left, preferring them in that order. Written
+// without branches, which the processor cannot guess on picture data.
 inline int paeth(int a, int b, int c)
 {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc)
-        return a;
-    return pb <= pc ? b : c;
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    const int nearer = pb <= pc ? b : c;
+    return pa <= std::min(pb, pc) ? a : nearer;
+}
+
+// Calls filter(step) with the distance to the left pixel as a constant for
+// the pixel sizes PNG has, so that each loop keeps one dependency chain per
+// channel and no division of its own.
+template <typename Filter>
+void withStep(int bytesPerPixel, Filter filter)
+{
+    switch (bytesPerPixel) {
+    case 1:
+        return filter(std::integral_constant<size_t, 1>());
+    case 2:
+        return filter(std::integral_constant<size_t, 2>());
+    case 3:
+        return filter(std::integral_constant<size_t, 3>());
+    case 4:
+        return filter(std::integral_constant<size_t, 4>());
+    case 6:
+        return filter(std::integral_constant<size_t, 6>());
+    case 8:
+        return filter(std::integral_constant<size_t, 8>());
+    default:
+        return filter(size_t(bytesPerPixel));
+    }
+}
+
+// Runs inflate into out until it is full; true when need bytes came out
+// without an error. The stream may go on past them.
+bool inflateInto(z_stream* zs, unsigned char* out, size_t capacity, size_t need)
+{
+    zs->next_out = out;
+    zs->avail_out = uInt(capacity);
+    const int rc = inflate(zs, Z_FINISH);
+    const size_t produced = capacity - zs->avail_out;
+    return (rc == Z_STREAM_END || rc == Z_OK || rc == Z_BUF_ERROR) && produced >= need;
+}
+
+// Undoes the filters of rows lines, each a filter byte and rowBytes bytes,
+// in place; above is the unfiltered row before the first, or null.
+bool unfilterRows(unsigned char* lines, uint32_t rows, size_t rowBytes, int bytesPerPixel, const unsigned char* above)
+{
+    for (uint32_t y = 0; y < rows; ++y) {
+        unsigned char* line = lines + size_t(y) * (rowBytes + 1);
+        unsigned char* row = line + 1;
+        switch (line[0]) {
+        case 0:
+            break;
+        case 1:
+            read_sub_row(row, rowBytes, bytesPerPixel);
+            break;
+        case 2:
+            read_up_row(row, above, rowBytes, bytesPerPixel);
+            break;
+        case 3:
+            read_average_row(row, above, rowBytes, bytesPerPixel);
+            break;
+        case 4:
+            read_paeth_row(row, above, rowBytes, bytesPerPixel);
+            break;
+        default:
+            return false; // unknown filter
+        }
+        above = row;
+    }
+    return true;
 }
 
 // Source alpha 0 leaves the canvas pixel; alpha 255, or any source pixel
@@ -222,30 +283,55 @@ private:
             }
             return out;
         }
-        const int channels = channelsOf(m_type);
-        const bool keyed = (m_type == 0 && m_st.trnssize == 2) || (m_type == 2 && m_st.trnssize == 6);
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = out + size_t(x) * 4;
-            const int first = rawSample(row, x, channels, 0, m_depth);
-            if (m_type == 0 || m_type == 4) {
-                p[0] = p[1] = p[2] = (unsigned char)to8bit(first, m_depth);
-                m_index[size_t(x)] = p[0];
-            } else {
-                p[0] = (unsigned char)to8bit(first, m_depth);
-                p[1] = (unsigned char)to8bit(rawSample(row, x, channels, 1, m_depth), m_depth);
-                p[2] = (unsigned char)to8bit(rawSample(row, x, channels, 2, m_depth), m_depth);
-            }
-            if (m_type == 4 || m_type == 6)
-                p[3] = (unsigned char)to8bit(rawSample(row, x, channels, channels - 1, m_depth), m_depth);
-            else if (m_type == 0)
-                p[3] = keyed && first == m_st.trns1 ? 0 : 255;
-            else
-                p[3] = keyed && first == m_st.trns1 && rawSample(row, x, 3, 1, m_depth) == m_st.trns2
-                        && rawSample(row, x, 3, 2, m_depth) == m_st.trns3
-                    ? 0
-                    : 255;
-        }
+        if (m_depth == 8)
+            samplesToRgba<1>(row, w, out);
+        else
+            samplesToRgba<2>(row, w, out);
         return out;
+    }
+
+    // Grey, truecolour and the alpha forms at 8 (Bytes 1) or 16 bits (Bytes
+    // 2, the high byte shown); a colour key compares the whole samples.
+    template <int Bytes>
+    void samplesToRgba(const unsigned char* row, int w, unsigned char* out)
+    {
+        const size_t channels = size_t(channelsOf(m_type));
+        auto shown = [&](int x, size_t c) { return row[(size_t(x) * channels + c) * Bytes]; };
+        auto raw = [&](int x, size_t c) {
+            const unsigned char* p = row + (size_t(x) * channels + c) * Bytes;
+            return Bytes == 1 ? int(*p) : int(readshort(p));
+        };
+        auto set = [&](int x, int r, int g, int b, int a) {
+            unsigned char* p = out + size_t(x) * 4;
+            p[0] = (unsigned char)r;
+            p[1] = (unsigned char)g;
+            p[2] = (unsigned char)b;
+            p[3] = (unsigned char)a;
+        };
+        const bool keyed = (m_type == 0 && m_st.trnssize == 2) || (m_type == 2 && m_st.trnssize == 6);
+        switch (m_type) {
+        case 0:
+            for (int x = 0; x < w; ++x) {
+                const int g = shown(x, 0);
+                set(x, g, g, g, keyed && raw(x, 0) == m_st.trns1 ? 0 : 255);
+                m_index[size_t(x)] = (unsigned char)g;
+            }
+            break;
+        case 2:
+            for (int x = 0; x < w; ++x) {
+                const bool clear = keyed && raw(x, 0) == m_st.trns1 && raw(x, 1) == m_st.trns2 && raw(x, 2) == m_st.trns3;
+                set(x, shown(x, 0), shown(x, 1), shown(x, 2), clear ? 0 : 255);
+            }
+            break;
+        case 4:
+            for (int x = 0; x < w; ++x)
+                set(x, shown(x, 0), shown(x, 0), shown(x, 0), shown(x, 1));
+            break;
+        default:
+            for (int x = 0; x < w; ++x)
+                set(x, shown(x, 0), shown(x, 1), shown(x, 2), shown(x, 3));
+            break;
+        }
     }
 
     NuvGifState& m_st;
@@ -288,11 +374,32 @@ struct FrameControl
 struct SlotBase
 {
     bool pending = false; // false: the slot itself already holds its start
+    bool blank = false;   // transparent black, as a new canvas starts
     uint32_t from = 0;
     bool clear = false;
     FrameControl area;
     int clearIndex = -1;  // index canvas value of the cleared area; -1 leaves it
 };
+
+SlotBase blankBase()
+{
+    SlotBase base;
+    base.pending = true;
+    base.blank = true;
+    return base;
+}
+
+SlotBase copyOf(uint32_t slot)
+{
+    SlotBase base;
+    base.pending = true;
+    base.from = slot;
+    return base;
+}
+
+// A frame is inflated a band of rows at a time into a buffer that stays in
+// the processor's cache, and drawn from there.
+const size_t BandBytes = size_t(256) << 10;
 
 // One pass over the chunks of a file; the canvases are handed to the caller.
 class ApngReader
@@ -322,7 +429,8 @@ private:
     bool collectData(uint32_t length);
     bool readFrameControl(uint32_t length);
     bool finishFrame(bool last);
-    void composeFrame();
+    template <typename Sink> bool decodeRows(Sink&& sink);
+    bool composeFrame();
     SlotBase baseAfterDispose();
     void restoreRow(const SlotBase& base, uint32_t slot, uint32_t y, uint32_t x0, uint32_t x1);
     void restoreSlot(const SlotBase& base, uint32_t slot);
@@ -341,8 +449,8 @@ private:
     Buffer m_rgba, m_index;
     NuvMallocPtr<unsigned short> m_delays;
     uint32_t m_slots = 0;
-    Buffer m_decoded, m_data;
-    size_t m_decodedSize = 0, m_dataCap = 0, m_dataLen = 0;
+    Buffer m_band, m_data;
+    size_t m_bandSize = 0, m_dataCap = 0, m_dataLen = 0;
     z_stream m_zs {};
     bool m_inflating = false;
 
@@ -350,7 +458,7 @@ private:
     uint32_t m_controls = 0;   // fcTL chunks read
     uint32_t m_finished = 0;   // frames composed into their slot
     uint32_t m_slot = 0;       // slot the next frame is drawn on
-    SlotBase m_base;           // what that slot starts from
+    SlotBase m_base = blankBase(); // what that slot starts from
     bool m_sawImageData = false;
     bool m_sawAnimation = false;
 };
@@ -408,11 +516,13 @@ bool ApngReader::readHeader()
     size_t unused = 0;
     if (!nuvFrameBytes(int(m_width), int(m_height), 2, 4, NuvApngMaxCanvasBytes, &unused))
         return fail("image too large");
-    m_decodedSize = (rowBytesFor(m_width) + 1) * m_height;
-    m_dataCap = m_decodedSize + m_decodedSize / 64 + m_decodedSize / 8 + 11;
-    m_decoded.reset(static_cast<unsigned char*>(std::malloc(m_decodedSize)));
+    const size_t line = rowBytesFor(m_width) + 1;
+    const size_t decodedSize = line * m_height;
+    m_dataCap = decodedSize + decodedSize / 64 + decodedSize / 8 + 11;
+    m_bandSize = std::max(BandBytes, 2 * line); // a band and the row above it
+    m_band.reset(static_cast<unsigned char*>(std::malloc(m_bandSize)));
     m_data.reset(static_cast<unsigned char*>(std::malloc(m_dataCap)));
-    if (!m_decoded || !m_data || !allocateCanvases(1))
+    if (!m_band || !m_data || !allocateCanvases(1))
         return fail("not enough memory");
     m_delays[0] = 10;
     if (inflateInit(&m_zs) != Z_OK)
@@ -618,8 +728,14 @@ void ApngReader::restoreRow(const SlotBase& base, uint32_t slot, uint32_t y, uin
     if (x0 >= x1)
         return;
     const size_t pixels = size_t(m_width) * m_height;
-    const size_t from = pixels * base.from + size_t(y) * m_width;
     const size_t to = pixels * slot + size_t(y) * m_width;
+    if (base.blank) {
+        std::memset(m_rgba.get() + (to + x0) * 4, 0, size_t(x1 - x0) * 4);
+        if (hasIndexCanvas())
+            std::memset(m_index.get() + to + x0, 0, x1 - x0);
+        return;
+    }
+    const size_t from = pixels * base.from + size_t(y) * m_width;
     std::memcpy(m_rgba.get() + (to + x0) * 4, m_rgba.get() + (from + x0) * 4, size_t(x1 - x0) * 4);
     if (hasIndexCanvas())
         std::memcpy(m_index.get() + to + x0, m_index.get() + from + x0, x1 - x0);
@@ -645,9 +761,7 @@ void ApngReader::restoreSlot(const SlotBase& base, uint32_t slot)
 // cleared pixel it can no longer stand for the picture.
 SlotBase ApngReader::baseAfterDispose()
 {
-    SlotBase next;
-    next.pending = true;
-    next.from = m_slot;
+    SlotBase next = copyOf(m_slot);
     next.clear = m_frame.dispose == 1;
     next.area = m_frame;
     if (next.clear && hasIndexCanvas()) {
@@ -659,67 +773,91 @@ SlotBase ApngReader::baseAfterDispose()
     return next;
 }
 
+// Inflates the collected data band by band, undoes the row filters and
+// hands the rows to sink(row number, row) in order. False when the data is
+// corrupt, too short for the frame or uses an unknown filter; a stream that
+// goes on past the frame's rows is read no further.
+template <typename Sink>
+bool ApngReader::decodeRows(Sink&& sink)
+{
+    const size_t rowBytes = rowBytesFor(m_frame.w);
+    const size_t line = rowBytes + 1;
+    const int bytesPerPixel = std::max(1, m_bitsPerPixel / 8);
+    const uint32_t bandRows = uint32_t(std::min<size_t>(m_bandSize / line - 1, m_frame.h));
+    unsigned char* band = m_band.get() + line; // the line before it keeps the row above the band
+    const unsigned char* above = nullptr;
+    bool ok = m_dataLen <= UINT_MAX;
+    m_zs.next_in = m_data.get();
+    m_zs.avail_in = uInt(m_dataLen);
+    for (uint32_t r = 0; ok && r < m_frame.h; r += bandRows) {
+        const uint32_t rows = std::min(bandRows, m_frame.h - r);
+        ok = inflateInto(&m_zs, band, rows * line, rows * line) && unfilterRows(band, rows, rowBytes, bytesPerPixel, above);
+        for (uint32_t i = 0; ok && i < rows; ++i)
+            sink(r + i, band + i * line + 1);
+        std::memcpy(m_band.get(), band + (rows - 1) * line, line);
+        above = m_band.get() + 1;
+    }
+    inflateReset(&m_zs);
+    return ok;
+}
+
 // Draws the frame on the current slot. Rows, and the parts of rows, that
 // the frame replaces whole (blend "source") are not copied from the base.
-void ApngReader::composeFrame()
+bool ApngReader::composeFrame()
 {
     const size_t pixels = size_t(m_width) * m_height;
     unsigned char* rgba = m_rgba.get() + pixels * 4 * m_slot;
     unsigned char* idx = hasIndexCanvas() ? m_index.get() + pixels * m_slot : nullptr;
     const FrameControl& f = m_frame;
-    const size_t rowStride = rowBytesFor(f.w) + 1;
-    const unsigned char* rows = m_decoded.get() + 1;
+    const SlotBase& base = m_base;
+    auto restore = [&](uint32_t y, uint32_t x0, uint32_t x1) {
+        if (base.pending)
+            restoreRow(base, m_slot, y, x0, x1);
+    };
     RowDrawer drawer(m_st, m_colorType, m_depth, int(f.w));
     prefault(rgba, pixels * 4);
-    for (uint32_t y = 0; y < m_height; ++y) {
-        const bool inFrame = y >= f.y && y < f.y + f.h;
-        if (m_base.pending) {
-            if (inFrame && f.blend == 0) {
-                restoreRow(m_base, m_slot, y, 0, f.x);
-                restoreRow(m_base, m_slot, y, f.x + f.w, m_width);
-            } else {
-                restoreRow(m_base, m_slot, y, 0, m_width);
-            }
+    for (uint32_t y = 0; y < f.y; ++y)
+        restore(y, 0, m_width);
+    const bool drawn = decodeRows([&](uint32_t r, const unsigned char* row) {
+        const uint32_t y = f.y + r;
+        if (f.blend == 0) {
+            restore(y, 0, f.x);
+            restore(y, f.x + f.w, m_width);
+        } else {
+            restore(y, 0, m_width);
         }
-        if (inFrame) {
-            const size_t at = size_t(y) * m_width + f.x;
-            drawer.draw(rgba + at * 4, idx ? idx + at : nullptr, rows + size_t(y - f.y) * rowStride, int(f.w),
-                        f.blend);
-        }
-    }
+        const size_t at = size_t(y) * m_width + f.x;
+        drawer.draw(rgba + at * 4, idx ? idx + at : nullptr, row, int(f.w), f.blend);
+    });
+    if (!drawn)
+        return false; // the slot is restored from its base when handed over
+    for (uint32_t y = f.y + f.h; y < m_height; ++y)
+        restore(y, 0, m_width);
     m_base.pending = false;
+    return true;
 }
 
 bool ApngReader::finishFrame(bool last)
 {
-    const size_t rowBytes = rowBytesFor(m_frame.w);
-    const size_t needed = (rowBytes + 1) * m_frame.h;
-    if (needed > m_decodedSize
-        || unpack(&m_zs, m_decoded.get(), needed, m_data.get(), m_dataLen, int(m_frame.h), rowBytes,
-                  std::max(1, m_bitsPerPixel / 8))
-            != 0)
+    const bool counted = m_controls > 0; // data before the first fcTL is a default image only
+    if (!last && m_slot + 1 >= m_slots) {
+        // Corrupt data is the first fault met in reading order.
+        const bool intact = decodeRows([](uint32_t, const unsigned char*) {});
+        return fail(intact ? "more frames than acTL announced" : "corrupt or short image data");
+    }
+    const SlotBase start = m_base;
+    if (!composeFrame())
         return fail("corrupt or short image data");
     m_dataLen = 0;
-    const bool counted = m_controls > 0; // data before the first fcTL is a default image only
-    if (!last && m_slot + 1 >= m_slots)
-        return fail("more frames than acTL announced");
-    // Dispose "previous": the next frame starts from this one's start.
-    SlotBase next = m_base;
-    if (!last && m_frame.dispose == 2 && !m_base.pending) {
-        SlotBase current;
-        current.pending = true;
-        current.from = m_slot;
-        restoreSlot(current, m_slot + 1);
-        next = SlotBase {};
-    }
-    composeFrame();
-    if (!last && m_frame.dispose != 2)
-        next = baseAfterDispose();
+    // Dispose "previous": the next frame starts where this one did.
+    SlotBase next = last || m_frame.dispose == 2 ? start : baseAfterDispose();
     if (!counted) {
-        // The default image is drawn over by the first frame on the same
-        // slot, so the next slot cannot refer to it.
-        if (!last && next.pending)
+        // The first frame is drawn on this slot again, over the default
+        // image; it starts from a copy of it in the next slot.
+        if (!last) {
             restoreSlot(next, m_slot + 1);
+            m_base = copyOf(m_slot + 1);
+        }
         return true;
     }
     ++m_slot;
@@ -731,8 +869,8 @@ bool ApngReader::finishFrame(bool last)
 void ApngReader::handOver(int* width, int* height, int* colorType, int* frameCount, int* loopCount,
                           unsigned char** indexFrames, unsigned char** rgbaFrames, unsigned short** delays)
 {
-    // A file that stops between frames still hands over the next slot as
-    // the dispose step left it.
+    // A file that stops between frames, or in a frame whose data is corrupt,
+    // hands over that frame's slot as the dispose step left it.
     if (m_base.pending && m_rgba && m_slot < m_slots)
         restoreSlot(m_base, m_slot);
     *width = int(m_width);
@@ -782,79 +920,163 @@ unsigned short readshort(const unsigned char* p)
     return (unsigned short)(p[0] << 8 | p[1]);
 }
 
+namespace {
+
+#ifdef __SSE2__
+// Pixels of 3 to 8 bytes are unfiltered one pixel at a time, every channel
+// in a 16-bit lane of one register; only the chain from each pixel to the
+// next one stays serial.
+template <size_t Bpp>
+inline __m128i loadPixel(const unsigned char* p)
+{
+    unsigned char bytes[8] = {};
+    std::memcpy(bytes, p, Bpp);
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)), _mm_setzero_si128());
+}
+
+template <size_t Bpp>
+inline void storePixel(unsigned char* p, __m128i v)
+{
+    unsigned char bytes[8];
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(v, v));
+    std::memcpy(p, bytes, Bpp);
+}
+
+inline __m128i select16(__m128i mask, __m128i ifSet, __m128i ifClear)
+{
+    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
+}
+
+inline __m128i abs16(__m128i v)
+{
+    return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+}
+
+// predict(left, above, upper left) for each pixel; prev may be null (a row
+// of zeros).
+template <size_t Bpp, typename Predict>
+void unfilterPixels(unsigned char* row, const unsigned char* prev, size_t rowBytes, Predict predict)
+{
+    const __m128i low = _mm_set1_epi16(0xFF);
+    __m128i left = _mm_setzero_si128(), upLeft = _mm_setzero_si128();
+    for (size_t x = 0; x + Bpp <= rowBytes; x += Bpp) {
+        const __m128i up = prev ? loadPixel<Bpp>(prev + x) : _mm_setzero_si128();
+        left = _mm_and_si128(_mm_add_epi16(loadPixel<Bpp>(row + x), predict(left, up, upLeft)), low);
+        storePixel<Bpp>(row + x, left);
+        upLeft = up;
+    }
+}
+
+inline __m128i paethPixel(__m128i a, __m128i b, __m128i c)
+{
+    const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
+    const __m128i pa = abs16(bc), pb = abs16(ac), pc = abs16(_mm_add_epi16(bc, ac));
+    const __m128i nearer = select16(_mm_cmpgt_epi16(pb, pc), c, b);
+    return select16(_mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc)), nearer, a);
+}
+
+// Runs the vector form for pixels of 3 bytes or more; false leaves the row
+// to the byte-wise loops.
+template <typename Predict>
+bool unfilterWide(unsigned char* row, const unsigned char* prev, size_t rowBytes, int bpp, Predict predict)
+{
+    switch (bpp) {
+    case 3:
+        unfilterPixels<3>(row, prev, rowBytes, predict);
+        return true;
+    case 4:
+        unfilterPixels<4>(row, prev, rowBytes, predict);
+        return true;
+    case 6:
+        unfilterPixels<6>(row, prev, rowBytes, predict);
+        return true;
+    case 8:
+        unfilterPixels<8>(row, prev, rowBytes, predict);
+        return true;
+    default:
+        return false;
+    }
+}
+#endif
+
+} // namespace
+
 void read_sub_row(unsigned char* row, size_t rowBytes, int bpp)
 {
-    for (size_t i = size_t(bpp); i < rowBytes; ++i)
-        row[i] = (unsigned char)(row[i] + row[i - size_t(bpp)]);
+#ifdef __SSE2__
+    if (unfilterWide(row, nullptr, rowBytes, bpp, [](__m128i a, __m128i, __m128i) { return a; }))
+        return;
+#endif
+    withStep(bpp, [&](auto step) {
+        for (size_t i = step; i < rowBytes; ++i)
+            row[i] = (unsigned char)(row[i] + row[i - step]);
+    });
 }
 
 void read_up_row(unsigned char* row, const unsigned char* prev, size_t rowBytes, int)
 {
-    if (prev)
-        for (size_t i = 0; i < rowBytes; ++i)
-            row[i] = (unsigned char)(row[i] + prev[i]);
+    if (!prev)
+        return;
+    size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= rowBytes; i += 16) {
+        const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(r, p));
+    }
+#endif
+    for (; i < rowBytes; ++i)
+        row[i] = (unsigned char)(row[i] + prev[i]);
 }
 
 void read_average_row(unsigned char* row, const unsigned char* prev, size_t rowBytes, int bpp)
 {
-    const size_t step = size_t(bpp);
-    for (size_t i = 0; i < rowBytes; ++i) {
-        const int left = i >= step ? row[i - step] : 0;
-        const int up = prev ? prev[i] : 0;
-        row[i] = (unsigned char)(row[i] + ((left + up) >> 1));
-    }
+#ifdef __SSE2__
+    if (unfilterWide(row, prev, rowBytes, bpp,
+                     [](__m128i a, __m128i b, __m128i) { return _mm_srli_epi16(_mm_add_epi16(a, b), 1); }))
+        return;
+#endif
+    withStep(bpp, [&](auto step) {
+        if (!prev) {
+            for (size_t i = step; i < rowBytes; ++i)
+                row[i] = (unsigned char)(row[i] + (row[i - step] >> 1));
+            return;
+        }
+        for (size_t i = 0; i < std::min<size_t>(step, rowBytes); ++i)
+            row[i] = (unsigned char)(row[i] + (prev[i] >> 1));
+        for (size_t i = step; i < rowBytes; ++i)
+            row[i] = (unsigned char)(row[i] + ((row[i - step] + prev[i]) >> 1));
+    });
 }
 
 void read_paeth_row(unsigned char* row, const unsigned char* prev, size_t rowBytes, int bpp)
 {
-    const size_t step = size_t(bpp);
-    for (size_t i = 0; i < rowBytes; ++i) {
-        const int left = i >= step ? row[i - step] : 0;
-        const int up = prev ? prev[i] : 0;
-        const int upLeft = prev && i >= step ? prev[i - step] : 0;
-        row[i] = (unsigned char)(row[i] + paeth(left, up, upLeft));
-    }
+#ifdef __SSE2__
+    if (unfilterWide(row, prev, rowBytes, bpp, paethPixel))
+        return;
+#endif
+    // Above an all-zero row Paeth always picks the left byte.
+    if (!prev)
+        return read_sub_row(row, rowBytes, bpp);
+    withStep(bpp, [&](auto step) {
+        for (size_t i = 0; i < std::min<size_t>(step, rowBytes); ++i)
+            row[i] = (unsigned char)(row[i] + prev[i]); // no left pixel: the byte above
+        for (size_t i = step; i < rowBytes; ++i)
+            row[i] = (unsigned char)(row[i] + paeth(row[i - step], prev[i], prev[i - step]));
+    });
 }
 
 int unpack(z_stream* zs, unsigned char* out, size_t outSize, unsigned char* data, size_t dataSize, int rows,
            size_t rowBytes, int bytesPerPixel)
 {
-    if (outSize < size_t(rows) * (rowBytes + 1) || dataSize > UINT_MAX || outSize > UINT_MAX)
+    const size_t needed = size_t(rows) * (rowBytes + 1);
+    if (outSize < needed || dataSize > UINT_MAX || outSize > UINT_MAX)
         return 1;
     zs->next_in = data;
     zs->avail_in = uInt(dataSize);
-    zs->next_out = out;
-    zs->avail_out = uInt(outSize);
-    const int rc = inflate(zs, Z_FINISH);
-    const size_t produced = outSize - zs->avail_out;
+    const bool inflated = inflateInto(zs, out, outSize, needed);
     inflateReset(zs);
-    if ((rc != Z_STREAM_END && rc != Z_OK && rc != Z_BUF_ERROR) || produced < size_t(rows) * (rowBytes + 1))
-        return 1;
-    const unsigned char* prev = nullptr;
-    for (int y = 0; y < rows; ++y) {
-        unsigned char* line = out + size_t(y) * (rowBytes + 1);
-        unsigned char* row = line + 1;
-        switch (line[0]) {
-        case 0:
-            break;
-        case 1:
-            read_sub_row(row, rowBytes, bytesPerPixel);
-            break;
-        case 2:
-            read_up_row(row, prev, rowBytes, bytesPerPixel);
-            break;
-        case 3:
-            read_average_row(row, prev, rowBytes, bytesPerPixel);
-            break;
-        case 4:
-            read_paeth_row(row, prev, rowBytes, bytesPerPixel);
-            break;
-        default:
-            return 1; // unknown filter
-        }
-        prev = row;
-    }
-    return 0;
+    return inflated && unfilterRows(out, uint32_t(rows), rowBytes, bytesPerPixel, nullptr) ? 0 : 1;
 }
 
 namespace {
