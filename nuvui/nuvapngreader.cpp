@@ -2,16 +2,17 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#include <vector>
 
 const unsigned char png_sign[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 const unsigned char mask1[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
@@ -340,15 +341,13 @@ private:
     std::vector<unsigned char> m_rgba, m_index;
 };
 
-// Maps the pages of a canvas slot about to be drawn in one call: a full-HD
+// Maps the pages of canvas rows about to be written in one call: a full-HD
 // animation writes hundreds of megabytes of fresh memory, and taking its
-// pages one fault at a time costs more than drawing into them. Only slots
-// whose frame has been decoded are mapped, so a short file cannot make the
-// reader hold memory for frames it does not have.
+// pages one fault at a time costs more than drawing into them.
 void prefault(unsigned char* p, size_t bytes)
 {
 #ifdef MADV_POPULATE_WRITE
-    const uintptr_t page = 4096;
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t begin = (uintptr_t(p) + page - 1) & ~(page - 1);
     const uintptr_t end = (uintptr_t(p) + bytes) & ~(page - 1);
     if (end > begin)
@@ -374,7 +373,7 @@ struct FrameControl
 struct SlotBase
 {
     bool pending = false; // false: the slot itself already holds its start
-    bool blank = false;   // transparent black, as a new canvas starts
+    bool blank = false;   // the slot is still as allocated: transparent black
     uint32_t from = 0;
     bool clear = false;
     FrameControl area;
@@ -434,6 +433,7 @@ private:
     SlotBase baseAfterDispose();
     void restoreRow(const SlotBase& base, uint32_t slot, uint32_t y, uint32_t x0, uint32_t x1);
     void restoreSlot(const SlotBase& base, uint32_t slot);
+    void blankRows(uint32_t slot, uint32_t y0, uint32_t y1);
     bool hasIndexCanvas() const { return m_colorType == 0 || m_colorType == 3; }
     size_t rowBytesFor(uint32_t width) const;
 
@@ -727,14 +727,10 @@ void ApngReader::restoreRow(const SlotBase& base, uint32_t slot, uint32_t y, uin
 {
     if (x0 >= x1)
         return;
+    if (base.blank)
+        return;
     const size_t pixels = size_t(m_width) * m_height;
     const size_t to = pixels * slot + size_t(y) * m_width;
-    if (base.blank) {
-        std::memset(m_rgba.get() + (to + x0) * 4, 0, size_t(x1 - x0) * 4);
-        if (hasIndexCanvas())
-            std::memset(m_index.get() + to + x0, 0, x1 - x0);
-        return;
-    }
     const size_t from = pixels * base.from + size_t(y) * m_width;
     std::memcpy(m_rgba.get() + (to + x0) * 4, m_rgba.get() + (from + x0) * 4, size_t(x1 - x0) * 4);
     if (hasIndexCanvas())
@@ -754,6 +750,16 @@ void ApngReader::restoreSlot(const SlotBase& base, uint32_t slot)
 {
     for (uint32_t y = 0; y < m_height; ++y)
         restoreRow(base, slot, y, 0, m_width);
+}
+
+// Clears rows of a slot back to the state of a new canvas.
+void ApngReader::blankRows(uint32_t slot, uint32_t y0, uint32_t y1)
+{
+    const size_t pixels = size_t(m_width) * m_height;
+    const size_t at = pixels * slot + size_t(y0) * m_width, count = size_t(y1 - y0) * m_width;
+    std::memset(m_rgba.get() + at * 4, 0, count * 4);
+    if (hasIndexCanvas())
+        std::memset(m_index.get() + at, 0, count);
 }
 
 // Dispose "none" keeps the canvas as this frame leaves it, "background"
@@ -803,22 +809,31 @@ bool ApngReader::decodeRows(Sink&& sink)
 
 // Draws the frame on the current slot. Rows, and the parts of rows, that
 // the frame replaces whole (blend "source") are not copied from the base.
+// Canvas rows are mapped a band ahead of being written, once the frame's
+// data has been read, so a short file cannot make the reader hold memory
+// for frames it does not have.
 bool ApngReader::composeFrame()
 {
     const size_t pixels = size_t(m_width) * m_height;
+    const size_t stride = size_t(m_width) * 4;
     unsigned char* rgba = m_rgba.get() + pixels * 4 * m_slot;
     unsigned char* idx = hasIndexCanvas() ? m_index.get() + pixels * m_slot : nullptr;
     const FrameControl& f = m_frame;
     const SlotBase& base = m_base;
+    const uint32_t mapStep = uint32_t(std::max<size_t>(1, BandBytes / stride));
+    uint32_t mapped = 0, drawn = 0;
     auto restore = [&](uint32_t y, uint32_t x0, uint32_t x1) {
+        if (y >= mapped) {
+            mapped = std::min(m_height, y + mapStep);
+            prefault(rgba + y * stride, (mapped - y) * stride);
+        }
         if (base.pending)
             restoreRow(base, m_slot, y, x0, x1);
     };
     RowDrawer drawer(m_st, m_colorType, m_depth, int(f.w));
-    prefault(rgba, pixels * 4);
     for (uint32_t y = 0; y < f.y; ++y)
         restore(y, 0, m_width);
-    const bool drawn = decodeRows([&](uint32_t r, const unsigned char* row) {
+    const bool decoded = decodeRows([&](uint32_t r, const unsigned char* row) {
         const uint32_t y = f.y + r;
         if (f.blend == 0) {
             restore(y, 0, f.x);
@@ -828,9 +843,14 @@ bool ApngReader::composeFrame()
         }
         const size_t at = size_t(y) * m_width + f.x;
         drawer.draw(rgba + at * 4, idx ? idx + at : nullptr, row, int(f.w), f.blend);
+        drawn = r + 1;
     });
-    if (!drawn)
-        return false; // the slot is restored from its base when handed over
+    if (!decoded) {
+        // A slot on another slot's base is restored when handed over.
+        if (base.blank)
+            blankRows(m_slot, f.y, f.y + drawn);
+        return false;
+    }
     for (uint32_t y = f.y + f.h; y < m_height; ++y)
         restore(y, 0, m_width);
     m_base.pending = false;
@@ -871,7 +891,7 @@ void ApngReader::handOver(int* width, int* height, int* colorType, int* frameCou
 {
     // A file that stops between frames, or in a frame whose data is corrupt,
     // hands over that frame's slot as the dispose step left it.
-    if (m_base.pending && m_rgba && m_slot < m_slots)
+    if (m_base.pending && !m_base.blank && m_rgba && m_slot < m_slots)
         restoreSlot(m_base, m_slot);
     *width = int(m_width);
     *height = int(m_height);
