@@ -364,9 +364,9 @@ std::vector<int> runSamples(const RefImage& img, int w, int h, QRandomGenerator&
             left = int(rng.bounded(9));
         }
         if (f.type == 3) {
-            const int classes = img.keyed ? 3 : 1; // entry i has alpha class i % 3
+            // Entry i has alpha 0, 255 or a translucent one by i % 3.
             const int entries = int(img.palette.size()) / 3;
-            s.push_back(int(rng.bounded(entries)) * 3 + (img.keyed ? kind % classes : 0));
+            s.push_back(int(rng.bounded(entries)) * 3 + (img.keyed ? kind : 0));
             continue;
         }
         for (int c = 0; c < f.channels(); ++c) {
