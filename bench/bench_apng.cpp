@@ -10,8 +10,10 @@
 //   ff auto    libavcodec on its default thread count, frames dropped
 //   cli 1      ffmpeg -threads 1 -i FILE -f null -  (process start included)
 //   cli auto   ffmpeg -i FILE -f null -
-// The contenders take turns, run after run, so that the machine's load
-// weighs on all alike; each figure is the median of the runs (5 unless
+// The in-process contenders take turns, run after run, so that the
+// machine's load weighs on all alike, and then the command lines do: starting
+// a process forks this one, which makes the next writes to memory it already
+// had fault page by page. Each figure is the median of the runs (5 unless
 // given). The ratio own / ff 1 at 1920 x 1080 is printed last.
 //
 // Usage: bench_apng [runs]; NUV_BENCH_KEEP=1 keeps the clips.
@@ -230,26 +232,29 @@ int main(int argc, char* argv[])
         }
         const QByteArray path = QFile::encodeName(clip.path);
         const QStringList input {"-v", "error", "-i", clip.path, "-f", "null", "-"};
-        std::vector<Contender> contenders {
+        std::vector<Contender> inProcess {
             {"own", [&] { return ownRead(path); }, {}},
             {"ff 1", [&] { return ffmpegDecode(path, 1, false); }, {}},
             {"ff 1 kept", [&] { return ffmpegDecode(path, 1, true); }, {}},
             {"ff auto", [&] { return ffmpegDecode(path, 0, false); }, {}},
+        };
+        std::vector<Contender> commandLine {
             {"cli 1", [&] { return runFfmpeg(QStringList {"-threads", "1"} + input); }, {}},
             {"cli auto", [&] { return runFfmpeg(input); }, {}},
         };
         bool timed;
         {
             QuietStdout quiet; // the reader prints a line per file
-            timed = timeInTurns(contenders, runs);
+            timed = timeInTurns(inProcess, runs) && timeInTurns(commandLine, runs);
         }
         if (!timed) {
             std::printf("%s: a reader failed\n", clip.name);
             return 1;
         }
         std::vector<double> ms;
-        for (const Contender& c : contenders)
-            ms.push_back(median(c.ms));
+        for (const auto* group : {&inProcess, &commandLine})
+            for (const Contender& c : *group)
+                ms.push_back(median(c.ms));
         std::printf("%-10s %9lld", clip.name, (long long)QFile(clip.path).size());
         for (double m : ms)
             std::printf(" %9.1f", m);
