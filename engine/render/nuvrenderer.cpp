@@ -177,7 +177,6 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
     int count = meshes->parts().size();
     const bool text = kind == NuvOutline::Text;
     if (text) {
-        whole.world = world * NuvTextPlacement::textTransform(node);
         // The typewriter (animation or effect) shows a leading share of the letters.
         if (node->m_anim.textReveal < 1)
             count = int(std::floor(count * qMax(0.0f, node->m_anim.textReveal) + 1e-6));
@@ -203,6 +202,7 @@ void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters,
     // Letters that fade one by one need materials of their own.
     const bool ownMaterials = t >= 0 && letters && NuvPresetAnimation::style(a, noDefault) == 5;
     const Ogre::Quaternion turn = letters ? NuvTextPlacement::letterTurn(node) : Ogre::Quaternion::IDENTITY;
+    const Ogre::Affine3 placement = letters ? NuvTextPlacement::textTransform(node) : Ogre::Affine3::IDENTITY;
     const float delay = NuvPresetAnimation::letterDelay(a);
     for (int i = 0; i < count; ++i) {
         if (parts[i].mesh.isEmpty())
@@ -212,6 +212,11 @@ void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters,
         Item item = whole;
         item.part = i;
         item.ownMaterials = ownMaterials;
+        if (letters) {
+            double keyedAlpha = 1;
+            item.world = item.world * NuvTextPlacement::keyedLetterLag(node, i, float(m_fTime), keyedAlpha) * placement;
+            item.alpha *= keyedAlpha;
+        }
         if (t >= 0) {
             NuvAnimState state;
             NuvPresetAnimation::evaluateLetter(a, qMin(letters ? t - i * delay : t, passEnd), noDefault, state);

@@ -1,6 +1,7 @@
 #include "nuvtextplacement.h"
 
 #include "nuvattribute.h"
+#include "nuvkeyframeanimation.h"
 #include "nuvnode.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
@@ -86,6 +87,30 @@ double letterScale(const NuvNode* node, int letter, int count)
     const double near = qMax(0.0, 1 - std::abs(letter - at) / kPulseReach);
     // A smooth bump, widest at its letter.
     return 1 + kPulseGrowth * (1 - std::cos(M_PI * near)) / 2;
+}
+
+float keyedLetterDelay(const NuvNode* node)
+{
+    if (!node->m_pText || node->m_keyFrames.isEmpty() || !node->m_pText->m_pAttribute->attrValue("animatebyletter", 0))
+        return 0;
+    const float share = qBound(0, node->m_pText->m_pAttribute->attrValue("animatebyletterdelay", 10), 100) / 100.0f;
+    return share * NuvKeyFrameAnimation::lastKeyPos(node->m_keyFrames);
+}
+
+Ogre::Affine3 keyedLetterLag(const NuvNode* node, int letter, float time, double& alpha)
+{
+    alpha = 1;
+    const float delay = keyedLetterDelay(node);
+    if (delay <= 0 || letter <= 0)
+        return Ogre::Affine3::IDENTITY;
+    const NuvAttribute* a = node->m_pAttribute;
+    const QMap<QString, QString> keyed =
+        NuvKeyFrameAnimation::valuesAt(node->m_keyFrames, qMax(0.0f, time - letter * delay),
+                                       a->attrValue("speedcurvetype", 0), qMax(0, a->attrValue("looptime", 1)));
+    const NuvKeyFrameAnimation::NuvNodePose shown = NuvKeyFrameAnimation::pose(node);
+    const NuvKeyFrameAnimation::NuvNodePose lagging = NuvKeyFrameAnimation::pose(node, keyed);
+    alpha = shown.alpha > 0 ? lagging.alpha / shown.alpha : 1;
+    return shown.local.inverse() * lagging.local;
 }
 
 Ogre::Affine3 aboutCentre(const Ogre::Vector3& centre, const Ogre::Vector3& offset, const Ogre::Quaternion& turn,

@@ -31,6 +31,13 @@ NUVENGINE_EXPORT Ogre::Quaternion letterTurn(const NuvNode* node);
 NUVENGINE_EXPORT int shownLetters(const NuvNode* node, int count);
 // The size the effect gives a letter (1 at rest).
 NUVENGINE_EXPORT double letterScale(const NuvNode* node, int letter, int count);
+// A text whose "animatebyletter" is on plays its node's key frames letter
+// by letter: each letter "animatebyletterdelay" % of the key frames' run
+// after the one before. The seconds between two letters (0 otherwise), and
+// how far a letter's pose at the slide time lags behind the node's, as a
+// transform within the node (its share of the keyed opacity in alpha).
+NUVENGINE_EXPORT float keyedLetterDelay(const NuvNode* node);
+NUVENGINE_EXPORT Ogre::Affine3 keyedLetterLag(const NuvNode* node, int letter, float time, double& alpha);
 // A turn and size about a centre, moved by offset.
 NUVENGINE_EXPORT Ogre::Affine3 aboutCentre(const Ogre::Vector3& centre, const Ogre::Vector3& offset,
                                            const Ogre::Quaternion& turn, const Ogre::Vector3& scale);

@@ -230,6 +230,7 @@ private slots:
     void distortionsBendThePicture();
     void textPlacementAndEffects_data();
     void textPlacementAndEffects();
+    void keyFramesPlayLetterByLetter();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -1208,6 +1209,33 @@ void TestRender::textPlacementAndEffects()
                  qPrintable(seen));
     else if (effect == "changed")
         QVERIFY2(differingShare(shown, still) > 0.003, qPrintable(seen));
+}
+
+// A text whose letters are animated one by one follows its key frames a
+// letter at a time: half way, the first letters have gone further than the
+// last, and the slide lasts until the last letter arrives.
+void TestRender::keyFramesPlayLetterByLetter()
+{
+    auto scene = [](const QString& byLetter) {
+        const QString keys = "<keyframe keypos='0' pos='0,-20,0'/><keyframe keypos='1' pos='0,20,0'/>";
+        QString node = textNode("Hello", "type='0' fillcolor='1,0,0' " + byLetter);
+        return documentXml(node.replace("</node>", keys + "</node>"));
+    };
+    Scene whole(scene(QString())), letters(scene("animatebyletter='1' animatebyletterdelay='25'"));
+    QCOMPARE(whole.slide()->getAnimateLength(), 1.0f);
+    QCOMPARE(letters.slide()->getAnimateLength(), 2.0f); // four letters later, a quarter each
+    for (Scene* s : {&whole, &letters})
+        s->slide()->animate(0.5f);
+    const Census together = census(whole.render(), isRed), apart = census(letters.render(), isRed);
+    // The whole word stands half way up; letter by letter it slopes down to the right.
+    QVERIFY2(apart.box.height() > together.box.height() + 20,
+             qPrintable(QString("%1 vs %2").arg(apart.box.height()).arg(together.box.height())));
+    // (The first letter, where the whole word is; an "l" stands a little higher.)
+    QVERIFY(std::abs(apart.box.top() - together.box.top()) <= 4);
+    // When the last letter has arrived, the word stands as a whole again.
+    whole.slide()->animate(1);
+    letters.slide()->animate(2);
+    QVERIFY(differingShare(whole.render(), letters.render()) < 0.001);
 }
 
 void TestRender::backgrounds_data()
