@@ -3,22 +3,28 @@
 #include "kvtpresetfile.h"
 #include "tovramain.h"
 
+#include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
+#include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
+#include "nuvtextelement.h"
+#include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +88,9 @@ TovraProperty::TovraProperty(QWidget* parent) : QDockWidget(parent)
         for (QGroupBox* group : m_lightGroups)
             group->setEnabled(on && view->m_pPresentation);
     });
+    if (g_pMain && g_pMain->m_pOgreWidget)
+        connect(g_pMain->m_pOgreWidget->m_pManipulator, &NuvManipulator::formatingStyle, this,
+                &TovraProperty::on_formatingStyle);
 }
 
 void TovraProperty::fillPresetList(QListWidget* list, const QString& pattern, const QString& payload)
@@ -200,4 +209,49 @@ void TovraProperty::on_btn_BackGround()
         return; // sky and dynamic backgrounds have their own dialog
     }
     doc->SetBackGround(define, false);
+}
+
+void TovraProperty::setStyle(QString style, bool textFormat)
+{
+    QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
+    NuvPresentation* doc = view ? view->m_pPresentation : nullptr;
+    NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
+    if (!slide || view->m_bBusy || view->m_pManipulator->m_selNodes.isEmpty())
+        return;
+    QDomDocument h;
+    QDomNode record = NuvHistory::newRecord(h, "updnode", slide);
+    for (NuvNode* node : view->m_pManipulator->m_selNodes) {
+        if (textFormat && node->m_pText) {
+            QString before = style;
+            node->fillStyleDefine(before);
+            node->setStyleDefine(style);
+            QString after = style;
+            node->fillStyleDefine(after);
+            node->beginEndStyleHistory(record, before, after);
+        } else {
+            node->beginEndStyleHistory(record, style);
+            node->setStyleDefine(style);
+        }
+    }
+    doc->addHistory(GetNodeXml(record));
+}
+
+void TovraProperty::on_formatingStyle()
+{
+    QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
+    NuvManipulator* m = view ? view->m_pManipulator : nullptr;
+    if (!m || m->m_selNodes.isEmpty() || m->m_szFormatStyle.isEmpty())
+        return;
+    const QVector<NuvNode*>& nodes = m->m_selNodes;
+    auto isBase = [](const NuvNode* n) { return n->type() == QLatin1String("basenode"); };
+    // A character selection under edit takes only a style copied from characters.
+    const bool editingCharacters =
+        nodes.size() == 1 && isBase(nodes[0]) && nodes[0]->m_pText && nodes[0]->m_pText->isEditSelStr();
+    if (m->m_szFormatKind == QLatin1String("textstr")) {
+        if (editingCharacters)
+            setStyle(m->m_szFormatStyle, true);
+    } else if (m->m_szFormatKind == QLatin1String("textshape")) {
+        if (!editingCharacters && std::all_of(nodes.begin(), nodes.end(), isBase))
+            setStyle(m->m_szFormatStyle, false);
+    }
 }

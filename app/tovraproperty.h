@@ -20,6 +20,10 @@ public:
     void loadTextStyle();
     void setPresentation(NuvPresentation* document);
     void cancelEditLight();
+    // Applies a style fragment to every selected node as one undo step. With
+    // textFormat, each node's values of the fragment's keys are read before
+    // and after the change, for formats the fragment does not spell out.
+    void setStyle(QString style, bool textFormat);
 
     QTabWidget* m_pObjectLibrary;
     QListWidget* m_pShapeStyles;
@@ -29,6 +33,8 @@ public:
 
 public slots:
     void on_btn_BackGround();
+    // Puts the format brush's copied style on the nodes it was brushed onto.
+    void on_formatingStyle();
 
 private:
     void leaveLightEditing();

@@ -5,7 +5,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // A combo box whose drop-down is a popup window holding a tree (a node
-// picker). The owner sets the popup and its tree; the picker never owns them.
+// picker). The owner sets the popup, the tree and the side it opens on; the
+// combo's own item list stays empty.
 class TreeComboBox : public QComboBox
 {
     Q_OBJECT
@@ -17,14 +18,15 @@ public:
 
     QWidget* m_pPopup = nullptr;
     QTreeWidget* m_pTree = nullptr;
-    // Opens the popup below the combo; above it when false.
     bool m_bShowBelow = false;
 
 public slots:
-    // Shows the popup sized to the tree's rows (at most 500 pixels high), or
-    // hides it when it is showing.
+    // Shows the popup sized to the tree's rows, or hides it when it shows.
     void doPopup();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Counts an item and every item under it, collapsed or not.
+// Adds one to count for item and for every item below it, collapsed or not.
 void getItemCount(QTreeWidgetItem* item, int& count);

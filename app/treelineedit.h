@@ -1,8 +1,8 @@
 #pragma once
 #include <QLineEdit>
 
-// The node picker's text: tells of every press, so a click into the
-// read-only text toggles the picker's popup.
+// The read-only text of a node picker: every press also reports clicked(),
+// so a click into the text opens or closes the picker's tree.
 class TreeLineEdit : public QLineEdit
 {
     Q_OBJECT

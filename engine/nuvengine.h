@@ -23,6 +23,7 @@
 #include "nuvsvgdocument.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
+#include "nuvtextnodeeditor.h"
 #include "nuvtheme.h"
 #include "nuvuiutil.h"
 #include "nuvviewer.h"

@@ -55,15 +55,6 @@ bool entryChanges(const QDomElement& entry)
            .replace(QLatin1String("<new"), QLatin1String("<old"));
 }
 
-QDomElement makeRecord(QDomDocument& doc, const QString& type, int slideId)
-{
-    QDomElement h = doc.createElement("history");
-    h.setAttribute("type", type);
-    h.setAttribute("slideid", slideId);
-    doc.appendChild(h);
-    return h;
-}
-
 } // namespace
 
 bool NuvHistory::push(const QString& xml)
@@ -233,22 +224,50 @@ void NuvHistory::applyAddDelete(NuvSlide* slide, const QDomElement& record, bool
 
 void NuvHistory::applyMove(NuvSlide* slide, const QDomElement& record, bool undo)
 {
-    QList<QDomElement> items;
-    for (QDomElement n = record.firstChildElement("node"); !n.isNull(); n = n.nextSiblingElement("node"))
-        undo ? items.prepend(n) : items.append(n);
-    for (const QDomElement& n : items) {
+    // Rows are final places (see NuvNode::placeNodes), so the old rows put
+    // every node back where it stood and the new rows where it was dropped.
+    QVector<NuvNode::Place> places;
+    for (QDomElement n = record.firstChildElement("node"); !n.isNull(); n = n.nextSiblingElement("node")) {
         NuvNode* node = slide->findNode(n.attribute("nodeid").toInt());
         NuvNode* parent = parentFor(slide, n.attribute(undo ? "oldparent" : "newparent").toInt());
-        if (!node || !parent || node->isAncestorOf(parent))
-            continue;
-        NuvManipulator* m = manipulatorOf(m_pDoc);
-        if (m)
-            emit m->delNodeTree(node);
-        node->m_pParentNode->takeChild(node);
-        parent->insertChild(node, n.attribute(undo ? "oldrow" : "newrow").toInt());
-        if (m)
-            emit m->addNodeTree(node);
+        if (node && parent && node->m_pParentNode && !node->isAncestorOf(parent))
+            places.append({node, parent, n.attribute(undo ? "oldrow" : "newrow").toInt()});
     }
+    NuvManipulator* m = manipulatorOf(m_pDoc);
+    if (m)
+        for (const NuvNode::Place& p : places)
+            emit m->delNodeTree(p.node);
+    NuvNode::placeNodes(places);
+    if (m)
+        for (const NuvNode::Place& p : places)
+            emit m->addNodeTree(p.node);
+}
+
+QDomElement NuvHistory::newRecord(QDomDocument& doc, const QString& type, NuvSlide* slide)
+{
+    QDomElement h = doc.createElement("history");
+    h.setAttribute("type", type);
+    h.setAttribute("slideid", slide->slideId());
+    doc.appendChild(h);
+    return h;
+}
+
+void NuvHistory::appendAttrEntry(QDomElement& record, NuvNode* node, const QMap<QString, QString>& oldValues,
+                                 const QMap<QString, QString>& newValues)
+{
+    QDomDocument doc = record.ownerDocument();
+    QDomElement entry = doc.createElement("entry");
+    entry.setAttribute("nodeid", node->nodeId());
+    entry.setAttribute("kind", "attr");
+    QDomElement before = doc.createElement("old");
+    QDomElement after = doc.createElement("new");
+    for (auto it = oldValues.cbegin(); it != oldValues.cend(); ++it)
+        before.setAttribute(it.key(), it.value());
+    for (auto it = newValues.cbegin(); it != newValues.cend(); ++it)
+        after.setAttribute(it.key(), it.value());
+    entry.appendChild(before);
+    entry.appendChild(after);
+    record.appendChild(entry);
 }
 
 void NuvHistory::recordAdd(NuvSlide* slide, NuvNode* node)
@@ -259,7 +278,7 @@ void NuvHistory::recordAdd(NuvSlide* slide, NuvNode* node)
 QString NuvHistory::nodeRecord(const QString& type, NuvSlide* slide, const QVector<NuvNode*>& nodes)
 {
     QDomDocument doc;
-    QDomElement h = makeRecord(doc, type, slide->slideId());
+    QDomElement h = newRecord(doc, type, slide);
     for (NuvNode* node : nodes) {
         QDomElement n = doc.createElement("node");
         n.setAttribute("nodeid", node->nodeId());
@@ -277,30 +296,21 @@ QString NuvHistory::attributeRecord(const QVector<NuvNode*>& nodes, const QMap<Q
     if (!slide)
         return QString();
     QDomDocument doc;
-    QDomElement h = makeRecord(doc, "updnode", slide->slideId());
+    QDomElement h = newRecord(doc, "updnode", slide);
     for (NuvNode* node : nodes) {
-        QDomElement oldValues = doc.createElement("old");
-        QDomElement newValues = doc.createElement("new");
-        bool changed = false;
+        const QMap<QString, QString>& snapshot = node->historySnapshot();
+        QMap<QString, QString> before, after;
         for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-            const QMap<QString, QString>& snapshot = node->historySnapshot();
             if (!snapshot.contains(it.key()))
                 continue;
             const QString now = node->m_pAttribute->attrValue(it.key(), "");
             if (now == snapshot.value(it.key()))
                 continue;
-            oldValues.setAttribute(it.key(), snapshot.value(it.key()));
-            newValues.setAttribute(it.key(), now);
-            changed = true;
+            before.insert(it.key(), snapshot.value(it.key()));
+            after.insert(it.key(), now);
         }
-        if (!changed)
-            continue;
-        QDomElement entry = doc.createElement("entry");
-        entry.setAttribute("nodeid", node->nodeId());
-        entry.setAttribute("kind", "attr");
-        entry.appendChild(oldValues);
-        entry.appendChild(newValues);
-        h.appendChild(entry);
+        if (!before.isEmpty())
+            appendAttrEntry(h, node, before, after);
     }
     return h.hasChildNodes() ? GetNodeXml(h) : QString();
 }

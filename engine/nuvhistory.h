@@ -8,6 +8,7 @@
 class NuvNode;
 class NuvPresentation;
 class NuvSlide;
+class QDomDocument;
 class QDomElement;
 
 // The undo stack of one document. Records are "history" elements:
@@ -35,6 +36,11 @@ public:
     // parent, row and whole define), in the given order.
     static QString nodeRecord(const QString& type, NuvSlide* slide, const QVector<NuvNode*>& nodes);
     QString attributeRecord(const QVector<NuvNode*>& nodes, const QMap<QString, QString>& keys) const;
+    // An empty record of a slide, the root element of doc.
+    static QDomElement newRecord(QDomDocument& doc, const QString& type, NuvSlide* slide);
+    // Appends a node's attribute change (kind 'attr') to an "updnode" record.
+    static void appendAttrEntry(QDomElement& record, NuvNode* node, const QMap<QString, QString>& oldValues,
+                                const QMap<QString, QString>& newValues);
 
     static const int kMaxRecords = 200;
 

@@ -4,12 +4,15 @@
 #include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
+#include "nuvpaths.h"
 #include "nuvpresentation.h"
+#include "nuvprompt.h"
 #include "nuvscenenode.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
+#include "nuvtextnodeeditor.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -17,10 +20,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QHash>
 #include <QDomDocument>
+#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSet>
 #include <algorithm>
 
 const char* const NuvManipulator::kMimeType = "application/x-nuv-nodes";
@@ -39,6 +46,29 @@ QVector<int> rowPath(const NuvNode* node)
     for (; node && node->m_pParentNode; node = node->m_pParentNode)
         path.prepend(node->row());
     return path;
+}
+
+// How a text reads as a node name: its lines joined by spaces.
+QString nameOfText(const QString& text)
+{
+    return QString(text).replace('\r', ' ').replace('\n', ' ').simplified();
+}
+
+// True when the new places would put a node under itself.
+bool formsCycle(const QVector<NuvNode::Place>& places)
+{
+    QHash<NuvNode*, NuvNode*> newParent;
+    for (const NuvNode::Place& p : places)
+        newParent.insert(p.node, p.parent);
+    for (const NuvNode::Place& p : places) {
+        QSet<NuvNode*> seen;
+        for (NuvNode* n = p.parent; n; n = newParent.value(n, n->m_pParentNode)) {
+            if (n == p.node || seen.contains(n))
+                return true;
+            seen.insert(n);
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -155,6 +185,9 @@ void NuvManipulator::removeNode(NuvNode* node, bool tree)
 
 void NuvManipulator::forgetNode(NuvNode* node)
 {
+    // An edit of a node about to be freed is dropped, never written.
+    if (NuvTextNodeEditor* editor = textEditor(); editor && node->isAncestorOf(editor->node()))
+        editor->finish(false);
     bool removed = false;
     for (int i = m_selNodes.size() - 1; i >= 0; --i)
         if (node->isAncestorOf(m_selNodes[i])) {
@@ -217,8 +250,15 @@ QVector<NuvNode*> NuvManipulator::topLevelSelection() const
     return nodes;
 }
 
+void NuvManipulator::endTextEdit()
+{
+    if (NuvTextNodeEditor* editor = textEditor())
+        editor->finish(true);
+}
+
 void NuvManipulator::copyNode()
 {
+    endTextEdit();
     const QVector<NuvNode*> nodes = topLevelSelection();
     if (nodes.isEmpty())
         return;
@@ -233,6 +273,7 @@ void NuvManipulator::copyNode()
 
 void NuvManipulator::pasteNode()
 {
+    endTextEdit();
     NuvPresentation* doc = m_pWidget->m_pPresentation;
     NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
     const QMimeData* mime = QApplication::clipboard()->mimeData();
@@ -260,6 +301,7 @@ void NuvManipulator::pasteNode()
 
 void NuvManipulator::delNode()
 {
+    endTextEdit();
     NuvPresentation* doc = m_pWidget->m_pPresentation;
     NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
     const QVector<NuvNode*> nodes = topLevelSelection();
@@ -285,13 +327,125 @@ void NuvManipulator::cutNode()
     delNode();
 }
 
-// Text editing, arrange and drag-and-drop in the tree arrive with the tool bars.
-void NuvManipulator::editNode() {}
-void NuvManipulator::dragNode(QVector<NuvNode*>&, QVector<NuvNode*>&, QVector<int>&) {}
+void NuvManipulator::editNode()
+{
+    NuvNode* node = currentNode();
+    if (!node || !m_pWidget->m_pPresentation)
+        return;
+    if (node->type() == QLatin1String("imagenode")) {
+        askNodeImage(node);
+    } else if (node->m_pText) {
+        endTextEdit();
+        m_pTextEditor = new NuvTextNodeEditor(m_pWidget, node);
+        m_pTextEditor->show();
+        m_pTextEditor->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+NuvTextNodeEditor* NuvManipulator::textEditor() const
+{
+    return m_pTextEditor && !m_pTextEditor->isFinished() ? m_pTextEditor.data() : nullptr;
+}
+
+bool NuvManipulator::setNodeText(NuvNode* node, const QString& text)
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!doc || !node || !node->m_pText || !node->m_pSlide)
+        return false;
+    const QString oldText = node->m_pText->m_pAttribute->attrValue("text", "");
+    if (text == oldText)
+        return false;
+    QDomDocument h;
+    QDomElement record = NuvHistory::newRecord(h, "updnode", node->m_pSlide);
+    QDomNode recordNode = record;
+    const QString style = "<style><text text='" + escape(text) + "'/></style>";
+    node->beginEndStyleHistory(recordNode, style);
+    // A name that showed the text (as new texts are named) keeps showing it.
+    const QString oldName = node->m_pAttribute->attrValue("name", "");
+    const QString newName = nameOfText(text);
+    const bool renamed = (oldName.isEmpty() || oldName == oldText || oldName == nameOfText(oldText)) && oldName != newName;
+    if (renamed)
+        NuvHistory::appendAttrEntry(record, node, {{"name", oldName}}, {{"name", newName}});
+    node->setStyleDefine(style);
+    if (renamed)
+        node->m_pAttribute->setAttrValue("name", newName);
+    doc->addHistory(GetNodeXml(record));
+    emit updNodeTree(node);
+    emit selNodeChanged();
+    return true;
+}
+
+void NuvManipulator::askNodeImage(NuvNode* node)
+{
+    QString file = nuvGetOpenFileName(m_pWidget, tr("Image Selector"), getLastOpenPath(2, "", 0),
+                                      tr("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)"));
+    if (file.isEmpty())
+        return;
+    setLastOpenPath(2, file, 0);
+    if (!QImageReader(file).canRead()) {
+        nuvWarning(m_pWidget, QString(), tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    local2RelativePath(file);
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    QMap<QString, QString> keys{{"image", ""}};
+    QVector<NuvNode*> nodes{node};
+    node->beginHistory(keys);
+    node->m_pAttribute->setAttrValue("image", file);
+    doc->endHistoryNodes(nodes, keys);
+    emit updNodeTree(node);
+    emit selNodeChanged();
+}
+
+void NuvManipulator::dragNode(QVector<NuvNode*>& nodes, QVector<NuvNode*>& parents, QVector<int>& rows)
+{
+    endTextEdit();
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
+    if (!slide)
+        return;
+    NuvNode* root = slide->m_pRoot;
+    QVector<NuvNode::Place> places;
+    QVector<NuvNode::Place> from;
+    for (int i = 0; i < nodes.size(); ++i) {
+        NuvNode* node = nodes[i];
+        NuvNode* parent = parents.value(i) ? parents.value(i) : root;
+        if (!node || node == root || !root->isAncestorOf(node) || !root->isAncestorOf(parent)
+            || node->isAncestorOf(parent) || std::any_of(places.begin(), places.end(), [node](const NuvNode::Place& p) {
+                   return p.node == node;
+               }))
+            continue;
+        places.append({node, parent, rows.value(i, -1)});
+        from.append({node, node->m_pParentNode, node->row()});
+    }
+    if (places.isEmpty() || formsCycle(places))
+        return;
+    NuvNode::placeNodes(places);
+    auto idOf = [root](NuvNode* parent) { return parent == root ? 0 : parent->nodeId(); };
+    QDomDocument h;
+    QDomElement record = NuvHistory::newRecord(h, "movenode", slide);
+    for (const NuvNode::Place& old : from) {
+        if (old.parent == old.node->m_pParentNode && old.row == old.node->row())
+            continue;
+        QDomElement n = h.createElement("node");
+        n.setAttribute("nodeid", old.node->nodeId());
+        n.setAttribute("oldparent", idOf(old.parent));
+        n.setAttribute("oldrow", old.row);
+        n.setAttribute("newparent", idOf(old.node->m_pParentNode));
+        n.setAttribute("newrow", old.node->row());
+        record.appendChild(n);
+    }
+    doc->addHistory(GetNodeXml(record));
+    selectionMoved();
+    redraw();
+}
+
+// Arranging arrives with the shape style bar.
 void NuvManipulator::on_arrange(int) {}
 
 void NuvManipulator::startFormating(int mode)
 {
+    endTextEdit();
     NuvNode* node = currentNode();
     if (!node || mode < 0)
         return;
@@ -307,7 +461,8 @@ void NuvManipulator::startFormating(int mode)
         style += "/>";
     }
     m_szFormatStyle = style + "</style>";
-    m_szFormatKind = node->m_pText ? "textstr" : "textshape";
+    // Styles always cover whole nodes: there is no editing of a character range.
+    m_szFormatKind = "textshape";
     m_nFormatState = mode;
 }
 
@@ -421,6 +576,19 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
         emit lightChange();
     }
     m_dragNodes.clear();
+}
+
+void NuvManipulator::viewMouseDoubleClick(QMouseEvent* event)
+{
+    if (!m_bInteractive || m_bEditLight || isAddNodeMode() || !m_pWidget->m_pPresentation
+        || event->button() != Qt::LeftButton)
+        return;
+    NuvNode* node = m_pWidget->nodeAt(event->pos());
+    if (!node || !node->m_pText)
+        return;
+    if (m_selNodes != QVector<NuvNode*>{node})
+        selectOnly(node);
+    editNode();
 }
 
 void NuvManipulator::finishDrag()

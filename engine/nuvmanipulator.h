@@ -4,11 +4,13 @@
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
 class NuvNode;
 class NuvSceneNode;
+class NuvTextNodeEditor;
 class QMenu;
 class QMouseEvent;
 class QOgreGLWidget;
@@ -48,7 +50,17 @@ public:
     void copyNode();
     void pasteNode();
     void delNode();
+    // Edits the content of the current node: a text gets an editor over it
+    // in the view, an image asks for a new picture.
     void editNode();
+    // Writes a node's text as one undo step; a name that showed the old text
+    // follows it. False when nothing changed.
+    bool setNodeText(NuvNode* node, const QString& text);
+    // The open in-place text editor, or null.
+    NuvTextNodeEditor* textEditor() const;
+    // Moves nodes under new parents (null: the slide root) at their rows,
+    // the places they take in the end (as a tree shows them after a drop),
+    // as one undo step. Moves under the node itself are left out.
     void dragNode(QVector<NuvNode*>& nodes, QVector<NuvNode*>& parents, QVector<int>& rows);
     void startFormating(int mode);
     void endFormating();
@@ -58,6 +70,8 @@ public:
     void viewMousePress(QMouseEvent* event);
     void viewMouseMove(QMouseEvent* event);
     void viewMouseRelease(QMouseEvent* event);
+    // A double click on a text starts editing it.
+    void viewMouseDoubleClick(QMouseEvent* event);
     // The MIME type of nodes on the clipboard.
     static const char* const kMimeType;
 
@@ -101,6 +115,10 @@ private:
     QVector<NuvNode*> topLevelSelection() const;
     void finishAdd(const QPoint& end);
     void finishDrag();
+    void askNodeImage(NuvNode* node);
+    // Keeps a text under edit before the nodes change otherwise, so each
+    // change is its own undo step, in order.
+    void endTextEdit();
 
     QOgreGLWidget* m_pWidget;
     QString m_szAddNodeXml;
@@ -118,4 +136,5 @@ private:
     int m_nLight = -1;
     float m_fLightAngle[2] = {0, 0};
     QVector<NuvNode*> m_dragNodes;
+    QPointer<NuvTextNodeEditor> m_pTextEditor;
 };

@@ -281,3 +281,8 @@ void QOgreGLWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     m_pManipulator->viewMouseRelease(event);
 }
+
+void QOgreGLWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pManipulator->viewMouseDoubleClick(event);
+}

@@ -490,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>شريط الأدوات</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>تحرير النص</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>فرشاة النمط</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>تشغيل</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>تصدير صورة أو رسوم متحركة</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>فرشاة التنسيق</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>نسخ تنسيق الكائن المحدد إلى كائن آخر.&lt;br&gt;النقر المزدوج ينسخه إلى عدة كائنات</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>تحرير المحتوى</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>تحرير محتوى الكائن المحدد: نص، صورة…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>تصدير صورة</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>تصدير الرسوم المتحركة</translation>
         </message>
     </context>
     <context>

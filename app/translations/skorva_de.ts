@@ -490,8 +490,52 @@ Möchten Sie sie ersetzen?</translation>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Werkzeugleiste</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Text bearbeiten</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Stilpinsel</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Abspielen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Bild oder Animation exportieren</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Formatpinsel</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Überträgt das Format des ausgewählten Objekts auf ein anderes.&lt;br&gt;Ein Doppelklick überträgt es auf mehrere</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Inhalt bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Bearbeitet den Inhalt des ausgewählten Objekts: Text, Bild …</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Bild exportieren</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animation exportieren</translation>
         </message>
     </context>
     <context>

@@ -490,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Barra de herramientas</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Editar texto</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Pincel de estilo</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Reproducir</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Exportar imagen o animación</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Pincel de formato</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Copia el formato del objeto seleccionado a otro objeto.&lt;br&gt;Con doble clic se copia a varios objetos</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Editar contenido</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Edita el contenido del objeto seleccionado: texto, imagen…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Exportar imagen</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exportar animación</translation>
         </message>
     </context>
     <context>

@@ -490,8 +490,52 @@ Voulez-vous les remplacer ?</translation>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Barre d'outils</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Modifier le texte</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Pinceau de style</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Lecture</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Exporter une image ou une animation</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Pinceau de format</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Copie le format de l'objet sélectionné sur un autre objet.&lt;br&gt;Un double-clic le copie sur plusieurs objets</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Modifier le contenu</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Modifie le contenu de l'objet sélectionné : texte, image…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Exporter une image</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Exporter une animation</translation>
         </message>
     </context>
     <context>

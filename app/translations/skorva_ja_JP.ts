@@ -490,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>ツールバー</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>テキストの編集</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>スタイルブラシ</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>再生</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>書き出し</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>画像またはアニメーションを書き出します</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>書式のコピー</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>選択したオブジェクトの書式を別のオブジェクトにコピーします。&lt;br&gt;ダブルクリックで複数にコピーできます</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>内容の編集</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>選択したオブジェクトの内容（テキスト、画像など）を編集します</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>画像の書き出し</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>アニメーションの書き出し</translation>
         </message>
     </context>
     <context>

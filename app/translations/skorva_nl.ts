@@ -490,8 +490,52 @@ Wilt u ze vervangen?</translation>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Werkbalk</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Tekst bewerken</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Stijlkwast</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Afspelen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporteren</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Afbeelding of animatie exporteren</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Opmaak kopiëren</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Kopieert de opmaak van het geselecteerde object naar een ander object.&lt;br&gt;Dubbelklik om naar meerdere objecten te kopiëren</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Inhoud bewerken</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Bewerkt de inhoud van het geselecteerde object: tekst, afbeelding…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Afbeelding exporteren</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Animatie exporteren</translation>
         </message>
     </context>
     <context>

@@ -490,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>Панель инструментов</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>Изменить текст</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>Кисть стиля</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>Воспроизвести</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>Экспорт изображения или анимации</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>Кисть формата</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>Копирует формат выбранного объекта на другой объект.&lt;br&gt;Двойной щелчок — на несколько объектов</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>Изменить содержимое</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>Изменяет содержимое выбранного объекта: текст, изображение…</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>Экспорт изображения</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>Экспорт анимации</translation>
         </message>
     </context>
     <context>

@@ -490,8 +490,52 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbar</name>
         <message>
+            <source>Toolbar</source>
+            <translation>工具栏</translation>
+        </message>
+        <message>
+            <source>Edit Text</source>
+            <translation>编辑文本</translation>
+        </message>
+        <message>
+            <source>Style Brush</source>
+            <translation>样式刷</translation>
+        </message>
+        <message>
             <source>Play</source>
             <translation>播放</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Export image or animation</source>
+            <translation>导出图像或动画</translation>
+        </message>
+        <message>
+            <source>Format Brush</source>
+            <translation>格式刷</translation>
+        </message>
+        <message>
+            <source>Copy selected node format to another node.&lt;br&gt;double click can copy to multi-nodes</source>
+            <translation>将所选对象的格式复制到另一个对象。&lt;br&gt;双击可复制到多个对象</translation>
+        </message>
+        <message>
+            <source>Edit Content</source>
+            <translation>编辑内容</translation>
+        </message>
+        <message>
+            <source>Edit the content of selected node, edit text,image...</source>
+            <translation>编辑所选对象的内容：文本、图像……</translation>
+        </message>
+        <message>
+            <source>Export Image</source>
+            <translation>导出图像</translation>
+        </message>
+        <message>
+            <source>Export Animation</source>
+            <translation>导出动画</translation>
         </message>
     </context>
     <context>

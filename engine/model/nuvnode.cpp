@@ -12,6 +12,7 @@
 #include "qogreglwidget.h"
 
 #include <QDomDocument>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -464,6 +465,16 @@ int NuvNode::takeChild(NuvNode* child)
         child->setParentScene(nullptr);
     }
     return row;
+}
+
+void NuvNode::placeNodes(QVector<Place> places)
+{
+    for (const Place& p : places)
+        if (p.node->m_pParentNode)
+            p.node->m_pParentNode->takeChild(p.node);
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.row < b.row; });
+    for (const Place& p : places)
+        p.parent->insertChild(p.node, p.row);
 }
 
 int NuvNode::row() const

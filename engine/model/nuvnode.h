@@ -92,6 +92,19 @@ public:
     void removeKeyFrameAttr(const QString& key);
     void removeAllKeyFrame();
 
+    // Where a node goes in a move: under parent, at row (its final place).
+    struct Place
+    {
+        NuvNode* node;
+        NuvNode* parent;
+        int row;
+    };
+    // Moves nodes to their final places, as a tree shows them after a drop:
+    // every node is taken out first, then inserted in ascending row order, so
+    // the rows hold whatever the order of the list. Callers make sure no node
+    // goes under itself.
+    static void placeNodes(QVector<Place> places);
+
     // Tree edits; callers keep ids and history.
     void insertChild(NuvNode* child, int row = -1);
     int takeChild(NuvNode* child);

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>تحديد الكل</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>اختيار صورة</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>تعذّرت قراءة الصورة %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>بلا عنوان</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: تم   Shift+Enter: سطر جديد   Esc: إلغاء</translation>
         </message>
     </context>
     <context>

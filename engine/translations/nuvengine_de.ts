@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Alles auswählen</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Bildauswahl</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>Unbenannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Eingabe: fertig   Umschalt+Eingabe: neue Zeile   Esc: abbrechen</translation>
         </message>
     </context>
     <context>

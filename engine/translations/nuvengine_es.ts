@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Seleccionar todo</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Selector de imagen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>No se pudo leer la imagen %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>Sin título</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Intro: terminar   Mayús+Intro: nueva línea   Esc: cancelar</translation>
         </message>
     </context>
     <context>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Tout sélectionner</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Choix de l'image</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Impossible de lire l'image %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>Sans titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Entrée : terminer   Maj+Entrée : nouvelle ligne   Échap : annuler</translation>
         </message>
     </context>
     <context>

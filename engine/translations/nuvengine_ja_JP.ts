@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>すべて選択</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>画像 %1 を読み込めませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>無題</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: 確定   Shift+Enter: 改行   Esc: キャンセル</translation>
         </message>
     </context>
     <context>

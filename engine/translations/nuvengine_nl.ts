@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Alles selecteren</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Afbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>De afbeelding %1 kan niet worden gelezen.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>Naamloos</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: klaar   Shift+Enter: nieuwe regel   Esc: annuleren</translation>
         </message>
     </context>
     <context>

@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>Выделить всё</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Выбор изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Не удалось прочитать изображение %1.</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>Без названия</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter: готово   Shift+Enter: новая строка   Esc: отмена</translation>
         </message>
     </context>
     <context>

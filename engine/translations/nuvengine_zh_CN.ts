@@ -78,6 +78,18 @@
             <source>Select All</source>
             <translation>全选</translation>
         </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>选择图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>无法读取图像 %1。</translation>
+        </message>
     </context>
     <context>
         <name>NuvMultiTexture</name>
@@ -131,6 +143,13 @@
         <message>
             <source>Untitled</source>
             <translation>未命名</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvTextNodeEditor</name>
+        <message>
+            <source>Enter: done   Shift+Enter: new line   Esc: cancel</source>
+            <translation>Enter：完成   Shift+Enter：换行   Esc：取消</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,8 @@
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
+#include "nuvtextelement.h"
+#include "nuvtextnodeeditor.h"
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
@@ -15,6 +17,8 @@
 #include <QDomDocument>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 Q_DECLARE_METATYPE(NuvNode*)
@@ -39,12 +43,41 @@ const QPoint kLeft(212, 176);
 const QPoint kRight(428, 176);
 const QPoint kEmpty(320, 320);
 
+// Four squares in a row (ids 2 to 5); the third holds a small one (id 6).
+const char* const kRowDoc =
+    "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' "
+    "background=\"&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\">"
+    "<slide id='1' name='main'>"
+    "<node nodeid='2' name='A' type='basenode' width='10' height='10' depth='1' pos='-45,0,0'>"
+    "<shapeelement shapetype='rect' fillcolor='1,0,0'/></node>"
+    "<node nodeid='3' name='B' type='basenode' width='10' height='10' depth='1' pos='-15,0,0'>"
+    "<shapeelement shapetype='rect' fillcolor='0,1,0'/></node>"
+    "<node nodeid='4' name='C' type='basenode' width='10' height='10' depth='1' pos='15,0,0'>"
+    "<shapeelement shapetype='rect' fillcolor='0,0,1'/>"
+    "<node nodeid='6' name='c' type='basenode' width='4' height='4' depth='1' pos='0,10,0'>"
+    "<shapeelement shapetype='rect' fillcolor='0,0,0'/></node></node>"
+    "<node nodeid='5' name='D' type='basenode' width='10' height='10' depth='1' pos='45,0,0'>"
+    "<shapeelement shapetype='rect' fillcolor='1,1,0'/></node>"
+    "</slide></presentation>";
+
+// A red text above a blue square and an image node on the right.
+const char* const kTextDoc =
+    "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' "
+    "background=\"&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\">"
+    "<slide id='1' name='main'>"
+    "<node nodeid='2' name='Hello' type='basenode' subtype='text' width='40' height='12' depth='1' pos='0,15,0'>"
+    "<textelement text='Hello' font='DejaVu Sans' fontsize='200' type='1' depth='2' fillcolor='1,0,0'/></node>"
+    "<node nodeid='3' name='Logo' type='basenode' width='20' height='20' depth='1' pos='-30,-20,0'>"
+    "<shapeelement shapetype='rect' fillcolor='0,0,1'/></node>"
+    "<node nodeid='4' name='Photo' type='imagenode' image='' width='20' height='20' pos='35,-20,0'/>"
+    "</slide></presentation>";
+
 struct View
 {
-    View()
+    explicit View(const char* xml = kDoc)
     {
         view.resize(640, 360);
-        loaded = doc.initialize(kDoc);
+        loaded = doc.initialize(xml);
         view.setNuvPresentation(&doc);
         view.show();
         exposed = QTest::qWaitForWindowExposed(&view);
@@ -109,6 +142,25 @@ struct Recorder
     QVector<bool> selectedThen;
 };
 
+// A slide's nodes as ids, children in brackets: "2,3,4(6),5".
+QString structure(const NuvNode* parent)
+{
+    QStringList parts;
+    for (const NuvNode* n : parent->m_children)
+        parts << QString::number(n->nodeId()) + (n->m_children.isEmpty() ? QString() : "(" + structure(n) + ")");
+    return parts.join(',');
+}
+
+// Pixels that differ between two pictures of the same size.
+int changedPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 int countColour(const QImage& image, QRgb colour)
 {
     int n = 0;
@@ -134,6 +186,14 @@ private slots:
     void addModeCreatesNodeInDraggedBox();
     void lightDragTurnsLight();
     void formatBrushClick();
+    void dragNodeMovesToFinalPlaces_data();
+    void dragNodeMovesToFinalPlaces();
+    void editTextInView_data();
+    void editTextInView();
+    void editKeptBeforeOtherChanges();
+    void editDroppedWhenNodeIsFreed();
+    void editImageAsksForPicture_data();
+    void editImageAsksForPicture();
 };
 
 void TestManipulator::initTestCase()
@@ -386,6 +446,242 @@ void TestManipulator::formatBrushClick()
     QCOMPARE(brush.count(), 1);
     QCOMPARE(done.count(), 1);
     QCOMPARE(v.m()->m_nFormatState, -1);
+    // Styles cover whole nodes, texts included: there is no character range.
+    View t(kTextDoc);
+    t.m()->addNode(t.node(2), false);
+    t.m()->startFormating(0);
+    QCOMPARE(t.m()->m_szFormatKind, QString("textshape"));
+}
+
+void TestManipulator::dragNodeMovesToFinalPlaces_data()
+{
+    // Moves as "node>parent@row", parent 0 being the slide root; rows are
+    // the final places, as a tree shows them after a drop.
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first to the end") << "2>0@3" << "3,4(6),5,2";
+    QTest::newRow("two to the top") << "3>0@0;5>0@1" << "3,5,2,4(6)";
+    QTest::newRow("two apart to the end") << "2>0@2;4>0@3" << "3,5,2,4(6)";
+    QTest::newRow("under a node") << "2>5@0" << "3,4(6),5(2)";
+    QTest::newRow("two under a node") << "2>5@0;3>5@1" << "4(6),5(2,3)";
+    QTest::newRow("out of its parent") << "6>0@0" << "6,2,3,4,5";
+    QTest::newRow("row past the end") << "2>0@99" << "3,4(6),5,2";
+    QTest::newRow("under itself") << "4>6@0" << "2,3,4(6),5";
+    QTest::newRow("into each other") << "2>3@0;3>2@0" << "2,3,4(6),5";
+    QTest::newRow("where it stands") << "3>0@1" << "2,3,4(6),5";
+}
+
+void TestManipulator::dragNodeMovesToFinalPlaces()
+{
+    QFETCH(QString, moves);
+    QFETCH(QString, after);
+    View v(kRowDoc);
+    NuvNode* root = v.doc.currentSlide()->m_pRoot;
+    const QString before = structure(root);
+    const bool changes = after != before;
+    QVector<NuvNode*> nodes, parents;
+    QVector<int> rows;
+    for (const QString& move : moves.split(';')) {
+        const QStringList p = move.split(QRegularExpression("[>@]"));
+        nodes << v.node(p[0].toInt());
+        parents << (p[1].toInt() ? v.node(p[1].toInt()) : nullptr);
+        rows << p[2].toInt();
+    }
+    // The order of the entries does not matter: the rows are final places.
+    for (bool reversed : {false, true}) {
+        QVector<NuvNode*> n = nodes, pa = parents;
+        QVector<int> r = rows;
+        if (reversed) {
+            std::reverse(n.begin(), n.end());
+            std::reverse(pa.begin(), pa.end());
+            std::reverse(r.begin(), r.end());
+        }
+        Recorder rec(v.m());
+        const int history = v.doc.historySize();
+        v.m()->dragNode(n, pa, r);
+        QCOMPARE(structure(root), after);
+        QCOMPARE(v.doc.historySize(), history + (changes ? 1 : 0));
+        // The tree moved its items itself: no tree signal.
+        QVERIFY(!rec.events.contains("add") && !rec.events.contains("del"));
+        if (!changes)
+            continue;
+        // One step puts every node back, and the tree hears of each move.
+        v.trigger("Undo");
+        QCOMPARE(structure(root), before);
+        QCOMPARE(rec.events.count("del"), rec.events.count("add"));
+        QVERIFY(rec.events.indexOf("del") < rec.events.indexOf("add"));
+        v.trigger("Redo");
+        QCOMPARE(structure(root), after);
+        v.trigger("Undo");
+    }
+}
+
+void TestManipulator::editTextInView_data()
+{
+    // Keys typed into the editor; {S-Enter} is Shift+Enter, {Out} a click on
+    // an empty spot of the view.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("enter keeps") << "World{Enter}" << "World";
+    QTest::newRow("shift enter breaks the line") << "Big{S-Enter}Text{Enter}" << "Big\nText";
+    QTest::newRow("escape drops") << "World{Esc}" << "Hello";
+    QTest::newRow("a click elsewhere keeps") << "World{Out}" << "World";
+    QTest::newRow("unchanged") << "{Enter}" << "Hello";
+    QTest::newRow("quotes and markup") << "Tom's \"<b>&{Enter}" << "Tom's \"<b>&";
+}
+
+void TestManipulator::editTextInView()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    View v(kTextDoc);
+    // Pictures without the selection marks, which the double click adds.
+    v.view.m_bExportRender = true;
+    v.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v.view));
+    NuvNode* hello = v.node(2);
+    const QImage original = v.render();
+    const QRectF bounds = v.view.nodeRect(hello);
+    QVERIFY(!bounds.isEmpty());
+    const int history = v.doc.historySize();
+    QSignalSpy updated(v.m(), &NuvManipulator::updNodeTree);
+
+    QTest::mouseDClick(&v.view, Qt::LeftButton, Qt::NoModifier, bounds.center().toPoint());
+    QCOMPARE(v.m()->m_selNodes, QVector<NuvNode*>{hello});
+    auto* editor = v.view.findChild<QPlainTextEdit*>("nodeTextEditor");
+    QVERIFY(editor && editor->isVisible() && v.m()->textEditor());
+    // It lies over the text, holding it, ready to be typed over.
+    QVERIFY(editor->geometry().contains(bounds.center().toPoint()));
+    QCOMPARE(editor->toPlainText(), QString("Hello"));
+    QCOMPARE(editor->textCursor().selectedText(), QString("Hello"));
+
+    for (const QString& part : keys.split(QRegularExpression("(?=\\{)|(?<=\\})"), Qt::SkipEmptyParts)) {
+        if (part == "{Enter}")
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (part == "{S-Enter}")
+            QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
+        else if (part == "{Esc}")
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else if (part == "{Out}")
+            QTest::mouseClick(&v.view, Qt::LeftButton, Qt::NoModifier, kEmpty);
+        else
+            QTest::keyClicks(editor, part);
+    }
+    QTRY_VERIFY(!v.view.findChild<QPlainTextEdit*>("nodeTextEditor"));
+    QVERIFY(!v.m()->textEditor());
+    QCOMPARE(hello->m_pText->m_pAttribute->attrValue("text", ""), text);
+    const bool changed = text != "Hello";
+    QCOMPARE(v.doc.historySize(), history + (changed ? 1 : 0));
+    if (!changed) {
+        QCOMPARE(v.render(), original);
+        return;
+    }
+    // The name showed the text, so it follows; the tree hears of it.
+    QCOMPARE(hello->m_pAttribute->attrValue("name", ""), QString(text).replace('\n', ' '));
+    QCOMPARE(updated.count(), 1);
+    const QImage edited = v.render();
+    QVERIFY(changedPixels(original, edited) > 200);
+
+    // One step takes text, name and picture back.
+    v.trigger("Undo");
+    QCOMPARE(hello->m_pText->m_pAttribute->attrValue("text", ""), QString("Hello"));
+    QCOMPARE(hello->m_pAttribute->attrValue("name", ""), QString("Hello"));
+    QCOMPARE(v.render(), original);
+    v.trigger("Redo");
+    QCOMPARE(hello->m_pText->m_pAttribute->attrValue("text", ""), text);
+    QCOMPARE(v.render(), edited);
+}
+
+void TestManipulator::editKeptBeforeOtherChanges()
+{
+    View v(kTextDoc);
+    NuvNode* hello = v.node(2);
+    hello->m_pAttribute->setAttrValue("name", "Greeting");
+    v.m()->addNode(hello, false);
+    v.m()->editNode();
+    QVERIFY(v.m()->textEditor());
+    QTest::keyClicks(v.m()->textEditor(), "Bye");
+    // A delete while the edit is open keeps the edit first, as its own step.
+    const int history = v.doc.historySize();
+    v.m()->delNode();
+    QVERIFY(!v.m()->textEditor());
+    QVERIFY(!v.node(2));
+    QCOMPARE(v.doc.historySize(), history + 2);
+    v.trigger("Undo");
+    QCOMPARE(v.node(2)->m_pText->m_pAttribute->attrValue("text", ""), QString("Bye"));
+    // A name of its own is left alone.
+    QCOMPARE(v.node(2)->m_pAttribute->attrValue("name", ""), QString("Greeting"));
+    v.trigger("Undo");
+    QCOMPARE(v.node(2)->m_pText->m_pAttribute->attrValue("text", ""), QString("Hello"));
+}
+
+void TestManipulator::editDroppedWhenNodeIsFreed()
+{
+    View v(kTextDoc);
+    v.m()->addNode(v.node(2), false);
+    v.trigger("Copy");
+    v.trigger("Paste");
+    NuvNode* copy = v.top().last();
+    v.m()->editNode();
+    QVERIFY(v.m()->textEditor() && v.m()->textEditor()->node() == copy);
+    QTest::keyClicks(v.m()->textEditor(), "Lost");
+    const int history = v.doc.historySize();
+    // Undoing the paste frees the node under edit: the edit goes with it.
+    v.doc.undo();
+    QVERIFY(!v.m()->textEditor());
+    QCOMPARE(v.top().size(), 3);
+    QCOMPARE(v.doc.historySize(), history - 1);
+    QVERIFY(v.doc.canRedo());
+}
+
+void TestManipulator::editImageAsksForPicture_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a picture") << true;
+    QTest::newRow("not a picture") << false;
+}
+
+void TestManipulator::editImageAsksForPicture()
+{
+    QFETCH(bool, readable);
+    View v(kTextDoc);
+    v.view.m_bExportRender = true;
+    NuvNode* photo = v.node(4);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("photo's.png");
+    if (readable) {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(file));
+    } else {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("not a picture") > 0);
+    }
+    NuvPrompt::clearLog();
+    NuvPrompt::setHandler([&](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::OpenFile)
+            return file;
+        return nuvtest::defaultAnswer(r);
+    });
+    const QImage before = v.render();
+    const int history = v.doc.historySize();
+    v.m()->addNode(photo, false);
+    v.m()->editNode();
+    nuvtest::installDefaultHandler();
+    QVERIFY(!v.m()->textEditor());
+    QCOMPARE(NuvPrompt::log().first().kind, NuvPromptRequest::OpenFile);
+    if (!readable) {
+        QCOMPARE(NuvPrompt::log().last().kind, NuvPromptRequest::Warning);
+        QCOMPARE(photo->m_pAttribute->attrValue("image", ""), QString());
+        QCOMPARE(v.doc.historySize(), history);
+        return;
+    }
+    QCOMPARE(photo->m_pAttribute->attrValue("image", ""), file);
+    QCOMPARE(v.doc.historySize(), history + 1);
+    QVERIFY(changedPixels(before, v.render()) > 100);
+    v.trigger("Undo");
+    QCOMPARE(photo->m_pAttribute->attrValue("image", ""), QString());
+    QCOMPARE(v.render(), before);
 }
 
 NUV_TEST_MAIN(TestManipulator)

@@ -1,9 +1,10 @@
 #include "nuvtestenv.h"
 
+#include "nuvtestdrag.h"
+
 #include "nuvinternaltree.h"
 
 #include <QHBoxLayout>
-#include <QTimer>
 #include <functional>
 
 // The offscreen platform cancels every drag at once; the minimal platform runs
@@ -92,29 +93,12 @@ void TestNuvInternalTree::offersOnlyMoves()
 }
 
 // Drags the current selection with the mouse: press on the first selected
-// item, move until the drag starts, then (inside the drag loop) move onto the
-// target and release there.
+// item and release on the target.
 void TestNuvInternalTree::dragSelection(TreeFixture& f, QTreeWidgetItem* target, std::function<void()> beforeRelease)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    QWidget* viewport = f.tree->viewport();
-    const QPoint from = f.centreOf(f.tree->selectedItems().first());
-    const QPoint to = viewport->mapTo(&f.window, f.centreOf(target));
-    QWindow* window = f.window.windowHandle();
-    QTimer::singleShot(20, [=] {
-        QTest::mouseMove(window, to);
-        QTimer::singleShot(20, [=] {
-            if (beforeRelease)
-                beforeRelease();
-            QTest::mouseMove(window, to + QPoint(1, 0));
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to + QPoint(1, 0));
-        });
-    });
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    for (int dy : {20, 40}) {   // the first move arms dragging, the second starts it
-        QMouseEvent move(QEvent::MouseMove, from + QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
+    nuvtest::dragWithMouse(f.tree->viewport(), f.centreOf(f.tree->selectedItems().first()), f.centreOf(target),
+                           beforeRelease);
 }
 
 void TestNuvInternalTree::reportsMovedItemsAfterTheMove()

@@ -1,0 +1,78 @@
+#pragma once
+#include <QItemSelectionModel>
+#include <QString>
+#include <QVector>
+
+class NuvInternalTree;
+class NuvManipulator;
+class NuvNode;
+class NuvPresentation;
+class QOgreGLWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TreeComboBox;
+class TreeLineEdit;
+
+// Keeps a node tree widget in step with the scene nodes of slide 0 and the
+// view's selection, and drives them back: a click picks nodes, a check or a
+// rename writes the node, a drop moves the nodes. The main tool bar and the
+// timeline each own one, for their own tree, and call it from their slots.
+class KvtNodeTree
+{
+public:
+    KvtNodeTree(QTreeWidget* tree, QOgreGLWidget* view);
+
+    // The parts of a node picker built into a combo.
+    struct Picker
+    {
+        QWidget* popup;
+        NuvInternalTree* tree;
+        TreeLineEdit* edit;
+    };
+    // One column without header, items dragged and dropped inside it,
+    // several selectable.
+    static void configureTree(QTreeWidget* tree);
+    // A popup window owned by owner that holds a node tree and opens below
+    // (or above) the combo, and the combo's read-only text.
+    static Picker buildPicker(TreeComboBox* combo, QWidget* owner, bool showBelow);
+
+    // The node an item stands for, or null.
+    static NuvNode* nodeOf(const QTreeWidgetItem* item);
+
+    // Rebuilds every item from slide 0 of doc (null empties the tree).
+    void rebuild(NuvPresentation* doc);
+    // Adds the node's item, with its subtree, at the node's place among
+    // the items of its siblings; nothing when it has one already.
+    void addNode(NuvNode* node);
+    void delNode(NuvNode* node);
+    void updNode(NuvNode* node);
+    // Makes the node's item (none for a null node) current with flags; false
+    // when the node has no item.
+    bool selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flags);
+
+    // The view's selection becomes the tree's selected items.
+    void pickSelectedItems();
+    // Writes an item's check state and text to its node's "visible" and
+    // "name" (no undo step) and marks the slide modified.
+    void writeItem(QTreeWidgetItem* item, int column);
+    // Moves the nodes of dropped items to where the items now stand.
+    void moveDropped(const QVector<QTreeWidgetItem*>& items);
+
+    // The name of the view's current node, or empty.
+    QString currentName() const;
+    bool isUpdating() const { return m_bUpdating; }
+
+private:
+    NuvManipulator* manipulator() const;
+    QTreeWidgetItem* itemOf(NuvNode* node) const;
+    // Items of the node's earlier siblings under parentItem, which its item follows.
+    int itemRow(NuvNode* node, QTreeWidgetItem* parentItem) const;
+    void fillItem(QTreeWidgetItem* item, NuvNode* node);
+
+    QTreeWidget* m_pTree;
+    QOgreGLWidget* m_pView;
+    // Set while items are written here, so the tree's change signals are
+    // not written back to the nodes.
+    bool m_bUpdating = false;
+};
