@@ -4,3 +4,6 @@ KvtTextToolbar::KvtTextToolbar(QWidget* parent) : QWidget(parent)
 {
     setObjectName("KvtTextToolbar");
 }
+
+// The bar has no controls to fill yet.
+void KvtTextToolbar::on_refreshNode() {}

@@ -7,4 +7,8 @@ class KvtTextToolbar : public QWidget
     Q_OBJECT
 public:
     explicit KvtTextToolbar(QWidget* parent = nullptr);
+
+public slots:
+    // Shows the text attributes of the selected nodes.
+    void on_refreshNode();
 };

@@ -1,5 +1,7 @@
 #include "kvttoolbox.h"
 
+#include "hoxanimator.h"
+#include "kvttoolbar.h"
 #include "tovramain.h"
 
 #include "nuvmanipulator.h"
@@ -28,6 +30,19 @@ void KvtToolbox::cancelEdit()
     QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
     if (view && view->m_pManipulator)
         view->m_pManipulator->setAddNodeMode("", "");
+}
+
+void KvtToolbox::addNode(NuvNode* node)
+{
+    NuvManipulator* m = g_pMain && g_pMain->m_pOgreWidget ? g_pMain->m_pOgreWidget->m_pManipulator : nullptr;
+    if (!node || !m)
+        return;
+    m->clearNode(true);
+    if (g_pMain->m_pAnimator)
+        g_pMain->m_pAnimator->addNode(node);
+    else if (g_pMain->m_pToolbar)
+        g_pMain->m_pToolbar->addNode(node);
+    m->addNode(node, true);
 }
 
 // Importing media as nodes arrives with the full tool box.

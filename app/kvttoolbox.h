@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class NuvNode;
 class QToolButton;
 
 // The add-object tool box.
@@ -11,6 +12,9 @@ public:
     explicit KvtToolbox(QWidget* parent = nullptr);
 
     void cancelEdit();
+    // Registers and selects a node that code created: the selection is
+    // emptied, the node enters the node tree, then it alone is selected.
+    void addNode(NuvNode* node);
 
     QToolButton* m_pSelect;
 

@@ -1,13 +1,37 @@
 #include "kvtlanguage.h"
 #include "tovramain.h"
 
+#include "nuvogrecontext.h"
 #include "nuvpaths.h"
+#include "nuvprompt.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QStyleFactory>
 #include <QTextCodec>
+#include <cstdio>
+
+// Platforms that show nothing on any screen.
+static bool offscreen(const QString& platform)
+{
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// The view renders through OGRE's GL: without it the program cannot work,
+// so it says why, once, and ends.
+static bool graphicsStarted()
+{
+    QString reason;
+    if (NuvOgreContext::start(&reason))
+        return true;
+    const QString message = NuvOgreContext::failureMessage(reason);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    // A message box only where someone can see it.
+    if (!offscreen(QGuiApplication::platformName()))
+        nuvWarning(nullptr, QCoreApplication::applicationName(), message);
+    return false;
+}
 
 static void registerFonts()
 {
@@ -19,6 +43,13 @@ static void registerFonts()
 
 int main(int argc, char* argv[])
 {
+    // With no display at all the toolkit could not even open a window.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !offscreen(qEnvironmentVariable("QT_QPA_PLATFORM"))) {
+        const QString message = NuvOgreContext::failureMessage(QStringLiteral("no display is set (DISPLAY)"));
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return EXIT_FAILURE;
+    }
     QCoreApplication::setOrganizationName("Zelvane3DSoftware");
     QCoreApplication::setOrganizationDomain("zelvane3d.example");
     QCoreApplication::setApplicationVersion("2.1.08");
@@ -33,6 +64,8 @@ int main(int argc, char* argv[])
     setLocalization(0);
     KvtLanguage::installTranslators();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    if (!graphicsStarted())
+        return EXIT_FAILURE;
     TovraMain window(nullptr);
     window.showMaximized();
     return app.exec();

@@ -1,31 +1,155 @@
 // Render benchmark: a two-line extruded, bevelled text, turned a little so
-// its sides show, rendered by the software view's frame pipeline at
-// 2560 x 1440 (what a repaint does). Prints the milliseconds per frame (mean
-// over the timed frames, after a warm-up that builds the outline caches).
+// its sides show, rendered by the view's frame pipeline (OGRE over GL with
+// 4x multisampling, read back, background and overlays) at 2560 x 1440 and
+// 1920 x 1080, as a repaint does. Also times how long a style edit of a 20-letter text takes
+// to rebuild its meshes, and saves a few frames (front, turned 30°, deep
+// with a round bevel, textured, solids) as PNG files beside the build's
+// programs, in "render_frames".
+//
+// Run under an X server: xvfb-run -a build/bin/bench_render
+// Each figure is the median of 5 runs.
+#include "nuvattribute.h"
+#include "nuvnode.h"
+#include "nuvnodemeshes.h"
+#include "nuvogrecontext.h"
 #include "nuvpresentation.h"
 #include "nuvrenderer.h"
+#include "nuvslide.h"
+#include "nuvtextelement.h"
 #include "qogreglwidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
-const char* const kScene = R"(<presentation size='2560:1440:Pixel:72:Pixel/Inch:1' correctaspectratio='1'
+const int kWidth = 2560, kHeight = 1440;
+const int kRuns = 5, kFramesPerRun = 10, kWarmup = 3;
+
+QString document(const QString& text, const QString& rotate, const QString& textAttrs, const QString& extraNodes = {})
+{
+    return QString(R"(<presentation size='2560:1440:Pixel:72:Pixel/Inch:1' correctaspectratio='1'
   background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='0.1,0.1,0.15,1'/&gt;">
   <slide id='1' name='main'>
     <node nodeid='2' name='Title' type='basenode' subtype='text' width='110' height='55' depth='1'
-          use_euler='1' rotate='12,-18,0' animatestyle='0'>
-      <textelement text='Zelvane&#10;3D Maker' font='DejaVu Sans' fontsize='200' fontbold='1' depth='8' type='1'
-                   charalign='1' fillcolor='0.95,0.75,0.2' bevelcolor='0.6,0.3,0.1' bevelheight='0.6' bevelround='1'/>
-    </node>
+          use_euler='1' rotate='%1' animatestyle='0'>
+      <textelement text='%2' font='DejaVu Sans' fontsize='200' fontbold='1' type='1' charalign='1' %3/>
+    </node>%4
   </slide>
-</presentation>)";
+</presentation>)")
+        .arg(rotate, text, textAttrs, extraNodes);
+}
 
-const int kWidth = 2560, kHeight = 1440;
-const int kWarmup = 3, kFrames = 30;
+const QString kTwoLines = "Zelvane&#10;3D Maker";
+const QString kGold = "depth='8' fillcolor='0.95,0.75,0.2' bevelcolor='0.6,0.3,0.1' bevelheight='0.6' bevelround='1'";
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct View
+{
+    explicit View(const QString& xml) : doc(&widget)
+    {
+        widget.m_bExportRender = true;
+        ok = doc.initialize(xml);
+        widget.setNuvPresentation(&doc);
+    }
+    ~View() { widget.setNuvPresentation(nullptr); }
+    QOgreGLWidget widget{nullptr, false};
+    NuvPresentation doc;
+    bool ok = false;
+};
+
+double frameMs(View& view, const QSize& size)
+{
+    NuvRenderer renderer(&view.widget);
+    renderer.setArea(size);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < kWarmup; ++i)
+        renderer.render(frame, frame.rect());
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kFramesPerRun; ++i)
+            renderer.render(frame, frame.rect());
+        runs.push_back(timer.nsecsElapsed() / 1e6 / kFramesPerRun);
+    }
+    return median(runs);
+}
+
+// A style edit that changes the geometry (the bevel height), then the
+// meshes the next frame needs; and the whole next frame.
+void rebuildMs(double& meshes, double& frameAfterEdit)
+{
+    View view(document("Zelvane Maker&#10;Studio 3D", "12,-18,0", kGold));
+    NuvNode* node = view.doc.currentSlide()->m_pRoot->m_children.first();
+    NuvRenderer renderer(&view.widget);
+    renderer.setArea(QSize(kWidth, kHeight));
+    QImage frame(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    renderer.render(frame, frame.rect());
+    std::vector<double> build, whole;
+    for (int r = 0; r < kRuns; ++r) {
+        node->m_pText->m_pAttribute->setFloatValue("bevelheight", 0.5f + 0.01f * r);
+        QElapsedTimer timer;
+        timer.start();
+        const auto built = NuvNodeMeshes::of(node, NuvOutline::Text, NuvNodeMeshes::tolerance(kHeight));
+        build.push_back(timer.nsecsElapsed() / 1e6);
+        if (built->parts().size() != 20)
+            std::fprintf(stderr, "expected 20 letters, got %d\n", int(built->parts().size()));
+        node->m_pText->m_pAttribute->setFloatValue("bevelheight", 0.7f + 0.01f * r);
+        timer.restart();
+        renderer.render(frame, frame.rect());
+        whole.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    meshes = median(build);
+    frameAfterEdit = median(whole);
+}
+
+void saveFrames(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString solids =
+        "<node nodeid='10' type='basenode' width='22' height='22' depth='22' pos='-36,-30,0' use_euler='1' "
+        "rotate='20,30,0'><shapeelement shapetype='sphere' fillcolor='0.2,0.5,0.9'/></node>"
+        "<node nodeid='11' type='basenode' width='20' height='24' depth='20' pos='-6,-30,0' use_euler='1' "
+        "rotate='20,30,0'><shapeelement shapetype='cylinder' fillcolor='0.3,0.8,0.3' bevelcolor='0.1,0.5,0.1'/></node>"
+        "<node nodeid='12' type='basenode' width='24' height='24' depth='8' pos='24,-30,0' use_euler='1' "
+        "rotate='40,20,0'><shapeelement shapetype='tour' fillcolor='0.9,0.3,0.3'/></node>";
+    const struct
+    {
+        const char* name;
+        QString xml;
+    } frames[] = {
+        {"front", document(kTwoLines, "0,0,0", kGold)},
+        {"turned30", document(kTwoLines, "0,30,0", kGold)},
+        {"deep_round_bevel",
+         document(kTwoLines, "20,-35,0",
+                  "depth='30' fillcolor='0.85,0.85,0.9' bevelcolor='0.35,0.4,0.6' bevelheight='1.5' bevelround='1'")},
+        {"textured", document(kTwoLines, "12,-18,0",
+                              "depth='8' filltexture='textures/effect5.jpg' beveltexture='textures/effect9.jpg' "
+                              "bevelheight='0.6' bevelround='1'")},
+        {"solids", document("Solids", "0,0,0", "depth='4' fillcolor='1,1,1' bevelcolor='0.5,0.5,0.5'", solids)},
+    };
+    for (const auto& f : frames) {
+        View view(f.xml);
+        const QString path = folder + '/' + f.name + ".png";
+        if (!view.ok || !view.widget.renderImage(1280, 720).save(path))
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        else
+            std::printf("saved %s\n", qPrintable(path));
+    }
+}
 
 } // namespace
 
@@ -36,34 +160,32 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The build's own media (textures) and fonts.
+    qputenv("NUV_DATA_DIR", (QCoreApplication::applicationDirPath() + "/../SharedSupport").toUtf8());
 
-    QOgreGLWidget view(nullptr, false);
-    NuvPresentation doc(&view);
-    if (!doc.initialize(kScene)) {
+    View view(document(kTwoLines, "12,-18,0", kGold));
+    if (!view.ok) {
         std::fprintf(stderr, "the benchmark scene did not load\n");
         return 1;
     }
-    view.setNuvPresentation(&doc);
-    view.m_bExportRender = true;
-
-    NuvRenderer renderer(&view);
-    renderer.setArea(QSize(kWidth, kHeight));
-    QImage frame(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    auto renderFrame = [&] {
-        frame.fill(0);
-        renderer.render(frame, frame.rect());
-    };
-    for (int i = 0; i < kWarmup; ++i)
-        renderFrame();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kFrames; ++i)
-        renderFrame();
-    const double ms = timer.nsecsElapsed() / 1e6 / kFrames;
-    // An optional argument names a PNG file to keep the last frame in.
-    if (argc > 1)
-        frame.save(QString::fromLocal8Bit(argv[1]));
-    std::printf("render %dx%d two-line extruded text: %.2f ms/frame (%d frames)\n", kWidth, kHeight, ms, kFrames);
-    view.setNuvPresentation(nullptr);
+    int triangles = 0;
+    for (const NuvNodeMeshes::Part& part :
+         NuvNodeMeshes::of(view.doc.currentSlide()->m_pRoot->m_children.first(), NuvOutline::Text,
+                           NuvNodeMeshes::tolerance(kHeight))
+             ->parts())
+        triangles += part.mesh.triangleCount();
+    const double ms = frameMs(view, QSize(kWidth, kHeight));
+    const double fullHd = frameMs(view, QSize(1920, 1080));
+    double meshes = 0, afterEdit = 0;
+    rebuildMs(meshes, afterEdit);
+    std::printf("cores: %d; %s\n", QThread::idealThreadCount(),
+                qPrintable(NuvOgreContext::instance().renderSystemName()));
+    std::printf("render %dx%d, 4x multisampling, two-line extruded text (%d triangles): %.2f ms/frame (median of %d "
+                "runs of %d frames)\n",
+                kWidth, kHeight, triangles, ms, kRuns, kFramesPerRun);
+    std::printf("the same at 1920x1080: %.2f ms/frame\n", fullHd);
+    std::printf("style edit of a 20-letter text: meshes rebuilt in %.2f ms; next frame %.2f ms (medians of %d)\n",
+                meshes, afterEdit, kRuns);
+    saveFrames(QCoreApplication::applicationDirPath() + "/../render_frames");
     return 0;
 }

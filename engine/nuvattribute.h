@@ -3,7 +3,7 @@
 
 #include <OgreColourValue.h>
 #include <OgreQuaternion.h>
-#include <OgreVector3.h>
+#include <OgreVector.h>
 #include <QMap>
 #include <QString>
 #include <functional>

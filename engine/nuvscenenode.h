@@ -4,7 +4,7 @@
 #include <OgreMatrix4.h>
 #include <OgreNode.h>
 #include <OgreQuaternion.h>
-#include <OgreVector3.h>
+#include <OgreVector.h>
 
 // A transform node on OGRE's value types: local position, orientation and
 // scale, a parent, and visibility. Turns and moves give the same results as

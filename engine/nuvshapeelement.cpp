@@ -159,8 +159,7 @@ QPainterPath arc(const Box& b, const NuvAttribute* a)
 // ring's middle radius (1 closes the hole), "angle" how far the ring runs.
 QPainterPath ring(const Box& b, const NuvAttribute* a)
 {
-    const double tube = qBound(0.01, a->attrValue("radius", 0.2), 1.0);
-    const double innerRatio = (1 - tube) / (1 + tube);
+    const double innerRatio = NuvShapeElement::ringHoleShare(a);
     const double angle = qBound(0.0, a->attrValue("angle", 360.0), 360.0);
     const QRectF outer = b.rect();
     const QRectF inner(-b.w * innerRatio / 2, -b.h * innerRatio / 2, b.w * innerRatio, b.h * innerRatio);
@@ -340,4 +339,10 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
         return false;
     out = path;
     return true;
+}
+
+double NuvShapeElement::ringHoleShare(const NuvAttribute* a)
+{
+    const double tube = qBound(0.01, a->attrValue("radius", 0.2), 1.0);
+    return (1 - tube) / (1 + tube);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include <OgreQuaternion.h>
-#include <OgreVector3.h>
+#include <OgreVector.h>
 
 // Escapes & < > ' " and line breaks so the text is safe inside a quoted XML
 // attribute; a DOM parser reads the result back unchanged.

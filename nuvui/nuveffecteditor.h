@@ -15,7 +15,7 @@ class NUVUI_EXPORT NuvEffectEditor : public QWidget
 public:
     // popup: a Qt::Popup window with four rows of four profiles; otherwise
     // laid out for embedding, with two rows of eight.
-    NuvEffectEditor(QWidget* parent, bool popup);
+    explicit NuvEffectEditor(QWidget* parent, bool popup = false);
 
     // Shows the values without reporting them. A profile outside 0..15
     // checks no button.

@@ -13,7 +13,7 @@ class NUVUI_EXPORT NuvEffectSetup : public QWidget
 {
     Q_OBJECT
 public:
-    NuvEffectSetup(QWidget* parent, bool popup);
+    explicit NuvEffectSetup(QWidget* parent, bool popup = false);
     ~NuvEffectSetup() override;
 
     // Shows the values without reporting them.

@@ -23,7 +23,7 @@ class NUVUI_EXPORT NuvShapePicker : public QWidget
 public:
     // popup: a Qt::Popup window, three buttons to a row; otherwise a panel
     // with a group box, five to a row.
-    NuvShapePicker(QWidget* parent, bool popup);
+    explicit NuvShapePicker(QWidget* parent, bool popup = false);
     ~NuvShapePicker() override;
 
     // Checks the button of the key; an unknown key checks "rect". Emits nothing.

@@ -41,7 +41,7 @@ class NUVUI_EXPORT QPropertyDialog : public QWidget
 public:
     // popup: a Qt::Popup window with a title line and a Close button;
     // otherwise the rows sit in a group box titled after the shape type.
-    QPropertyDialog(QWidget* parent, bool popup);
+    explicit QPropertyDialog(QWidget* parent, bool popup = false);
     ~QPropertyDialog() override;
 
     // Binds to a node and its shape element (both null to unbind). Edits

@@ -309,17 +309,127 @@ TABLE = {
     # Property panel
     "Properties": ("Propriétés", "Eigenschaften", "Propiedades", "Свойства", "プロパティ", "属性", "الخصائص",
                    "Eigenschappen"),
-    "Shape Styles": ("Styles de forme", "Formstile", "Estilos de forma", "Стили фигур", "図形のスタイル",
-                     "形状样式", "أنماط الأشكال", "Vormstijlen"),
-    "Text Styles": ("Styles de texte", "Textstile", "Estilos de texto", "Стили текста", "テキストのスタイル",
-                    "文本样式", "أنماط النص", "Tekststijlen"),
-    "Object Library": ("Bibliothèque d'objets", "Objektbibliothek", "Biblioteca de objetos",
-                       "Библиотека объектов", "オブジェクトライブラリ", "对象库", "مكتبة الكائنات",
-                       "Objectbibliotheek"),
     "Styles": ("Styles", "Stile", "Estilos", "Стили", "スタイル", "样式", "الأنماط", "Stijlen"),
-    "Light %1": ("Lumière %1", "Licht %1", "Luz %1", "Свет %1", "ライト %1", "灯光 %1", "الإضاءة %1",
-                 "Licht %1"),
     "Light": ("Éclairage", "Licht", "Luz", "Свет", "ライト", "灯光", "الإضاءة", "Licht"),
+    # Property panel: form, pages and lists
+    "Text Mode": ("Mode texte", "Textmodus", "Modo de texto", "Режим текста", "テキストモード", "文本模式",
+                  "وضع النص", "Tekstmodus"),
+    "Style": ("Style", "Stil", "Estilo", "Стиль", "スタイル", "样式", "النمط", "Stijl"),
+    "Shape": ("Forme", "Form", "Forma", "Фигура", "図形", "形状", "الشكل", "Vorm"),
+    "Click set shape style of select node": (
+        "Cliquez pour appliquer le style de forme à l'objet sélectionné",
+        "Klicken, um den Formstil auf das gewählte Objekt anzuwenden",
+        "Haga clic para aplicar el estilo de forma al objeto seleccionado",
+        "Щёлкните, чтобы применить стиль фигуры к выбранному объекту",
+        "クリックすると選択したオブジェクトに図形のスタイルを適用します", "单击可将形状样式应用到所选对象",
+        "انقر لتطبيق نمط الشكل على الكائن المحدد", "Klik om de vormstijl op het geselecteerde object toe te passen"),
+    "Click set text style of select node": (
+        "Cliquez pour appliquer le style de texte à l'objet sélectionné",
+        "Klicken, um den Textstil auf das gewählte Objekt anzuwenden",
+        "Haga clic para aplicar el estilo de texto al objeto seleccionado",
+        "Щёлкните, чтобы применить стиль текста к выбранному объекту",
+        "クリックすると選択したオブジェクトにテキストのスタイルを適用します", "单击可将文本样式应用到所选对象",
+        "انقر لتطبيق نمط النص على الكائن المحدد", "Klik om de tekststijl op het geselecteerde object toe te passen"),
+    "Fill": ("Face", "Füllung", "Relleno", "Заливка", "塗り", "填充", "التعبئة", "Vlak"),
+    # Beside "Text" on the Color page: the outline alone says it.
+    "Text Stroke": ("Contour", "Kontur", "Contorno", "Контур", "輪郭", "轮廓", "الحد", "Contour"),
+    "Node Alpha": ("Opacité de l'objet", "Objektdeckkraft", "Opacidad del objeto", "Непрозрачность объекта",
+                   "オブジェクトの不透明度", "对象不透明度", "عتامة الكائن", "Objectdekking"),
+    "Design": ("Conception", "Gestaltung", "Diseño", "Оформление", "デザイン", "设计", "التصميم", "Ontwerp"),
+    "Distort": ("Déformation", "Verzerrung", "Distorsión", "Искажение", "変形", "变形", "التشويه", "Vervorming"),
+    "Axis": ("Axe", "Achse", "Eje", "Ось", "軸", "轴", "المحور", "As"),
+    "Intensity": ("Intensité", "Stärke", "Intensidad", "Сила", "強さ", "强度", "الشدة", "Sterkte"),
+    "...": ("...", "...", "...", "...", "...", "...", "...", "..."),
+    "X": ("X",) * 8,
+    "Y": ("Y",) * 8,
+    "Z": ("Z",) * 8,
+    "A": ("A",) * 8,
+    "R": ("R",) * 8,
+    "%": ("%",) * 8,
+    "\u00b0": ("\u00b0",) * 8,
+    "Text Adjustment": ("Ajustement du texte", "Textanpassung", "Ajuste del texto", "Положение текста",
+                        "テキストの調整", "文本调整", "ضبط النص", "Tekstaanpassing"),
+    "Letter Rotate": ("Rotation des lettres", "Buchstabendrehung", "Rotación de letras", "Поворот букв",
+                      "文字の回転", "字母旋转", "تدوير الحروف", "Letterrotatie"),
+    "Text Effect": ("Effet de texte", "Texteffekt", "Efecto de texto", "Эффект текста", "テキスト効果", "文本效果",
+                    "تأثير النص", "Teksteffect"),
+    "Value": ("Valeur", "Wert", "Valor", "Значение", "値", "值", "القيمة", "Waarde"),
+    "Animate By Letter": ("Animer lettre par lettre", "Buchstabenweise", "Animar letra por letra",
+                          "По буквам", "文字ごとにアニメーション", "逐字动画", "تحريك حرفًا حرفًا",
+                          "Per letter animeren"),
+    "Delay": ("Délai", "Verzögerung", "Retardo", "Задержка", "遅延", "延迟", "التأخير", "Vertraging"),
+    "Winding Type": ("Règle de remplissage", "Füllregel", "Regla de relleno", "Правило заливки", "塗りつぶし規則",
+                     "填充规则", "قاعدة التعبئة", "Vulregel"),
+    "Light Animation": ("Animation de l'éclairage", "Lichtanimation", "Animación de la luz", "Анимация света",
+                        "ライトのアニメーション", "灯光动画", "تحريك الإضاءة", "Lichtanimatie"),
+    "Length": ("Durée", "Dauer", "Duración", "Время", "長さ", "时长", "المدة", "Duur"),
+    "Pause": ("Pause", "Pause", "Pausa", "Пауза", "休止", "暂停", "التوقف", "Pauze"),
+    "Min Size": ("Taille min.", "Min. Größe", "Tamaño mín.", "Мин. размер", "最小サイズ", "最小尺寸", "أصغر حجم",
+                 "Min. grootte"),
+    "Shrink+Increase": ("Réduire+Agrandir", "Verkleinern+Vergrößern", "Reducir+Ampliar", "Сжать+Увеличить",
+                        "縮小+拡大", "缩小+放大", "تصغير+تكبير", "Verkleinen+Vergroten"),
+    "Shrink": ("Réduire", "Verkleinern", "Reducir", "Сжать", "縮小", "缩小", "تصغير", "Verkleinen"),
+    "Increase+Shrink": ("Agrandir+Réduire", "Vergrößern+Verkleinern", "Ampliar+Reducir", "Увеличить+Сжать",
+                        "拡大+縮小", "放大+缩小", "تكبير+تصغير", "Vergroten+Verkleinen"),
+    "Increase": ("Agrandir", "Vergrößern", "Ampliar", "Увеличить", "拡大", "放大", "تكبير", "Vergroten"),
+    "Fade In": ("Fondu entrant", "Einblenden", "Aparecer", "Появление", "フェードイン", "淡入", "ظهور تدريجي",
+                "Infaden"),
+    "Fade Out": ("Fondu sortant", "Ausblenden", "Desaparecer", "Исчезание", "フェードアウト", "淡出",
+                 "اختفاء تدريجي", "Uitfaden"),
+    "Fade In+Fade Out": ("Entrant+Sortant", "Einblenden+Ausblenden", "Aparecer+Desaparecer",
+                         "Появление+Исчезание", "フェードイン+フェードアウト", "淡入+淡出",
+                         "ظهور تدريجي+اختفاء تدريجي", "Infaden+Uitfaden"),
+    "Fade Out+Fade In": ("Sortant+Entrant", "Ausblenden+Einblenden", "Desaparecer+Aparecer",
+                         "Исчезание+Появление", "フェードアウト+フェードイン", "淡出+淡入",
+                         "اختفاء تدريجي+ظهور تدريجي", "Uitfaden+Infaden"),
+    "Rotate By Letter": ("Rotation lettre par lettre", "Buchstabenweise drehen", "Rotar letra por letra",
+                         "Вращение по буквам", "文字ごとに回転", "逐字旋转", "تدوير حرفًا حرفًا",
+                         "Per letter draaien"),
+    "Swing": ("Balancement", "Schwingen", "Balanceo", "Качание", "スイング", "摆动", "تأرجح", "Slingeren"),
+    "Swing By Letter": ("Balancement lettre par lettre", "Buchstabenweise schwingen", "Balanceo letra por letra",
+                        "Качание по буквам", "文字ごとにスイング", "逐字摆动", "تأرجح حرفًا حرفًا",
+                        "Per letter slingeren"),
+    "Beat": ("Battement", "Pulsschlag", "Latido", "Биение", "ビート", "跳动", "نبض", "Kloppen"),
+    "Beat By Letter": ("Battement lettre par lettre", "Buchstabenweiser Pulsschlag", "Latido letra por letra",
+                       "Биение по буквам", "文字ごとにビート", "逐字跳动", "نبض حرفًا حرفًا", "Per letter kloppen"),
+    "Wave Letter X": ("Vague des lettres X", "Buchstabenwelle X", "Onda de letras X", "Волна букв X",
+                      "文字の波 X", "字母波浪 X", "موجة الحروف X", "Lettergolf X"),
+    "Wave Letter Y": ("Vague des lettres Y", "Buchstabenwelle Y", "Onda de letras Y", "Волна букв Y",
+                      "文字の波 Y", "字母波浪 Y", "موجة الحروف Y", "Lettergolf Y"),
+    "Typewriter": ("Machine à écrire", "Schreibmaschine", "Máquina de escribir", "Пишущая машинка",
+                   "タイプライター", "打字机", "آلة كاتبة", "Schrijfmachine"),
+    "Letter Pulse": ("Pulsation des lettres", "Buchstabenpuls", "Pulso de letras", "Пульсация букв", "文字の脈動",
+                     "字母脉冲", "نبض الحروف", "Letterpuls"),
+    "Reset Default": ("Rétablir par défaut", "Zurücksetzen", "Restablecer", "Сбросить",
+                      "既定に戻す", "恢复默认", "استعادة الافتراضي", "Standaard herstellen"),
+    "Light1": ("Lumière 1", "Licht 1", "Luz 1", "Свет 1", "ライト 1", "灯光 1", "الإضاءة 1", "Licht 1"),
+    "Light2": ("Lumière 2", "Licht 2", "Luz 2", "Свет 2", "ライト 2", "灯光 2", "الإضاءة 2", "Licht 2"),
+    "Light3": ("Lumière 3", "Licht 3", "Luz 3", "Свет 3", "ライト 3", "灯光 3", "الإضاءة 3", "Licht 3"),
+    "Angle X": ("Angle X", "Winkel X", "Ángulo X", "Угол X", "角度 X", "角度 X", "الزاوية X", "Hoek X"),
+    "Angle Y": ("Angle Y", "Winkel Y", "Ángulo Y", "Угол Y", "角度 Y", "角度 Y", "الزاوية Y", "Hoek Y"),
+    "None": ("Aucun", "Keine", "Ninguno", "Нет", "なし", "无", "لا شيء", "Geen"),
+    "Sector": ("Secteur", "Sektor", "Sector", "Сектор", "扇形", "扇形", "قطاع", "Sector"),
+    "Outer Curve": ("Courbe extérieure", "Außenbogen", "Curva exterior", "Внешняя дуга", "外側の曲線", "外弧",
+                    "منحنى خارجي", "Buitenboog"),
+    "Inner Curve": ("Courbe intérieure", "Innenbogen", "Curva interior", "Внутренняя дуга", "内側の曲線", "内弧",
+                    "منحنى داخلي", "Binnenboog"),
+    "Arch": ("Arche", "Bogen", "Arco", "Арка", "アーチ", "拱形", "قوس", "Boog"),
+    "Heave": ("Gonflement", "Wölbung", "Abombado", "Выпуклость", "膨らみ", "凸起", "انتفاخ", "Bolling"),
+    "Sunken": ("Creux", "Einbuchtung", "Hundido", "Вогнутость", "へこみ", "凹陷", "غائر", "Holling"),
+    "Banner": ("Bannière", "Banner", "Banderola", "Флаг", "旗", "旗帜", "راية", "Vaandel"),
+    "Wave": ("Vague", "Welle", "Onda", "Волна", "波", "波浪", "موجة", "Golf"),
+    "Fish": ("Poisson", "Fisch", "Pez", "Рыба", "魚", "鱼形", "سمكة", "Vis"),
+    "Trapezium": ("Trapèze", "Trapez", "Trapecio", "Трапеция", "台形", "梯形", "شبه منحرف", "Trapezium"),
+    "Pulse": ("Pulsation", "Puls", "Pulso", "Пульсация", "脈動", "脉冲", "خفقان", "Puls"),
+    # Winding rules, named under the "Winding Type" title
+    "Winding Odd": ("Impair", "Ungerade", "Impar", "Нечётное", "奇数", "奇数", "فردي", "Oneven"),
+    "Winding Nonzero": ("Non nul", "Ungleich null", "Distinto de cero", "Ненулевое", "非ゼロ", "非零", "غير صفري",
+                        "Niet nul"),
+    "Winding Positive": ("Positif", "Positiv", "Positivo", "Положительное", "正", "正", "موجب", "Positief"),
+    "Winding Negative": ("Négatif", "Negativ", "Negativo", "Отрицательное", "負", "负", "سالب", "Negatief"),
+    "Winding Abs Geq Two": ("Absolu ≥ 2", "Betrag ≥ 2", "Absoluto ≥ 2", "Модуль ≥ 2", "絶対値 2 以上", "绝对值 ≥ 2",
+                            "القيمة المطلقة ≥ 2", "Absoluut ≥ 2"),
+    "Winding Reverse": ("Inversé", "Umgekehrt", "Invertido", "Обратное", "反転", "反向", "معكوس", "Omgekeerd"),
     "Common": ("Commun", "Allgemein", "Común", "Общие", "共通", "通用", "عام", "Algemeen"),
     "Background Color": ("Couleur d'arrière-plan", "Hintergrundfarbe", "Color de fondo", "Цвет фона", "背景色",
                          "背景颜色", "لون الخلفية", "Achtergrondkleur"),
@@ -1236,14 +1346,47 @@ TABLE = {
         "Enter：完成   Shift+Enter：换行   Esc：取消",
         "Enter: تم   Shift+Enter: سطر جديد   Esc: إلغاء",
         "Enter: klaar   Shift+Enter: nieuwe regel   Esc: annuleren"),
+    # Render view: starting OGRE's GL
+    "3D graphics could not be started, so the program cannot run.\nIt needs an X server (or XWayland) with "
+    "OpenGL.\n\n%1": (
+        "Les graphismes 3D n'ont pas pu démarrer, le programme ne peut donc pas fonctionner.\n"
+        "Il a besoin d'un serveur X (ou de XWayland) avec OpenGL.\n\n%1",
+        "Die 3D-Grafik konnte nicht gestartet werden, daher kann das Programm nicht laufen.\n"
+        "Es benötigt einen X-Server (oder XWayland) mit OpenGL.\n\n%1",
+        "No se pudieron iniciar los gráficos 3D, así que el programa no puede ejecutarse.\n"
+        "Necesita un servidor X (o XWayland) con OpenGL.\n\n%1",
+        "Не удалось запустить 3D-графику, поэтому программа не может работать.\n"
+        "Ей нужен X-сервер (или XWayland) с OpenGL.\n\n%1",
+        "3D グラフィックスを開始できなかったため、プログラムを実行できません。\n"
+        "OpenGL を備えた X サーバー (または XWayland) が必要です。\n\n%1",
+        "无法启动 3D 图形，程序无法运行。\n需要带有 OpenGL 的 X 服务器（或 XWayland）。\n\n%1",
+        "تعذّر بدء الرسومات ثلاثية الأبعاد، لذا لا يمكن تشغيل البرنامج.\n"
+        "يحتاج إلى خادم X (أو XWayland) مع OpenGL.\n\n%1",
+        "De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.\n"
+        "Het heeft een X-server (of XWayland) met OpenGL nodig.\n\n%1"),
+}
+
+TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])
+
+# Where one English word means another thing in one class: context -> source
+# -> translations, taking precedence over TABLE in that context.
+CONTEXT_TABLE = {
+    # The direction a distortion bends, not a page's orientation; the fade
+    # style fades in, out or both.
+    "TovraProperty": {
+        "Direction": ("Direction", "Richtung", "Dirección", "Направление", "方向", "方向", "الاتجاه", "Richting"),
+        "Fade": ("Fondu", "Blende", "Fundido", "Затухание", "フェード", "淡入淡出", "التلاشي", "Vervagen"),
+    },
 }
 
 # Markers that must survive translation unchanged: arguments, file patterns, line breaks.
 _KEEP = re.compile(r"%\d+|\*\.\w+|\n")
 
 
-def translate(source, column):
+def translate(source, column, context=None):
     """The table's translation of source for a language column, or None."""
+    if source in CONTEXT_TABLE.get(context, {}):
+        return CONTEXT_TABLE[context][source][column]
     if source in TABLE:
         return TABLE[source][column]
     # Preset names such as "Horizontal, 4x6": translate the parts the table knows.
@@ -1254,7 +1397,8 @@ def translate(source, column):
 
 
 def check_table():
-    for source, row in TABLE.items():
+    rows = list(TABLE.items()) + [item for words in CONTEXT_TABLE.values() for item in words.items()]
+    for source, row in rows:
         if len(row) != len(LANGUAGES):
             sys.exit("wrong number of translations for %r" % source)
         for text in row:
@@ -1283,13 +1427,18 @@ def add_dynamic(root, component):
 
 
 def fill(root, column):
-    for message in root.iter("message"):
-        element = message.find("translation")
-        text = translate(message.findtext("source"), column)
-        element.attrib.pop("type", None)
-        element.text = text
-        if text is None:
-            element.set("type", "unfinished")
+    for context in root.iter("context"):
+        for message in context.iter("message"):
+            fill_message(message, column, context.findtext("name"))
+
+
+def fill_message(message, column, context):
+    element = message.find("translation")
+    text = translate(message.findtext("source"), column, context)
+    element.attrib.pop("type", None)
+    element.text = text
+    if text is None:
+        element.set("type", "unfinished")
 
 
 def write_ts(root, path):

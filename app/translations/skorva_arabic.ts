@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Do you want to replace them?</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Do you want to remove it from the recent file list?</source>
             <translation>الخصائص</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>أنماط الأشكال</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>أنماط النص</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>مكتبة الكائنات</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>الأنماط</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>تحرير الإضاءة</translation>
+            <source>Text Mode</source>
+            <translation>وضع النص</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>الإضاءة %1</translation>
+            <source>Template</source>
+            <translation>القالب</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>الإضاءة</translation>
+            <source>Style</source>
+            <translation>النمط</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>عام</translation>
+            <source>Shape</source>
+            <translation>الشكل</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>انقر لتطبيق نمط الشكل على الكائن المحدد</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>نص</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>انقر لتطبيق نمط النص على الكائن المحدد</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>لون</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>لون الخلفية</translation>
+            <source>Fill</source>
+            <translation>التعبئة</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>الحافة المشطوفة</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>الحد</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>عتامة الكائن</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>التصميم</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>التشويه</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>النوع</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>المحور</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>الاتجاه</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>الشدة</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>ضبط النص</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>الزاوية</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>تدوير الحروف</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>تأثير النص</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>القيمة</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>تحريك حرفًا حرفًا</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>التأخير</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>قاعدة التعبئة</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>تحريك</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>تحريك الإضاءة</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>المدة</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>التوقف</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>أصغر حجم</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>تصغير+تكبير</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>تصغير</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>تكبير+تصغير</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>تكبير</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>ظهور تدريجي</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>ظهور تدريجي+اختفاء تدريجي</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>اختفاء تدريجي</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>اختفاء تدريجي+ظهور تدريجي</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>تدوير</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>تدوير حرفًا حرفًا</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>تأرجح</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>تأرجح حرفًا حرفًا</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>نبض</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>نبض حرفًا حرفًا</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>موجة الحروف X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>موجة الحروف Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>ظهور تدريجي+اختفاء تدريجي </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>آلة كاتبة</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>نبض الحروف</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>الإضاءة</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>تحرير الإضاءة</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>استعادة الافتراضي</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>الإضاءة 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>الزاوية X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>الزاوية Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>الإضاءة 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>الإضاءة 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>Image</source>
             <translation>صورة</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>صندوق السماء</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ديناميكي</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>لا شيء</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>قطاع</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>منحنى خارجي</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>منحنى داخلي</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>قوس</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>انتفاخ</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>غائر</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>راية</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>موجة</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>سمكة</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>جمع</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>شبه منحرف</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>خفقان</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>فردي</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>غير صفري</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>موجب</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>سالب</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>القيمة المطلقة ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>معكوس</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>التلاشي</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>لون الخلفية</translation>
         </message>
         <message>
             <source>Background Image</source>

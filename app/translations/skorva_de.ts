@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Möchten Sie sie ersetzen?</translation>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Eigenschaften</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>Formstile</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>Textstile</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>Objektbibliothek</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>Stile</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>Licht bearbeiten</translation>
+            <source>Text Mode</source>
+            <translation>Textmodus</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>Licht %1</translation>
+            <source>Template</source>
+            <translation>Vorlage</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>Licht</translation>
+            <source>Style</source>
+            <translation>Stil</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Allgemein</translation>
+            <source>Shape</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>Klicken, um den Formstil auf das gewählte Objekt anzuwenden</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>Klicken, um den Textstil auf das gewählte Objekt anzuwenden</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>Farbe</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Hintergrundfarbe</translation>
+            <source>Fill</source>
+            <translation>Füllung</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Fase</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>Kontur</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>Objektdeckkraft</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Gestaltung</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>Verzerrung</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>Achse</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Richtung</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Stärke</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>Textanpassung</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Winkel</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>Buchstabendrehung</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>Texteffekt</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>Buchstabenweise</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Verzögerung</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>Füllregel</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>Animation</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>Lichtanimation</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>Min. Größe</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>Verkleinern+Vergrößern</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>Verkleinern</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>Vergrößern+Verkleinern</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>Vergrößern</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>Einblenden</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>Einblenden+Ausblenden</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>Ausblenden+Einblenden</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Drehen</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>Buchstabenweise drehen</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>Schwingen</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>Buchstabenweise schwingen</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>Pulsschlag</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>Buchstabenweiser Pulsschlag</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>Buchstabenwelle X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>Buchstabenwelle Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>Einblenden+Ausblenden </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>Schreibmaschine</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>Buchstabenpuls</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Licht</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Licht bearbeiten</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>Licht 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Winkel X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Winkel Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>Licht 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>Licht 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
         <message>
             <source>Image</source>
             <translation>Bild</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Sektor</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>Außenbogen</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>Innenbogen</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>Bogen</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>Wölbung</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>Einbuchtung</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>Banner</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Welle</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>Fisch</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Addieren</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>Trapez</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Puls</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>Ungerade</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>Ungleich null</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>Positiv</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>Negativ</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>Betrag ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>Umgekehrt</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Blende</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Hintergrundfarbe</translation>
         </message>
         <message>
             <source>Background Image</source>

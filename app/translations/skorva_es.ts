@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Do you want to replace them?</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Do you want to remove it from the recent file list?</source>
             <translation>Propiedades</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>Estilos de forma</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>Estilos de texto</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>Biblioteca de objetos</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>Estilos</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>Editar luz</translation>
+            <source>Text Mode</source>
+            <translation>Modo de texto</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>Luz %1</translation>
+            <source>Template</source>
+            <translation>Plantilla</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>Luz</translation>
+            <source>Style</source>
+            <translation>Estilo</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Común</translation>
+            <source>Shape</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>Haga clic para aplicar el estilo de forma al objeto seleccionado</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>Haga clic para aplicar el estilo de texto al objeto seleccionado</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>Color</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Color de fondo</translation>
+            <source>Fill</source>
+            <translation>Relleno</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Bisel</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>Contorno</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>Opacidad del objeto</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Diseño</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>Distorsión</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>Eje</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Dirección</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensidad</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>Ajuste del texto</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Ángulo</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>Rotación de letras</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>Efecto de texto</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>Animar letra por letra</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Retardo</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>Regla de relleno</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>Animación</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>Animación de la luz</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Duración</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>Tamaño mín.</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>Reducir+Ampliar</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>Reducir</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>Ampliar+Reducir</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>Ampliar</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>Aparecer</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>Aparecer+Desaparecer</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>Desaparecer</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>Desaparecer+Aparecer</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotar</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>Rotar letra por letra</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>Balanceo</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>Balanceo letra por letra</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>Latido</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>Latido letra por letra</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>Onda de letras X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>Onda de letras Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>Aparecer+Desaparecer </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>Máquina de escribir</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>Pulso de letras</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Luz</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Editar luz</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>Luz 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Ángulo X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Ángulo Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>Luz 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>Luz 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>Image</source>
             <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámico</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Sector</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>Curva exterior</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>Curva interior</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>Arco</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>Abombado</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>Hundido</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>Banderola</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Onda</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>Pez</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Sumar</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>Trapecio</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Pulso</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>Impar</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>Distinto de cero</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>Positivo</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>Negativo</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>Absoluto ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>Invertido</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Fundido</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Común</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Color de fondo</translation>
         </message>
         <message>
             <source>Background Image</source>

@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Voulez-vous les remplacer ?</translation>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Propriétés</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>Styles de forme</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>Styles de texte</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>Bibliothèque d'objets</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>Styles</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>Modifier l'éclairage</translation>
+            <source>Text Mode</source>
+            <translation>Mode texte</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>Lumière %1</translation>
+            <source>Template</source>
+            <translation>Modèle</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>Éclairage</translation>
+            <source>Style</source>
+            <translation>Style</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Commun</translation>
+            <source>Shape</source>
+            <translation>Forme</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>Cliquez pour appliquer le style de forme à l'objet sélectionné</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>Cliquez pour appliquer le style de texte à l'objet sélectionné</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>Couleur</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Couleur d'arrière-plan</translation>
+            <source>Fill</source>
+            <translation>Face</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Biseau</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>Contour</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>Opacité de l'objet</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Conception</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>Déformation</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>Axe</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>Ajustement du texte</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>Rotation des lettres</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>Effet de texte</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>Animer lettre par lettre</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Délai</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>Règle de remplissage</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>Animation</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>Animation de l'éclairage</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>Taille min.</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>Réduire+Agrandir</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>Agrandir+Réduire</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>Fondu entrant</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>Entrant+Sortant</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>Fondu sortant</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>Sortant+Entrant</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>Rotation lettre par lettre</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>Balancement</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>Balancement lettre par lettre</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>Battement</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>Battement lettre par lettre</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>Vague des lettres X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>Vague des lettres Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>Entrant+Sortant </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>Machine à écrire</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>Pulsation des lettres</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Éclairage</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Modifier l'éclairage</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Rétablir par défaut</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>Lumière 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Angle X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Angle Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>Lumière 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>Lumière 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
         <message>
             <source>Image</source>
             <translation>Image</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Secteur</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>Courbe extérieure</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>Courbe intérieure</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>Arche</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>Gonflement</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>Creux</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>Bannière</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Vague</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>Poisson</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Addition</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>Trapèze</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Pulsation</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>Impair</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>Non nul</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>Positif</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>Négatif</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>Absolu ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>Inversé</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Fondu</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Commun</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Couleur d'arrière-plan</translation>
         </message>
         <message>
             <source>Background Image</source>

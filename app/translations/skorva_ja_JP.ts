@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Do you want to replace them?</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Do you want to remove it from the recent file list?</source>
             <translation>プロパティ</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>図形のスタイル</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>テキストのスタイル</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>オブジェクトライブラリ</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>スタイル</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>ライトの編集</translation>
+            <source>Text Mode</source>
+            <translation>テキストモード</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>ライト %1</translation>
+            <source>Template</source>
+            <translation>ひな形</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>ライト</translation>
+            <source>Style</source>
+            <translation>スタイル</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>共通</translation>
+            <source>Shape</source>
+            <translation>図形</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>クリックすると選択したオブジェクトに図形のスタイルを適用します</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>クリックすると選択したオブジェクトにテキストのスタイルを適用します</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>色</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景色</translation>
+            <source>Fill</source>
+            <translation>塗り</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>面取り</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>輪郭</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>オブジェクトの不透明度</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>デザイン</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>変形</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>種類</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>軸</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>強さ</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>テキストの調整</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>角度</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>文字の回転</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>テキスト効果</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>文字ごとにアニメーション</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>遅延</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>塗りつぶし規則</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>アニメ</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>ライトのアニメーション</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>長さ</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>休止</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>最小サイズ</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>縮小+拡大</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>縮小</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>拡大+縮小</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>拡大</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>フェードイン</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>フェードイン+フェードアウト</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>フェードアウト</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>フェードアウト+フェードイン</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>文字ごとに回転</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>スイング</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>文字ごとにスイング</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>ビート</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>文字ごとにビート</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>文字の波 X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>文字の波 Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>フェードイン+フェードアウト </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>タイプライター</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>文字の脈動</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>ライト</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>ライトの編集</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>既定に戻す</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>ライト 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>角度 X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>角度 Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>ライト 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>ライト 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>Image</source>
             <translation>画像</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>スカイボックス</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ダイナミック</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>扇形</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>外側の曲線</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>内側の曲線</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>アーチ</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>膨らみ</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>へこみ</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>旗</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>波</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>魚</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>加算</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>台形</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>脈動</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>奇数</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>非ゼロ</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>正</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>負</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>絶対値 2 以上</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>反転</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>フェード</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>共通</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>背景色</translation>
         </message>
         <message>
             <source>Background Image</source>

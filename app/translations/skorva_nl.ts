@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Wilt u ze vervangen?</translation>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Eigenschappen</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>Vormstijlen</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>Tekststijlen</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>Objectbibliotheek</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>Stijlen</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>Licht bewerken</translation>
+            <source>Text Mode</source>
+            <translation>Tekstmodus</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>Licht %1</translation>
+            <source>Template</source>
+            <translation>Sjabloon</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>Licht</translation>
+            <source>Style</source>
+            <translation>Stijl</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Algemeen</translation>
+            <source>Shape</source>
+            <translation>Vorm</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>Klik om de vormstijl op het geselecteerde object toe te passen</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>Klik om de tekststijl op het geselecteerde object toe te passen</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>Kleur</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Achtergrondkleur</translation>
+            <source>Fill</source>
+            <translation>Vlak</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Afschuining</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>Contour</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>Objectdekking</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Ontwerp</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>Vervorming</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>As</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Richting</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Sterkte</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>Tekstaanpassing</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Hoek</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>Letterrotatie</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>Teksteffect</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Waarde</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>Per letter animeren</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Vertraging</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>Vulregel</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>Animatie</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>Lichtanimatie</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Duur</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pauze</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>Min. grootte</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>Verkleinen+Vergroten</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>Verkleinen</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>Vergroten+Verkleinen</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>Vergroten</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>Infaden</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>Infaden+Uitfaden</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>Uitfaden</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>Uitfaden+Infaden</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Draaien</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>Per letter draaien</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>Slingeren</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>Per letter slingeren</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>Kloppen</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>Per letter kloppen</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>Lettergolf X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>Lettergolf Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>Infaden+Uitfaden </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>Schrijfmachine</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>Letterpuls</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Licht</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Licht bewerken</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Standaard herstellen</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>Licht 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Hoek X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Hoek Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>Licht 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>Licht 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
         <message>
             <source>Image</source>
             <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Sector</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>Buitenboog</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>Binnenboog</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>Boog</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>Bolling</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>Holling</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>Vaandel</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Golf</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>Vis</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Optellen</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>Trapezium</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Puls</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>Oneven</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>Niet nul</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>Positief</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>Negatief</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>Absoluut ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>Omgekeerd</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Vervagen</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Achtergrondkleur</translation>
         </message>
         <message>
             <source>Background Image</source>

@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Do you want to replace them?</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Do you want to remove it from the recent file list?</source>
             <translation>Свойства</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>Стили фигур</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>Стили текста</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>Библиотека объектов</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>Стили</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>Настроить свет</translation>
+            <source>Text Mode</source>
+            <translation>Режим текста</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>Свет %1</translation>
+            <source>Template</source>
+            <translation>Шаблон</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>Свет</translation>
+            <source>Style</source>
+            <translation>Стиль</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Общие</translation>
+            <source>Shape</source>
+            <translation>Фигура</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>Щёлкните, чтобы применить стиль фигуры к выбранному объекту</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Текст</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>Щёлкните, чтобы применить стиль текста к выбранному объекту</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>Цвет</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Цвет фона</translation>
+            <source>Fill</source>
+            <translation>Заливка</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Фаска</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>Контур</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>Непрозрачность объекта</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Оформление</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>Искажение</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>Ось</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Направление</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Сила</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>Положение текста</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Угол</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>Поворот букв</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>Эффект текста</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Значение</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>По буквам</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Задержка</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>Правило заливки</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>Анимация</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>Анимация света</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Пауза</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>Мин. размер</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>Сжать+Увеличить</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>Сжать</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>Увеличить+Сжать</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>Увеличить</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>Появление</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>Появление+Исчезание</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>Исчезание</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>Исчезание+Появление</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Поворот</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>Вращение по буквам</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>Качание</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>Качание по буквам</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>Биение</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>Биение по буквам</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>Волна букв X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>Волна букв Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>Появление+Исчезание </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>Пишущая машинка</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>Пульсация букв</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Свет</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>Настроить свет</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Сбросить</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>Свет 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Угол X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Угол Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>Свет 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>Свет 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>Image</source>
             <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Скайбокс</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Динамический</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>Сектор</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>Внешняя дуга</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>Внутренняя дуга</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>Арка</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>Выпуклость</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>Вогнутость</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>Флаг</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>Волна</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>Рыба</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Сложение</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>Трапеция</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>Пульсация</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>Нечётное</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>Ненулевое</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>Положительное</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>Отрицательное</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>Модуль ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>Обратное</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>Затухание</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Общие</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>Цвет фона</translation>
         </message>
         <message>
             <source>Background Image</source>

@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Open Output Folder</source>
@@ -444,7 +444,7 @@ Do you want to replace them?</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Text</source>
@@ -917,44 +917,276 @@ Do you want to remove it from the recent file list?</source>
             <translation>属性</translation>
         </message>
         <message>
-            <source>Shape Styles</source>
-            <translation>形状样式</translation>
-        </message>
-        <message>
-            <source>Text Styles</source>
-            <translation>文本样式</translation>
-        </message>
-        <message>
-            <source>Object Library</source>
-            <translation>对象库</translation>
-        </message>
-        <message>
             <source>Styles</source>
             <translation>样式</translation>
         </message>
         <message>
-            <source>Edit Light</source>
-            <translation>编辑灯光</translation>
+            <source>Text Mode</source>
+            <translation>文本模式</translation>
         </message>
         <message>
-            <source>Light %1</source>
-            <translation>灯光 %1</translation>
+            <source>Template</source>
+            <translation>模板</translation>
         </message>
         <message>
-            <source>Light</source>
-            <translation>灯光</translation>
+            <source>Style</source>
+            <translation>样式</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>通用</translation>
+            <source>Shape</source>
+            <translation>形状</translation>
+        </message>
+        <message>
+            <source>Click set shape style of select node</source>
+            <translation>单击可将形状样式应用到所选对象</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>Click set text style of select node</source>
+            <translation>单击可将文本样式应用到所选对象</translation>
         </message>
         <message>
             <source>Color</source>
             <translation>颜色</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景颜色</translation>
+            <source>Fill</source>
+            <translation>填充</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>倒角</translation>
+        </message>
+        <message>
+            <source>Text Stroke</source>
+            <translation>轮廓</translation>
+        </message>
+        <message>
+            <source>Node Alpha</source>
+            <translation>对象不透明度</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>设计</translation>
+        </message>
+        <message>
+            <source>Distort</source>
+            <translation>变形</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>轴</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>强度</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Text Adjustment</source>
+            <translation>文本调整</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>角度</translation>
+        </message>
+        <message>
+            <source>Letter Rotate</source>
+            <translation>字母旋转</translation>
+        </message>
+        <message>
+            <source>Text Effect</source>
+            <translation>文本效果</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>值</translation>
+        </message>
+        <message>
+            <source>Animate By Letter</source>
+            <translation>逐字动画</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延迟</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Winding Type</source>
+            <translation>填充规则</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>Animation</source>
+            <translation>动画</translation>
+        </message>
+        <message>
+            <source>Light Animation</source>
+            <translation>灯光动画</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>时长</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>°</source>
+            <translation>°</translation>
+        </message>
+        <message>
+            <source>Min Size</source>
+            <translation>最小尺寸</translation>
+        </message>
+        <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
+            <source>Shrink+Increase</source>
+            <translation>缩小+放大</translation>
+        </message>
+        <message>
+            <source>Shrink</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>Increase+Shrink</source>
+            <translation>放大+缩小</translation>
+        </message>
+        <message>
+            <source>Increase</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>Fade In</source>
+            <translation>淡入</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out</source>
+            <translation>淡入+淡出</translation>
+        </message>
+        <message>
+            <source>Fade Out</source>
+            <translation>淡出</translation>
+        </message>
+        <message>
+            <source>Fade Out+Fade In</source>
+            <translation>淡出+淡入</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Rotate By Letter</source>
+            <translation>逐字旋转</translation>
+        </message>
+        <message>
+            <source>Swing</source>
+            <translation>摆动</translation>
+        </message>
+        <message>
+            <source>Swing By Letter</source>
+            <translation>逐字摆动</translation>
+        </message>
+        <message>
+            <source>Beat</source>
+            <translation>跳动</translation>
+        </message>
+        <message>
+            <source>Beat By Letter</source>
+            <translation>逐字跳动</translation>
+        </message>
+        <message>
+            <source>Wave Letter X</source>
+            <translation>字母波浪 X</translation>
+        </message>
+        <message>
+            <source>Wave Letter Y</source>
+            <translation>字母波浪 Y</translation>
+        </message>
+        <message>
+            <source>Fade In+Fade Out </source>
+            <translation>淡入+淡出 </translation>
+        </message>
+        <message>
+            <source>Typewriter</source>
+            <translation>打字机</translation>
+        </message>
+        <message>
+            <source>Letter Pulse</source>
+            <translation>字母脉冲</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>灯光</translation>
+        </message>
+        <message>
+            <source>Edit Light</source>
+            <translation>编辑灯光</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>恢复默认</translation>
+        </message>
+        <message>
+            <source>Light1</source>
+            <translation>灯光 1</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>角度 X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>角度 Y</translation>
+        </message>
+        <message>
+            <source>Light2</source>
+            <translation>灯光 2</translation>
+        </message>
+        <message>
+            <source>Light3</source>
+            <translation>灯光 3</translation>
         </message>
         <message>
             <source>Gradient</source>
@@ -963,6 +1195,102 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>Image</source>
             <translation>图像</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>天空盒</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>动态</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Sector</source>
+            <translation>扇形</translation>
+        </message>
+        <message>
+            <source>Outer Curve</source>
+            <translation>外弧</translation>
+        </message>
+        <message>
+            <source>Inner Curve</source>
+            <translation>内弧</translation>
+        </message>
+        <message>
+            <source>Arch</source>
+            <translation>拱形</translation>
+        </message>
+        <message>
+            <source>Heave</source>
+            <translation>凸起</translation>
+        </message>
+        <message>
+            <source>Sunken</source>
+            <translation>凹陷</translation>
+        </message>
+        <message>
+            <source>Banner</source>
+            <translation>旗帜</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>波浪</translation>
+        </message>
+        <message>
+            <source>Fish</source>
+            <translation>鱼形</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>相加</translation>
+        </message>
+        <message>
+            <source>Trapezium</source>
+            <translation>梯形</translation>
+        </message>
+        <message>
+            <source>Pulse</source>
+            <translation>脉冲</translation>
+        </message>
+        <message>
+            <source>Winding Odd</source>
+            <translation>奇数</translation>
+        </message>
+        <message>
+            <source>Winding Nonzero</source>
+            <translation>非零</translation>
+        </message>
+        <message>
+            <source>Winding Positive</source>
+            <translation>正</translation>
+        </message>
+        <message>
+            <source>Winding Negative</source>
+            <translation>负</translation>
+        </message>
+        <message>
+            <source>Winding Abs Geq Two</source>
+            <translation>绝对值 ≥ 2</translation>
+        </message>
+        <message>
+            <source>Winding Reverse</source>
+            <translation>反向</translation>
+        </message>
+        <message>
+            <source>Fade</source>
+            <translation>淡入淡出</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>通用</translation>
+        </message>
+        <message>
+            <source>Background Color</source>
+            <translation>背景颜色</translation>
         </message>
         <message>
             <source>Background Image</source>

@@ -335,7 +335,7 @@ QMap<QString, QString> NuvSlide::shownTargetValues(int type) const
         values.insert("spec_clr", colourText(light->m_specular));
     } else {
         for (const QString& key : kSceneKeys)
-            values.unite(NuvKeyFrameAnimation::shownNodeValues(m_pRoot, key));
+            values.insert(NuvKeyFrameAnimation::shownNodeValues(m_pRoot, key));
     }
     return values;
 }

@@ -139,6 +139,19 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>تعذّر بدء الرسومات ثلاثية الأبعاد، لذا لا يمكن تشغيل البرنامج.
+يحتاج إلى خادم X (أو XWayland) مع OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>

@@ -139,6 +139,19 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>No se pudieron iniciar los gráficos 3D, así que el programa no puede ejecutarse.
+Necesita un servidor X (o XWayland) con OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>

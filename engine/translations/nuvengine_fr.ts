@@ -139,6 +139,19 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>Les graphismes 3D n'ont pas pu démarrer, le programme ne peut donc pas fonctionner.
+Il a besoin d'un serveur X (ou de XWayland) avec OpenGL.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>

@@ -139,6 +139,19 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>3D グラフィックスを開始できなかったため、プログラムを実行できません。
+OpenGL を備えた X サーバー (または XWayland) が必要です。
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>

@@ -139,6 +139,19 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.
+Het heeft een X-server (of XWayland) met OpenGL nodig.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>

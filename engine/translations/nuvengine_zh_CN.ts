@@ -139,6 +139,19 @@
         </message>
     </context>
     <context>
+        <name>NuvOgreContext</name>
+        <message>
+            <source>3D graphics could not be started, so the program cannot run.
+It needs an X server (or XWayland) with OpenGL.
+
+%1</source>
+            <translation>无法启动 3D 图形，程序无法运行。
+需要带有 OpenGL 的 X 服务器（或 XWayland）。
+
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPresentation</name>
         <message>
             <source>Untitled</source>

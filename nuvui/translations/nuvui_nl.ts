@@ -163,7 +163,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Transform</source>
@@ -1103,7 +1103,7 @@ Wilt u het vervangen?</translation>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Media</source>
@@ -1212,7 +1212,7 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Animation</source>
@@ -1380,7 +1380,7 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
         <message>
             <source>R</source>
-            <translation type="unfinished" />
+            <translation>R</translation>
         </message>
         <message>
             <source>Scale</source>
@@ -1445,7 +1445,7 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
         <message>
             <source>R</source>
-            <translation type="unfinished" />
+            <translation>R</translation>
         </message>
         <message>
             <source>Template</source>

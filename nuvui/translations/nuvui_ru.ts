@@ -163,7 +163,7 @@
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Transform</source>
@@ -1103,7 +1103,7 @@ Do you want to replace it?</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Media</source>
@@ -1212,7 +1212,7 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>...</source>
-            <translation type="unfinished" />
+            <translation>...</translation>
         </message>
         <message>
             <source>Animation</source>
@@ -1380,7 +1380,7 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>R</source>
-            <translation type="unfinished" />
+            <translation>R</translation>
         </message>
         <message>
             <source>Scale</source>
@@ -1445,7 +1445,7 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
         <message>
             <source>R</source>
-            <translation type="unfinished" />
+            <translation>R</translation>
         </message>
         <message>
             <source>Template</source>

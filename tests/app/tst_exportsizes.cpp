@@ -171,10 +171,10 @@ void TestExportSizes::followTheDocument_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("video"); // even height, width a multiple of 4
 
-    QTest::newRow("1280x720 in a wide window") << QSize(1280, 720) << QSize(1500, 560) << QSize(1280, 720);
+    QTest::newRow("1280x720 in a wide window") << QSize(1280, 720) << QSize(2000, 850) << QSize(1280, 720);
     QTest::newRow("1280x720 in a tall window") << QSize(1280, 720) << QSize(760, 900) << QSize(1280, 720);
     QTest::newRow("321x241 in a large window") << QSize(321, 241) << QSize(1400, 1000) << QSize(320, 240);
-    QTest::newRow("portrait 480x640 in a wide window") << QSize(480, 640) << QSize(1200, 700) << QSize(480, 640);
+    QTest::newRow("portrait 480x640 in a wide window") << QSize(480, 640) << QSize(1200, 900) << QSize(480, 640);
 }
 
 void TestExportSizes::followTheDocument()
@@ -209,8 +209,8 @@ void TestExportSizes::followTheDocument()
 // reopening a recent file.
 void TestExportSizes::statusBarAfterEveryChange()
 {
-    m_window->resize(1300, 620);
-    QTRY_COMPARE(m_window->size(), QSize(1300, 620));
+    m_window->resize(1300, 900);
+    QTRY_COMPARE(m_window->size(), QSize(1300, 900));
     auto shown = [this] { return m_window->m_pStatusbar->sizeText(); };
 
     QMap<QString, QString> none;

@@ -6,6 +6,7 @@
 #include "nuvtestenv.h"
 
 #include "kvtlanguage.h"
+#include "tovraproperty.h"
 
 #include "nuvcolorpicker.h"
 #include "nuvresolutionsetup.h"
@@ -19,18 +20,30 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTranslator>
 
 namespace {
 
-// What cannot be read in a shown form, one line per fault.
-QStringList unreadableTexts(QWidget* form)
+// Whether a widget lies inside one of the given editors.
+bool insideAny(const QWidget* widget, const QList<QWidget*>& editors)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (editors.contains(const_cast<QWidget*>(w)))
+            return true;
+    return false;
+}
+
+// What cannot be read in a shown form, one line per fault. Texts inside the
+// given hosted editors are the editors' own and not judged here.
+QStringList unreadableTexts(QWidget* form, const QList<QWidget*>& hosted = {})
 {
     QStringList faults;
     const auto name = [](const QWidget* w) { return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(); };
     for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(form) || label->text().isEmpty())
+        if (!label->isVisibleTo(form) || label->text().isEmpty() || insideAny(label, hosted))
             continue;
         const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
                                             : label->width() >= label->minimumSizeHint().width();
@@ -41,7 +54,11 @@ QStringList unreadableTexts(QWidget* form)
                           .arg(label->height());
     }
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(form) || button->text().isEmpty())
+        if (!button->isVisibleTo(form) || button->text().isEmpty() || insideAny(button, hosted))
+            continue;
+        // A tool button that shows its icon alone draws no text.
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             continue;
         // Check and radio boxes need their indicator too; push buttons only
         // the text (and icon) inside their frame.
@@ -53,7 +70,7 @@ QStringList unreadableTexts(QWidget* form)
             faults << QString("button %1 \"%2\" is cut").arg(name(button), button->text());
     }
     for (QGroupBox* group : form->findChildren<QGroupBox*>()) {
-        if (!group->isVisibleTo(form) || group->title().isEmpty())
+        if (!group->isVisibleTo(form) || group->title().isEmpty() || insideAny(group, hosted))
             continue;
         const int titleWidth = group->fontMetrics().horizontalAdvance(group->title());
         if (group->width() < titleWidth + 8)
@@ -103,7 +120,8 @@ void TestFormLayouts::textsReadable_data()
     const QStringList languages{"", "english", "french", "japanese", "chinese", "german", "spanish", "russian",
                                 "arabic", "dutch"};
     for (int language = 1; language < languages.size(); ++language)
-        for (const char* form : {"render size", "package", "colour picker"})
+        for (const char* form : {"render size", "package", "colour picker", "properties 0", "properties 1",
+                                 "properties 2", "properties 3", "properties 4", "properties 5", "properties 6"})
             QTest::addRow("%s, %s", qPrintable(languages[language]), form) << language << QString(form);
 }
 
@@ -117,12 +135,21 @@ void TestFormLayouts::textsReadable()
     NuvAttribute size;
     size.setAttrValue("size", "1920:1080:Pixel:72:Pixel/Inch:1");
     std::unique_ptr<QWidget> shown;
+    QList<QWidget*> hosted;
     if (form == "render size")
         shown.reset(new NuvResolutionSetup(&size, false));
     else if (form == "package")
         shown.reset(new NuvSaveasPackage(0, true));
-    else
+    else if (form == "colour picker")
         shown.reset(new NuvColorPicker(nullptr));
+    else {
+        // One page of the property panel, at the panel's fixed width.
+        shown.reset(new TovraProperty(nullptr));
+        shown->findChild<QTabWidget*>("toolBox")->setCurrentIndex(form.back().digitValue());
+        for (const char* editor : {"colorpicker", "wnd_bevel", "wndTranslate", "wnd_shapetype",
+                                   "wnd_shapeproperty", "widget_effect2"})
+            hosted << shown->findChild<QWidget*>(editor);
+    }
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QCoreApplication::processEvents();
@@ -130,7 +157,7 @@ void TestFormLayouts::textsReadable()
     const QString folder = qEnvironmentVariable("NUV_SHOT_DIR");
     if (!folder.isEmpty())
         shown->grab().save(QString("%1/%2.png").arg(folder, QString(QTest::currentDataTag()).replace(", ", "-")));
-    const QStringList faults = unreadableTexts(shown.get());
+    const QStringList faults = unreadableTexts(shown.get(), hosted);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

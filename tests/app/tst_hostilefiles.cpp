@@ -105,11 +105,12 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     for (QListWidget* list : {w.m_pTemplate->ui->listText, w.m_pTemplate->ui->listLogo})
         for (int i = 0; i < list->count(); ++i)
             QVERIFY(!list->item(i)->data(Qt::UserRole).toString().isEmpty());
-    QCOMPARE(w.m_pProperty->m_pShapeStyles->count(), 0);
-    QCOMPARE(w.m_pProperty->m_pTextStyles->count(), 0);
+    QCOMPARE(nuvtest::formWidget<QListWidget>(*w.m_pProperty, "listShapeStyle")->count(), 0);
+    QCOMPARE(nuvtest::formWidget<QListWidget>(*w.m_pProperty, "listTextStyle")->count(), 0);
     int templates = 0;
-    for (int t = 0; t < w.m_pProperty->m_pObjectLibrary->count(); ++t)
-        templates += qobject_cast<QListWidget*>(w.m_pProperty->m_pObjectLibrary->widget(t))->count();
+    const auto* library = nuvtest::formWidget<QTabWidget>(*w.m_pProperty, "tabNodeTemplate");
+    for (int t = 0; t < library->count(); ++t)
+        templates += qobject_cast<QListWidget*>(library->widget(t))->count();
     QCOMPARE(templates, 0);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();

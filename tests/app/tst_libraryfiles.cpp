@@ -184,7 +184,7 @@ void TestLibraryFiles::roundTrip()
         QCOMPARE(define.firstChildElement("textelement").attribute("font"), kFont);
         QCOMPARE(top.attribute("node"), node->getNodeXml(true));
         // The library shows it at once.
-        const QTabWidget* library = w->m_pProperty->m_pObjectLibrary;
+        const auto* library = nuvtest::formWidget<QTabWidget>(*w->m_pProperty, "tabNodeTemplate");
         QCOMPARE(library->count(), 1);
         const auto* list = qobject_cast<QListWidget*>(library->widget(0));
         QVERIFY(list);
@@ -225,7 +225,7 @@ void TestLibraryFiles::panelReadsStyles()
     g_answer = file2LocalPath("cjk.textstyle", "/media/styles");
     w->on_actionSaveTextStyle_triggered();
     w->m_pProperty->loadTextStyle();
-    const QListWidget* list = w->m_pProperty->m_pTextStyles;
+    const auto* list = nuvtest::formWidget<QListWidget>(*w->m_pProperty, "listTextStyle");
     const QList<QListWidgetItem*> items = list->findItems("", Qt::MatchContains);
     const auto item = std::find_if(items.begin(), items.end(),
                                    [](QListWidgetItem* i) { return i->toolTip() == "cjk"; });

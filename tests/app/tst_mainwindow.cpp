@@ -316,13 +316,14 @@ void TestMainWindow::escapeLeavesLightEditing()
     TovraMain w(nullptr);
     w.show();
     NuvManipulator* m = w.m_pOgreWidget->m_pManipulator;
-    w.m_pProperty->m_pEditLight->setChecked(true);
+    auto* editLight = nuvtest::formWidget<QPushButton>(*w.m_pProperty, "btn_EditLight");
+    editLight->click();
     QVERIFY(m->m_bEditLight);
     m->setAddNodeMode("<node/>", "");
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(static_cast<QObject&>(w).event(&esc));
     QVERIFY(!m->m_bEditLight);
-    QVERIFY(!w.m_pProperty->m_pEditLight->isChecked());
+    QVERIFY(!editLight->isChecked());
     QVERIFY(!m->isAddNodeMode());
     QVERIFY(w.m_pToolbox->m_pSelect->isChecked());
 }

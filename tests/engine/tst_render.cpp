@@ -4,14 +4,19 @@
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
+#include "nuvnodemeshes.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvtextelement.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -96,24 +101,39 @@ double differingShare(const QImage& a, const QImage& b)
     return double(differing) / (a.width() * a.height());
 }
 
-// The lighting of a face with the given world normal seen from the default
-// camera: 0.3 ambient, plus per light diffuse·max(0, n·L)·0.8 and
-// specular·max(0, n·H)^20·0.3, with L = (sinθ·cosφ, cosθ, sinθ·sinφ).
-double lighting(NuvPresentation& doc, const Ogre::Vector3& normal)
+// A shape node: a width x height box extruded by depth, turned by Euler
+// degrees, with the given style attributes on its shape element.
+QString shapeNode(const QString& shapeAttrs, const QString& rotate = "0,0,0", const QString& size = "40,30,6",
+                  const QString& nodeAttrs = QString())
 {
-    const Ogre::Vector3 view(0, 0, 1);
-    double lit = 0.3;
-    for (NuvLightNode* light : doc.m_lights) {
-        if (!light->m_bEnabled)
-            continue;
-        const double phi = qDegreesToRadians(double(light->m_fAngleX)), theta = qDegreesToRadians(double(light->m_fAngleY));
-        const Ogre::Vector3 l(float(std::sin(theta) * std::cos(phi)), float(std::cos(theta)),
-                              float(std::sin(theta) * std::sin(phi)));
-        const Ogre::Vector3 h = (l + view).normalisedCopy();
-        lit += light->m_diffuse.redF() * qMax(0.0f, normal.dotProduct(l)) * 0.8 +
-               light->m_specular.redF() * std::pow(qMax(0.0f, normal.dotProduct(h)), 20) * 0.3;
-    }
-    return lit;
+    const QStringList wh = size.split(',');
+    return QString("<node nodeid='3' type='basenode' width='%1' height='%2' depth='%3' use_euler='1' rotate='%4' "
+                   "animatestyle='0' %5><shapeelement %6/></node>")
+        .arg(wh[0], wh[1], wh[2], rotate, nodeAttrs, shapeAttrs);
+}
+
+// Pixels whose colour is not the background's (alpha > 0 on a transparent one).
+int drawnPixels(const QImage& image, QRect* box = nullptr)
+{
+    const Census c = census(image, [](QRgb p) { return qAlpha(p) > 0; });
+    if (box)
+        *box = c.box;
+    return c.count;
+}
+
+// The mean of a channel over the pixels that pass a test.
+template <typename Test>
+double meanOf(const QImage& image, Test test, int (*channel)(QRgb))
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y))) {
+                sum += channel(image.pixel(x, y));
+                ++n;
+            }
+    return n ? sum / n : 0;
 }
 
 void writeImage(const QString& mediaPath, const QImage& image)
@@ -146,10 +166,24 @@ class TestRender : public QObject
 private slots:
     void initTestCase();
     void redTextOnWhite();
-    void sidesShadedByLights();
+    void facesTakeFillColourLitByLights_data();
+    void facesTakeFillColourLitByLights();
+    void wallsFacingKeyLightAreBrighter_data();
+    void wallsFacingKeyLightAreBrighter();
+    void roundBevelShowsHighlightBand();
+    void sphereIsRoundFromEveryAngle_data();
+    void sphereIsRoundFromEveryAngle();
+    void styleAttributeChangesPicture_data();
+    void styleAttributeChangesPicture();
+    void textureAnimationFollowsSlideTime();
+    void reflectionShowsFainterMirroredCopy();
+    void meshesRebuiltOnlyForGeometryEdits();
+    void pickingHitsMeshesNearestFirst_data();
+    void pickingHitsMeshesNearestFirst();
     void sameInputsSamePixels();
     void transparentBackground();
     void tilesMatchWholeRender();
+    void largeAreaTilesDifferOnlyAtFewEdgeSamples();
     void exportSize_data();
     void exportSize();
     void exportFrameMatchesRender_data();
@@ -168,6 +202,8 @@ private slots:
     void stampHoldsSlideTime();
     void viewerKeepsDocumentAspect_data();
     void viewerKeepsDocumentAspect();
+    void rendersOnce();
+    void withoutDisplaySaysSoAndEnds();
 };
 
 void TestRender::initTestCase()
@@ -214,46 +250,300 @@ void TestRender::redTextOnWhite()
     QVERIFY(gap);
 }
 
-void TestRender::sidesShadedByLights()
+void TestRender::facesTakeFillColourLitByLights_data()
 {
-    Scene s(documentXml(textNode("Hi", "type='1' depth='6' fillcolor='1,0,0' bevelcolor='0,0,1'",
-                                 "animatestyle='0' use_euler='1' rotate='0,30,0'")));
+    QTest::addColumn<QVector<bool>>("enabled");
+    QTest::addColumn<QColor>("keyColour");
+    QTest::addColumn<QColor>("expected");
+
+    // A face towards the camera, fill (1, 0.5, 0.25): 0.3 ambient, plus 0.8
+    // of each light's colour times the cosine to it: 0.5 for the key light
+    // (upper left front), 0.24 for the second (lower right), none for the
+    // third (behind).
+    auto lit = [](double r, double g, double b) {
+        return QColor(qRound(255 * r), qRound(255 * 0.5 * g), qRound(255 * 0.25 * b));
+    };
+    const double all = 0.3 + 0.8 * (0.5 + 0.242);
+    QTest::newRow("three lights") << QVector<bool>{true, true, true} << QColor(Qt::white) << lit(all, all, all);
+    QTest::newRow("key light alone") << QVector<bool>{true, false, false} << QColor(Qt::white)
+                                     << lit(0.7, 0.7, 0.7);
+    QTest::newRow("lights off") << QVector<bool>{false, false, false} << QColor(Qt::white) << lit(0.3, 0.3, 0.3);
+    QTest::newRow("red key light") << QVector<bool>{true, false, false} << QColor(Qt::red) << lit(0.7, 0.3, 0.3);
+}
+
+void TestRender::facesTakeFillColourLitByLights()
+{
+    QFETCH(QVector<bool>, enabled);
+    QFETCH(QColor, keyColour);
+    QFETCH(QColor, expected);
+
+    Scene s(documentXml(shapeNode("fillcolor='1,0.5,0.25' bevelcolor='0,0,1'")));
     QVERIFY(s.loaded);
+    for (int i = 0; i < 3; ++i)
+        s.doc.m_lights[i]->m_bEnabled = enabled[i];
+    s.doc.m_lights[0]->m_diffuse = keyColour;
+    const QImage image = s.render();
+    // The face fills the middle of the view; a highlight adds a little.
+    for (const QPoint& at : {QPoint(320, 180), QPoint(290, 160), QPoint(350, 200)}) {
+        const QRgb p = image.pixel(at);
+        QVERIFY2(qRed(p) >= expected.red() - 2 && qRed(p) <= expected.red() + 6 && qGreen(p) >= expected.green() - 2 &&
+                     qGreen(p) <= expected.green() + 6 && qBlue(p) >= expected.blue() - 2 &&
+                     qBlue(p) <= expected.blue() + 6,
+                 qPrintable(QString("%1,%2,%3 where %4,%5,%6 was expected")
+                                .arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p))
+                                .arg(expected.red()).arg(expected.green()).arg(expected.blue())));
+    }
+}
+
+void TestRender::wallsFacingKeyLightAreBrighter_data()
+{
+    QTest::addColumn<float>("keyAngleX");
+    QTest::addColumn<QString>("brighterTurn");
+
+    // Turned 30° one way the walls on the left show, the other way those on
+    // the right; the key light alone lights the scene.
+    QTest::newRow("key light on the left") << 135.0f << "0,30,0";
+    QTest::newRow("key light on the right") << 45.0f << "0,-30,0";
+}
+
+void TestRender::wallsFacingKeyLightAreBrighter()
+{
+    QFETCH(float, keyAngleX);
+    QFETCH(QString, brighterTurn);
+
+    // Red faces, white walls: wall pixels are the grey ones.
+    auto wallBrightness = [&](const QString& turn) {
+        Scene s(documentXml(shapeNode("fillcolor='1,0,0' bevelcolor='1,1,1'", turn, "30,30,20"), kWhiteBackground));
+        s.doc.SetUseBackGround(false);
+        s.doc.m_lights[0]->m_fAngleX = keyAngleX;
+        s.doc.m_lights[1]->m_bEnabled = false;
+        s.doc.m_lights[2]->m_bEnabled = false;
+        const QImage image = s.render();
+        auto wall = [](QRgb p) {
+            return qAlpha(p) == 255 && std::abs(qRed(p) - qGreen(p)) < 8 && std::abs(qGreen(p) - qBlue(p)) < 8;
+        };
+        const int walls = census(image, wall).count;
+        return walls > 2000 ? meanOf(image, wall, qGreen) : -1.0;
+    };
+    const QString other = brighterTurn == "0,30,0" ? "0,-30,0" : "0,30,0";
+    const double bright = wallBrightness(brighterTurn), dark = wallBrightness(other);
+    QVERIFY2(dark >= 0 && bright > dark + 80, qPrintable(QString("%1 vs %2").arg(bright).arg(dark)));
+    // Walls turned away from the only light keep the ambient share.
+    QVERIFY2(std::abs(dark - 0.3 * 255) < 12, qPrintable(QString::number(dark)));
+}
+
+void TestRender::roundBevelShowsHighlightBand()
+{
+    // Grey bevels around a dark face, seen from the front: a round bevel
+    // turns through the angle that mirrors the key light into the camera.
+    auto bevelLevels = [](const QString& round) {
+        Scene s(documentXml(shapeNode("fillcolor='0.1,0.1,0.3' bevelcolor='0.5,0.5,0.5' bevelheight='2.5' "
+                                      "bevelround='" + round + "'")));
+        s.doc.SetUseBackGround(false);
+        const QImage image = s.render(1280, 720);
+        QVector<int> levels;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qAlpha(p) == 255 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
+                    levels.append(qRed(p));
+            }
+        return levels;
+    };
+    const QVector<int> flat = bevelLevels("0"), round = bevelLevels("1");
+    QVERIFY(flat.size() > 10000 && round.size() > 10000);
+    const int flatBrightest = *std::max_element(flat.begin(), flat.end());
+    const int band = std::count_if(round.begin(), round.end(), [&](int v) { return v > flatBrightest + 20; });
+    QVERIFY2(band > 200, qPrintable(QString("%1 pixels above %2").arg(band).arg(flatBrightest)));
+}
+
+void TestRender::sphereIsRoundFromEveryAngle_data()
+{
+    QTest::addColumn<QString>("rotate");
+    QTest::newRow("front") << "0,0,0";
+    QTest::newRow("from above") << "90,0,0";
+    QTest::newRow("from the side") << "0,90,0";
+    QTest::newRow("oblique") << "45,30,10";
+    QTest::newRow("steep") << "-70,15,60";
+}
+
+void TestRender::sphereIsRoundFromEveryAngle()
+{
+    QFETCH(QString, rotate);
+    Scene s(documentXml(shapeNode("shapetype='sphere' fillcolor='0.3,0.6,0.9'", rotate, "40,40,40")));
+    s.doc.SetUseBackGround(false);
+    QRect box;
+    const int area = drawnPixels(s.render(), &box);
+    // 20 units of radius at 120.71 units project to a circle of about 72 pixels.
+    QVERIFY2(std::abs(box.width() - box.height()) <= 1, qPrintable(QString("%1 x %2").arg(box.width()).arg(box.height())));
+    QVERIFY2(box.width() > 140 && box.width() < 150, qPrintable(QString::number(box.width())));
+    const double disc = M_PI * box.width() * box.height() / 4;
+    QVERIFY2(std::abs(area - disc) < 0.015 * disc, qPrintable(QString("%1 pixels, a disc has %2").arg(area).arg(disc)));
+    // In the middle, a little higher: the default camera looks slightly down.
+    QVERIFY2(std::abs(box.center().x() - 320) <= 1 && std::abs(box.center().y() - 176) <= 2,
+             qPrintable(QString("%1,%2").arg(box.center().x()).arg(box.center().y())));
+}
+
+void TestRender::styleAttributeChangesPicture_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<float>("time");
+
+    const QString colours = "fillcolor='0.8,0.3,0.2' bevelcolor='0.2,0.4,0.8' bevelheight='2.5' ";
+    const QString gradient = escape("<custome type='0' angle='30' stops='0:1,0.8,0.2,1;1:0,0,1,1'/>");
+    const QString multi = escape("|<multexture texture1='textures/stripes.png' mode1='multiply' tile1='2,2'/>");
+    // Every key the colour picker and the style presets write, face and
+    // bevel alike; each row changes one of them on a base where it shows.
+    for (const QString part : {"fill", "bevel"}) {
+        const QString texture = part + "texture='textures/stripes.png' ";
+        const QString tiled = texture + part + "texturetransform='0.1,0,0,0.3,0.3' ";
+        auto row = [&](const QString& name, const QString& base, const QString& changed, float time = 0) {
+            QTest::newRow(qPrintable(part + name)) << colours + base << changed << time;
+        };
+        row("color", QString(), part + "color='0.3,0.9,0.3'");
+        row("alpha", QString(), part + "alpha='0.3'");
+        row("texture", QString(), texture);
+        row("texture gradient", QString(), part + "texture=\"" + gradient + "\"");
+        row("texture multi", QString(), part + "texture=\"" + multi + "\"");
+        row("texturecolorblend", texture, part + "texturecolorblend='1'");
+        row("texturereflect", texture, part + "texturereflect='1'");
+        row("texturemirror", tiled, part + "texturemirror='1'");
+        row("texturetransform", texture, part + "texturetransform='0.25,0.1,30,0.5,0.5'");
+        row("textureanimation", tiled, part + "textureanimation='0.2,0.1,10,0,0'", 1.5f);
+        row("textureanimation alone", texture, part + "textureanimation='0.2,0.1,10,0,0'", 1.5f);
+        // Culling hides the inside of a see-through object.
+        row("culling", "fillalpha='0.5' bevelalpha='0.5' ", part + "culling='1'");
+    }
+    QTest::newRow("bevel profile") << colours << "bevel='5'" << 0.0f;
+    QTest::newRow("bevelheight") << colours << "bevelheight='4'" << 0.0f;
+    QTest::newRow("bevelround") << colours << "bevelround='1'" << 0.0f;
+}
+
+void TestRender::styleAttributeChangesPicture()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, changed);
+    QFETCH(float, time);
+
+    // A box turned so its face, bevels and walls all show.
+    auto render = [&](const QString& attrs) {
+        Scene s(documentXml(shapeNode(attrs, "20,-30,0", "70,50,12")));
+        if (!s.loaded)
+            return QImage();
+        s.slide()->animate(time);
+        return s.render();
+    };
+    const QImage before = render(base);
+    // Later values of a key replace earlier ones in the fragment.
+    const QString key = changed.left(changed.indexOf('='));
+    QString without = base;
+    without.remove(QRegularExpression(key + "=('[^']*'|\"[^\"]*\") "));
+    const QImage after = render(without + changed);
+    QVERIFY(!before.isNull() && !after.isNull());
+    QVERIFY2(differingShare(before, after) > 0.003,
+             qPrintable(QString("%1 of the pixels changed").arg(differingShare(before, after))));
+}
+
+void TestRender::textureAnimationFollowsSlideTime()
+{
+    Scene s(documentXml(shapeNode("filltexture='textures/stripes.png' filltexturetransform='0,0,0,0.5,0.5' "
+                                  "filltextureanimation='0.25,0,0,0,0'")));
+    const QImage start = s.render();
+    s.slide()->animate(1);
+    const QImage later = s.render();
+    s.slide()->animate(0);
+    QCOMPARE(s.render(), start);
+    QVERIFY(differingShare(start, later) > 0.05);
+    // A whole repeat later the stripes stand where they started.
+    s.slide()->animate(4);
+    QVERIFY(differingShare(s.render(), start) < 0.002);
+}
+
+void TestRender::reflectionShowsFainterMirroredCopy()
+{
+    auto render = [](const QString& reflection) {
+        Scene s(documentXml(textNode("Hi", "type='1' depth='2' fillcolor='1,0,0' bevelcolor='1,0,0'",
+                                     "animatestyle='0' pos='0,12,0' " + reflection)));
+        return s.render();
+    };
+    const QImage plain = render(QString()), reflected = render("reflection='1' reflectionfade='0.5'");
+    const Census text = census(plain, isRed);
+    // Below the text, red shows through white: pink.
+    auto pink = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 60 && qGreen(p) < 200 && qBlue(p) == qGreen(p); };
+    const QRect below(0, text.box.bottom() + 3, 640, 360 - text.box.bottom() - 3);
+    QCOMPARE(census(plain.copy(below), pink).count, 0);
+    const Census copy = census(reflected.copy(below), pink);
+    QVERIFY2(copy.count > 1000, qPrintable(QString::number(copy.count)));
+    // The copy is as tall as the text, a little below it.
+    QVERIFY2(std::abs(copy.box.height() - text.box.height()) < 6,
+             qPrintable(QString("%1 vs %2").arg(copy.box.height()).arg(text.box.height())));
+    QVERIFY(copy.box.top() < 20);
+}
+
+void TestRender::meshesRebuiltOnlyForGeometryEdits()
+{
+    Scene s(documentXml(textNode("Mesh", "type='1' depth='6' fillcolor='1,0,0' bevelheight='0.5'",
+                                 "animatestyle='1' animatelen='2'")));
     NuvNode* node = s.slide()->m_pRoot->m_children.first();
-    const double lit = lighting(s.doc, node->getOrientation() * Ogre::Vector3::UNIT_Z);
-    QVERIFY(lit > 0.5 && lit < 1.0);
+    // The tolerance a 640 x 360 frame asks for.
+    const double tolerance = NuvNodeMeshes::tolerance(360);
+    const auto meshes = NuvNodeMeshes::of(node, NuvOutline::Text, tolerance);
+    QCOMPARE(meshes->parts().size(), 4);
+    s.render();
+    // Frames of an animation and colour edits keep the meshes.
+    s.slide()->animate(0.7f);
+    s.render();
+    node->m_pText->m_pAttribute->setAttrValue("fillcolor", "0,1,0");
+    node->m_pText->m_pAttribute->setAttrValue("beveltexture", "textures/stripes.png");
+    s.render();
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance).get(), meshes.get());
+    // A larger frame gets finer curves, and the view's own stay.
+    QVERIFY(NuvNodeMeshes::tolerance(1440) < tolerance);
+    s.render(2560, 1440);
+    s.render();
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance).get(), meshes.get());
+    // An edit of the bevel or the text builds new ones.
+    node->m_pText->m_pAttribute->setAttrValue("bevelheight", "1");
+    const auto bevelled = NuvNodeMeshes::of(node, NuvOutline::Text, tolerance);
+    QVERIFY(bevelled.get() != meshes.get());
+    node->m_pText->m_pAttribute->setAttrValue("text", "Meshes");
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance)->parts().size(), 6);
+}
 
-    const QImage image = s.render(1280, 720);
-    // Front faces: red times the lighting.
-    const Census front = census(image, [&](QRgb p) {
-        return qRed(p) > 100 && qGreen(p) == 0 && qBlue(p) == 0;
-    });
-    QVERIFY(front.count > 2000);
-    int frontMismatch = 0;
-    for (int y = front.box.top(); y <= front.box.bottom(); ++y)
-        for (int x = front.box.left(); x <= front.box.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qRed(p) > 200 && qGreen(p) == 0 && qBlue(p) == 0 && std::abs(qRed(p) - 255 * lit) > 2)
-                ++frontMismatch;
-        }
-    QCOMPARE(frontMismatch, 0);
+void TestRender::pickingHitsMeshesNearestFirst_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("picked"); // node id, 0 for none
 
-    // Sides: the side colour (blue) darkened by the lights and by the slice's
-    // place, from 0.55 at the back to 0.8 at the front.
-    int lowest = 255, highest = 0, sides = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qRed(p) > 0 || qGreen(p) > 0 || qBlue(p) < 40)
-                continue;
-            ++sides;
-            lowest = qMin(lowest, qBlue(p));
-            highest = qMax(highest, qBlue(p));
-        }
-    QVERIFY2(sides > 2000, qPrintable(QString::number(sides)));
-    QVERIFY2(lowest >= std::floor(255 * lit * 0.55) - 2, qPrintable(QString("%1 vs %2").arg(lowest).arg(255 * lit * 0.55)));
-    QVERIFY2(highest <= std::ceil(255 * lit * 0.8) + 2, qPrintable(QString("%1 vs %2").arg(highest).arg(255 * lit * 0.8)));
-    QVERIFY(highest - lowest > 20);
+    // A torus (id 3) in the middle before a backdrop (id 6), a box (id 4)
+    // in front of its right side and a thin plate (id 5) turned almost
+    // edge-on at the left.
+    QTest::newRow("through the hole") << QPoint(320, 176) << 6;
+    QTest::newRow("the ring") << QPoint(320, 176 - 54) << 3;
+    QTest::newRow("the box before the ring") << QPoint(320 + 54, 176) << 4;
+    QTest::newRow("the plate's side") << QPoint(320 - 144, 176) << 5;
+    QTest::newRow("nothing") << QPoint(40, 40) << 0;
+}
+
+void TestRender::pickingHitsMeshesNearestFirst()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, picked);
+
+    const QString nodes =
+        "<node nodeid='3' type='basenode' width='40' height='40' depth='10' animatestyle='0'>"
+        "<shapeelement shapetype='tour' innerdiameter='0.5'/></node>"
+        "<node nodeid='4' type='basenode' width='8' height='8' depth='4' pos='15,0,20' animatestyle='0'>"
+        "<shapeelement shapetype='cube'/></node>"
+        "<node nodeid='5' type='basenode' width='20' height='20' depth='2' pos='-40,0,0' use_euler='1' "
+        "rotate='0,85,0' animatestyle='0'><shapeelement/></node>"
+        "<node nodeid='6' type='basenode' width='60' height='50' depth='1' pos='0,0,-20' animatestyle='0'>"
+        "<shapeelement/></node>";
+    Scene s(documentXml(nodes));
+    QVERIFY(s.loaded);
+    NuvNode* node = s.view.nodeAt(at);
+    QCOMPARE(node ? node->nodeId() : 0, picked);
 }
 
 void TestRender::sameInputsSamePixels()
@@ -285,44 +575,76 @@ void TestRender::transparentBackground()
 
 // Every way of filling a face: an angled gradient background, a textured
 // and see-through shape with a reflection, extruded bevelled text.
-void TestRender::tilesMatchWholeRender()
+// The whole area rendered at once, and the same area stitched from tiles.
+void renderWholeAndTiles(QOgreGLWidget& view, int tw, int th, int cols, int rows, QImage& whole, QImage& stitched)
+{
+    whole = QImage(tw * cols, th * rows, QImage::Format_ARGB32);
+    view.renderToTexture(true, whole.width(), whole.height(), 0, 0, 1, 1);
+    view.repaint();
+    view.grabThumbnail(&whole, true);
+
+    stitched = QImage(whole.size(), QImage::Format_ARGB32);
+    stitched.fill(0);
+    QPainter p(&stitched);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < rows; ++r) {
+            view.renderToTexture(true, tw, th, -c, -r, cols, rows);
+            QVERIFY(view.isRenderToTexture());
+            view.repaint();
+            QImage tile(tw, th, QImage::Format_ARGB32);
+            view.grabThumbnail(&tile, true);
+            p.drawImage(c * tw, r * th, tile);
+        }
+    p.end();
+    view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+}
+
+// Every way of filling a face: an angled gradient background, a textured
+// and see-through shape with a reflection, extruded bevelled text.
+QString tiledScene()
 {
     const QString gradient = escape("<custome type='0' angle='30' stops='0:1,0.8,0.2,1;0.4:0.1,0.4,0.9,1;1:0,0,0,1'/>");
     const QString shape = "<node nodeid='5' type='basenode' width='30' height='20' depth='4' pos='-30,-15,0' "
                           "alpha='0.6' reflection='1' use_euler='1' rotate='0,35,0'>"
                           "<shapeelement shapetype='roundrect' filltexture='textures/stripes.png' "
                           "filltexturetransform='0.1,0,20,0.5,0.5' bevelcolor='0.2,0.6,0.2' bevelalpha='0.7'/></node>";
-    Scene s(documentXml(textNode("Tiles", "type='1' depth='6' fillcolor='0.9,0.2,0.2' bevelheight='0.6'",
-                                 "animatestyle='0' use_euler='1' rotate='15,20,0'") + shape,
-                        "backgroundtype='gradient' backgroundgradient=\"" + gradient + "\""));
+    return documentXml(textNode("Tiles", "type='1' depth='6' fillcolor='0.9,0.2,0.2' bevelheight='0.6'",
+                                "animatestyle='0' use_euler='1' rotate='15,20,0'") + shape,
+                       "backgroundtype='gradient' backgroundgradient=\"" + gradient + "\"");
+}
+
+void TestRender::tilesMatchWholeRender()
+{
+    Scene s(tiledScene());
     QVERIFY(s.loaded);
     s.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s.view));
-
-    const int tw = 211, th = 157, cols = 3, rows = 2;
-    QImage whole(tw * cols, th * rows, QImage::Format_ARGB32);
-    s.view.renderToTexture(true, whole.width(), whole.height(), 0, 0, 1, 1);
-    s.view.repaint();
-    s.view.grabThumbnail(&whole, true);
-
-    QImage stitched(whole.size(), QImage::Format_ARGB32);
-    stitched.fill(0);
-    QPainter p(&stitched);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) {
-            s.view.renderToTexture(true, tw, th, -c, -r, cols, rows);
-            QVERIFY(s.view.isRenderToTexture());
-            s.view.repaint();
-            QImage tile(tw, th, QImage::Format_ARGB32);
-            s.view.grabThumbnail(&tile, true);
-            p.drawImage(c * tw, r * th, tile);
-        }
-    p.end();
-    s.view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    QImage whole, stitched;
+    renderWholeAndTiles(s.view, 211, 157, 3, 2, whole, stitched);
     QCOMPARE(stitched, whole);
     // The picture is not trivially uniform.
     QVERIFY(census(whole, [](QRgb px) { return qBlue(px) > 150 && qRed(px) < 100; }).count > 1000);
+}
+
+// An area too large to render whole for each tile renders the tile alone;
+// GL then places an edge sample on the other side now and then.
+void TestRender::largeAreaTilesDifferOnlyAtFewEdgeSamples()
+{
+    Scene s(tiledScene());
+    s.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QImage whole, stitched;
+    renderWholeAndTiles(s.view, 1200, 900, 3, 2, whole, stitched);
+    int beyondOne = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(stitched.constScanLine(y));
+        for (int x = 0; x < whole.width(); ++x)
+            beyondOne += std::abs(qRed(a[x]) - qRed(b[x])) > 1 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 1 ||
+                         std::abs(qBlue(a[x]) - qBlue(b[x])) > 1 || std::abs(qAlpha(a[x]) - qAlpha(b[x])) > 1;
+    }
+    QVERIFY2(beyondOne < whole.width() * whole.height() / 10000, qPrintable(QString::number(beyondOne)));
 }
 
 void TestRender::exportSize_data()
@@ -749,6 +1071,28 @@ void TestRender::viewerKeepsDocumentAspect()
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(resized.count(), 1);
     widget->setNuvPresentation(nullptr);
+}
+
+// A frame of extruded text; the child process of the next test runs this.
+void TestRender::rendersOnce()
+{
+    Scene s(documentXml(textNode("Hi", "type='1' depth='4' fillcolor='1,0,0'")));
+    QVERIFY(census(s.render(), isRed).count > 1000);
+}
+
+void TestRender::withoutDisplaySaysSoAndEnds()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"rendersOnce"});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.exitCode() != 0);
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(said.contains("It needs an X server (or XWayland) with OpenGL."), qPrintable(said));
+    QCOMPARE(said.count("3D graphics could not be started"), 1);
 }
 
 NUV_TEST_MAIN(TestRender)

@@ -333,12 +333,7 @@ void TestShapeTypes::everyShapeKeyDrawsItsOwnPicture()
         for (int j = i + 1; j < pictures.size(); ++j)
             if (silhouetteDifference(pictures[i], pictures[j], notWhite) < 0.03)
                 alike << kShapeKeys[i] + "=" + kShapeKeys[j];
-    // Extruding the front outline, as the slice renderer does, cannot tell
-    // an upright cylinder from a cube; solids built as meshes can.
-    const bool cubeLikeCylinder = alike.removeAll("cube=cylinder") > 0;
     QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
-    QEXPECT_FAIL("", "cube and cylinder drawn alike until solids are meshes", Continue);
-    QVERIFY(!cubeLikeCylinder);
 }
 
 // Each parameter a shape type offers changes what is drawn, by its meaning:

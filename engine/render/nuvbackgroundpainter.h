@@ -1,0 +1,32 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class NuvPresentation;
+class QPainter;
+
+// Paints a document's background under the scene: a colour, a gradient, an
+// image that covers the area, a sky above a floor, or two dynamic textures.
+// Pictures are painted pixel by pixel from a fresh mapping, so a tile of a
+// larger render gets exactly the pixels the whole render has there.
+class NUVENGINE_EXPORT NuvBackgroundPainter
+{
+public:
+    // The opaque colour of a colour background (its stored alpha is kept in
+    // the document but not drawn); false for any other kind.
+    static bool solidColour(const NuvPresentation* doc, QColor& colour);
+    // Paints the tile of an area of the given size; p draws in tile pixels.
+    void paint(QPainter& p, const NuvPresentation* doc, const QSize& area, const QRect& tile,
+               double time);
+
+private:
+    QImage picture(const NuvPresentation* doc, const QSize& area, const QRect& tile, double time);
+
+    QString m_szKey;
+    QImage m_picture;
+};

@@ -1,0 +1,263 @@
+#include "nuvmaterialbuilder.h"
+
+#include "nuvattribute.h"
+#include "nuvcolorutil.h"
+#include "nuvgradient.h"
+#include "nuvmultitexture.h"
+#include "nuvogrecontext.h"
+#include "nuvpaths.h"
+
+#include <Ogre.h>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+// Faces shine a little; bevels and walls show highlights where they curve.
+const Ogre::ColourValue kSpecular(0.45f, 0.45f, 0.45f);
+const float kShininess = 28;
+const QSize kGradientSize(512, 512);
+const QSize kMultiSize(512, 512);
+
+Ogre::ColourValue ogreColour(const QColor& c, double alpha = 1)
+{
+    return Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), float(alpha));
+}
+
+// A gradient painted over the element's box, so its angle holds on faces
+// that are not square; one repeat of the texture spans the box.
+QImage gradientPicture(const QString& define, const QSizeF& box)
+{
+    QImage image(kGradientSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter p(&image);
+    p.scale(kGradientSize.width() / box.width(), kGradientSize.height() / box.height());
+    const QRectF rect(QPointF(0, 0), box);
+    p.fillRect(rect, NuvGradient::toBrush(define, rect));
+    p.end();
+    return image;
+}
+
+const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
+{
+    NuvOgreContext& context = NuvOgreContext::instance();
+    if (!look.texture.isEmpty()) {
+        const QString path = look.texture;
+        return context.texture("file:" + path, [&] { return QImage(path); });
+    }
+    if (!look.gradient.isEmpty()) {
+        const QString key = QString("gradient:%1:%2:%3").arg(look.box.width()).arg(look.box.height()).arg(look.gradient);
+        return context.texture(key, [&] { return gradientPicture(look.gradient, look.box); });
+    }
+    return nullptr;
+}
+
+const NuvOgreContext::Texture* multiTexture(const NuvMaterialBuilder::Look& look)
+{
+    if (look.multi.isEmpty())
+        return nullptr;
+    return NuvOgreContext::instance().texture("multi:" + look.multi,
+                                              [&] { return NuvMultiTexture::compose(look.multi, kMultiSize); });
+}
+
+// Whether the picture has see-through parts (a multi-texture on it keeps
+// its alpha).
+bool isTranslucent(const NuvMaterialBuilder::Look& look)
+{
+    const NuvOgreContext::Texture* texture = lookTexture(look);
+    return texture && texture->translucent;
+}
+
+Ogre::Matrix4 textureMatrix(const NuvMaterialBuilder::Look& look, double time)
+{
+    double m[6];
+    NuvMaterialBuilder::textureMap(look, time, m);
+    return Ogre::Matrix4(Ogre::Real(m[0]), Ogre::Real(m[1]), 0, Ogre::Real(m[2]), //
+                         Ogre::Real(m[3]), Ogre::Real(m[4]), 0, Ogre::Real(m[5]), //
+                         0, 0, 1, 0,                                              //
+                         0, 0, 0, 1);
+}
+
+} // namespace
+
+QString NuvMaterialBuilder::Look::key() const
+{
+    QString k = QString::number(colour.rgb(), 16) + '|' + texture + '|' + gradient + '|' + multi + '|';
+    if (!gradient.isEmpty())
+        k += QString::number(box.width()) + 'x' + QString::number(box.height()) + '|';
+    for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation})
+        k += flag ? '1' : '0';
+    for (int i = 0; i < 5; ++i)
+        k += '|' + QString::number(transform[i], 'g', 17) + ',' + QString::number(animation[i], 'g', 17);
+    return k;
+}
+
+NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const QString& prefix, const Source& source,
+                                                  double defaultAlpha, const QSizeF& box)
+{
+    Look l;
+    const QColor c =
+        OgreColourValue2QColor(ParseThemeColor(source.theme, source.themeName, a->attrValue(prefix + "color", "")));
+    l.colour = QColor(c.red(), c.green(), c.blue());
+    l.alpha = qBound(0.0, a->attrValue(prefix + "alpha", defaultAlpha, true) * c.alphaF(), 1.0);
+    if (box.width() > 0 && box.height() > 0)
+        l.box = box;
+    QString texture, multi;
+    parseMultiTexture(a->attrValue(prefix + "texture", ""), texture, multi);
+    if (texture.startsWith(QLatin1String("<custome")))
+        l.gradient = texture;
+    else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
+        l.texture = resolveMediaPath(texture, source.documentFile);
+    l.multi = multi;
+    l.colourBlend = a->attrValue(prefix + "texturecolorblend", 0) != 0;
+    l.reflect = a->attrValue(prefix + "texturereflect", 0) != 0;
+    l.mirror = a->attrValue(prefix + "texturemirror", 0) != 0;
+    l.culling = a->attrValue(prefix + "culling", 0) != 0;
+    // An animation without a transform moves the plain placement.
+    l.hasAnimation = parseTextureValues(a->attrValue(prefix + "textureanimation", ""), l.animation);
+    l.hasTransform = parseTextureValues(a->attrValue(prefix + "texturetransform", ""), l.transform) || l.hasAnimation;
+    return l;
+}
+
+NuvMaterialBuilder::Look NuvMaterialBuilder::picture(const QString& path, const Source& source)
+{
+    Look l;
+    if (!path.isEmpty())
+        l.texture = resolveMediaPath(path, source.documentFile);
+    l.repeat = false;
+    l.lit = false;
+    return l;
+}
+
+NuvMaterialBuilder::Look NuvMaterialBuilder::plain(const QColor& colour)
+{
+    Look l;
+    l.colour = QColor(colour.red(), colour.green(), colour.blue());
+    return l;
+}
+
+void NuvMaterialBuilder::textureMap(const Look& look, double time, double out[6])
+{
+    double values[5] = {0, 0, 0, 1, 1};
+    for (int i = 0; look.hasTransform && i < 5; ++i)
+        values[i] = look.transform[i] + (look.hasAnimation ? look.animation[i] * time : 0);
+    textureMap(values, out);
+}
+
+void NuvMaterialBuilder::textureMap(const double values[5], double out[6])
+{
+    // Turned and scaled about the centre of the repeat, then scrolled.
+    const double turn = qDegreesToRadians(values[2]);
+    const double cs = std::cos(turn), sn = std::sin(turn);
+    double scale[2];
+    for (int i = 0; i < 2; ++i)
+        scale[i] = std::abs(values[3 + i]) < 0.01 ? (values[3 + i] < 0 ? -0.01 : 0.01) : values[3 + i];
+    out[0] = cs / scale[0];
+    out[1] = -sn / scale[0];
+    out[2] = 0.5 - values[0] - 0.5 * (cs - sn) / scale[0];
+    out[3] = sn / scale[1];
+    out[4] = cs / scale[1];
+    out[5] = 0.5 - values[1] - 0.5 * (sn + cs) / scale[1];
+}
+
+bool NuvMaterialBuilder::parseTextureValues(const QString& text, double out[5])
+{
+    const QStringList parts = text.split(',');
+    if (parts.size() < 5)
+        return false;
+    double values[5];
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]))
+            return false;
+    }
+    std::copy(values, values + 5, out);
+    return true;
+}
+
+Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
+{
+    NuvOgreContext& context = NuvOgreContext::instance();
+    Ogre::MaterialPtr material =
+        Ogre::MaterialManager::getSingleton().create(context.uniqueName("material"), Ogre::RGN_DEFAULT);
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(true);
+    pass->setSpecular(look.lit ? kSpecular : Ogre::ColourValue::Black);
+    pass->setShininess(kShininess);
+    auto addUnit = [&](const NuvOgreContext::Texture* texture) {
+        Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+        unit->setTexture(texture->texture);
+        unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
+        unit->setTextureAddressingMode(!look.repeat  ? Ogre::TAM_CLAMP
+                                       : look.mirror ? Ogre::TAM_MIRROR
+                                                     : Ogre::TAM_WRAP);
+        if (look.reflect)
+            unit->setEnvironmentMap(true, Ogre::TextureUnitState::ENV_CURVED);
+        // The shader generator leaves the texture matrix out of shaders made
+        // while it is the identity, so it sees a placement here and gets
+        // the real one per frame.
+        if (look.hasTransform) {
+            Ogre::Matrix4 placeholder = Ogre::Matrix4::IDENTITY;
+            placeholder.setScale(Ogre::Vector3(2, 2, 1));
+            unit->setTextureTransform(placeholder);
+        }
+        return unit;
+    };
+    if (const NuvOgreContext::Texture* texture = lookTexture(look))
+        addUnit(texture);
+    if (const NuvOgreContext::Texture* multi = multiTexture(look)) {
+        // Laid over what is below it by its own alpha, which it leaves as it is.
+        Ogre::TextureUnitState* unit = addUnit(multi);
+        unit->setColourOperationEx(Ogre::LBX_BLEND_TEXTURE_ALPHA, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
+        unit->setAlphaOperation(Ogre::LBX_SOURCE2, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
+    }
+    context.prepareMaterial(*material);
+    animate(*material, look, flat, 1, 0);
+    return material;
+}
+
+void NuvMaterialBuilder::animate(Ogre::Material& material, const Look& look, bool flat, double opacity, double time)
+{
+    const double alpha = qBound(0.0, look.alpha * opacity, 1.0);
+    const bool blended = alpha < 1 || isTranslucent(look);
+    // A textured face shows the picture's own colours unless blended with its
+    // colour; a picture that did not load leaves the colour.
+    const QColor base = lookTexture(look) && !look.colourBlend ? QColor(Qt::white) : look.colour;
+    const Ogre::ColourValue diffuse = look.lit ? ogreColour(base, alpha) : Ogre::ColourValue(0, 0, 0, float(alpha));
+    const Ogre::ColourValue ambient = look.lit ? ogreColour(base) : Ogre::ColourValue::Black;
+    const Ogre::ColourValue emissive = look.lit ? Ogre::ColourValue::Black : ogreColour(base);
+    // A closed mesh shows no back faces unless it is see-through.
+    const bool twoSided = !look.culling && (flat || blended);
+    const Ogre::Matrix4 placement = textureMatrix(look, time);
+    // The shader generator's technique is a copy of the first: both change.
+    for (Ogre::Technique* technique : material.getTechniques()) {
+        Ogre::Pass* pass = technique->getPass(0);
+        pass->setAmbient(ambient);
+        pass->setDiffuse(diffuse);
+        pass->setSelfIllumination(emissive);
+        if (blended)
+            pass->setSeparateSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA, Ogre::SBF_ONE,
+                                           Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
+        else
+            pass->setSceneBlending(Ogre::SBT_REPLACE);
+        pass->setCullingMode(twoSided ? Ogre::CULL_NONE : Ogre::CULL_CLOCKWISE);
+        if (look.hasTransform)
+            for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                unit->setTextureTransform(placement);
+    }
+}
+
+void NuvMaterialBuilder::destroy(Ogre::MaterialPtr& material)
+{
+    if (!material)
+        return;
+    if (NuvOgreContext::isRunning()) {
+        NuvOgreContext::instance().releaseMaterial(*material);
+        Ogre::MaterialManager::getSingleton().remove(material);
+    }
+    material.reset();
+}

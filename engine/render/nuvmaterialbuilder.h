@@ -1,0 +1,75 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <OgrePrerequisites.h>
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+
+class NuvAttribute;
+class NuvTheme;
+
+// The look of one section of a mesh (face, bevel or side) as an element's
+// "fill…" or "bevel…" attributes describe it, and the OGRE material that
+// shows it. What follows the slide time or a fade (texture placement,
+// opacity) is set per frame by animate(), so a frame never rebuilds a
+// material.
+class NUVENGINE_EXPORT NuvMaterialBuilder
+{
+public:
+    struct Source
+    {
+        NuvTheme* theme = nullptr;
+        QString themeName;
+        QString documentFile; // for media stored beside a moved document
+    };
+
+    struct Look
+    {
+        QColor colour = Qt::white; // opaque; the alpha is apart
+        double alpha = 1;
+        QString texture;  // absolute path of a picture
+        QString gradient; // a gradient define ("<custome…")
+        QString multi;    // a multi-texture define, laid over the rest
+        QSizeF box = QSizeF(1, 1); // the element's box: gradients keep their angle on it
+        bool colourBlend = false;  // the texture takes on the colour
+        bool reflect = false;      // the texture is mirrored by the surface, not laid on it
+        bool mirror = false;       // repeats alternate mirrored
+        bool culling = false;      // back faces are never drawn
+        bool repeat = true;        // pictures of image nodes are spread once
+        bool lit = true;           // false: the picture's own colours
+        bool hasTransform = false; // placed by transform and animation
+        bool hasAnimation = false;
+        double transform[5] = {0, 0, 0, 1, 1}; // scroll u, v, turn (degrees), scale u, v
+        double animation[5] = {0, 0, 0, 0, 0}; // the same per second of slide time
+
+        bool isVisible() const { return alpha > 0; }
+        // Everything a material is made of; time and opacity are set per frame.
+        QString key() const;
+    };
+
+    // Reads "<prefix>color", "alpha", "texture", "texturecolorblend",
+    // "texturereflect", "texturemirror", "texturetransform",
+    // "textureanimation" and "culling" ("fill" or "bevel").
+    static Look look(const NuvAttribute* a, const QString& prefix, const Source& source, double defaultAlpha,
+                     const QSizeF& box);
+    // A picture spread once over a surface in its own colours (image nodes).
+    static Look picture(const QString& path, const Source& source);
+    static Look plain(const QColor& colour);
+
+    // A material showing the look. A flat surface has no back, so whether
+    // it shows from behind is the look's culling.
+    static Ogre::MaterialPtr create(const Look& look, bool flat);
+    // The parts that change while the scene plays: opacity (the look's
+    // alpha times the node's) and texture placement at a slide time.
+    static void animate(Ogre::Material& material, const Look& look, bool flat, double opacity, double time);
+    static void destroy(Ogre::MaterialPtr& material);
+    // Texture space of the look at a time: (u, v) of a surface to (s, t) of
+    // its picture, as rows of a 2D affine map.
+    static void textureMap(const Look& look, double time, double out[6]);
+    // The same for placement values (scroll u, v, turn, scale u, v).
+    static void textureMap(const double values[5], double out[6]);
+    // Reads "a,b,c,d,e" placement values; false when there are fewer than
+    // five numbers (then unused).
+    static bool parseTextureValues(const QString& text, double out[5]);
+};

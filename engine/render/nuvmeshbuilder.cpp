@@ -1,0 +1,510 @@
+#include "nuvmeshbuilder.h"
+
+#include "nuvbevelprofile.h"
+#include "nuvpolygonoffset.h"
+#include "nuvsegmentgrid.h"
+#include "nuvtessellator.h"
+
+#include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double kSharpCos = 0.8660254037844387; // corners sharper than 30° split the normals
+const int kReverseRule = 5;
+
+struct Vec3
+{
+    double x, y, z;
+};
+
+Vec3 unit3(const Vec3& v, const Vec3& fallback)
+{
+    const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return l > 0 && std::isfinite(l) ? Vec3{v.x / l, v.y / l, v.z / l} : fallback;
+}
+
+Vec3 average(const Vec3& a, const Vec3& b)
+{
+    return unit3({a.x + b.x, a.y + b.y, a.z + b.z}, a);
+}
+
+double length2(const QPointF& a)
+{
+    return std::sqrt(a.x() * a.x() + a.y() * a.y());
+}
+
+// ------------------------------------------------------------ the outline
+
+// b is not needed between a and c: it repeats one of them, or lies on
+// their line (straight on, or doubling back in a spike).
+bool redundant(const QPointF& a, const QPointF& b, const QPointF& c, double eps)
+{
+    const QPointF ab = b - a, bc = c - b;
+    const double la = length2(ab), lc = length2(bc);
+    return la <= eps || lc <= eps || std::abs(crossZ(ab, bc)) <= 1e-12 * la * lc;
+}
+
+NuvContour cleaned(const QPolygonF& poly, double eps)
+{
+    NuvContour c;
+    for (const QPointF& p : poly) {
+        c.push_back(p);
+        while (c.size() >= 3 && redundant(c[c.size() - 3], c[c.size() - 2], c.back(), eps))
+            c.erase(c.end() - 2);
+    }
+    if (c.size() == 2 && length2(c[1] - c[0]) <= eps)
+        c.pop_back();
+    for (bool again = true; again && c.size() >= 3;) {
+        again = false;
+        const size_t n = c.size();
+        if (redundant(c[n - 2], c[n - 1], c[0], eps)) {
+            c.pop_back();
+            again = true;
+        } else if (redundant(c[n - 1], c[0], c[1], eps)) {
+            c.erase(c.begin());
+            again = true;
+        }
+    }
+    if (c.size() < 3)
+        c.clear();
+    return c;
+}
+
+// The outline in straight lines within tolerance, without repeated points,
+// spikes or contours that are only a line.
+std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double size)
+{
+    // Qt's flattening keeps curves well within its threshold of half a unit
+    // of the mapped path: at a quarter unit per tolerance they stay within
+    // about 0.7 of it.
+    const double scale = 0.25 / tolerance;
+    const double eps = 1e-9 * size;
+    std::vector<NuvContour> out;
+    for (const QPolygonF& poly : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
+        // (A contour crossing itself may enclose area with no signed area.)
+        NuvContour c = cleaned(QTransform::fromScale(1 / scale, 1 / scale).map(poly), eps);
+        const bool finite = std::all_of(c.begin(), c.end(), [](const QPointF& p) {
+            return std::isfinite(p.x()) && std::isfinite(p.y());
+        });
+        if (c.size() >= 3 && finite)
+            out.push_back(std::move(c));
+    }
+    return out;
+}
+
+bool filledBy(NuvTessellator::Rule rule, int winding)
+{
+    switch (rule) {
+    case NuvTessellator::NonZero:
+        return winding != 0;
+    case NuvTessellator::Positive:
+        return winding > 0;
+    case NuvTessellator::Negative:
+        return winding < 0;
+    case NuvTessellator::AbsGeqTwo:
+        return winding >= 2 || winding <= -2;
+    case NuvTessellator::Odd:
+        break;
+    }
+    return winding % 2 != 0;
+}
+
+bool contoursMeet(const std::vector<NuvContour>& contours, double size)
+{
+    std::vector<NuvSegment> segments;
+    int first = 0;
+    for (const NuvContour& c : contours) {
+        const int n = int(c.size());
+        for (int k = 0; k < n; ++k)
+            segments.push_back({c[k], c[(k + 1) % n], 0, first + k, first + (k + 1) % n});
+        first += n;
+    }
+    return NuvSegmentGrid(segments).anyCrossing(1e-12 * size, true);
+}
+
+// The boundary of what the rule fills, each contour with the filled side on
+// its left. Contours that cross or touch go through the tessellator; apart,
+// each is kept, turned or dropped by the windings on its two sides.
+std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessellator::Rule rule, double size)
+{
+    if (contoursMeet(contours, size)) {
+        std::vector<NuvContour> boundary, out;
+        if (!NuvTessellator::boundary(contours, rule, boundary))
+            return out;
+        for (const NuvContour& c : boundary) {
+            NuvContour clean = cleaned(QPolygonF(QVector<QPointF>(c.begin(), c.end())), 1e-9 * size);
+            if (clean.size() >= 3 && std::abs(contourArea(clean)) > 1e-12 * size * size)
+                out.push_back(std::move(clean));
+        }
+        return out;
+    }
+    std::vector<QRectF> bounds;
+    for (const NuvContour& c : contours)
+        bounds.push_back(QPolygonF(QVector<QPointF>(c.begin(), c.end())).boundingRect());
+    // Decide every contour before changing any: each decision counts them all.
+    std::vector<int> turn(contours.size(), 0); // 0 drop, 1 keep, -1 reverse
+    for (size_t i = 0; i < contours.size(); ++i) {
+        const NuvContour& c = contours[i];
+        // A point just left of the contour's longest edge.
+        size_t longest = 0;
+        for (size_t k = 1; k < c.size(); ++k)
+            if (length2(c[(k + 1) % c.size()] - c[k]) > length2(c[(longest + 1) % c.size()] - c[longest]))
+                longest = k;
+        const QPointF a = c[longest], b = c[(longest + 1) % c.size()], d = (b - a) / length2(b - a);
+        const QPointF probe = (a + b) / 2 + QPointF(-d.y(), d.x()) * std::min(1e-7 * size, length2(b - a) / 4);
+        int left = 0;
+        for (size_t o = 0; o < contours.size(); ++o)
+            left += bounds[o].contains(probe) ? windingNumber(contours[o], probe) : 0;
+        // Crossing the edge from its left to its right lowers the winding by one.
+        const bool leftFilled = filledBy(rule, left), rightFilled = filledBy(rule, left - 1);
+        turn[i] = leftFilled == rightFilled ? 0 : leftFilled ? 1 : -1;
+    }
+    std::vector<NuvContour> out;
+    for (size_t i = 0; i < contours.size(); ++i) {
+        if (turn[i] < 0)
+            std::reverse(contours[i].begin(), contours[i].end());
+        if (turn[i] != 0)
+            out.push_back(std::move(contours[i]));
+    }
+    return out;
+}
+
+// ------------------------------------------------------------ the mesh
+
+struct Row
+{
+    QPointF p;
+    double z;
+    Vec3 n;
+    NuvMeshSection* section;
+    bool joinsNext; // a band of quads runs from this row to the next
+};
+
+// The vertices across the walls and bevels at one outline vertex.
+struct Column
+{
+    std::vector<Row> rows;
+    std::vector<uint32_t> indices; // of each row's vertex in its section
+};
+
+class Extruder
+{
+public:
+    Extruder(NuvMesh& mesh, const NuvPolygonOffset& offset, const NuvExtrudeParams& params, double bevel,
+             const QRectF& box, double tolerance)
+        : m_mesh(mesh), m_offset(offset), m_depth(params.depth), m_bevel(bevel), m_box(box)
+    {
+        if (bevel > 0)
+            m_profile = NuvBevelProfile::shape(params.bevelType, params.bevelRound != 0,
+                                               std::max(0.003, std::min(0.03, tolerance / bevel)));
+    }
+
+    static std::vector<double> shares(const std::vector<NuvBevelProfile::Point>& profile)
+    {
+        std::vector<double> out;
+        for (const auto& p : profile)
+            out.push_back(p.x);
+        return out;
+    }
+    const std::vector<NuvBevelProfile::Point>& profile() const { return m_profile; }
+
+    void walls();
+    void caps(bool front, bool back, double z);
+
+private:
+    void column(int contour, int k, const QPointF& outward, double u, Column& out);
+    void band(const Column& a, const Column& b);
+    void reserve(size_t columns);
+
+    NuvMesh& m_mesh;
+    const NuvPolygonOffset& m_offset;
+    double m_depth, m_bevel;
+    QRectF m_box;
+    std::vector<NuvBevelProfile::Point> m_profile;
+    std::vector<Vec3> m_pieces;   // per column: the profile pieces' normals
+    std::vector<QPointF> m_rings; // per column: the ring points
+};
+
+// The rows of one column of the walls and bevels at vertex k, from the front
+// face's edge over the front bevel, down the wall and over the back bevel,
+// added to their sections with v running along the surface from the front
+// face's edge.
+void Extruder::column(int contour, int k, const QPointF& outward, double u, Column& out)
+{
+    std::vector<Row>& rows = out.rows;
+    rows.clear();
+    const double half = m_depth / 2, s = m_bevel;
+    const QPointF outline = m_offset.contours()[contour][k];
+    const Vec3 wall{outward.x(), outward.y(), 0};
+    const int count = int(m_profile.size());
+    const double w = count ? m_offset.width(contour, k) : 0;
+    // Normal of profile piece j (from point j to j + 1) on the front; -1 is
+    // the wall, count - 1 the face.
+    m_pieces.resize(count + 1);
+    m_rings.resize(count);
+    for (int j = -1; j < count; ++j) {
+        Vec3& n = m_pieces[j + 1];
+        if (j < 0) {
+            n = wall;
+        } else if (j == count - 1) {
+            n = {0, 0, 1};
+        } else {
+            // Where the bevel narrowed to nothing, the piece's slope at full width.
+            const double dx = m_profile[j + 1].x - m_profile[j].x, dh = m_profile[j + 1].h - m_profile[j].h;
+            const double across = w > 0 || dh > 0 ? w : s;
+            n = unit3({outward.x() * dh * s, outward.y() * dh * s, dx * across}, wall);
+        }
+        if (j >= 0)
+            m_rings[j] = m_offset.ringPoint(contour, k, m_profile[j].x);
+    }
+    auto piece = [&](int j) { return m_pieces[j + 1]; };
+    auto mirrored = [](Vec3 v) { return Vec3{v.x, v.y, -v.z}; };
+    // Exact at both ends, so the bevel meets the wall and the caps without gaps.
+    auto zAt = [&](int j) { return m_profile[j].h >= 1 ? half : half - s + m_profile[j].h * s; };
+    const bool smoothToWall = count && !m_profile.front().crease;
+
+    for (int j = count - 1; j >= 0; --j) { // front bevel, inwards out
+        const Vec3 before = piece(j), after = piece(j - 1);
+        if (m_profile[j].crease) {
+            if (j < count - 1)
+                rows.push_back({m_rings[j], zAt(j), before, &m_mesh.bevel, false});
+            if (j > 0)
+                rows.push_back({m_rings[j], zAt(j), after, &m_mesh.bevel, true});
+        } else {
+            rows.push_back({m_rings[j], zAt(j), average(before, after), &m_mesh.bevel, j > 0});
+        }
+    }
+    if (half - s > 1e-9 * half) { // the wall
+        rows.push_back({outline, half - s, smoothToWall ? average(wall, piece(0)) : wall, &m_mesh.side, true});
+        rows.push_back({outline, s - half, smoothToWall ? average(wall, mirrored(piece(0))) : wall, &m_mesh.side, false});
+    }
+    for (int j = 0; j < count; ++j) { // back bevel, outwards in
+        const Vec3 before = mirrored(piece(j - 1)), after = mirrored(piece(j));
+        if (m_profile[j].crease) {
+            if (j > 0)
+                rows.push_back({m_rings[j], -zAt(j), before, &m_mesh.bevel, false});
+            if (j < count - 1)
+                rows.push_back({m_rings[j], -zAt(j), after, &m_mesh.bevel, true});
+        } else {
+            rows.push_back({m_rings[j], -zAt(j), average(before, after), &m_mesh.bevel, j < count - 1});
+        }
+    }
+
+    out.indices.resize(rows.size());
+    double along = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) {
+            const double dx = rows[r].p.x() - rows[r - 1].p.x(), dy = rows[r].p.y() - rows[r - 1].p.y();
+            const double dz = rows[r].z - rows[r - 1].z;
+            along += std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
+        const Row& row = rows[r];
+        NuvMeshSection& section = *row.section;
+        out.indices[r] = uint32_t(section.vertices.size());
+        section.vertices.push_back({float(row.p.x()), float(row.p.y()), float(row.z), float(row.n.x), float(row.n.y),
+                                    float(row.n.z), float(u), float(along / m_box.height())});
+    }
+}
+
+// Quads between two neighbouring columns, facing out; corners that coincide
+// give no sliver triangles.
+void Extruder::band(const Column& a, const Column& b)
+{
+    const std::vector<Row>& rows = a.rows;
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+        if (!rows[r].joinsNext)
+            continue;
+        NuvMeshSection& s = *rows[r].section;
+        auto same = [&](uint32_t i, uint32_t j) {
+            const NuvMeshVertex &p = s.vertices[i], &q = s.vertices[j];
+            return p.px == q.px && p.py == q.py && p.pz == q.pz;
+        };
+        auto triangle = [&](uint32_t i, uint32_t j, uint32_t k) {
+            if (!same(i, j) && !same(j, k) && !same(i, k)) {
+                s.indices.push_back(i);
+                s.indices.push_back(j);
+                s.indices.push_back(k);
+            }
+        };
+        triangle(a.indices[r], a.indices[r + 1], b.indices[r + 1]);
+        triangle(a.indices[r], b.indices[r + 1], b.indices[r]);
+    }
+}
+
+// Room for the columns' vertices and quads, so the arrays grow once.
+void Extruder::reserve(size_t columns)
+{
+    const size_t bevelRows = 4 * m_profile.size();
+    for (auto [section, rows] : {std::pair<NuvMeshSection*, size_t>{&m_mesh.bevel, bevelRows}, {&m_mesh.side, 2}}) {
+        section->vertices.reserve(columns * rows);
+        section->indices.reserve(columns * rows * 6);
+    }
+}
+
+void Extruder::walls()
+{
+    const std::vector<NuvContour>& contours = m_offset.contours();
+    size_t vertices = 0;
+    for (const NuvContour& c : contours)
+        vertices += c.size();
+    reserve(2 * vertices);
+    Column start, end;
+    for (int c = 0; c < int(contours.size()); ++c) {
+        const NuvContour& p = contours[c];
+        const int n = int(p.size());
+        std::vector<QPointF> outward(n);
+        std::vector<double> lengths(n);
+        for (int k = 0; k < n; ++k) {
+            outward[k] = -m_offset.edgeNormal(c, k);
+            lengths[k] = length2(p[(k + 1) % n] - p[k]);
+        }
+        // The in-plane normal at vertex v for the edge before it (in) or after
+        // it; one for both where the outline bends gently.
+        auto smooth = [&](int v) {
+            const int before = (v + n - 1) % n;
+            return lengths[before] > 0 && lengths[v] > 0
+                   && QPointF::dotProduct(outward[before], outward[v]) >= kSharpCos;
+        };
+        auto normalAt = [&](int v, bool in) {
+            const int before = (v + n - 1) % n;
+            const QPointF m = smooth(v) ? outward[before] + outward[v] : in ? outward[before] : outward[v];
+            return m / length2(m);
+        };
+        column(c, 0, normalAt(0, false), 0, start);
+        double arc = 0;
+        for (int v = 1; v <= n; ++v) {
+            const int at = v % n;
+            arc += lengths[v - 1];
+            const double u = arc / m_box.width();
+            // Vertex 0 again: a column of its own, so u runs on over the seam.
+            column(c, at, normalAt(at, true), u, end);
+            band(start, end);
+            if (v == n)
+                break;
+            if (smooth(at))
+                std::swap(start, end);
+            else
+                column(c, at, normalAt(at, false), u, start);
+        }
+    }
+}
+
+// Caps on the innermost rings (the outline itself without a bevel).
+void Extruder::caps(bool front, bool back, double z)
+{
+    const std::vector<NuvContour>& contours = m_offset.contours();
+    std::vector<NuvContour> rings(contours.size());
+    for (int c = 0; c < int(contours.size()); ++c)
+        for (int k = 0; k < int(contours[c].size()); ++k)
+            rings[c].push_back(m_profile.empty() ? contours[c][k] : m_offset.ringPoint(c, k, 1.0));
+    NuvTessellator::Triangles t;
+    if (!NuvTessellator::triangulate(rings, NuvTessellator::Odd, t))
+        return;
+    NuvMeshSection& s = m_mesh.face;
+    for (int side = 0; side < 2; ++side) {
+        if (!(side == 0 ? front : back))
+            continue;
+        const float nz = side == 0 ? 1.f : -1.f, pz = float(side == 0 ? z : -z);
+        const uint32_t base = uint32_t(s.vertices.size());
+        for (const QPointF& p : t.points)
+            s.vertices.push_back({float(p.x()), float(p.y()), pz, 0, 0, nz, float((p.x() - m_box.left()) / m_box.width()),
+                                  float((m_box.bottom() - p.y()) / m_box.height())});
+        for (size_t i = 0; i + 2 < t.indices.size(); i += 3) {
+            const uint32_t a = base + t.indices[i], b = base + t.indices[i + 1], c = base + t.indices[i + 2];
+            if (side == 0)
+                s.indices.insert(s.indices.end(), {a, b, c});
+            else
+                s.indices.insert(s.indices.end(), {a, c, b});
+        }
+    }
+}
+
+void turnInsideOut(NuvMeshSection& s)
+{
+    for (NuvMeshVertex& v : s.vertices)
+        v.nx = -v.nx, v.ny = -v.ny, v.nz = -v.nz;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3)
+        std::swap(s.indices[i + 1], s.indices[i + 2]);
+}
+
+void setBounds(NuvMesh& mesh)
+{
+    bool first = true;
+    for (const NuvMeshSection* s : {&mesh.face, &mesh.bevel, &mesh.side})
+        for (const NuvMeshVertex& v : s->vertices) {
+            if (first) {
+                mesh.minX = mesh.maxX = v.px;
+                mesh.minY = mesh.maxY = v.py;
+                mesh.minZ = mesh.maxZ = v.pz;
+                first = false;
+            }
+            mesh.minX = std::min(mesh.minX, v.px), mesh.maxX = std::max(mesh.maxX, v.px);
+            mesh.minY = std::min(mesh.minY, v.py), mesh.maxY = std::max(mesh.maxY, v.py);
+            mesh.minZ = std::min(mesh.minZ, v.pz), mesh.maxZ = std::max(mesh.maxZ, v.pz);
+        }
+}
+
+} // namespace
+
+int NuvMesh::triangleCount() const
+{
+    return int((face.indices.size() + bevel.indices.size() + side.indices.size()) / 3);
+}
+
+bool NuvMesh::isEmpty() const
+{
+    return face.isEmpty() && bevel.isEmpty() && side.isEmpty();
+}
+
+NuvMesh NuvMeshBuilder::extrude(const QPainterPath& outline, const NuvExtrudeParams& params)
+{
+    NuvMesh mesh;
+    const QRectF bounds = outline.boundingRect();
+    const double size = std::max(bounds.width(), bounds.height());
+    if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.top()) || !std::isfinite(size) || !(size > 0))
+        return mesh;
+    double tolerance = std::isfinite(params.tolerance) && params.tolerance > 0 ? params.tolerance : 1e-3 * size;
+    tolerance = std::max(1e-5 * size, std::min(0.05 * size, tolerance));
+
+    // "Winding Reverse" fills like the odd rule and turns the surface inside out.
+    const int winding = qBound(0, params.winding, kReverseRule);
+    const auto rule = winding == kReverseRule ? NuvTessellator::Odd : NuvTessellator::Rule(winding);
+    const std::vector<NuvContour> region = filledRegion(flatten(outline, tolerance, size), rule, size);
+    if (region.empty())
+        return mesh;
+
+    QRectF box = params.textureBox;
+    if (!(box.width() > 0) || !(box.height() > 0) || !std::isfinite(box.width()) || !std::isfinite(box.height())
+        || !std::isfinite(box.left()) || !std::isfinite(box.top()))
+        box = bounds;
+    if (!(box.width() > 0))
+        box.setWidth(1);
+    if (!(box.height() > 0))
+        box.setHeight(1);
+
+    const double depth = std::isfinite(params.depth) ? params.depth : 0.0;
+    if (depth <= 0) {
+        const NuvPolygonOffset flat(region, 0);
+        NuvExtrudeParams flatParams = params;
+        flatParams.depth = 0;
+        Extruder(mesh, flat, flatParams, 0, box, tolerance).caps(params.frontCap, false, 0);
+    } else {
+        double bevel = std::isfinite(params.bevelHeight) ? std::min(params.bevelHeight, depth / 2) : 0.0;
+        if (!(bevel > 1e-9 * size))
+            bevel = 0;
+        NuvPolygonOffset offset(region, bevel);
+        Extruder extruder(mesh, offset, params, bevel, box, tolerance);
+        if (bevel > 0)
+            offset.fit(Extruder::shares(extruder.profile()));
+        extruder.walls();
+        extruder.caps(params.frontCap, params.backCap, depth / 2);
+    }
+    if (winding == kReverseRule)
+        for (NuvMeshSection* s : {&mesh.face, &mesh.bevel, &mesh.side})
+            turnInsideOut(*s);
+    setBounds(mesh);
+    return mesh;
+}

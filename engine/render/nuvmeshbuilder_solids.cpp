@@ -1,0 +1,412 @@
+// Solids: real surfaces for the box, round box, sphere, cylinder, cone and
+// torus shapes, and the flat quad of images and videos.
+#include "nuvmeshbuilder.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const int kMaxTess = 300; // the shape editor's largest side count
+
+struct V3
+{
+    double x, y, z;
+};
+
+V3 operator+(const V3& a, const V3& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+V3 operator-(const V3& a, const V3& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+V3 operator*(const V3& a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+
+double dot(const V3& a, const V3& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+V3 crossV(const V3& a, const V3& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+V3 unitOr(const V3& v, const V3& fallback)
+{
+    const double l = std::sqrt(dot(v, v));
+    return l > 0 && std::isfinite(l) ? v * (1 / l) : fallback;
+}
+
+// A surface given on a grid of vertices; normals come from the surface's own
+// formula (scaled shapes: the unit shape's normal divided by the scale).
+struct Grid
+{
+    int cols, rows; // cells
+    std::vector<NuvMeshVertex> vertices;
+    std::vector<NuvMeshSection*> cellSection; // per cell; null: no triangles
+};
+
+NuvMeshVertex vertex(const V3& p, const V3& n, double u, double v)
+{
+    return {float(p.x), float(p.y), float(p.z), float(n.x), float(n.y), float(n.z), float(u), float(v)};
+}
+
+// A point of a unit shape stretched by scale; its normal follows the
+// stretch inversely.
+NuvMeshVertex scaledVertex(const V3& p, const V3& n, const V3& scale, double u, double v)
+{
+    return vertex({p.x * scale.x, p.y * scale.y, p.z * scale.z}, unitOr({n.x / scale.x, n.y / scale.y, n.z / scale.z}, n),
+                  u, v);
+}
+
+bool samePlace(const NuvMeshVertex& a, const NuvMeshVertex& b)
+{
+    return a.px == b.px && a.py == b.py && a.pz == b.pz;
+}
+
+V3 positionOf(const NuvMeshVertex& v)
+{
+    return {v.px, v.py, v.pz};
+}
+
+V3 normalOf(const NuvMeshVertex& v)
+{
+    return {v.nx, v.ny, v.nz};
+}
+
+// How much the triangle a, b, c (counter-clockwise) faces where its corners'
+// normals point; negative when it faces away.
+double facing(const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c)
+{
+    const V3 pa = positionOf(a);
+    return dot(crossV(positionOf(b) - pa, positionOf(c) - pa), normalOf(a) + normalOf(b) + normalOf(c));
+}
+
+// A triangle, unless two corners coincide (a pole, an apex).
+void addTriangle(NuvMeshSection& s, uint32_t a, uint32_t b, uint32_t c)
+{
+    const NuvMeshVertex &A = s.vertices[a], &B = s.vertices[b], &C = s.vertices[c];
+    if (!samePlace(A, B) && !samePlace(B, C) && !samePlace(A, C))
+        s.indices.insert(s.indices.end(), {a, b, c});
+}
+
+// The grid's cells as triangles, all turned one way: the way most of them
+// face their normals (on a coarse grid a corner's normal may lean more than a
+// right angle from a cell's own face).
+void addGrid(const Grid& g)
+{
+    const int stride = g.cols + 1;
+    double vote = 0;
+    for (int j = 0; j < g.rows; ++j)
+        for (int i = 0; i < g.cols; ++i) {
+            const int v00 = j * stride + i, v10 = v00 + 1, v01 = v00 + stride, v11 = v01 + 1;
+            vote += facing(g.vertices[v00], g.vertices[v10], g.vertices[v11])
+                    + facing(g.vertices[v00], g.vertices[v11], g.vertices[v01]);
+        }
+    const bool flip = vote < 0;
+    // Each section gets its own copy of the vertices its cells use.
+    std::vector<std::pair<NuvMeshSection*, std::vector<int64_t>>> copies;
+    auto indexIn = [&](NuvMeshSection* s, int v) {
+        auto it = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == s; });
+        if (it == copies.end()) {
+            copies.push_back({s, std::vector<int64_t>(g.vertices.size(), -1)});
+            it = copies.end() - 1;
+        }
+        int64_t& index = it->second[v];
+        if (index < 0) {
+            index = int64_t(s->vertices.size());
+            s->vertices.push_back(g.vertices[v]);
+        }
+        return uint32_t(index);
+    };
+    for (int j = 0; j < g.rows; ++j)
+        for (int i = 0; i < g.cols; ++i) {
+            NuvMeshSection* s = g.cellSection[size_t(j) * g.cols + i];
+            if (!s)
+                continue;
+            const int v00 = j * stride + i, v10 = v00 + 1, v01 = v00 + stride, v11 = v01 + 1;
+            uint32_t a = indexIn(s, v00), b = indexIn(s, v10), c = indexIn(s, v11), d = indexIn(s, v01);
+            if (flip)
+                std::swap(b, d);
+            addTriangle(*s, a, b, c);
+            addTriangle(*s, a, c, d);
+        }
+}
+
+bool validBox(double w, double h, double d)
+{
+    return std::isfinite(w) && std::isfinite(h) && std::isfinite(d) && w > 0 && h > 0 && d > 0;
+}
+
+int segments(int tess)
+{
+    return qBound(3, tess, kMaxTess);
+}
+
+// Step i of n around the y axis, starting at the back, so u = 0.5 faces the
+// viewer and u grows to the right seen from the front. Step n is step 0
+// exactly, so the seam closes.
+V3 around(int i, int n)
+{
+    const double a = 2 * M_PI * (i % n) / n;
+    return {-std::sin(a), 0, -std::cos(a)};
+}
+
+// Cosine and sine of step i of n around a full turn, the last step exactly
+// the first.
+std::pair<double, double> turn(int i, int n)
+{
+    const double a = 2 * M_PI * (i % n) / n;
+    return {std::cos(a), std::sin(a)};
+}
+
+void setBounds(NuvMesh& mesh, double w, double h, double d)
+{
+    mesh.minX = float(-w / 2), mesh.maxX = float(w / 2);
+    mesh.minY = float(-h / 2), mesh.maxY = float(h / 2);
+    mesh.minZ = float(-d / 2), mesh.maxZ = float(d / 2);
+}
+
+// One face of a box with rounded edges: the outer face's points pushed onto
+// the rounded surface (the nearest point of the inner box plus the radius
+// towards them). Cells in the flat middle go to the face's section; the
+// rounded bands to the bevel.
+void addRoundBoxFace(NuvMesh& mesh, const V3& half, double radius, int bandSteps, const V3& n, const V3& uAxis,
+                     const V3& vAxis)
+{
+    const V3 inner{half.x - radius, half.y - radius, half.z - radius};
+    auto along = [](const V3& v, const V3& axis) { return std::abs(dot(v, axis)); };
+    const double eu = along(inner, uAxis), ev = along(inner, vAxis), en = along(half, n);
+    const double hu = along(half, uAxis), hv = along(half, vAxis);
+    // Samples across the face: the band (angles 45° down to 0), the flat middle, the band again.
+    // The face's edge is exact, so neighbouring faces meet without a gap.
+    auto band = [&](double e, int k) { return k == bandSteps ? e + radius : e + radius * std::tan(M_PI / 4 * k / bandSteps); };
+    auto samples = [&](double e) {
+        if (bandSteps == 0)
+            return std::vector<double>{-e - radius, e + radius};
+        std::vector<double> s;
+        for (int k = bandSteps; k >= 0; --k)
+            s.push_back(-band(e, k));
+        for (int k = 0; k <= bandSteps; ++k)
+            s.push_back(band(e, k));
+        return s;
+    };
+    const std::vector<double> us = samples(eu), vs = samples(ev);
+    Grid g;
+    g.cols = int(us.size()) - 1;
+    g.rows = int(vs.size()) - 1;
+    for (double sv : vs)
+        for (double su : us) {
+            const V3 p = n * en + uAxis * su + vAxis * sv;
+            const V3 c{qBound(-inner.x, p.x, inner.x), qBound(-inner.y, p.y, inner.y), qBound(-inner.z, p.z, inner.z)};
+            const V3 dir = unitOr(p - c, n);
+            g.vertices.push_back(vertex(c + dir * radius, dir, (su + hu) / (2 * hu), (hv - sv) / (2 * hv)));
+        }
+    const bool front = std::abs(n.z) > 0.5;
+    for (int j = 0; j < g.rows; ++j)
+        for (int i = 0; i < g.cols; ++i) {
+            const bool middle = bandSteps == 0 || (i == bandSteps && j == bandSteps);
+            g.cellSection.push_back(middle ? (front ? &mesh.face : &mesh.side) : &mesh.bevel);
+        }
+    addGrid(g);
+}
+
+// The wall around the y axis of a cylinder (top share 1) or a cone (top
+// share 0: the tip; each column keeps its own normal there).
+void addRoundWall(NuvMesh& mesh, double w, double h, double d, int n, double top)
+{
+    const double a = w / 2, b = h / 2, c = d / 2;
+    Grid wall;
+    wall.cols = n;
+    wall.rows = 1;
+    for (int j = 0; j <= 1; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const V3 ring = around(i, n);
+            const double share = j == 0 ? top : 1;
+            const V3 normal = unitOr({ring.x / a, (1 - top) / h, ring.z / c}, {0, 1, 0});
+            const V3 p{ring.x * a * share, j == 0 ? b : -b, ring.z * c * share};
+            wall.vertices.push_back(vertex(p, normal, double(i) / n, j));
+        }
+    wall.cellSection.assign(size_t(n), &mesh.face);
+    addGrid(wall);
+}
+
+// A flat end at height y, facing away from the middle: a fan round its centre.
+void addEnd(NuvMeshSection& s, double w, double d, double y, int n)
+{
+    const V3 normal{0, y > 0 ? 1.0 : -1.0, 0};
+    const uint32_t centre = uint32_t(s.vertices.size());
+    s.vertices.push_back(vertex({0, y, 0}, normal, 0.5, 0.5));
+    for (int i = 0; i < n; ++i) {
+        const V3 ring = around(i, n);
+        s.vertices.push_back(vertex({ring.x * w / 2, y, ring.z * d / 2}, normal, (ring.x + 1) / 2,
+                                    y > 0 ? (ring.z + 1) / 2 : (1 - ring.z) / 2));
+    }
+    const bool flip = facing(s.vertices[centre], s.vertices[centre + 1], s.vertices[centre + 2]) < 0;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t b = centre + 1 + uint32_t(i), c = centre + 1 + uint32_t((i + 1) % n);
+        addTriangle(s, centre, flip ? c : b, flip ? b : c);
+    }
+}
+
+// A cylinder (top share 1) or a cone (top share 0) around the y axis.
+NuvMesh roundSolid(double w, double h, double d, int tess, double top)
+{
+    NuvMesh mesh;
+    if (!validBox(w, h, d))
+        return mesh;
+    addRoundWall(mesh, w, h, d, segments(tess), top);
+    if (top > 0)
+        addEnd(mesh.side, w * top, d * top, h / 2, segments(tess));
+    addEnd(mesh.side, w, d, -h / 2, segments(tess));
+    setBounds(mesh, w, h, d);
+    return mesh;
+}
+
+} // namespace
+
+NuvMesh NuvMeshBuilder::box(double w, double h, double d)
+{
+    return roundBox(w, h, d, 0, 4);
+}
+
+NuvMesh NuvMeshBuilder::roundBox(double w, double h, double d, double radius, int tess)
+{
+    NuvMesh mesh;
+    if (!validBox(w, h, d))
+        return mesh;
+    radius = std::isfinite(radius) ? qBound(0.0, radius, std::min({w, h, d}) / 2) : 0.0;
+    const int bandSteps = radius > 0 ? std::max(1, int(std::lround(segments(tess) / 8.0))) : 0;
+    const V3 half{w / 2, h / 2, d / 2};
+    const V3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+    // Each face seen from outside: u to the right, v up.
+    addRoundBoxFace(mesh, half, radius, bandSteps, z, x, y);
+    addRoundBoxFace(mesh, half, radius, bandSteps, z * -1, x * -1, y);
+    addRoundBoxFace(mesh, half, radius, bandSteps, x, z * -1, y);
+    addRoundBoxFace(mesh, half, radius, bandSteps, x * -1, z, y);
+    addRoundBoxFace(mesh, half, radius, bandSteps, y, x, z * -1);
+    addRoundBoxFace(mesh, half, radius, bandSteps, y * -1, x, z);
+    setBounds(mesh, w, h, d);
+    return mesh;
+}
+
+NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess)
+{
+    NuvMesh mesh;
+    if (!validBox(w, h, d))
+        return mesh;
+    const int around = segments(tess), down = std::max(2, around / 2);
+    const V3 r{w / 2, h / 2, d / 2};
+    Grid g;
+    g.cols = around;
+    g.rows = down;
+    for (int j = 0; j <= down; ++j) {
+        // The poles exactly on the axis.
+        const double polar = M_PI * j / down;
+        const double sine = j == 0 || j == down ? 0.0 : std::sin(polar), cosine = j == down ? -1.0 : std::cos(polar);
+        for (int i = 0; i <= around; ++i) {
+            const V3 ring = ::around(i, around);
+            const V3 unit{ring.x * sine, cosine, ring.z * sine};
+            g.vertices.push_back(scaledVertex(unit, unit, r, double(i) / around, double(j) / down));
+        }
+    }
+    g.cellSection.assign(size_t(around) * down, &mesh.face);
+    addGrid(g);
+    setBounds(mesh, w, h, d);
+    return mesh;
+}
+
+NuvMesh NuvMeshBuilder::cylinder(double w, double h, double d, int tess)
+{
+    return roundSolid(w, h, d, tess, 1);
+}
+
+NuvMesh NuvMeshBuilder::cone(double w, double h, double d, int tess)
+{
+    return roundSolid(w, h, d, tess, 0);
+}
+
+NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees)
+{
+    NuvMesh mesh;
+    const double sweep = std::isfinite(sweepDegrees) ? qBound(0.0, sweepDegrees, 360.0) : 360.0;
+    if (!validBox(w, h, d) || sweep <= 0)
+        return mesh;
+    // The hole's share of the width, as the ring shape's outline has it.
+    const double inner = std::isfinite(innerRatio) ? qBound(0.05, innerRatio, 0.95) : 0.5;
+    const bool whole = sweep >= 360;
+    const int around = whole ? segments(tess) : std::max(1, int(std::ceil(segments(tess) * sweep / 360)));
+    const int tube = std::max(3, segments(tess) / 2);
+    const double centre = (1 + inner) / 2, radius = (1 - inner) / 2; // of the unit ring
+    // The unit ring scaled to the box: x by w / 2, y by h / 2, the tube's
+    // thickness to the depth.
+    const V3 scale{w / 2, h / 2, d / 2 / radius};
+    // A part ring runs from the right clockwise, as the ring outline's arc does.
+    auto ringTurn = [&](int i) {
+        if (whole)
+            return turn(i, around);
+        const double a = sweep * M_PI / 180 * i / around;
+        return std::pair<double, double>(std::cos(a), -std::sin(a));
+    };
+    Grid g;
+    g.cols = around;
+    g.rows = tube;
+    for (int j = 0; j <= tube; ++j) {
+        const auto [ct, st] = turn(j, tube);
+        for (int i = 0; i <= around; ++i) {
+            const auto [ca, sa] = ringTurn(i);
+            const double r = centre + radius * ct;
+            g.vertices.push_back(
+                scaledVertex({r * ca, r * sa, radius * st}, {ct * ca, ct * sa, st}, scale, double(i) / around, double(j) / tube));
+        }
+    }
+    g.cellSection.assign(size_t(around) * tube, &mesh.face);
+    addGrid(g);
+    if (!whole) {
+        // Flat ends close the cut tube, facing away from the ring's run.
+        for (int end = 0; end < 2; ++end) {
+            const auto [ca, sa] = ringTurn(end ? around : 0);
+            const V3 along{sa, -ca, 0}; // the clockwise run's direction at this end
+            const V3 out = end ? along : along * -1.0;
+            const uint32_t base = uint32_t(mesh.side.vertices.size());
+            mesh.side.vertices.push_back(scaledVertex({centre * ca, centre * sa, 0}, out, scale, 0.5, 0.5));
+            for (int j = 0; j < tube; ++j) {
+                const auto [ct, st] = turn(j, tube);
+                const double r = centre + radius * ct;
+                mesh.side.vertices.push_back(
+                    scaledVertex({r * ca, r * sa, radius * st}, out, scale, 0.5 + ct / 2, 0.5 - st / 2));
+            }
+            for (int j = 0; j < tube; ++j) {
+                uint32_t b = base + 1 + uint32_t(j), c = base + 1 + uint32_t((j + 1) % tube);
+                if (facing(mesh.side.vertices[base], mesh.side.vertices[b], mesh.side.vertices[c]) < 0)
+                    std::swap(b, c);
+                addTriangle(mesh.side, base, b, c);
+            }
+        }
+    }
+    setBounds(mesh, w, h, d);
+    return mesh;
+}
+
+NuvMesh NuvMeshBuilder::quad(double w, double h)
+{
+    NuvMesh mesh;
+    if (!(std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0))
+        return mesh;
+    const double a = w / 2, b = h / 2;
+    const V3 n{0, 0, 1};
+    mesh.face.vertices = {vertex({-a, b, 0}, n, 0, 0), vertex({-a, -b, 0}, n, 0, 1), vertex({a, -b, 0}, n, 1, 1),
+                          vertex({a, b, 0}, n, 1, 0)};
+    mesh.face.indices = {0, 1, 2, 0, 2, 3};
+    setBounds(mesh, w, h, 0);
+    return mesh;
+}

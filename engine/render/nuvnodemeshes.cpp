@@ -1,0 +1,266 @@
+#include "nuvnodemeshes.h"
+
+#include "nuvattribute.h"
+#include "nuvnode.h"
+#include "nuvshapeelement.h"
+#include "nuvtextelement.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <QHash>
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+// Curves are never finer than this, nor coarser (units).
+const double kFinestTolerance = 1.0 / 512;
+const double kCoarsestTolerance = 1.0 / 16;
+
+// Style keys that only colour a section; editing them keeps the meshes.
+bool isMaterialKey(const QString& key)
+{
+    static const QStringList suffixes = {"color", "alpha", "texture", "texturecolorblend", "texturereflect",
+                                         "texturemirror", "texturetransform", "textureanimation", "culling"};
+    for (const char* prefix : {"fill", "bevel"})
+        if (key.startsWith(QLatin1String(prefix)) && suffixes.contains(key.mid(int(qstrlen(prefix)))))
+            return true;
+    return false;
+}
+
+void appendGeometry(QString& key, const NuvAttribute* a)
+{
+    for (auto it = a->begin(); it != a->end(); ++it)
+        if (!isMaterialKey(it.key()))
+            key += it.key() + '=' + it.value() + '\n';
+}
+
+const QStringList& solidTypes()
+{
+    static const QStringList types = {"cube", "roundcube", "sphere", "cylinder", "cone", "tour"};
+    return types;
+}
+
+NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding, double tolerance)
+{
+    NuvExtrudeParams p;
+    p.tolerance = tolerance;
+    p.depth = depth;
+    p.bevelType = a->attrValue("bevel", 0);
+    p.bevelHeight = qMax(0.0, a->attrValue("bevelheight", 0.0));
+    p.bevelRound = a->attrValue("bevelround", 0.0);
+    p.winding = winding;
+    // A flat surface has one face; its culling decides whether it shows from behind.
+    p.backCap = depth > 0;
+    return p;
+}
+
+quint64 nextId()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
+struct CacheKey
+{
+    const void* node;
+    int kind;
+    double tolerance;
+    bool operator==(const CacheKey& o) const { return node == o.node && kind == o.kind && tolerance == o.tolerance; }
+};
+
+uint qHash(const CacheKey& k, uint seed = 0)
+{
+    return ::qHash(quintptr(k.node), seed) ^ uint(k.kind) ^ ::qHash(k.tolerance, seed);
+}
+
+struct CacheEntry
+{
+    quint64 revision = 0;
+    QString geometry;
+    std::shared_ptr<const NuvNodeMeshes> meshes;
+    quint64 lastUsed = 0;
+};
+
+QHash<CacheKey, CacheEntry>& cache()
+{
+    static QHash<CacheKey, CacheEntry> entries;
+    return entries;
+}
+
+quint64 g_nSweep = 0;
+
+} // namespace
+
+QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
+{
+    QString key = QString::number(int(kind)) + '\n';
+    for (const char* name : {"type", "width", "height", "depth", "s_tesswinding", "t_tesswinding"})
+        key += node->m_pAttribute->attrValue(name, "") + '\n';
+    // A shape "with text" has the text's letters cut out of it.
+    if (kind != NuvOutline::Box && node->m_pText)
+        appendGeometry(key, node->m_pText->m_pAttribute);
+    if (kind == NuvOutline::Shape && node->m_pShape)
+        appendGeometry(key, node->m_pShape->m_pAttribute);
+    return key;
+}
+
+double NuvNodeMeshes::tolerance(int frameHeight)
+{
+    const double quarterPixel = 0.25 * 100 / qMax(1, frameHeight);
+    return qBound(kFinestTolerance, std::exp2(std::floor(std::log2(quarterPixel))), kCoarsestTolerance);
+}
+
+std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance)
+{
+    CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance}];
+    entry.lastUsed = g_nSweep;
+    if (entry.meshes && entry.revision == node->geometryRevision())
+        return entry.meshes;
+    // Attributes changed: rebuild only when what changed shapes the meshes.
+    QString geometry = geometryKey(node, kind);
+    if (!entry.meshes || geometry != entry.geometry) {
+        entry.meshes = build(node, kind, tolerance);
+        entry.geometry = std::move(geometry);
+    }
+    entry.revision = node->geometryRevision();
+    return entry.meshes;
+}
+
+void NuvNodeMeshes::sweep()
+{
+    // Kept for two sweeps, so views that take turns keep their meshes.
+    auto& entries = cache();
+    for (auto it = entries.begin(); it != entries.end();)
+        it = it->lastUsed + 2 < g_nSweep ? entries.erase(it) : std::next(it);
+    ++g_nSweep;
+}
+
+std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, NuvOutline::Kind kind,
+                                                          double tolerance)
+{
+    auto meshes = std::make_shared<NuvNodeMeshes>();
+    meshes->m_nId = nextId();
+    if (kind == NuvOutline::Shape)
+        meshes->buildShape(node, tolerance);
+    else if (kind == NuvOutline::Text)
+        meshes->buildText(node, tolerance);
+    else
+        meshes->buildMedia(node);
+    return meshes;
+}
+
+void NuvNodeMeshes::addPart(NuvMesh&& mesh, const QRectF& box)
+{
+    // Empty letters keep their place, so parts stay in step with the outline's.
+    m_parts.append(Part{std::move(mesh), box});
+    m_box = m_box.isNull() ? box : m_box.united(box);
+}
+
+void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
+{
+    if (!node->m_pShape)
+        return;
+    const NuvAttribute* n = node->m_pAttribute;
+    const NuvAttribute* a = node->m_pShape->m_pAttribute;
+    const double w = n->attrValue("width", 10.0), h = n->attrValue("height", 10.0);
+    const double d = qMax(0.0, n->attrValue("depth", 1.0));
+    const QString type = a->attrValue("shapetype", "rect", true);
+    const QRectF box(-w / 2, -h / 2, w, h);
+    if (solidTypes().contains(type) && w > 0 && h > 0 && d > 0) {
+        const int tess = a->attrValue("tess", 40);
+        NuvMesh mesh;
+        if (type == QLatin1String("cube"))
+            mesh = NuvMeshBuilder::box(w, h, d);
+        else if (type == QLatin1String("roundcube"))
+            mesh = NuvMeshBuilder::roundBox(w, h, d, qBound(0.0, a->attrValue("round", 0.4), 1.0) * qMin(w, h) / 2,
+                                            tess);
+        else if (type == QLatin1String("sphere"))
+            mesh = NuvMeshBuilder::sphere(w, h, d, tess);
+        else if (type == QLatin1String("cylinder"))
+            mesh = NuvMeshBuilder::cylinder(w, h, d, tess);
+        else if (type == QLatin1String("cone"))
+            mesh = NuvMeshBuilder::cone(w, h, d, tess);
+        else
+            mesh = NuvMeshBuilder::torus(w, h, d, NuvShapeElement::ringHoleShare(a), tess, a->attrValue("angle", 360.0));
+        addPart(std::move(mesh), box);
+        return;
+    }
+    const NuvOutline* outline = NuvOutline::of(node, NuvOutline::Shape);
+    if (outline->isEmpty())
+        return;
+    m_bFlat = d <= 0;
+    const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0), tolerance);
+    for (const NuvOutlinePart& part : outline->parts())
+        addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
+}
+
+void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
+{
+    if (!node->m_pText)
+        return;
+    const NuvAttribute* a = node->m_pText->m_pAttribute;
+    const NuvOutline* outline = NuvOutline::of(node, NuvOutline::Text);
+    if (outline->isEmpty())
+        return;
+    const double depth = a->attrValue("type", 0) == 1 ? qMax(0.0, a->attrValue("depth", 0.0)) : 0.0;
+    m_bFlat = depth <= 0;
+    NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
+    // One texture repeat spans the whole text, not each letter.
+    params.textureBox = outline->bounds();
+    for (const NuvOutlinePart& part : outline->parts())
+        addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
+}
+
+void NuvNodeMeshes::buildMedia(const NuvNode* node)
+{
+    const NuvAttribute* n = node->m_pAttribute;
+    const double w = n->attrValue("width", 10.0), h = n->attrValue("height", 10.0);
+    if (!(w > 0) || !(h > 0))
+        return;
+    const QRectF box(-w / 2, -h / 2, w, h);
+    if (node->type() == QLatin1String("modelnode")) {
+        addPart(NuvMeshBuilder::box(w, h, qMax(0.01, n->attrValue("depth", 1.0))), box);
+        return;
+    }
+    m_bFlat = true;
+    addPart(NuvMeshBuilder::quad(w, h), box);
+}
+
+QVector<Ogre::Vector3> NuvNodeMeshes::corners(int firstPart, int count) const
+{
+    Ogre::AxisAlignedBox bounds;
+    for (int i = firstPart; i < firstPart + count && i < m_parts.size(); ++i) {
+        const NuvMesh& m = m_parts[i].mesh;
+        bounds.merge(Ogre::AxisAlignedBox(m.minX, m.minY, m.minZ, m.maxX, m.maxY, m.maxZ));
+    }
+    QVector<Ogre::Vector3> out;
+    if (bounds.isNull())
+        return out;
+    const Ogre::AxisAlignedBox::Corners c = bounds.getAllCorners();
+    for (int i = 0; i < 8; ++i)
+        out.append(c[i]);
+    return out;
+}
+
+double NuvNodeMeshes::intersect(const Ogre::Ray& ray, int firstPart, int count) const
+{
+    double nearest = -1;
+    for (int i = firstPart; i < firstPart + count && i < m_parts.size(); ++i) {
+        const NuvMesh& m = m_parts[i].mesh;
+        if (!ray.intersects(Ogre::AxisAlignedBox(m.minX, m.minY, m.minZ, m.maxX, m.maxY, m.maxZ)).first)
+            continue;
+        for (const NuvMeshSection* s : {&m.face, &m.bevel, &m.side}) {
+            for (size_t t = 0; t + 2 < s->indices.size(); t += 3) {
+                auto at = [&](size_t k) {
+                    const NuvMeshVertex& v = s->vertices[s->indices[t + k]];
+                    return Ogre::Vector3(v.px, v.py, v.pz);
+                };
+                // Both sides count: a flat surface is picked from behind too.
+                const auto hit = Ogre::Math::intersects(ray, at(0), at(1), at(2), true, true);
+                if (hit.first && (nearest < 0 || hit.second < nearest))
+                    nearest = hit.second;
+            }
+        }
+    }
+    return nearest;
+}

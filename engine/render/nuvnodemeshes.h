@@ -1,0 +1,65 @@
+#pragma once
+#include "nuvengine_global.h"
+#include "nuvmeshbuilder.h"
+#include "nuvoutline.h"
+
+#include <OgreRay.h>
+#include <OgreVector.h>
+#include <QRectF>
+#include <QVector>
+#include <memory>
+
+class NuvNode;
+
+// The meshes of one element of a node (its shape, its text, or the picture
+// or box of a media node), in the node's own units. A text has one mesh per
+// letter, so letters can be shown and moved one by one; anything else has
+// one. Built by the mesh builder from the node's attributes, without any GL,
+// and cached per node like the outlines: a node's meshes are rebuilt only
+// when its attributes change, and only when the change concerns geometry.
+class NUVENGINE_EXPORT NuvNodeMeshes
+{
+public:
+    struct Part
+    {
+        NuvMesh mesh;
+        QRectF box; // the part's 2D bounds (a letter turns about its centre)
+    };
+
+    // Curves follow the outline within the tolerance, in units (see tolerance()).
+    static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
+    // Forgets meshes nothing asked for during the last few sweeps.
+    static void sweep();
+    // The tolerance that keeps curves within a quarter pixel on a frame of
+    // the given height where, as in the default view, 100 units span it;
+    // halved or doubled in whole steps, so most sizes share meshes.
+    static double tolerance(int frameHeight);
+
+    // Unique for every build, so an uploaded copy knows when it is stale.
+    quint64 id() const { return m_nId; }
+    const QVector<Part>& parts() const { return m_parts; }
+    bool isEmpty() const { return m_parts.isEmpty(); }
+    // The 2D bounds of all parts: the element's box, which a texture spans.
+    const QRectF& box() const { return m_box; }
+    // True for a surface without a back (flat text and shapes, pictures):
+    // its culling decides whether it shows from behind.
+    bool isFlat() const { return m_bFlat; }
+    // The corners of the parts' bounds, in node units.
+    QVector<Ogre::Vector3> corners(int firstPart, int count) const;
+    // Distance along a ray (node units) to the nearest triangle of the
+    // parts, or a negative value when it hits none.
+    double intersect(const Ogre::Ray& ray, int firstPart, int count) const;
+
+private:
+    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
+    static QString geometryKey(const NuvNode* node, NuvOutline::Kind kind);
+    void buildShape(const NuvNode* node, double tolerance);
+    void buildText(const NuvNode* node, double tolerance);
+    void buildMedia(const NuvNode* node);
+    void addPart(NuvMesh&& mesh, const QRectF& box);
+
+    quint64 m_nId = 0;
+    QVector<Part> m_parts;
+    QRectF m_box;
+    bool m_bFlat = false;
+};

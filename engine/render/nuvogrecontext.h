@@ -1,0 +1,85 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <OgrePrerequisites.h>
+#include <OgreSharedPtr.h>
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+
+class QImage;
+
+namespace Ogre {
+class LogManager;
+class Material;
+class RenderWindow;
+class Root;
+class SceneManager;
+} // namespace Ogre
+
+// The process's one OGRE root over GL: the GL3Plus render system with
+// per-pixel lighting from OGRE's shader generator, or the older GL render
+// system when GL3Plus cannot start. A hidden 1 x 1 window holds the GL
+// context. Started on first use (views render off screen into textures of
+// their own) and torn down while the application object still exists.
+class NUVENGINE_EXPORT NuvOgreContext
+{
+public:
+    // Starts OGRE once. False, with the reason, when GL cannot start; a
+    // later call gives the same answer without trying again.
+    static bool start(QString* reason = nullptr);
+    // The running context. When GL cannot start it says so once, clearly,
+    // and ends the program: a view never paints garbage.
+    static NuvOgreContext& instance();
+    // True between a successful start and the teardown.
+    static bool isRunning();
+    // What the user is told when GL cannot start.
+    static QString failureMessage(const QString& reason);
+
+    // A scene manager whose materials get shader techniques; the caller owns
+    // it until destroySceneManager, which is harmless after the teardown.
+    Ogre::SceneManager* createSceneManager();
+    static void destroySceneManager(Ogre::SceneManager* manager);
+    // Gives a material the technique its viewports render with.
+    void prepareMaterial(Ogre::Material& material);
+    // Drops what prepareMaterial made, before the material is removed.
+    void releaseMaterial(Ogre::Material& material);
+    // The material scheme that viewports render with.
+    const std::string& materialScheme() const;
+    QString renderSystemName() const;
+    // A name no other OGRE object of this process has.
+    std::string uniqueName(const char* kind);
+
+    struct Texture
+    {
+        Ogre::TexturePtr texture;
+        bool translucent = false; // some texels are not opaque
+    };
+    // The texture made from a picture, once per key (an absolute path, a
+    // define); null when the picture is empty.
+    const Texture* texture(const QString& key, const std::function<QImage()>& make);
+    // Called before OGRE goes, so that views drop what they hold of it.
+    int addShutdownHook(const std::function<void()>& hook);
+    static void removeShutdownHook(int id);
+
+    NuvOgreContext(const NuvOgreContext&) = delete;
+    NuvOgreContext& operator=(const NuvOgreContext&) = delete;
+
+private:
+    NuvOgreContext() = default;
+    ~NuvOgreContext() = default;
+    bool startWith(const std::string& plugin, QString& reason);
+    void shutdown();
+    static void shutdownAtExit();
+
+    Ogre::LogManager* m_pLogManager = nullptr;
+    Ogre::Root* m_pRoot = nullptr;
+    Ogre::RenderWindow* m_pWindow = nullptr;
+    bool m_bShaders = false;
+    unsigned long m_nNames = 0;
+    QHash<QString, Texture> m_textures;
+    std::map<int, std::function<void()>> m_shutdownHooks;
+    int m_nHooks = 0;
+};

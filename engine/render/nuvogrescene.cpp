@@ -1,0 +1,359 @@
+#include "nuvogrescene.h"
+
+#include "nuvogrecontext.h"
+
+#include <Ogre.h>
+
+namespace {
+
+const int kSamples = 4;
+// Objects and materials not shown for this many frames are freed.
+const quint64 kKeepFrames = 3;
+const int kMaxTargets = 2;
+// The lights' share of a surface's colour; the rest comes from the ambient.
+const float kLightShare = 0.8f;
+const float kAmbient = 0.3f;
+
+static_assert(sizeof(NuvMeshVertex) == 8 * sizeof(float), "vertices are uploaded as they are");
+
+QString objectKey(const NuvOgreScene::Item& item)
+{
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(quintptr(item.node))
+        .arg(int(item.kind))
+        .arg(item.part)
+        .arg(int(item.reflection));
+}
+
+QString materialKey(const NuvOgreScene::Item& item, int section)
+{
+    return QStringLiteral("%1:%2:%3:%4:%5")
+        .arg(quintptr(item.node))
+        .arg(int(item.kind))
+        .arg(int(item.reflection))
+        .arg(item.ownMaterials ? item.part : -1)
+        .arg(section);
+}
+
+Ogre::ColourValue lightColour(const QColor& c, float share)
+{
+    return Ogre::ColourValue(float(c.redF()) * share, float(c.greenF()) * share, float(c.blueF()) * share);
+}
+
+const NuvMeshSection& sectionOf(const NuvMesh& mesh, int section)
+{
+    return section == NuvOgreScene::Face ? mesh.face : section == NuvOgreScene::Bevel ? mesh.bevel : mesh.side;
+}
+
+} // namespace
+
+struct NuvOgreScene::UploadedMesh
+{
+    Ogre::MeshPtr mesh;
+    std::vector<int> sections; // the section of each sub-mesh
+    bool flat = false;
+};
+
+struct NuvOgreScene::Object
+{
+    Ogre::SceneNode* node = nullptr;
+    Ogre::Entity* entity = nullptr;
+    std::shared_ptr<UploadedMesh> mesh;
+    quint64 meshesId = 0;
+    quint64 lastSync = 0;
+};
+
+struct NuvOgreScene::MaterialSlot
+{
+    QString look;
+    bool flat = false;
+    Ogre::MaterialPtr material;
+    quint64 animated = 0;
+    quint64 lastSync = 0;
+};
+
+struct NuvOgreScene::Target
+{
+    QSize size;
+    Ogre::TexturePtr texture;
+    Ogre::RenderTexture* renderTexture = nullptr;
+    Ogre::Viewport* viewport = nullptr;
+};
+
+NuvOgreScene::NuvOgreScene()
+{
+    NuvOgreContext& context = NuvOgreContext::instance();
+    m_pManager = context.createSceneManager();
+    m_pManager->setAmbientLight(Ogre::ColourValue(kAmbient, kAmbient, kAmbient));
+    m_pCamera = m_pManager->createCamera(context.uniqueName("camera"));
+    m_pCameraNode = m_pManager->getRootSceneNode()->createChildSceneNode();
+    m_pCameraNode->attachObject(m_pCamera);
+    // Always three lights, so the shaders never change with their number:
+    // a light that is off is black.
+    for (int i = 0; i < 3; ++i) {
+        Ogre::Light* light = m_pManager->createLight(context.uniqueName("light"));
+        light->setType(Ogre::Light::LT_DIRECTIONAL);
+        Ogre::SceneNode* node = m_pManager->getRootSceneNode()->createChildSceneNode();
+        node->attachObject(light);
+        m_lights.append(light);
+        m_lightNodes.append(node);
+    }
+    m_nShutdownHook = context.addShutdownHook([this] { release(); });
+}
+
+NuvOgreScene::~NuvOgreScene()
+{
+    release();
+}
+
+void NuvOgreScene::release()
+{
+    if (!m_pManager)
+        return;
+    for (const auto& object : qAsConst(m_objects))
+        destroyObject(*object);
+    m_objects.clear();
+    for (const auto& slot : qAsConst(m_materials))
+        NuvMaterialBuilder::destroy(slot->material);
+    m_materials.clear();
+    for (const auto& uploaded : qAsConst(m_meshes))
+        Ogre::MeshManager::getSingleton().remove(uploaded->mesh);
+    m_meshes.clear();
+    for (const auto& target : qAsConst(m_targets))
+        Ogre::TextureManager::getSingleton().remove(target->texture);
+    m_targets.clear();
+    NuvOgreContext::destroySceneManager(m_pManager);
+    m_pManager = nullptr;
+    NuvOgreContext::removeShutdownHook(m_nShutdownHook);
+}
+
+std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMeshes& meshes, int part)
+{
+    const QString key = QString::number(meshes.id()) + ':' + QString::number(part);
+    std::shared_ptr<UploadedMesh>& uploaded = m_meshes[key];
+    if (uploaded)
+        return uploaded;
+    uploaded = std::make_shared<UploadedMesh>();
+    uploaded->flat = meshes.isFlat();
+    const NuvMesh& source = meshes.parts()[part].mesh;
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(
+        NuvOgreContext::instance().uniqueName("mesh"), Ogre::RGN_DEFAULT);
+    Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
+    for (int section = 0; section < SectionCount; ++section) {
+        const NuvMeshSection& s = sectionOf(source, section);
+        if (s.isEmpty())
+            continue;
+        Ogre::SubMesh* sub = mesh->createSubMesh();
+        sub->useSharedVertices = false;
+        sub->vertexData = OGRE_NEW Ogre::VertexData;
+        sub->vertexData->vertexCount = s.vertices.size();
+        Ogre::VertexDeclaration* declaration = sub->vertexData->vertexDeclaration;
+        declaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+        declaration->addElement(0, 3 * sizeof(float), Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+        declaration->addElement(0, 6 * sizeof(float), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
+        Ogre::HardwareVertexBufferSharedPtr vertices = buffers.createVertexBuffer(
+            sizeof(NuvMeshVertex), s.vertices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        vertices->writeData(0, vertices->getSizeInBytes(), s.vertices.data(), true);
+        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
+        Ogre::HardwareIndexBufferSharedPtr indices = buffers.createIndexBuffer(
+            Ogre::HardwareIndexBuffer::IT_32BIT, s.indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        indices->writeData(0, indices->getSizeInBytes(), s.indices.data(), true);
+        sub->indexData->indexBuffer = indices;
+        sub->indexData->indexStart = 0;
+        sub->indexData->indexCount = s.indices.size();
+        sub->operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
+        uploaded->sections.push_back(section);
+    }
+    const Ogre::AxisAlignedBox bounds(source.minX, source.minY, source.minZ, source.maxX, source.maxY, source.maxZ);
+    mesh->_setBounds(bounds);
+    mesh->_setBoundingSphereRadius(bounds.getHalfSize().length());
+    mesh->load();
+    uploaded->mesh = mesh;
+    return uploaded;
+}
+
+NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
+{
+    std::shared_ptr<Object>& object = m_objects[objectKey(item)];
+    if (!object) {
+        object = std::make_shared<Object>();
+        object->node = m_pManager->getRootSceneNode()->createChildSceneNode();
+    }
+    if (object->meshesId != item.meshes->id()) {
+        if (object->entity) {
+            object->node->detachObject(object->entity);
+            m_pManager->destroyEntity(object->entity);
+        }
+        object->mesh = upload(*item.meshes, item.part);
+        object->meshesId = item.meshes->id();
+        object->entity = m_pManager->createEntity(object->mesh->mesh);
+        // Each section has its own place in the draw order, so what is drawn
+        // first never depends on where objects happen to lie in memory.
+        for (size_t i = 0; i < object->mesh->sections.size(); ++i)
+            object->entity->getSubEntity(i)->setRenderQueueGroupAndPriority(
+                Ogre::RENDER_QUEUE_MAIN, Ogre::ushort(object->mesh->sections[i]));
+        object->node->attachObject(object->entity);
+    }
+    return *object;
+}
+
+NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int section,
+                                                      const NuvMaterialBuilder::Look& look, bool flat)
+{
+    std::shared_ptr<MaterialSlot>& slot = m_materials[materialKey(item, section)];
+    if (!slot)
+        slot = std::make_shared<MaterialSlot>();
+    const QString key = look.key();
+    if (!slot->material || slot->look != key || slot->flat != flat) {
+        NuvMaterialBuilder::destroy(slot->material);
+        slot->material = NuvMaterialBuilder::create(look, flat);
+        slot->look = key;
+        slot->flat = flat;
+        slot->animated = 0;
+    }
+    slot->lastSync = m_nSync;
+    return *slot;
+}
+
+void NuvOgreScene::placeObject(Object& object, const Item& item, double time)
+{
+    Ogre::Vector3 position, scale;
+    Ogre::Quaternion orientation;
+    item.world.decomposition(position, scale, orientation);
+    object.node->setPosition(position);
+    object.node->setOrientation(orientation);
+    object.node->setScale(scale);
+    const bool flat = object.mesh->flat;
+    for (size_t i = 0; i < object.mesh->sections.size(); ++i) {
+        const int section = object.mesh->sections[i];
+        const NuvMaterialBuilder::Look& look = section == Face ? item.face : item.edge;
+        Ogre::SubEntity* sub = object.entity->getSubEntity(i);
+        sub->setVisible(look.isVisible());
+        if (!look.isVisible())
+            continue;
+        MaterialSlot& slot = materialFor(item, section, look, flat);
+        if (sub->getMaterial() != slot.material)
+            sub->setMaterial(slot.material);
+        if (slot.animated != m_nSync) {
+            NuvMaterialBuilder::animate(*slot.material, look, flat, item.alpha, time);
+            slot.animated = m_nSync;
+        }
+    }
+    object.node->setVisible(true);
+    object.lastSync = m_nSync;
+}
+
+void NuvOgreScene::destroyObject(Object& object)
+{
+    if (object.entity)
+        m_pManager->destroyEntity(object.entity);
+    object.entity = nullptr;
+    if (object.node)
+        m_pManager->destroySceneNode(object.node);
+    object.node = nullptr;
+    object.mesh.reset();
+}
+
+void NuvOgreScene::sync(const QVector<Item>& items, double time)
+{
+    if (!m_pManager)
+        return;
+    ++m_nSync;
+    for (const Item& item : items)
+        placeObject(objectFor(item), item, time);
+    // What this frame did not show is hidden, and freed after a while.
+    for (auto it = m_objects.begin(); it != m_objects.end();) {
+        Object& object = **it;
+        if (object.lastSync != m_nSync)
+            object.node->setVisible(false);
+        if (object.lastSync + kKeepFrames < m_nSync) {
+            destroyObject(object);
+            it = m_objects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_materials.begin(); it != m_materials.end();) {
+        if ((*it)->lastSync + kKeepFrames < m_nSync) {
+            NuvMaterialBuilder::destroy((*it)->material);
+            it = m_materials.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+        // Only this table holds a mesh no object shows any more.
+        if (it->use_count() == 1) {
+            Ogre::MeshManager::getSingleton().remove((*it)->mesh);
+            it = m_meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)
+{
+    for (int i = 0; i < m_targets.size(); ++i)
+        if (m_targets[i]->size == size) {
+            m_targets.move(i, m_targets.size() - 1);
+            return *m_targets.last();
+        }
+    // Views alternate between two sizes at most (the screen and an export).
+    if (m_targets.size() >= kMaxTargets) {
+        Ogre::TextureManager::getSingleton().remove(m_targets.first()->texture);
+        m_targets.removeFirst();
+    }
+    auto target = std::make_shared<Target>();
+    target->size = size;
+    target->texture = Ogre::TextureManager::getSingleton().createManual(
+        NuvOgreContext::instance().uniqueName("target"), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, Ogre::uint(size.width()),
+        Ogre::uint(size.height()), 0, Ogre::PF_BYTE_RGBA, Ogre::TU_RENDERTARGET, nullptr, false, kSamples);
+    target->renderTexture = target->texture->getBuffer()->getRenderTarget();
+    target->renderTexture->setAutoUpdated(false);
+    target->viewport = target->renderTexture->addViewport(m_pCamera);
+    target->viewport->setClearEveryFrame(true);
+    target->viewport->setOverlaysEnabled(false);
+    target->viewport->setSkiesEnabled(false);
+    target->viewport->setShadowsEnabled(false);
+    target->viewport->setMaterialScheme(NuvOgreContext::instance().materialScheme());
+    m_targets.append(target);
+    return *target;
+}
+
+bool NuvOgreScene::render(const Frame& frame, QImage& target)
+{
+    if (!m_pManager || target.isNull() || target.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    try {
+        const Ogre::Affine3 toWorld = frame.view.inverse();
+        m_pCameraNode->setPosition(toWorld.getTrans());
+        m_pCameraNode->setOrientation(Ogre::Quaternion(toWorld.linear()));
+        m_pCamera->setCustomProjectionMatrix(true, frame.projection);
+        m_pCamera->setPolygonMode(frame.wireframe ? Ogre::PM_WIREFRAME : Ogre::PM_SOLID);
+        for (int i = 0; i < m_lights.size(); ++i) {
+            const Light light = i < frame.lights.size() ? frame.lights[i] : Light{Ogre::Vector3::UNIT_Z, Qt::black,
+                                                                                  Qt::black, false};
+            m_lights[i]->setDiffuseColour(light.enabled ? lightColour(light.diffuse, kLightShare)
+                                                        : Ogre::ColourValue::Black);
+            m_lights[i]->setSpecularColour(light.enabled ? lightColour(light.specular, 1)
+                                                         : Ogre::ColourValue::Black);
+            m_lightNodes[i]->setDirection(-light.towards.normalisedCopy(), Ogre::Node::TS_WORLD);
+        }
+        Target& t = targetFor(target.size());
+        const QColor& c = frame.clear;
+        t.viewport->setBackgroundColour(
+            Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())));
+        t.renderTexture->update(true);
+        // Blending leaves premultiplied colours, as the target holds them.
+        const Ogre::PixelBox pixels(Ogre::uint32(target.width()), Ogre::uint32(target.height()), 1,
+                                    Ogre::PF_BYTE_BGRA, target.bits());
+        t.renderTexture->copyContentsToMemory(Ogre::Box(0, 0, Ogre::uint32(target.width()),
+                                                        Ogre::uint32(target.height())),
+                                              pixels, Ogre::RenderTarget::FB_AUTO);
+        return true;
+    } catch (const Ogre::Exception& e) {
+        qWarning("The view could not be rendered: %s", e.getDescription().c_str());
+        return false;
+    }
+}

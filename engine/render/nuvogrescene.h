@@ -1,0 +1,103 @@
+#pragma once
+#include "nuvengine_global.h"
+#include "nuvmaterialbuilder.h"
+#include "nuvnodemeshes.h"
+
+#include <OgreMatrix4.h>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QVector>
+#include <memory>
+
+namespace Ogre {
+class Camera;
+class Entity;
+class Light;
+class SceneManager;
+class SceneNode;
+} // namespace Ogre
+
+class NuvNode;
+
+// The OGRE view of one render view's document: a scene manager whose
+// objects follow the items a frame shows, lit by the slide's lights and
+// rendered off screen with 4x multisampling. Syncing is incremental: an
+// item's meshes are uploaded again only when they were rebuilt, its
+// materials only when their look changed; otherwise a frame only moves
+// objects and sets the animated parts of their materials.
+class NUVENGINE_EXPORT NuvOgreScene
+{
+public:
+    // A section of a mesh: its material and its fixed place in the draw order.
+    enum Section { Face, Bevel, Side, SectionCount };
+
+    // One object of a frame: a part of a node's element placed in the world.
+    struct Item
+    {
+        NuvNode* node = nullptr;
+        NuvOutline::Kind kind = NuvOutline::Shape;
+        std::shared_ptr<const NuvNodeMeshes> meshes;
+        int part = 0;
+        // A letter animated on its own fades on its own: materials of its own.
+        bool ownMaterials = false;
+        bool reflection = false;
+        Ogre::Affine3 world = Ogre::Affine3::IDENTITY;
+        double alpha = 1;
+        NuvMaterialBuilder::Look face; // the face section
+        NuvMaterialBuilder::Look edge; // bevel and side sections
+    };
+
+    struct Light
+    {
+        Ogre::Vector3 towards = Ogre::Vector3::UNIT_Z; // from the scene to the light
+        QColor diffuse = Qt::white;
+        QColor specular = Qt::white;
+        bool enabled = true;
+    };
+
+    struct Frame
+    {
+        Ogre::Affine3 view = Ogre::Affine3::IDENTITY; // world to camera
+        Ogre::Matrix4 projection = Ogre::Matrix4::IDENTITY;
+        QColor clear = Qt::transparent; // an opaque background, or none
+        bool wireframe = false;
+        QVector<Light> lights;
+    };
+
+    NuvOgreScene();
+    ~NuvOgreScene();
+    NuvOgreScene(const NuvOgreScene&) = delete;
+    NuvOgreScene& operator=(const NuvOgreScene&) = delete;
+
+    void sync(const QVector<Item>& items, double time);
+    // Renders into target (ARGB32 premultiplied, of the size to render).
+    // False when OGRE refused; the target is then left as it was.
+    bool render(const Frame& frame, QImage& target);
+
+private:
+    struct UploadedMesh;
+    struct Object;
+    struct MaterialSlot;
+    struct Target;
+
+    std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part);
+    Object& objectFor(const Item& item);
+    MaterialSlot& materialFor(const Item& item, int section, const NuvMaterialBuilder::Look& look, bool flat);
+    void placeObject(Object& object, const Item& item, double time);
+    void destroyObject(Object& object);
+    Target& targetFor(const QSize& size);
+    void release();
+
+    Ogre::SceneManager* m_pManager = nullptr;
+    Ogre::Camera* m_pCamera = nullptr;
+    Ogre::SceneNode* m_pCameraNode = nullptr;
+    QVector<Ogre::Light*> m_lights;
+    QVector<Ogre::SceneNode*> m_lightNodes;
+    QHash<QString, std::shared_ptr<UploadedMesh>> m_meshes;
+    QHash<QString, std::shared_ptr<Object>> m_objects;
+    QHash<QString, std::shared_ptr<MaterialSlot>> m_materials;
+    QVector<std::shared_ptr<Target>> m_targets;
+    quint64 m_nSync = 0;
+    int m_nShutdownHook = 0;
+};

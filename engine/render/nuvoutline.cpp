@@ -1,0 +1,133 @@
+#include "nuvoutline.h"
+
+#include "nuvattribute.h"
+#include "nuvnode.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
+#include "nuvshapeelement.h"
+#include "nuvslide.h"
+#include "nuvtextelement.h"
+#include "nuvtextlayout.h"
+
+#include <QHash>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+
+struct CacheKey
+{
+    const void* node;
+    int kind;
+    quint64 revision;
+    bool operator==(const CacheKey& o) const { return node == o.node && kind == o.kind && revision == o.revision; }
+};
+
+uint qHash(const CacheKey& k, uint seed = 0)
+{
+    return ::qHash(quintptr(k.node), seed) ^ ::qHash(k.kind * 31 + k.revision, seed);
+}
+
+struct CacheEntry
+{
+    std::shared_ptr<NuvOutline> outline;
+    quint64 lastUsed = 0;
+};
+
+QHash<CacheKey, CacheEntry>& cache()
+{
+    static QHash<CacheKey, CacheEntry> entries;
+    return entries;
+}
+
+quint64 g_nSweep = 0;
+
+QString documentFile(const NuvNode* node)
+{
+    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
+    return doc ? doc->m_szFile : QString();
+}
+
+// The node's width x height box (default 10 x 10).
+QSizeF nodeBox(const NuvNode* node)
+{
+    return QSizeF(node->m_pAttribute->attrValue("width", 10.0), node->m_pAttribute->attrValue("height", 10.0));
+}
+
+} // namespace
+
+const NuvOutline* NuvOutline::of(const NuvNode* node, Kind kind)
+{
+    const CacheKey key{node, kind, node->geometryRevision()};
+    CacheEntry& entry = cache()[key];
+    if (!entry.outline) {
+        NuvOutline built = kind == Shape ? buildShape(node) : kind == Text ? buildText(node) : NuvOutline();
+        entry.outline = std::make_shared<NuvOutline>(std::move(built));
+    }
+    entry.lastUsed = g_nSweep;
+    return entry.outline.get();
+}
+
+void NuvOutline::sweep()
+{
+    // Kept for two sweeps, so views that take turns keep their outlines.
+    auto& entries = cache();
+    for (auto it = entries.begin(); it != entries.end();)
+        it = it->lastUsed + 2 < g_nSweep ? entries.erase(it) : std::next(it);
+    ++g_nSweep;
+}
+
+void NuvOutline::addPart(const QPainterPath& path)
+{
+    if (path.isEmpty())
+        return;
+    NuvOutlinePart part{path, path.boundingRect()};
+    m_bounds = m_parts.isEmpty() ? part.bounds : m_bounds.united(part.bounds);
+    m_parts.append(part);
+}
+
+NuvOutline NuvOutline::buildShape(const NuvNode* node)
+{
+    NuvOutline outline;
+    if (!node->m_pShape)
+        return outline;
+    NuvAttribute attr = *node->m_pShape->m_pAttribute;
+    const QSizeF box = nodeBox(node);
+    attr.assign([&] {
+        NuvAttribute::Map m = attr.pairs();
+        m.insert("width", QString::number(box.width(), 'g', 17));
+        m.insert("height", QString::number(box.height(), 'g', 17));
+        // A moved package keeps its SVG files beside the document.
+        if (!m.value("svgfile").isEmpty())
+            m.insert("svgfile", resolveMediaPath(m.value("svgfile"), documentFile(node)));
+        return m;
+    }());
+    QPainterPath path;
+    if (!NuvShapeElement::getElementPath(&attr, path))
+        return outline;
+    // A shape "with text" has the text cut out of it.
+    if (attr.attrValue("withtext", 0) && node->m_pText)
+        for (const NuvOutlinePart& glyph : textGlyphs(node))
+            path.addPath(glyph.path);
+    outline.addPart(path);
+    return outline;
+}
+
+NuvOutline NuvOutline::buildText(const NuvNode* node)
+{
+    NuvOutline outline;
+    for (const NuvOutlinePart& glyph : textGlyphs(node))
+        outline.addPart(glyph.path);
+    return outline;
+}
+
+QVector<NuvOutlinePart> NuvOutline::textGlyphs(const NuvNode* node)
+{
+    QVector<NuvOutlinePart> glyphs;
+    if (!node->m_pText)
+        return glyphs;
+    for (const QPainterPath& glyph : NuvTextLayout::glyphs(node->m_pText->m_pAttribute, nodeBox(node)))
+        glyphs.append(NuvOutlinePart{glyph, glyph.boundingRect()});
+    return glyphs;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QVector>
+
+class NuvNode;
+
+// One closed piece of an outline: a glyph of a text, or a whole shape.
+struct NUVENGINE_EXPORT NuvOutlinePart
+{
+    QPainterPath path;
+    QRectF bounds;
+};
+
+// The 2D outline of a node's element in the node's own units (centred on
+// the origin, y up), cached per node and geometry revision.
+class NUVENGINE_EXPORT NuvOutline
+{
+public:
+    enum Kind { Shape, Text, Box };
+
+    // The outline of the node's shape or text element (media nodes have
+    // none). Never null; an element that draws nothing gives an empty outline.
+    static const NuvOutline* of(const NuvNode* node, Kind kind);
+    // Forgets outlines nothing asked for during the last few sweeps.
+    static void sweep();
+
+    bool isEmpty() const { return m_parts.isEmpty(); }
+    const QVector<NuvOutlinePart>& parts() const { return m_parts; }
+    const QRectF& bounds() const { return m_bounds; }
+
+private:
+    static NuvOutline buildShape(const NuvNode* node);
+    static NuvOutline buildText(const NuvNode* node);
+    static QVector<NuvOutlinePart> textGlyphs(const NuvNode* node);
+    void addPart(const QPainterPath& path);
+
+    QVector<NuvOutlinePart> m_parts;
+    QRectF m_bounds;
+};

@@ -1,0 +1,518 @@
+#include "nuvrenderer.h"
+
+#include "nuvattribute.h"
+#include "nuvkeyframeanimation.h"
+#include "nuvlightnode.h"
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvoutline.h"
+#include "nuvpresentation.h"
+#include "nuvpresetanimation.h"
+#include "nuvscenenode.h"
+#include "nuvshapeelement.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvtextelement.h"
+#include "qogreglwidget.h"
+
+#include <OgreCamera.h>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Points nearer to the camera than this are not projected (overlays, bounds).
+const double kNear = 1.0;
+// The depth range of a frame never starts nearer than this.
+const double kMinNearPlane = 0.05;
+const QColor kSelectionColour(0xFF, 0x80, 0x00);
+const QColor kModelColour(160, 160, 160);
+// Tiles of areas up to this many pixels are cut from a render of the whole.
+const qint64 kExactTileArea = 2560 * 1440;
+
+// The box behind a text only shows when its style gives it an alpha.
+double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
+{
+    const bool textBox = kind == NuvOutline::Shape && node->m_pText &&
+                         node->m_pAttribute->attrValue("subtype", "") == QLatin1String("text");
+    return textBox ? 0.0 : 1.0;
+}
+
+const NuvAttribute* elementAttributes(const NuvNode* node, NuvOutline::Kind kind)
+{
+    if (kind == NuvOutline::Shape && node->m_pShape)
+        return node->m_pShape->m_pAttribute;
+    if (kind == NuvOutline::Text && node->m_pText)
+        return node->m_pText->m_pAttribute;
+    return nullptr;
+}
+
+bool stampEnabled()
+{
+    return qgetenv("NUV_RENDER_STAMP") == "1";
+}
+
+// From the scene towards the light.
+Ogre::Vector3 lightDirection(const NuvLightNode* light)
+{
+    const double phi = qDegreesToRadians(double(light->m_fAngleX));
+    const double theta = qDegreesToRadians(double(light->m_fAngleY));
+    return Ogre::Vector3(Ogre::Real(std::sin(theta) * std::cos(phi)), Ogre::Real(std::cos(theta)),
+                         Ogre::Real(std::sin(theta) * std::sin(phi)));
+}
+
+NuvNode* topLevel(NuvNode* n)
+{
+    while (n->m_pParentNode && n->m_pParentNode->m_pParentNode)
+        n = n->m_pParentNode;
+    return n;
+}
+
+} // namespace
+
+NuvRenderer::NuvRenderer(QOgreGLWidget* widget) : m_pWidget(widget) {}
+
+NuvRenderer::~NuvRenderer() = default;
+
+void NuvRenderer::setArea(const QSize& area)
+{
+    m_area = area;
+}
+
+NuvSlide* NuvRenderer::currentSlide() const
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    return doc ? doc->currentSlide() : nullptr;
+}
+
+void NuvRenderer::prepare()
+{
+    Ogre::Camera* camera = m_pWidget->getCamera();
+    m_view = camera->getViewMatrix();
+    m_cameraPos = m_view.inverse().getTrans();
+    m_projector.setup(m_area, NuvProjector::documentAspect(m_pWidget->m_pPresentation),
+                      camera->getFOVy().valueRadians());
+    NuvSlide* slide = currentSlide();
+    m_fTime = slide ? slide->m_fCurPos : 0;
+}
+
+// ---------------------------------------------------------------- scene list
+
+// The visible objects of the current slide in document order, each placed
+// in the world.
+void NuvRenderer::buildScene(Scene& scene)
+{
+    NuvSlide* slide = currentSlide();
+    if (!slide)
+        return;
+    const Ogre::Affine3 root = NuvKeyFrameAnimation::pose(slide->m_pRoot).local;
+    for (NuvNode* node : slide->m_pRoot->m_children)
+        collect(node, root, 1.0, scene);
+}
+
+void NuvRenderer::collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene)
+{
+    if (!node->isVisible())
+        return;
+    // Stored transform and opacity with the key frames and the preset
+    // animation at the slide's time.
+    const NuvKeyFrameAnimation::NuvNodePose pose = NuvKeyFrameAnimation::pose(node);
+    const Ogre::Affine3 world = parent * pose.local;
+    const double alpha = parentAlpha * pose.alpha;
+    if (alpha <= 0)
+        return;
+    addItems(node, world, alpha, scene);
+    for (NuvNode* child : node->m_children)
+        collect(child, world, alpha, scene);
+}
+
+void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene)
+{
+    const QString type = node->type();
+    QVector<Item> own;
+    if (type == QLatin1String("basenode")) {
+        if (node->m_pShape)
+            addElement(node, NuvOutline::Shape, world, alpha, own);
+        if (node->m_pText)
+            addElement(node, NuvOutline::Text, world, alpha, own);
+    } else if (type == QLatin1String("imagenode") || type == QLatin1String("videonode") ||
+               type == QLatin1String("modelnode")) {
+        addElement(node, NuvOutline::Box, world, alpha, own);
+    }
+    if (node->m_pAttribute->attrValue("reflection", 0) == 1 && !own.isEmpty())
+        addReflection(node, own, scene);
+    for (const Item& item : own) {
+        scene.items.append(item);
+        if (!placeInView(item, scene))
+            continue;
+        for (NuvNode* n = node; n && n->m_pParentNode; n = n->m_pParentNode) {
+            QRectF& b = scene.bounds[n];
+            b = b.isNull() ? scene.itemBounds.last() : b.united(scene.itemBounds.last());
+        }
+    }
+}
+
+void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
+                             QVector<Item>& out) const
+{
+    std::shared_ptr<const NuvNodeMeshes> meshes =
+        NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(m_projector.frame().height()));
+    if (meshes->isEmpty())
+        return;
+    Item whole;
+    whole.node = node;
+    whole.kind = kind;
+    whole.meshes = meshes;
+    whole.world = world;
+    whole.alpha = alpha;
+    setLooks(node, kind, whole);
+    if (!whole.face.isVisible() && !whole.edge.isVisible())
+        return;
+    int count = meshes->parts().size();
+    // The typewriter shows a leading share of the letters.
+    if (kind == NuvOutline::Text && node->m_anim.textReveal < 1)
+        count = int(std::floor(count * qMax(0.0f, node->m_anim.textReveal) + 1e-6));
+    addAnimatedLetters(whole, count, kind == NuvOutline::Text, out);
+}
+
+// The parts of an element. In a node animated letter by letter, each
+// letter of its text turns, scales and moves about its centre at the node's
+// time less its delay, and anything else of the node moves as a whole. Each
+// letter plays one pass and then keeps its last state, until the slide
+// starts over.
+void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const
+{
+    const QVector<NuvNodeMeshes::Part>& parts = whole.meshes->parts();
+    const float t = whole.node->m_anim.letterTime;
+    if (t < 0) {
+        for (int i = 0; i < count; ++i) {
+            if (parts[i].mesh.isEmpty())
+                continue;
+            Item item = whole;
+            item.part = i;
+            out.append(item);
+        }
+        return;
+    }
+    const NuvAttribute* a = whole.node->m_pAttribute;
+    const bool noDefault = m_pWidget->m_bNoDefaultAnimate;
+    const float passEnd = qMax(0.0f, a->attrValue("animatedelay", 0.0f)) + a->attrValue("animatelen", 3.0f);
+    // Letters that fade one by one need materials of their own.
+    const bool ownMaterials = letters && NuvPresetAnimation::style(a, noDefault) == 5;
+    auto place = [&](int part, const QPointF& centre, float time) {
+        if (parts[part].mesh.isEmpty())
+            return;
+        NuvAnimState state;
+        NuvPresetAnimation::evaluateLetter(a, qMin(time, passEnd), noDefault, state);
+        const Ogre::Vector3 c(Ogre::Real(centre.x()), Ogre::Real(centre.y()), 0);
+        Item item = whole;
+        item.part = part;
+        item.ownMaterials = ownMaterials;
+        item.world = whole.world * Ogre::Affine3(c + state.offset, state.rotation, state.scale) *
+                     Ogre::Affine3(-c, Ogre::Quaternion::IDENTITY);
+        item.alpha *= state.alpha;
+        if (item.alpha > 0)
+            out.append(item);
+    };
+    const float delay = NuvPresetAnimation::letterDelay(a);
+    for (int i = 0; i < count; ++i) {
+        if (letters)
+            place(i, parts[i].box.center(), t - i * delay);
+        else
+            place(i, whole.meshes->box().center(), t);
+    }
+}
+
+// A reflection is a mirrored, fainter copy of the node below its lowest point.
+void NuvRenderer::addReflection(NuvNode* node, const QVector<Item>& own, Scene& scene) const
+{
+    double lowest = 1e30;
+    for (const Item& item : own)
+        for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1))
+            lowest = qMin(lowest, double((item.world * corner).y));
+    const NuvAttribute* a = node->m_pAttribute;
+    const double plane = lowest - a->attrValue("reflectiondistance", 1.0) / 2;
+    const Ogre::Affine3 mirror(1, 0, 0, 0, 0, -1, 0, Ogre::Real(2 * plane), 0, 0, 1, 0);
+    const double fade = qBound(0.0, a->attrValue("reflectionfade", 0.5), 1.0);
+    for (Item item : own) {
+        item.world = mirror * item.world;
+        item.alpha *= fade;
+        item.reflection = true;
+        if (item.alpha <= 0)
+            continue;
+        scene.items.append(item);
+        placeInView(item, scene);
+    }
+}
+
+// The looks of an element's sections: the face from its "fill…"
+// attributes, bevels and sides from its "bevel…" ones; media nodes show
+// their picture or a plain colour.
+void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const
+{
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    NuvSlide* slide = node->m_pSlide;
+    const QString slideTheme = slide ? slide->m_pAttribute->attrValue("theme", "", true) : QString();
+    const NuvMaterialBuilder::Source source{
+        m_pWidget->m_pTheme, slideTheme.isEmpty() ? doc->m_attribute->attrValue("theme", "") : slideTheme,
+        doc->m_szFile};
+    if (kind == NuvOutline::Box) {
+        const QString type = node->type();
+        if (type == QLatin1String("imagenode"))
+            item.face = NuvMaterialBuilder::picture(node->m_pAttribute->attrValue("image", ""), source);
+        else
+            item.face = NuvMaterialBuilder::plain(type == QLatin1String("videonode") ? Qt::black : kModelColour);
+        item.edge = NuvMaterialBuilder::plain(kModelColour);
+        return;
+    }
+    const NuvAttribute* a = elementAttributes(node, kind);
+    const double def = defaultAlpha(node, kind);
+    const QSizeF box = item.meshes->box().size();
+    item.face = NuvMaterialBuilder::look(a, "fill", source, def, box);
+    item.edge = NuvMaterialBuilder::look(a, "bevel", source, def, box);
+}
+
+// Records an item's pixel bounds (from the corners of its meshes' box) and
+// its distances from the camera; false when part of it lies behind the
+// camera, so its bounds are unknown.
+bool NuvRenderer::placeInView(const Item& item, Scene& scene) const
+{
+    const Ogre::Affine3 toCamera = m_view * item.world;
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    bool inView = true;
+    for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1)) {
+        const Ogre::Vector3 p = toCamera * corner;
+        const double distance = -p.z;
+        scene.nearest = scene.hasDepth ? qMin(scene.nearest, distance) : distance;
+        scene.farthest = scene.hasDepth ? qMax(scene.farthest, distance) : distance;
+        scene.hasDepth = true;
+        if (distance < kNear) {
+            inView = false;
+            continue;
+        }
+        const QPointF s = m_projector.project(p.x, p.y, p.z);
+        minX = qMin(minX, s.x()), maxX = qMax(maxX, s.x());
+        minY = qMin(minY, s.y()), maxY = qMax(maxY, s.y());
+    }
+    const Ogre::Vector3 centre = toCamera * Ogre::Vector3::ZERO;
+    scene.depths.append(-centre.z);
+    scene.itemBounds.append(inView ? QRectF(QPointF(minX, minY), QPointF(maxX, maxY)).adjusted(-1, -1, 1, 1)
+                                   : QRectF());
+    return inView;
+}
+
+// ---------------------------------------------------------------- frame
+
+NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const
+{
+    NuvOgreScene::Frame frame;
+    frame.view = m_view;
+    // The depth range hugs what is shown, for the depth buffer's precision;
+    // it depends on the scene only, so every tile of a render gets the same.
+    const double nearPlane = qMax(kMinNearPlane, scene.hasDepth ? scene.nearest * 0.5 : 1.0);
+    const double farPlane = qMax(nearPlane * 2 + 1, scene.hasDepth ? scene.farthest * 1.5 + 1 : 1000.0);
+    frame.projection = m_projector.projection(tile, nearPlane, farPlane);
+    frame.clear = clear;
+    frame.wireframe = m_pWidget->isWireframe();
+    for (const NuvLightNode* light : m_pWidget->m_pPresentation->m_lights)
+        frame.lights.append({lightDirection(light), light->m_diffuse, light->m_specular, light->m_bEnabled});
+    return frame;
+}
+
+// A tile of an area small enough is cut from a render of the whole area:
+// GL rounds vertex positions to its sub-pixel grid after placing them on
+// the target, so a tile rendered on its own may put an edge sample on the
+// other side now and then. Larger areas render the tile alone through an
+// off-axis frustum.
+void NuvRenderer::renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target)
+{
+    const QRect whole(QPoint(0, 0), m_area);
+    const bool cut = tile != whole && qint64(m_area.width()) * m_area.height() <= kExactTileArea;
+    QImage wholeImage = cut ? QImage(m_area, QImage::Format_ARGB32_Premultiplied) : QImage();
+    QImage& rendered = cut ? wholeImage : target;
+    if (!m_pScene->render(frameFor(scene, cut ? whole : tile, clear), rendered)) {
+        target.fill(0);
+        return;
+    }
+    if (cut) {
+        QPainter p(&target);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, wholeImage, tile.x(), tile.y(), tile.width(), tile.height());
+    }
+}
+
+bool NuvRenderer::render(QImage& target, const QRect& tile)
+{
+    prepare();
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!doc || target.isNull()) {
+        target.fill(0);
+        return false;
+    }
+    Scene scene;
+    buildScene(scene);
+    const bool background = doc->useBackGround();
+    // A plain colour is the clear colour of the render; anything else is
+    // painted under the scene, which is then rendered on a transparent clear.
+    QColor clear = Qt::transparent;
+    const bool solid = background && NuvBackgroundPainter::solidColour(doc, clear);
+    if (!solid)
+        clear = Qt::transparent;
+    if (!m_pScene)
+        m_pScene.reset(new NuvOgreScene);
+    m_pScene->sync(scene.items, m_fTime);
+    renderScene(scene, tile, clear, target);
+
+    QPainter p(&target);
+    if (background && !solid) {
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        m_background.paint(p, doc, m_area, tile, m_fTime);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    p.translate(-tile.topLeft());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (!m_pWidget->m_bExportRender)
+        drawOverlays(p, scene);
+    if (stampEnabled())
+        drawStamp(p);
+    p.end();
+    NuvOutline::sweep();
+    NuvNodeMeshes::sweep();
+    return background;
+}
+
+// ---------------------------------------------------------------- overlays
+
+QVector<QPointF> NuvRenderer::lightGizmos() const
+{
+    QVector<QPointF> points;
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!doc)
+        return points;
+    const Ogre::Vector3 origin = m_view * Ogre::Vector3::ZERO;
+    const double reach = origin.z < -kNear ? m_projector.unitsPerPixel(-origin.z) * m_area.height() * 0.3 : 0;
+    for (const NuvLightNode* light : doc->m_lights) {
+        const Ogre::Vector3 p = m_view * (lightDirection(light) * Ogre::Real(reach));
+        points.append(p.z < -kNear ? m_projector.project(p.x, p.y, p.z) : QPointF(-1e6, -1e6));
+    }
+    return points;
+}
+
+void NuvRenderer::drawOverlays(QPainter& p, const Scene& scene)
+{
+    NuvManipulator* manipulator = m_pWidget->m_pManipulator;
+    NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!manipulator || !doc)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (manipulator->selectionShown()) {
+        QPen pen(kSelectionColour, 0, Qt::DashLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        for (NuvNode* node : manipulator->m_selNodes) {
+            const QRectF b = scene.bounds.value(node);
+            if (!b.isNull())
+                p.drawRect(b.toAlignedRect().adjusted(0, 0, -1, -1));
+        }
+    }
+    NuvNode* current = manipulator->currentNode();
+    if (current && manipulator->m_pSceneNode->isVisible() && manipulator->manipulatorShown()) {
+        // The move gizmo: the node's axes from its centre.
+        Ogre::Affine3 world = Ogre::Affine3::IDENTITY;
+        for (NuvNode* n = current; n && n->m_pParentNode; n = n->m_pParentNode)
+            world = Ogre::Affine3(n->getPosition(), n->getOrientation()) * world;
+        const Ogre::Vector3 centre = m_view * world.getTrans();
+        if (centre.z < -kNear) {
+            const double length = m_projector.unitsPerPixel(-centre.z) * 40;
+            const QPointF o = m_projector.project(centre.x, centre.y, centre.z);
+            const QColor colours[3] = {Qt::red, Qt::green, Qt::blue};
+            for (int axis = 0; axis < 3; ++axis) {
+                Ogre::Vector3 dir = world.linear().GetColumn(axis);
+                dir.normalise();
+                const Ogre::Vector3 tip = m_view * (world.getTrans() + dir * Ogre::Real(length));
+                if (tip.z >= -kNear)
+                    continue;
+                p.setPen(QPen(colours[axis], 2));
+                p.drawLine(o, m_projector.project(tip.x, tip.y, tip.z));
+            }
+        }
+    }
+    if (manipulator->m_bEditLight) {
+        const Ogre::Vector3 origin = m_view * Ogre::Vector3::ZERO;
+        const QPointF o = origin.z < -kNear ? m_projector.project(origin.x, origin.y, origin.z) : QPointF();
+        const QVector<QPointF> gizmos = lightGizmos();
+        for (int i = 0; i < gizmos.size(); ++i) {
+            const NuvLightNode* light = doc->m_lights[i];
+            const QColor colour = light->m_bEnabled ? light->m_diffuse : QColor(90, 90, 90);
+            p.setPen(QPen(colour, 1, Qt::DotLine));
+            p.drawLine(o, gizmos[i]);
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(colour);
+            p.drawEllipse(gizmos[i], 7, 7);
+        }
+    }
+    p.restore();
+}
+
+void NuvRenderer::drawStamp(QPainter& p)
+{
+    const QRect& frame = m_projector.frame();
+    const int side = qMax(16, frame.height() / 32);
+    const int ms = int(std::lround(m_fTime * 1000));
+    p.fillRect(QRect(frame.topLeft(), QSize(side, side)), QColor((ms >> 16) & 255, (ms >> 8) & 255, ms & 255));
+}
+
+// ---------------------------------------------------------------- picking
+
+NuvNode* NuvRenderer::pickNode(const QPointF& pos)
+{
+    prepare();
+    Scene scene;
+    buildScene(scene);
+    // The nearest mesh the view ray through the point meets.
+    const Ogre::Affine3 toWorld = m_view.inverse();
+    const Ogre::Vector3 direction = toWorld.linear() * m_projector.rayThrough(pos);
+    NuvNode* hit = nullptr;
+    double hitDistance = 1e300;
+    for (const Item& item : scene.items) {
+        const Ogre::Affine3 toLocal = item.world.inverse();
+        const Ogre::Ray ray(toLocal * m_cameraPos, toLocal.linear() * direction);
+        const double t = item.meshes->intersect(ray, item.part, 1);
+        if (t < 0)
+            continue;
+        const double distance = -(m_view * (item.world * ray.getPoint(Ogre::Real(t)))).z;
+        if (distance > 0 && distance < hitDistance) {
+            hitDistance = distance;
+            hit = item.node;
+        }
+    }
+    if (hit)
+        return topLevel(hit);
+    // Then the nearest item whose box holds the point.
+    int nearest = -1;
+    for (int i = 0; i < scene.items.size(); ++i)
+        if (scene.itemBounds[i].contains(pos) && (nearest < 0 || scene.depths[i] < scene.depths[nearest]))
+            nearest = i;
+    return nearest < 0 ? nullptr : topLevel(scene.items[nearest].node);
+}
+
+int NuvRenderer::pickLight(const QPointF& pos)
+{
+    prepare();
+    const QVector<QPointF> gizmos = lightGizmos();
+    for (int i = 0; i < gizmos.size(); ++i)
+        if (QLineF(gizmos[i], pos).length() <= 10)
+            return i;
+    return -1;
+}
+
+QRectF NuvRenderer::nodeBounds(NuvNode* node)
+{
+    prepare();
+    Scene scene;
+    buildScene(scene);
+    return scene.bounds.value(node);
+}

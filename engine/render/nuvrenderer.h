@@ -1,0 +1,88 @@
+#pragma once
+#include "nuvbackgroundpainter.h"
+#include "nuvengine_global.h"
+#include "nuvogrescene.h"
+#include "nuvprojector.h"
+
+#include <OgreMatrix4.h>
+#include <OgreVector.h>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QVector>
+#include <memory>
+
+class NuvNode;
+class NuvSlide;
+class QOgreGLWidget;
+class QPainter;
+
+// Renders the current slide of a render view's document into an image: the
+// scene's meshes drawn by OGRE through the view's camera over the
+// background, then the overlays and the time stamp. It reads the document,
+// the view's flags and the slide's time and nothing else, so the same inputs
+// give the same pixels. What a frame shows is worked out without GL, so
+// picking and node bounds need no rendering.
+class NUVENGINE_EXPORT NuvRenderer
+{
+public:
+    explicit NuvRenderer(QOgreGLWidget* widget);
+    ~NuvRenderer();
+    NuvRenderer(const NuvRenderer&) = delete;
+    NuvRenderer& operator=(const NuvRenderer&) = delete;
+
+    // The whole area that renders cover, in pixels; tiles are parts of it.
+    void setArea(const QSize& area);
+    // Renders the part of the area at tile into target (of the tile's size,
+    // ARGB32 premultiplied). Returns true when the picture is opaque
+    // everywhere (a background was drawn).
+    bool render(QImage& target, const QRect& tile);
+
+    // The top-level node drawn at a point of the area (its meshes first,
+    // then bounding boxes), nearest first; null when there is none.
+    NuvNode* pickNode(const QPointF& pos);
+    // The light whose gizmo lies at a point of the area, or -1.
+    int pickLight(const QPointF& pos);
+    // Pixel bounds of a node and its children in the area (empty when
+    // nothing of it is drawn).
+    QRectF nodeBounds(NuvNode* node);
+
+private:
+    using Item = NuvOgreScene::Item;
+    struct Scene
+    {
+        QVector<Item> items;
+        QVector<QRectF> itemBounds;     // per item, pixels; empty when unknown
+        QVector<double> depths;         // per item, its centre's distance
+        QHash<NuvNode*, QRectF> bounds; // a node with its children
+        bool hasDepth = false;
+        double nearest = 0, farthest = 0; // camera distances of what is shown
+    };
+
+    void prepare();
+    NuvSlide* currentSlide() const;
+    void buildScene(Scene& scene);
+    void collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene);
+    void addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene);
+    void addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
+                    QVector<Item>& out) const;
+    void addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const;
+    void addReflection(NuvNode* node, const QVector<Item>& own, Scene& scene) const;
+    void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;
+    bool placeInView(const Item& item, Scene& scene) const;
+    NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
+    void renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target);
+
+    void drawOverlays(QPainter& p, const Scene& scene);
+    void drawStamp(QPainter& p);
+    QVector<QPointF> lightGizmos() const;
+
+    QOgreGLWidget* m_pWidget;
+    QSize m_area;
+    NuvProjector m_projector;
+    Ogre::Affine3 m_view;
+    Ogre::Vector3 m_cameraPos;
+    double m_fTime = 0;
+    NuvBackgroundPainter m_background;
+    std::unique_ptr<NuvOgreScene> m_pScene; // made on the first render
+};

@@ -1,0 +1,180 @@
+#include "nuvsegmentgrid.h"
+
+#include "nuvcontour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double kInf = std::numeric_limits<double>::infinity();
+const int kMaxCells = 1024; // per side
+
+bool rayHits(const QPointF& p, const QPointF& u, const NuvSegment& s, double& r)
+{
+    const QPointF e = s.b - s.a;
+    const double denom = crossZ(u, e);
+    if (denom == 0)
+        return false;
+    const QPointF w = s.a - p;
+    r = crossZ(w, e) / denom;
+    const double along = crossZ(w, u) / denom;
+    return r > 0 && along >= 0 && along <= 1;
+}
+
+} // namespace
+
+NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
+    : m_segments(segments), m_stamp(segments.size(), 0)
+{
+    m_segmentStart.assign(segments.size() + 1, 0);
+    if (segments.empty())
+        return;
+    double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf, total = 0;
+    for (const NuvSegment& s : segments) {
+        x0 = std::min({x0, s.a.x(), s.b.x()});
+        y0 = std::min({y0, s.a.y(), s.b.y()});
+        x1 = std::max({x1, s.a.x(), s.b.x()});
+        y1 = std::max({y1, s.a.y(), s.b.y()});
+        const QPointF d = s.b - s.a;
+        total += std::sqrt(d.x() * d.x() + d.y() * d.y());
+    }
+    const double w = std::max(x1 - x0, 1e-300), h = std::max(y1 - y0, 1e-300);
+    // Cells about twice as large as an average segment, within bounds.
+    m_cell = std::max({2 * total / double(segments.size()), std::sqrt(w * h / (4.0 * segments.size())),
+                       w / kMaxCells, h / kMaxCells});
+    m_origin = QPointF(x0, y0);
+    m_cols = std::max(1, std::min(kMaxCells, int(w / m_cell) + 1));
+    m_rows = std::max(1, std::min(kMaxCells, int(h / m_cell) + 1));
+
+    // The cells each segment passes through, then the same grouped by cell.
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const NuvSegment& s = segments[i];
+        const QPointF d = s.b - s.a;
+        const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
+        const QPointF u = len > 0 ? d / len : QPointF(1, 0);
+        walk(s.a, u, len, [&](int cell, double) {
+            m_segmentCells.push_back(cell);
+            return true;
+        });
+        m_segmentStart[i + 1] = m_segmentCells.size();
+    }
+    const size_t cells = size_t(m_cols) * m_rows;
+    m_cellStart.assign(cells + 1, 0);
+    for (int cell : m_segmentCells)
+        ++m_cellStart[size_t(cell) + 1];
+    for (size_t c = 0; c < cells; ++c)
+        m_cellStart[c + 1] += m_cellStart[c];
+    m_cellSegments.resize(m_segmentCells.size());
+    std::vector<size_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t i = 0; i < segments.size(); ++i)
+        for (size_t c = m_segmentStart[i]; c < m_segmentStart[i + 1]; ++c)
+            m_cellSegments[fill[m_segmentCells[c]]++] = int(i);
+}
+
+int NuvSegmentGrid::col(double x) const
+{
+    return std::max(0, std::min(m_cols - 1, int((x - m_origin.x()) / m_cell)));
+}
+
+int NuvSegmentGrid::row(double y) const
+{
+    return std::max(0, std::min(m_rows - 1, int((y - m_origin.y()) / m_cell)));
+}
+
+template <typename F>
+void NuvSegmentGrid::walk(const QPointF& p, const QPointF& u, double length, F visit) const
+{
+    int cx = col(p.x()), cy = row(p.y());
+    const int stepX = u.x() > 0 ? 1 : -1, stepY = u.y() > 0 ? 1 : -1;
+    auto firstBoundary = [&](double start, double dir, int c, int step, double origin) {
+        if (dir == 0)
+            return kInf;
+        const double edge = origin + (step > 0 ? c + 1 : c) * m_cell;
+        return std::max(0.0, (edge - start) / dir);
+    };
+    double tX = firstBoundary(p.x(), u.x(), cx, stepX, m_origin.x());
+    double tY = firstBoundary(p.y(), u.y(), cy, stepY, m_origin.y());
+    const double dX = u.x() != 0 ? m_cell / std::abs(u.x()) : kInf;
+    const double dY = u.y() != 0 ? m_cell / std::abs(u.y()) : kInf;
+    double entered = 0;
+    while (cx >= 0 && cy >= 0 && cx < m_cols && cy < m_rows && entered <= length) {
+        if (!visit(cy * m_cols + cx, entered))
+            return;
+        entered = std::min(tX, tY);
+        if (tX < tY)
+            cx += stepX, tX += dX;
+        else
+            cy += stepY, tY += dY;
+    }
+}
+
+int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDistance, int skipA, int skipB,
+                             double& distance)
+{
+    distance = kInf;
+    if (m_cellSegments.empty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return -1;
+    ++m_query;
+    int best = -1;
+    walk(p, u, maxDistance, [&](int cell, double entered) {
+        // A hit nearer than where this cell starts cannot be beaten.
+        if (distance <= entered)
+            return false;
+        for (size_t e = m_cellStart[cell]; e < m_cellStart[cell + 1]; ++e) {
+            const int i = m_cellSegments[e];
+            if (m_stamp[i] == m_query || i == skipA || i == skipB)
+                continue;
+            m_stamp[i] = m_query;
+            double r;
+            if (rayHits(p, u, m_segments[i], r) && r < distance && r <= maxDistance)
+                distance = r, best = i;
+        }
+        return true;
+    });
+    return best;
+}
+
+bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double tolerance, bool touching)
+{
+    if (s.v0 == t.v0 || s.v0 == t.v1 || s.v1 == t.v0 || s.v1 == t.v1)
+        return false;
+    if (std::max(s.a.x(), s.b.x()) + tolerance < std::min(t.a.x(), t.b.x())
+        || std::max(t.a.x(), t.b.x()) + tolerance < std::min(s.a.x(), s.b.x())
+        || std::max(s.a.y(), s.b.y()) + tolerance < std::min(t.a.y(), t.b.y())
+        || std::max(t.a.y(), t.b.y()) + tolerance < std::min(s.a.y(), s.b.y()))
+        return false;
+    const QPointF d1 = s.b - s.a, d2 = t.b - t.a;
+    const double l1 = std::sqrt(d1.x() * d1.x() + d1.y() * d1.y()), l2 = std::sqrt(d2.x() * d2.x() + d2.y() * d2.y());
+    if (!(l1 > 0) || !(l2 > 0))
+        return false;
+    // Signed distances of each segment's ends from the other's line.
+    const double ta = crossZ(d1, t.a - s.a) / l1, tb = crossZ(d1, t.b - s.a) / l1;
+    const double sa = crossZ(d2, s.a - t.a) / l2, sb = crossZ(d2, s.b - t.a) / l2;
+    if (!touching) {
+        auto apart = [tolerance](double p, double q) {
+            return (p > tolerance && q < -tolerance) || (p < -tolerance && q > tolerance);
+        };
+        return apart(ta, tb) && apart(sa, sb);
+    }
+    auto oneSide = [tolerance](double p, double q) {
+        return (p > tolerance && q > tolerance) || (p < -tolerance && q < -tolerance);
+    };
+    if (oneSide(ta, tb) || oneSide(sa, sb))
+        return false;
+    if (std::abs(ta) > tolerance || std::abs(tb) > tolerance || std::abs(sa) > tolerance || std::abs(sb) > tolerance)
+        return true;
+    // On one line: they meet when their spans along it overlap.
+    const QPointF u = d1 / l1;
+    const double p0 = (t.a.x() - s.a.x()) * u.x() + (t.a.y() - s.a.y()) * u.y();
+    const double p1 = (t.b.x() - s.a.x()) * u.x() + (t.b.y() - s.a.y()) * u.y();
+    return std::max(p0, p1) >= -tolerance && std::min(p0, p1) <= l1 + tolerance;
+}
+
+bool NuvSegmentGrid::anyCrossing(double tolerance, bool touching)
+{
+    bool any = false;
+    crossings(tolerance, [&](int, int) { any = true; }, touching);
+    return any;
+}

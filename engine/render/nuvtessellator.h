@@ -1,0 +1,28 @@
+#pragma once
+#include "nuvcontour.h"
+
+#include <cstdint>
+
+// Plane regions through the GLU tessellator: which parts of a set of closed
+// contours are filled under a winding rule, as triangles or as the region's
+// own boundary.
+class NUVENGINE_EXPORT NuvTessellator
+{
+public:
+    enum Rule { Odd, NonZero, Positive, Negative, AbsGeqTwo };
+
+    struct Triangles
+    {
+        // The contours' points in order, then the points made where edges cross.
+        std::vector<QPointF> points;
+        // Counter-clockwise (y up) triples into points.
+        std::vector<uint32_t> indices;
+    };
+
+    // Fails (false, nothing out) only when the tessellator reports an error.
+    static bool triangulate(const std::vector<NuvContour>& contours, Rule rule, Triangles& out);
+    // The filled region's boundary without crossings or overlaps: outer
+    // contours counter-clockwise, holes clockwise, so the region is always on
+    // the left.
+    static bool boundary(const std::vector<NuvContour>& contours, Rule rule, std::vector<NuvContour>& out);
+};

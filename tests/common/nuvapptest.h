@@ -1,0 +1,43 @@
+#pragma once
+// The main window as the program's tests start it, for tests of the
+// application that need the hub every component reaches through g_pMain.
+
+#include "nuvtestenv.h"
+
+#include "tovramain.h"
+
+#include "nuvpresentation.h"
+
+#include <memory>
+
+namespace nuvtest {
+
+// A shown main window whose start dialog was closed, so that start-up made
+// the default document; empty when no document came.
+inline std::unique_ptr<TovraMain> startWindowWithDocument()
+{
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        return defaultAnswer(r);
+    });
+    auto window = std::make_unique<TovraMain>(nullptr);
+    window->show();
+    if (!QTest::qWaitFor([&] { return window->m_pPresentation != nullptr; }, 20000))
+        window.reset();
+    installDefaultHandler();
+    return window;
+}
+
+// Replaces the window's document by one made from the XML define, unsaved
+// changes of the old one dropped.
+inline void openDefine(TovraMain& window, const QString& define)
+{
+    if (window.m_pPresentation)
+        window.m_pPresentation->setModified(false);
+    QMap<QString, QString> none;
+    QString xml = define;
+    window.newPrePresentation(none, xml);
+}
+
+} // namespace nuvtest

@@ -1,0 +1,842 @@
+#include "nuvtestenv.h"
+
+#include "nuvbevelprofile.h"
+#include "nuvmeshbuilder.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace {
+
+// Text in DejaVu Sans Bold as the outline gives it: units, y up, centred,
+// about `height` units per line.
+QPainterPath textPath(const QString& text, double height = 5)
+{
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(100);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    QPainterPath path;
+    const QStringList lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i)
+        path.addText(-metrics.horizontalAdvance(lines[i]) / 2, i * metrics.lineSpacing(), font, lines[i]);
+    const QRectF b = path.boundingRect();
+    QTransform fit;
+    fit.scale(height / 100, -height / 100);
+    fit.translate(-b.center().x(), -b.center().y());
+    return fit.map(path);
+}
+
+QPainterPath polygon(const QVector<QPointF>& points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+QVector<QPointF> square(double half, bool counterClockwise = true)
+{
+    QVector<QPointF> p{{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    if (!counterClockwise)
+        std::reverse(p.begin(), p.end());
+    return p;
+}
+
+QPainterPath star(int points, double outer, double inner)
+{
+    QVector<QPointF> p;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = M_PI / 2 + M_PI * i / points, r = i % 2 ? inner : outer;
+        p << QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return polygon(p);
+}
+
+QPainterPath circle(double r)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(0, 0), r, r);
+    return path;
+}
+
+NuvExtrudeParams params(double depth, double bevel = 0, int type = 0, bool round = false)
+{
+    NuvExtrudeParams p;
+    p.depth = depth;
+    p.bevelHeight = bevel;
+    p.bevelType = type;
+    p.bevelRound = round ? 1 : 0;
+    return p;
+}
+
+using Sections = std::vector<const NuvMeshSection*>;
+
+Sections all(const NuvMesh& m)
+{
+    return {&m.face, &m.bevel, &m.side};
+}
+
+template <typename F>
+void forTriangles(const NuvMesh& m, F f)
+{
+    for (const NuvMeshSection* s : all(m))
+        for (size_t i = 0; i + 2 < s->indices.size(); i += 3)
+            f(*s, s->vertices[s->indices[i]], s->vertices[s->indices[i + 1]], s->vertices[s->indices[i + 2]]);
+}
+
+QVector3D pos(const NuvMeshVertex& v)
+{
+    return QVector3D(v.px, v.py, v.pz);
+}
+
+QVector3D normalOf(const NuvMeshVertex& v)
+{
+    return QVector3D(v.nx, v.ny, v.nz);
+}
+
+// Empty when every number is finite, every normal of unit length and every
+// index in range; else what is wrong.
+QString invalidData(const NuvMesh& m)
+{
+    for (const NuvMeshSection* s : all(m)) {
+        for (const NuvMeshVertex& v : s->vertices) {
+            for (float f : {v.px, v.py, v.pz, v.nx, v.ny, v.nz, v.u, v.v})
+                if (!std::isfinite(f))
+                    return "a number that is not finite";
+            if (std::abs(normalOf(v).length() - 1) > 1e-3f)
+                return QString("a normal of length %1").arg(normalOf(v).length());
+        }
+        if (s->indices.size() % 3)
+            return "an index list that is not made of triangles";
+        for (uint32_t i : s->indices)
+            if (i >= s->vertices.size())
+                return "an index out of range";
+    }
+    return QString();
+}
+
+// How often each directed edge is used, with vertices welded by position
+// (triangles with two corners in one place left out).
+std::map<std::pair<int, int>, int> directedEdges(const NuvMesh& m)
+{
+    std::map<std::array<float, 3>, int> ids;
+    auto id = [&](const NuvMeshVertex& v) {
+        return ids.emplace(std::array<float, 3>{v.px, v.py, v.pz}, int(ids.size())).first->second;
+    };
+    std::map<std::pair<int, int>, int> used;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        const int i = id(a), j = id(b), k = id(c);
+        if (i != j && j != k && i != k)
+            ++used[{i, j}], ++used[{j, k}], ++used[{k, i}];
+    });
+    return used;
+}
+
+// Empty when every edge is used exactly once in each direction (a closed
+// surface, consistently turned).
+QString openOrTwistedEdge(const NuvMesh& m)
+{
+    const auto used = directedEdges(m);
+    for (const auto& [edge, count] : used) {
+        if (count != 1)
+            return QString("an edge used %1 times in one direction").arg(count);
+        if (!used.count({edge.second, edge.first}))
+            return "an open edge";
+    }
+    return used.empty() ? "no triangles" : QString();
+}
+
+// Empty when every edge is used as often in one direction as in the other:
+// closed, though two pieces may touch along an edge (where contours cross
+// under the odd rule).
+QString unbalancedEdge(const NuvMesh& m)
+{
+    const auto used = directedEdges(m);
+    for (const auto& [edge, count] : used) {
+        auto back = used.find({edge.second, edge.first});
+        if (back == used.end() || back->second != count)
+            return "an edge used more often one way than the other";
+    }
+    return used.empty() ? "no triangles" : QString();
+}
+
+// Triangles whose corners' normals point away from the side the triangle
+// faces (counter-clockwise seen from outside).
+int trianglesFacingAgainstNormals(const NuvMesh& m)
+{
+    int wrong = 0;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        const QVector3D face = QVector3D::crossProduct(pos(b) - pos(a), pos(c) - pos(a));
+        if (face.length() > 1e-6f * (pos(b) - pos(a)).length() * (pos(c) - pos(a)).length()
+            && QVector3D::dotProduct(face, normalOf(a) + normalOf(b) + normalOf(c)) <= 0)
+            ++wrong;
+    });
+    return wrong;
+}
+
+double signedVolume(const NuvMesh& m)
+{
+    double v = 0;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        v += QVector3D::dotProduct(pos(a), QVector3D::crossProduct(pos(b), pos(c)));
+    });
+    return v / 6;
+}
+
+double projectedArea(const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c)
+{
+    return ((double(b.px) - a.px) * (double(c.py) - a.py) - (double(c.px) - a.px) * (double(b.py) - a.py)) / 2;
+}
+
+struct SeenFromFront
+{
+    double area = 0;     // folds count negative
+    double smallest = 0; // the most negative triangle (a fold), or 0
+};
+
+// The section's triangles whose corners all pass keep, projected onto the
+// front.
+template <typename F>
+SeenFromFront seenFromFront(const NuvMeshSection& s, F keep)
+{
+    SeenFromFront seen;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
+                            &c = s.vertices[s.indices[i + 2]];
+        if (keep(a) && keep(b) && keep(c)) {
+            const double area = projectedArea(a, b, c);
+            seen.area += area;
+            seen.smallest = std::min(seen.smallest, area);
+        }
+    }
+    return seen;
+}
+
+// The part of a section on the front half, from minZ up.
+SeenFromFront frontHalf(const NuvMeshSection& s, double minZ)
+{
+    return seenFromFront(s, [minZ](const NuvMeshVertex& v) { return v.pz >= minZ; });
+}
+
+// The area of the front cap, seen from the front.
+double frontCapArea(const NuvMesh& m)
+{
+    return seenFromFront(m.face, [](const NuvMeshVertex& v) { return v.nz > 0; }).area;
+}
+
+// The outline in very fine straight lines.
+QList<QPolygonF> finelyFlattened(const QPainterPath& outline)
+{
+    const double scale = 1e4 / std::max(outline.boundingRect().width(), outline.boundingRect().height());
+    QList<QPolygonF> polygons;
+    for (const QPolygonF& poly : outline.toSubpathPolygons(QTransform::fromScale(scale, scale)))
+        polygons << QTransform::fromScale(1 / scale, 1 / scale).map(poly);
+    return polygons;
+}
+
+double distanceToLines(const QList<QPolygonF>& polygons, const QPointF& p)
+{
+    double best = 1e300;
+    for (const QPolygonF& poly : polygons)
+        for (int i = 0; i + 1 < poly.size(); ++i) {
+            const QPointF a = poly[i], d = poly[i + 1] - a;
+            const double len2 = QPointF::dotProduct(d, d);
+            const double t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / len2, 1.0) : 0;
+            const QPointF q = a + d * t;
+            best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        }
+    return best;
+}
+
+// How far the point lies outside the outline (0 inside or on it).
+double distanceOutside(const QPainterPath& outline, const QList<QPolygonF>& polygons, const QPointF& p)
+{
+    return outline.contains(p) ? 0 : distanceToLines(polygons, p);
+}
+
+// The front bevel's height above the wall's top at (x, y), in shares of the
+// bevel; -1 where no front bevel triangle covers the point.
+double bevelHeightAt(const NuvMesh& m, double x, double y, double wallTop, double bevel)
+{
+    double best = -1;
+    const NuvMeshSection& s = m.bevel;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const NuvMeshVertex &a = s.vertices[s.indices[i]], &b = s.vertices[s.indices[i + 1]],
+                            &c = s.vertices[s.indices[i + 2]];
+        if (a.pz < wallTop || b.pz < wallTop || c.pz < wallTop)
+            continue;
+        const double area = projectedArea(a, b, c);
+        if (std::abs(area) < 1e-12)
+            continue;
+        const QPointF p(x, y);
+        auto sub = [&](const NuvMeshVertex& q, const NuvMeshVertex& r) {
+            return ((double(q.px) - x) * (double(r.py) - y) - (double(r.px) - x) * (double(q.py) - y)) / 2 / area;
+        };
+        const double wa = sub(b, c), wb = sub(c, a), wc = sub(a, b);
+        if (wa < -1e-9 || wb < -1e-9 || wc < -1e-9)
+            continue;
+        best = std::max(best, (wa * a.pz + wb * b.pz + wc * c.pz - wallTop) / bevel);
+    }
+    return best;
+}
+
+QByteArray bytesOf(const NuvMesh& m)
+{
+    QByteArray out;
+    for (const NuvMeshSection* s : all(m)) {
+        out.append(reinterpret_cast<const char*>(s->vertices.data()), int(s->vertices.size() * sizeof(NuvMeshVertex)));
+        out.append(reinterpret_cast<const char*>(s->indices.data()), int(s->indices.size() * sizeof(uint32_t)));
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QPainterPath)
+Q_DECLARE_METATYPE(NuvExtrudeParams)
+
+class TestMeshBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void extrusionsAreClosedAndFaceOutwards_data();
+    void extrusionsAreClosedAndFaceOutwards();
+    void windingRulesDecideWhatIsFilled_data();
+    void windingRulesDecideWhatIsFilled();
+    void bevelStaysInsideOutlineWithoutFolds_data();
+    void bevelStaysInsideOutlineWithoutFolds();
+    void bevelFollowsItsProfile_data();
+    void bevelFollowsItsProfile();
+    void everyProfileGivesItsOwnCrossSection();
+    void flatFaceWithoutDepth_data();
+    void flatFaceWithoutDepth();
+    void curvesFollowTheirToleranceClosely_data();
+    void curvesFollowTheirToleranceClosely();
+    void wallNormalsSmoothOnCurvesSplitAtCorners_data();
+    void wallNormalsSmoothOnCurvesSplitAtCorners();
+    void textureCoordinatesRunOnFromBevelToWall();
+    void degenerateInputsGiveEmptyOrValidMeshes_data();
+    void degenerateInputsGiveEmptyOrValidMeshes();
+    void degenerateSolidsGiveEmptyOrValidMeshes();
+    void sameInputGivesIdenticalArrays();
+    void solidsAreClosedWithTheirVolume_data();
+    void solidsAreClosedWithTheirVolume();
+    void quadCoversItsBoxFacingTheViewer();
+};
+
+void TestMeshBuilder::extrusionsAreClosedAndFaceOutwards_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<NuvExtrudeParams>("params");
+    QTest::newRow("square") << polygon(square(2)) << params(1);
+    QTest::newRow("square, chamfer") << polygon(square(2)) << params(1, 0.3);
+    QTest::newRow("circle, round bevel") << circle(3) << params(2, 0.5, 1);
+    QTest::newRow("star, wide bevel") << star(5, 4, 1.5) << params(3, 1.4, 0);
+    QTest::newRow("text, two steps") << textPath("Zelvane\n3D Maker") << params(1, 0.2, 4);
+    QTest::newRow("text, round") << textPath("Bg8@") << params(2, 0.3, 0, true);
+    QTest::newRow("thin text, wide bevel") << textPath("il!") << params(4, 2, 1);
+    QTest::newRow("bevel as deep as the depth") << textPath("O") << params(1, 5, 5);
+}
+
+void TestMeshBuilder::extrusionsAreClosedAndFaceOutwards()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(NuvExtrudeParams, params);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, params);
+    QVERIFY(!m.isEmpty());
+    QCOMPARE(invalidData(m), QString());
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    QVERIFY(signedVolume(m) > 0);
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    QCOMPARE(m.maxZ, float(params.depth / 2));
+    QCOMPARE(m.minZ, float(-params.depth / 2));
+    for (const NuvMeshVertex& v : m.face.vertices)
+        QCOMPARE(normalOf(v), QVector3D(0, 0, v.pz > 0 ? 1 : -1));
+}
+
+void TestMeshBuilder::windingRulesDecideWhatIsFilled_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<int>("winding");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<bool>("insideOut");
+
+    auto ring = [](bool outerCcw, bool innerCcw) {
+        QPainterPath p = polygon(square(3, outerCcw));
+        p.addPath(polygon(square(1, innerCcw)));
+        return p;
+    };
+    const QPainterPath same = ring(true, true), opposite = ring(true, false), clockwise = ring(false, false),
+                       clockwiseOut = ring(false, true);
+    QPainterPath overlap = polygon({{-2, -2}, {1, -2}, {1, 1}, {-2, 1}});
+    overlap.addPath(polygon({{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}));
+    enum { Odd, NonZero, Positive, Negative, AbsGeqTwo, Reverse };
+    QTest::newRow("odd, same direction: a hole") << same << int(Odd) << 32.0 << false;
+    QTest::newRow("odd, opposite: a hole") << opposite << int(Odd) << 32.0 << false;
+    QTest::newRow("nonzero, same direction: filled") << same << int(NonZero) << 36.0 << false;
+    QTest::newRow("nonzero, opposite: a hole") << opposite << int(NonZero) << 32.0 << false;
+    QTest::newRow("positive, counter-clockwise: filled") << same << int(Positive) << 36.0 << false;
+    QTest::newRow("positive, opposite: a hole") << opposite << int(Positive) << 32.0 << false;
+    QTest::newRow("positive, clockwise: nothing") << clockwise << int(Positive) << 0.0 << false;
+    QTest::newRow("negative, counter-clockwise: nothing") << same << int(Negative) << 0.0 << false;
+    QTest::newRow("negative, clockwise: filled") << clockwise << int(Negative) << 36.0 << false;
+    QTest::newRow("negative, clockwise outside: a hole") << clockwiseOut << int(Negative) << 32.0 << false;
+    QTest::newRow("abs >= 2, same direction: the inner part") << same << int(AbsGeqTwo) << 4.0 << false;
+    QTest::newRow("abs >= 2, opposite: nothing") << opposite << int(AbsGeqTwo) << 0.0 << false;
+    QTest::newRow("reverse: a hole, inside out") << same << int(Reverse) << 32.0 << true;
+    QTest::newRow("below the list: odd") << same << -4 << 32.0 << false;
+    QTest::newRow("beyond the list: reverse") << same << 99 << 32.0 << true;
+    QTest::newRow("overlapping, odd") << overlap << int(Odd) << 10.0 << false;
+    QTest::newRow("overlapping, nonzero: merged") << overlap << int(NonZero) << 14.0 << false;
+    QTest::newRow("overlapping, abs >= 2: the overlap") << overlap << int(AbsGeqTwo) << 4.0 << false;
+    QTest::newRow("overlapping, reverse") << overlap << int(Reverse) << 10.0 << true;
+}
+
+void TestMeshBuilder::windingRulesDecideWhatIsFilled()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(int, winding);
+    QFETCH(double, area);
+    QFETCH(bool, insideOut);
+    NuvExtrudeParams p = params(2);
+    p.winding = winding;
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, p);
+    QCOMPARE(m.isEmpty(), area == 0);
+    if (area == 0)
+        return;
+    // Crossing contours under the odd rules leave pieces that touch at the
+    // crossings.
+    if (QByteArray(QTest::currentDataTag()).startsWith("overlapping") && winding != 1 && winding != 4)
+        QCOMPARE(unbalancedEdge(m), QString());
+    else
+        QCOMPARE(openOrTwistedEdge(m), QString());
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    // The volume is the filled area times the depth: no wall inside the filled
+    // part, none missing.
+    QVERIFY2(std::abs(signedVolume(m) - (insideOut ? -2 : 2) * area) < 1e-4,
+             qPrintable(QString("volume %1").arg(signedVolume(m))));
+    // Inside out, the front cap faces into the object.
+    for (const NuvMeshVertex& v : m.face.vertices)
+        QCOMPARE(v.nz, (v.pz > 0) != insideOut ? 1.f : -1.f);
+}
+
+void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<NuvExtrudeParams>("params");
+    QPainterPath bar;
+    bar.addRect(QRectF(-0.5, -5, 1, 10));
+    QTest::newRow("bar one unit wide, bevel two") << bar << params(6, 2, 0);
+    QTest::newRow("thin letters, wide round bevel") << textPath("il!|") << params(4, 2, 1);
+    QTest::newRow("thin letters, two steps") << textPath("ilj") << params(4, 1, 4, true);
+    QTest::newRow("star, bevel to the middle") << star(5, 4, 1.5) << params(8, 3, 0);
+    QPainterPath pinhole = polygon(square(5));
+    pinhole.addPath(polygon({{3.05, -0.05}, {2.95, -0.05}, {2.95, 0.05}, {3.05, 0.05}}));
+    QTest::newRow("a pinhole in a wide bevel's way") << pinhole << params(10, 4, 1);
+    QTest::newRow("text, bulge") << textPath("Wave 8&") << params(2, 0.6, 9);
+    QTest::newRow("text, typical") << textPath("Zelvane\n3D Maker") << params(1, 0.2, 1);
+    QTest::newRow("serifs and kerning") << [] {
+        QFont font("DejaVu Serif");
+        font.setPixelSize(100);
+        QPainterPath p;
+        p.addText(0, 0, font, "AVAWffi");
+        return QTransform::fromScale(0.05, -0.05).map(p);
+    }() << params(2, 0.5, 2);
+}
+
+void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(NuvExtrudeParams, params);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, params);
+    QCOMPARE(invalidData(m), QString());
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    // On or inside the outline, give or take the curves' flattening.
+    const QList<QPolygonF> polygons = finelyFlattened(outline);
+    for (const NuvMeshSection* s : all(m))
+        for (const NuvMeshVertex& v : s->vertices)
+            QVERIFY2(distanceOutside(outline, polygons, QPointF(v.px, v.py)) <= params.tolerance,
+                     qPrintable(QString("(%1, %2) outside").arg(v.px).arg(v.py)));
+    // Seen from the front, cap and bevel cover the outline once: nothing
+    // folds over, nothing overlaps.
+    // (The vertices' z is a float: allow for its rounding.)
+    const double wallTop = params.depth / 2 - std::min(params.bevelHeight, params.depth / 2) - 1e-5 * params.depth;
+    QVERIFY(frontHalf(m.bevel, wallTop).smallest > -1e-9);
+    QVERIFY(frontHalf(m.face, 0).smallest > -1e-9);
+    const double covered = frontHalf(m.bevel, wallTop).area + frontHalf(m.face, 0).area;
+    const double outlineArea = frontCapArea(NuvMeshBuilder::extrude(outline, ::params(params.depth)));
+    QVERIFY2(std::abs(covered - outlineArea) < 1e-4 * outlineArea,
+             qPrintable(QString("covered %1 of %2").arg(covered).arg(outlineArea)));
+    QVERIFY(frontCapArea(m) > 0);
+}
+
+void TestMeshBuilder::bevelFollowsItsProfile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("round");
+    for (int type = 0; type < NuvBevelProfile::Count; ++type)
+        for (bool round : {false, true})
+            QTest::addRow("profile %d%s", type, round ? ", round" : "") << type << round;
+}
+
+// A cut through the bevel of a large square's right edge matches the
+// profile's curve within a hundredth of the bevel.
+void TestMeshBuilder::bevelFollowsItsProfile()
+{
+    QFETCH(int, type);
+    QFETCH(bool, round);
+    const double depth = 4, bevel = 1;
+    const NuvMesh m = NuvMeshBuilder::extrude(polygon(square(10)), params(depth, bevel, type, round));
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    std::vector<QPointF> curve; // (width share, height share), dense
+    for (int i = 0; i <= 4000; ++i)
+        curve.emplace_back(i / 4000.0, NuvBevelProfile::height(type, round, i / 4000.0));
+    // Inside the bevel: its ends sit on the wall's and the face's edges.
+    for (int i = 1; i < 40; ++i) {
+        const double x = i / 40.0;
+        const double h = bevelHeightAt(m, 10 - x * bevel, 0.3, depth / 2 - bevel, bevel);
+        QVERIFY2(h > -0.5, qPrintable(QString("no bevel at %1").arg(x)));
+        // Distance to the curve, steps' risers included (between samples).
+        double nearest = 1e9;
+        for (size_t k = 0; k < curve.size(); ++k) {
+            nearest = std::min(nearest, std::hypot(curve[k].x() - x, curve[k].y() - h));
+            if (k > 0 && std::abs(curve[k].x() - x) < 1e-3)
+                nearest = std::min(nearest, h >= std::min(curve[k - 1].y(), curve[k].y()) - 1e-9
+                                                        && h <= std::max(curve[k - 1].y(), curve[k].y()) + 1e-9
+                                                    ? std::abs(curve[k].x() - x)
+                                                    : nearest);
+        }
+        QVERIFY2(nearest < 0.012, qPrintable(QString("at %1: height %2, %3 off").arg(x).arg(h).arg(nearest)));
+    }
+}
+
+// The 16 profiles differ from each other, and each one's round bevel from
+// its plain one. (The round and the pillow profile come closest: their
+// heights differ by up to 4.5 % of the bevel.)
+void TestMeshBuilder::everyProfileGivesItsOwnCrossSection()
+{
+    const double depth = 4, bevel = 1;
+    auto cut = [&](int type, bool round) {
+        const NuvMesh m = NuvMeshBuilder::extrude(polygon(square(10)), params(depth, bevel, type, round));
+        QVector<double> heights;
+        for (int i = 1; i < 50; ++i)
+            heights << bevelHeightAt(m, 10 - i / 50.0 * bevel, 0.3, depth / 2 - bevel, bevel);
+        return heights;
+    };
+    auto apart = [](const QVector<double>& a, const QVector<double>& b) {
+        double most = 0;
+        for (int i = 0; i < a.size(); ++i)
+            most = std::max(most, std::abs(a[i] - b[i]));
+        return most;
+    };
+    QVector<QVector<double>> plain;
+    for (int type = 0; type < NuvBevelProfile::Count; ++type) {
+        plain << cut(type, false);
+        QVERIFY2(apart(plain.last(), cut(type, true)) > 0.05, qPrintable(QString("round %1 looks plain").arg(type)));
+    }
+    for (int a = 0; a < plain.size(); ++a)
+        for (int b = a + 1; b < plain.size(); ++b)
+            QVERIFY2(apart(plain[a], plain[b]) > 0.03, qPrintable(QString("profiles %1 and %2 look alike").arg(a).arg(b)));
+}
+
+void TestMeshBuilder::flatFaceWithoutDepth_data()
+{
+    QTest::addColumn<double>("depth");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -3.0;
+    QTest::newRow("not a number") << std::nan("");
+}
+
+void TestMeshBuilder::flatFaceWithoutDepth()
+{
+    QFETCH(double, depth);
+    const QPainterPath text = textPath("Flat 2D");
+    const NuvMesh m = NuvMeshBuilder::extrude(text, params(depth, 0.5, 1));
+    QVERIFY(!m.face.isEmpty());
+    QVERIFY(m.bevel.isEmpty() && m.side.isEmpty());
+    QCOMPARE(invalidData(m), QString());
+    for (const NuvMeshVertex& v : m.face.vertices) {
+        QCOMPARE(v.pz, 0.f);
+        QCOMPARE(normalOf(v), QVector3D(0, 0, 1));
+    }
+    QCOMPARE(m.minZ, 0.f);
+    QCOMPARE(m.maxZ, 0.f);
+    QVERIFY(frontHalf(m.face, 0).smallest >= 0);
+    QVERIFY(std::abs(frontCapArea(m) - frontCapArea(NuvMeshBuilder::extrude(text, params(1)))) < 1e-6);
+}
+
+void TestMeshBuilder::curvesFollowTheirToleranceClosely_data()
+{
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("coarse") << 0.1;
+    QTest::newRow("default") << 0.01;
+    QTest::newRow("fine") << 0.001;
+}
+
+// A circle's wall stays within the tolerance of the circle, and uses no more
+// segments than that needs.
+void TestMeshBuilder::curvesFollowTheirToleranceClosely()
+{
+    QFETCH(double, tolerance);
+    NuvExtrudeParams p = params(1);
+    p.tolerance = tolerance;
+    const QPainterPath outline = circle(10);
+    const QList<QPolygonF> curve = finelyFlattened(outline);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, p);
+    double worst = 0;
+    const NuvMeshSection& s = m.side;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const NuvMeshVertex &a = s.vertices[s.indices[i + e]], &b = s.vertices[s.indices[i + (e + 1) % 3]];
+            QVERIFY(distanceToLines(curve, QPointF(a.px, a.py)) < 1e-3 * tolerance);
+            if (a.pz == b.pz)
+                worst = std::max(worst, distanceToLines(curve, QPointF((a.px + b.px) / 2.0, (a.py + b.py) / 2.0)));
+        }
+    QVERIFY2(worst <= tolerance && worst >= tolerance / 20, qPrintable(QString("off by up to %1").arg(worst)));
+}
+
+void TestMeshBuilder::wallNormalsSmoothOnCurvesSplitAtCorners_data()
+{
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("normalsPerCorner");
+    QTest::newRow("square: split") << 4 << 2;
+    QTest::newRow("octagon, 45 degree corners: split") << 8 << 2;
+    QTest::newRow("18 sides, 20 degree corners: smooth") << 18 << 1;
+    QTest::newRow("flattened circle: smooth") << 200 << 1;
+}
+
+void TestMeshBuilder::wallNormalsSmoothOnCurvesSplitAtCorners()
+{
+    QFETCH(int, sides);
+    QFETCH(int, normalsPerCorner);
+    QVector<QPointF> corners;
+    for (int i = 0; i < sides; ++i)
+        corners << QPointF(3 * std::cos(2 * M_PI * i / sides), 3 * std::sin(2 * M_PI * i / sides));
+    const NuvMesh m = NuvMeshBuilder::extrude(polygon(corners), params(2));
+    std::map<std::array<float, 3>, QVector<QVector3D>> normalsAt;
+    for (const NuvMeshVertex& v : m.side.vertices) {
+        QVector<QVector3D>& n = normalsAt[{v.px, v.py, v.pz}];
+        if (!n.contains(normalOf(v)))
+            n << normalOf(v);
+        QCOMPARE(v.nz, 0.f);
+    }
+    QCOMPARE(int(normalsAt.size()), 2 * sides);
+    for (const auto& [p, normals] : normalsAt) {
+        QCOMPARE(normals.size(), normalsPerCorner);
+        // A smooth corner's normal points straight out from the centre.
+        if (normalsPerCorner == 1)
+            QVERIFY(QVector3D::dotProduct(normals[0], QVector3D(p[0], p[1], 0).normalized()) > 0.9999f);
+    }
+}
+
+void TestMeshBuilder::textureCoordinatesRunOnFromBevelToWall()
+{
+    const QPainterPath text = textPath("Sg");
+    NuvExtrudeParams p = params(2, 0.3, 1);
+    p.textureBox = QRectF(-10, -5, 20, 10);
+    const NuvMesh m = NuvMeshBuilder::extrude(text, p);
+    std::map<std::array<float, 3>, QVector<QPointF>> bevelUv;
+    for (const NuvMeshVertex& v : m.bevel.vertices)
+        bevelUv[{v.px, v.py, v.pz}] << QPointF(v.u, v.v);
+    int joined = 0;
+    for (const NuvMeshVertex& v : m.side.vertices) {
+        auto it = bevelUv.find({v.px, v.py, v.pz});
+        QVERIFY(it != bevelUv.end());
+        bool same = false;
+        for (const QPointF& uv : it->second)
+            same = same || (std::abs(uv.x() - v.u) < 1e-6 && std::abs(uv.y() - v.v) < 1e-6);
+        QVERIFY2(same, qPrintable(QString("(%1, %2) jumps at (%3, %4)").arg(v.u).arg(v.v).arg(v.px).arg(v.py)));
+        ++joined;
+    }
+    QVERIFY(joined > 0);
+    // The caps map the texture box: its left edge at u = 0, its top at v = 0.
+    for (const NuvMeshVertex& v : m.face.vertices) {
+        QVERIFY(std::abs(v.u - (v.px + 10) / 20) < 1e-6);
+        QVERIFY(std::abs(v.v - (5 - v.py) / 10) < 1e-6);
+    }
+}
+
+void TestMeshBuilder::degenerateInputsGiveEmptyOrValidMeshes_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<NuvExtrudeParams>("params");
+    QTest::addColumn<bool>("empty");
+
+    QPainterPath line;
+    line.moveTo(0, 0);
+    line.lineTo(5, 5);
+    QPainterPath notANumber = polygon(square(1));
+    notANumber.addPath(polygon({{0, 0}, {std::nan(""), 1}, {1, 1}}));
+    QPainterPath infinite = polygon({{0, 0}, {HUGE_VAL, 1}, {1, 1}});
+    QPainterPath circles;
+    for (int i = 0; i < 6; ++i)
+        circles.addEllipse(QPointF(std::cos(i) * 1.5, std::sin(i) * 1.5), 2, 2);
+    const QPainterPath text = textPath("Ag");
+    auto with = [](NuvExtrudeParams p, auto change) {
+        change(p);
+        return p;
+    };
+    const NuvExtrudeParams bevelled = params(1, 0.2, 1);
+
+    QTest::newRow("empty") << QPainterPath() << bevelled << true;
+    QTest::newRow("a line") << line << bevelled << true;
+    QTest::newRow("points on a line") << polygon({{0, 0}, {1, 1}, {2, 2}, {3, 3}}) << bevelled << true;
+    QTest::newRow("one point") << polygon({{1, 1}, {1, 1}, {1, 1}}) << bevelled << true;
+    QTest::newRow("a contour that is not a number is left out") << notANumber << bevelled << false;
+    QTest::newRow("infinite") << infinite << bevelled << true;
+    QTest::newRow("bow tie") << polygon({{-2, -1}, {2, 1}, {2, -1}, {-2, 1}}) << bevelled << false;
+    QTest::newRow("overlapping circles") << circles << with(params(1, 0.4, 0), [](auto& p) { p.winding = 1; }) << false;
+    QTest::newRow("tiny") << textPath("Ag", 1e-6) << params(1e-6, 1e-7, 1) << false;
+    QTest::newRow("huge") << textPath("Ag", 1e6) << params(1e5, 2e4, 1) << false;
+    QTest::newRow("bevel not a number") << text << with(bevelled, [](auto& p) { p.bevelHeight = std::nan(""); }) << false;
+    QTest::newRow("bevel negative") << text << with(bevelled, [](auto& p) { p.bevelHeight = -1; }) << false;
+    QTest::newRow("bevel far deeper than the depth") << text << with(bevelled, [](auto& p) { p.bevelHeight = 1e9; })
+                                                     << false;
+    QTest::newRow("tolerance zero") << text << with(bevelled, [](auto& p) { p.tolerance = 0; }) << false;
+    QTest::newRow("tolerance not a number") << text << with(bevelled, [](auto& p) { p.tolerance = std::nan(""); })
+                                            << false;
+    QTest::newRow("tolerance larger than the text") << text << with(bevelled, [](auto& p) { p.tolerance = 100; })
+                                                    << false;
+    QTest::newRow("profile below the list") << text << with(bevelled, [](auto& p) { p.bevelType = -7; }) << false;
+    QTest::newRow("profile beyond the list") << text << with(bevelled, [](auto& p) { p.bevelType = 1000; }) << false;
+    QTest::newRow("texture box not a number")
+        << text << with(bevelled, [](auto& p) { p.textureBox = QRectF(0, 0, std::nan(""), 1); }) << false;
+}
+
+void TestMeshBuilder::degenerateInputsGiveEmptyOrValidMeshes()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(NuvExtrudeParams, params);
+    QFETCH(bool, empty);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, params);
+    QCOMPARE(invalidData(m), QString());
+    QCOMPARE(m.isEmpty(), empty);
+    if (!empty) {
+        QCOMPARE(unbalancedEdge(m), QString()); // the bow tie's halves touch
+        QVERIFY(frontCapArea(m) > 0);
+        QVERIFY(signedVolume(m) > 0);
+        for (float f : {m.minX, m.maxX, m.minY, m.maxY, m.minZ, m.maxZ})
+            QVERIFY(std::isfinite(f));
+    }
+}
+
+void TestMeshBuilder::degenerateSolidsGiveEmptyOrValidMeshes()
+{
+    const double nan = std::nan("");
+    for (double bad : {0.0, -1.0, nan, double(HUGE_VAL)}) {
+        QVERIFY(NuvMeshBuilder::box(bad, 1, 1).isEmpty());
+        QVERIFY(NuvMeshBuilder::roundBox(1, bad, 1, 0.1, 40).isEmpty());
+        QVERIFY(NuvMeshBuilder::sphere(1, 1, bad, 40).isEmpty());
+        QVERIFY(NuvMeshBuilder::cylinder(bad, 1, 1, 40).isEmpty());
+        QVERIFY(NuvMeshBuilder::cone(1, bad, 1, 40).isEmpty());
+        QVERIFY(NuvMeshBuilder::torus(1, 1, bad, 0.5, 40).isEmpty());
+    }
+    // Out-of-range tessellation and radii are held to what works.
+    for (int tess : {-5, 0, 100000}) {
+        for (const NuvMesh& m : {NuvMeshBuilder::sphere(1, 2, 3, tess), NuvMeshBuilder::cone(1, 2, 3, tess),
+                                 NuvMeshBuilder::torus(2, 2, 1, nan, tess), NuvMeshBuilder::roundBox(1, 2, 3, nan, tess),
+                                 NuvMeshBuilder::roundBox(1, 2, 3, -1, tess), NuvMeshBuilder::torus(2, 2, 1, 7, tess)}) {
+            QCOMPARE(invalidData(m), QString());
+            QCOMPARE(openOrTwistedEdge(m), QString());
+        }
+    }
+}
+
+void TestMeshBuilder::sameInputGivesIdenticalArrays()
+{
+    const QPainterPath text = textPath("Zelvane\n3D Maker");
+    const NuvExtrudeParams p = params(1, 0.25, 1);
+    const QByteArray first = bytesOf(NuvMeshBuilder::extrude(text, p));
+    NuvMeshBuilder::extrude(textPath("other"), params(2, 1, 7));
+    QCOMPARE(bytesOf(NuvMeshBuilder::extrude(text, p)), first);
+    QCOMPARE(bytesOf(NuvMeshBuilder::torus(3, 2, 1, 0.4, 33)), bytesOf(NuvMeshBuilder::torus(3, 2, 1, 0.4, 33)));
+}
+
+void TestMeshBuilder::solidsAreClosedWithTheirVolume_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QVector3D>("size");
+    QTest::addColumn<double>("extra"); // round box: radius; torus: hole share
+    QTest::addColumn<int>("tess");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<double>("tolerance"); // share of the volume
+
+    auto roundBoxVolume = [](double w, double h, double d, double r) {
+        const double x = w - 2 * r, y = h - 2 * r, z = d - 2 * r;
+        return x * y * z + 2 * r * (x * y + y * z + x * z) + M_PI * r * r * (x + y + z) + 4.0 / 3 * M_PI * r * r * r;
+    };
+    auto torusVolume = [](double w, double h, double d, double hole) {
+        return 2 * M_PI * M_PI * (1 + hole) / 2 * (1 - hole) / 2 * (d / 2) * (w / 2) * (h / 2);
+    };
+    QTest::newRow("box") << "box" << QVector3D(2, 3, 4) << 0.0 << 40 << 24.0 << 1e-6;
+    QTest::newRow("round box") << "roundBox" << QVector3D(4, 3, 2) << 0.5 << 40 << roundBoxVolume(4, 3, 2, 0.5) << 0.01;
+    QTest::newRow("round box, radius of the thinnest side") << "roundBox" << QVector3D(4, 3, 2) << 5.0 << 40
+                                                             << roundBoxVolume(4, 3, 2, 1) << 0.01;
+    QTest::newRow("round box, coarse") << "roundBox" << QVector3D(4, 3, 2) << 0.5 << 3 << roundBoxVolume(4, 3, 2, 0.5)
+                                       << 0.05;
+    QTest::newRow("sphere") << "sphere" << QVector3D(2, 2, 2) << 0.0 << 40 << 4.0 / 3 * M_PI << 0.02;
+    QTest::newRow("ellipsoid") << "sphere" << QVector3D(4, 2, 1) << 0.0 << 60 << 4.0 / 3 * M_PI * 2 * 1 * 0.5 << 0.01;
+    QTest::newRow("cylinder") << "cylinder" << QVector3D(2, 5, 2) << 0.0 << 64 << M_PI * 5 << 0.01;
+    QTest::newRow("triangular prism") << "cylinder" << QVector3D(2, 1, 2) << 0.0 << 3 << 3 * std::sqrt(3.0) / 4 << 1e-4;
+    QTest::newRow("cone") << "cone" << QVector3D(2, 3, 4) << 0.0 << 64 << M_PI * 1 * 2 * 3 / 3 << 0.01;
+    QTest::newRow("torus") << "torus" << QVector3D(4, 4, 1) << 0.5 << 48 << torusVolume(4, 4, 1, 0.5) << 0.02;
+    QTest::newRow("oval torus, thin hole") << "torus" << QVector3D(6, 3, 2) << 0.1 << 40 << torusVolume(6, 3, 2, 0.1)
+                                           << 0.03;
+    // A ring that runs part of the way round is closed by flat ends.
+    QTest::newRow("half ring") << "halfTorus" << QVector3D(4, 4, 1) << 0.5 << 48 << torusVolume(4, 4, 1, 0.5) / 2 << 0.02;
+}
+
+void TestMeshBuilder::solidsAreClosedWithTheirVolume()
+{
+    QFETCH(QString, shape);
+    QFETCH(QVector3D, size);
+    QFETCH(double, extra);
+    QFETCH(int, tess);
+    QFETCH(double, volume);
+    QFETCH(double, tolerance);
+    const double w = size.x(), h = size.y(), d = size.z();
+    const NuvMesh m = shape == "box"        ? NuvMeshBuilder::box(w, h, d)
+                      : shape == "roundBox" ? NuvMeshBuilder::roundBox(w, h, d, extra, tess)
+                      : shape == "sphere"   ? NuvMeshBuilder::sphere(w, h, d, tess)
+                      : shape == "cylinder" ? NuvMeshBuilder::cylinder(w, h, d, tess)
+                      : shape == "cone"     ? NuvMeshBuilder::cone(w, h, d, tess)
+                      : shape == "torus"    ? NuvMeshBuilder::torus(w, h, d, extra, tess)
+                                            : NuvMeshBuilder::torus(w, h, d, extra, tess, 180);
+    QCOMPARE(invalidData(m), QString());
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    QVERIFY2(std::abs(signedVolume(m) - volume) <= tolerance * volume,
+             qPrintable(QString("volume %1, expected %2").arg(signedVolume(m)).arg(volume)));
+    QCOMPARE(QVector3D(m.minX, m.minY, m.minZ), -size / 2);
+    QCOMPARE(QVector3D(m.maxX, m.maxY, m.maxZ), size / 2);
+    // Every vertex on or inside the box, texture coordinates within one repeat.
+    for (const NuvMeshSection* s : all(m))
+        for (const NuvMeshVertex& v : s->vertices) {
+            QVERIFY(std::abs(v.px) <= w / 2 * 1.0001 && std::abs(v.py) <= h / 2 * 1.0001 && std::abs(v.pz) <= d / 2 * 1.0001);
+            QVERIFY(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1);
+        }
+}
+
+void TestMeshBuilder::quadCoversItsBoxFacingTheViewer()
+{
+    const NuvMesh m = NuvMeshBuilder::quad(4, 3);
+    QCOMPARE(m.triangleCount(), 2);
+    QCOMPARE(frontCapArea(m), 12.0);
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    // The top-left corner shows the texture's top-left.
+    for (const NuvMeshVertex& v : m.face.vertices) {
+        QCOMPARE(v.u, v.px < 0 ? 0.f : 1.f);
+        QCOMPARE(v.v, v.py > 0 ? 0.f : 1.f);
+    }
+    QVERIFY(NuvMeshBuilder::quad(0, 3).isEmpty());
+}
+
+NUV_TEST_MAIN(TestMeshBuilder)
+#include "tst_meshbuilder.moc"
