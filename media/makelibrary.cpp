@@ -271,13 +271,13 @@ QString styleSample(const QString& kind, const QString& style)
     node.setAttribute("rotate", "-18,28,0");
     QDomElement element = doc.createElement(kind == "shapestyle" ? "shapeelement" : "textelement");
     if (kind == "shapestyle") {
-        node.setAttribute("width", "58");
-        node.setAttribute("height", "58");
+        node.setAttribute("width", "64");
+        node.setAttribute("height", "64");
         node.setAttribute("depth", "14");
     } else {
         node.setAttribute("subtype", "text");
-        node.setAttribute("width", "74");
-        node.setAttribute("height", "50");
+        node.setAttribute("width", "80");
+        node.setAttribute("height", "54");
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         element.setAttribute(it.key(), it.value());

@@ -1,8 +1,11 @@
-#include "nuvtestenv.h"
+#include "nuvapptest.h"
 
 #include "kvtpresetfile.h"
+#include "tovraproperty.h"
 
 #include "nuvattribute.h"
+#include "nuvelement.h"
+#include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
@@ -11,6 +14,8 @@
 
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QSet>
 
 // The style presets and object templates the build writes into the
@@ -68,6 +73,7 @@ private slots:
     void styleIconsShowTheirFill_data();
     void styleIconsShowTheirFill();
     void templatesFillEveryCategory();
+    void panelShowsThem();
 };
 
 void TestLibraryMedia::initTestCase()
@@ -182,6 +188,46 @@ void TestLibraryMedia::templatesFillEveryCategory()
         QVERIFY2(group ? !node->m_children.isEmpty() : node->getNuvElement("shape") || node->getNuvElement("text"),
                  qPrintable(info.fileName()));
     }
+}
+
+// The program lists every shipped file, the categories in their order with
+// their icons, and a click on a shipped preset or template takes effect.
+void TestLibraryMedia::panelShowsThem()
+{
+    auto window = nuvtest::startWindowWithDocument();
+    QVERIFY(window);
+    TovraProperty& panel = *window->m_pProperty;
+    const auto* shapes = nuvtest::formWidget<QListWidget>(panel, "listShapeStyle");
+    const auto* texts = nuvtest::formWidget<QListWidget>(panel, "listTextStyle");
+    QCOMPARE(shapes->count(), filesUnder(media() + "/styles", "*.shapestyle").size());
+    QCOMPARE(texts->count(), filesUnder(media() + "/styles", "*.textstyle").size());
+    auto* library = nuvtest::formWidget<QTabWidget>(panel, "tabNodeTemplate");
+    const QStringList categories = {"text", "shape", "frame", "icon", "light"};
+    QCOMPARE(library->count(), categories.size());
+    for (int i = 0; i < categories.size(); ++i) {
+        const QIcon expected(QString(":/res/template_%1.ico").arg(categories[i]));
+        QCOMPARE(library->tabIcon(i).pixmap(16, 16).toImage(), expected.pixmap(16, 16).toImage());
+        const auto* list = library->widget(i)->findChild<QListWidget*>();
+        QCOMPARE(list->count(), QDir(media() + "/nodes/" + categories[i]).entryList({"*.nodetemplate"}).size());
+    }
+
+    // The first shape preset colours a selected node; the first text template
+    // becomes a new node.
+    NuvPresentation* doc = window->m_pPresentation;
+    NuvNode* plate = doc->addNode("<node type='basenode' width='40' height='40'><shapeelement shapetype='rect'/></node>", "");
+    QVERIFY(plate);
+    window->m_pOgreWidget->m_pManipulator->addNode(plate, true);
+    QDomDocument preset;
+    QVERIFY(parseXml(shapes->item(0)->data(Qt::UserRole).toString(), preset));
+    emit nuvtest::formWidget<QListWidget>(panel, "listShapeStyle")->itemClicked(shapes->item(0));
+    QCOMPARE(plate->getNuvElement("shape")->m_pAttribute->attrValue("fillcolor", ""),
+             preset.documentElement().firstChildElement().attribute("fillcolor"));
+    window->m_pOgreWidget->m_pManipulator->clearNode(true);
+    const int before = doc->currentSlide()->m_pRoot->m_children.size();
+    auto* firstText = library->widget(0)->findChild<QListWidget*>();
+    emit firstText->itemClicked(firstText->item(0));
+    QCOMPARE(doc->currentSlide()->m_pRoot->m_children.size(), before + 1);
+    doc->setModified(false);
 }
 
 NUV_TEST_MAIN(TestLibraryMedia)
