@@ -259,7 +259,7 @@ private:
     QIcon getIconName(const QString& category);
     QString getTransName(const QString& category);
     void fillPresetList(QListWidget* list, const QString& pattern);
-    void applyStylePreset(QListWidgetItem* item, const QStringList& keptKeys);
+    bool applyStylePreset(QListWidgetItem* item, const QStringList& keptKeys);
     void insertTemplate(NuvPresentation* presentation, const QString& xml);
     void replaceByTemplate(NuvPresentation* presentation, NuvNode* node, const QString& xml);
 

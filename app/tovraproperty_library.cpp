@@ -187,22 +187,23 @@ QString TovraProperty::getTransName(const QString& category)
 
 // ---------------------------------------------------------------- style presets
 
-void TovraProperty::applyStylePreset(QListWidgetItem* item, const QStringList& keptKeys)
+bool TovraProperty::applyStylePreset(QListWidgetItem* item, const QStringList& keptKeys)
 {
     if (!item)
-        return;
+        return false;
     if (selectedNodes().isEmpty()) {
         nuvInformation(this, QString(), tr("Please select a node in the render window!"));
-        return;
+        return false;
     }
     QDomDocument doc;
     if (!parseXml(item->data(Qt::UserRole).toString(), doc))
-        return;
+        return false;
     QDomElement part = doc.documentElement().firstChildElement();
     for (const QString& key : keptKeys)
         part.removeAttribute(key);
     setStyle(doc.toString(1), false);
     on_refreshNode();
+    return true;
 }
 
 void TovraProperty::on_listShapeStyle_itemClicked(QListWidgetItem* item)
@@ -212,8 +213,7 @@ void TovraProperty::on_listShapeStyle_itemClicked(QListWidgetItem* item)
 
 void TovraProperty::on_listTextStyle_itemClicked(QListWidgetItem* item)
 {
-    applyStylePreset(item, kTextKeysKept);
-    if (item && !selectedNodes().isEmpty() && g_pMain->m_pTextToolbar)
+    if (applyStylePreset(item, kTextKeysKept) && g_pMain->m_pTextToolbar)
         g_pMain->m_pTextToolbar->on_refreshNode();
 }
 

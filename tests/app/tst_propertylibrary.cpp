@@ -15,6 +15,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvuiutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -28,7 +29,7 @@
 // from the media folders, and what a click on an entry does to the scene.
 namespace {
 
-// A text node, a plate under it in the tree's middle, and a last node.
+// A text node, a plate, a node after them and a group of two.
 const char* kDoc = R"(<presentation><slide id='7' name='main'>
 <node nodeid='2' name='Text' type='basenode' subtype='text' width='60' height='20' pos='0,20,0'>
   <shapeelement shapetype='rect' fillcolor='1,0,0' border='0'/>
@@ -36,6 +37,9 @@ const char* kDoc = R"(<presentation><slide id='7' name='main'>
 <node nodeid='3' name='Plate' type='basenode' width='40' height='40' pos='5,-6,2' rotate='1,0,0,0'>
   <shapeelement shapetype='ellipse' fillcolor='0,1,0' bevel='2' bevelheight='0.5' border='0'/></node>
 <node nodeid='4' name='Last' type='basenode' width='10' height='10'><shapeelement shapetype='rect'/></node>
+<node nodeid='5' name='Group' type='groupnode'>
+  <node nodeid='6' name='Inner' type='basenode' pos='-3,4,0'><shapeelement shapetype='rect'/></node>
+  <node nodeid='8' name='Other' type='basenode'><shapeelement shapetype='rect'/></node></node>
 </slide></presentation>)";
 
 QString stylesFolder()
@@ -140,6 +144,7 @@ private slots:
     void presetStripsKeptKeys_data();
     void presetStripsKeptKeys();
     void presetNeedsSelection();
+    void replaceKeepsIdAndPosition_data();
     void replaceKeepsIdAndPosition();
     void badTemplateChangesNothing_data();
     void badTemplateChangesNothing();
@@ -457,36 +462,60 @@ void TestPropertyLibrary::presetNeedsSelection()
     QVERIFY(!doc()->m_bModified);
 }
 
+void TestPropertyLibrary::replaceKeepsIdAndPosition_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("pos");
+    QTest::addColumn<int>("parent"); // 0 for the slide's root
+    QTest::addColumn<int>("row");
+    QTest::newRow("top level, between two") << 3 << "5,-6,2" << 0 << 1;
+    QTest::newRow("first in a group") << 6 << "-3,4,0" << 5 << 0;
+}
+
 // The one selected node gives way to the template at its place in the tree,
 // keeping its id and position; one undo step brings it back, redo the
 // template's node again.
 void TestPropertyLibrary::replaceKeepsIdAndPosition()
 {
-    select({3});
-    const QString oldXml = node(3)->getNodeXml(true);
+    QFETCH(int, id);
+    QFETCH(QString, pos);
+    QFETCH(int, parent);
+    QFETCH(int, row);
+    NuvNode* parentNode = parent ? node(parent) : doc()->currentSlide()->m_pRoot;
+    select({id});
+    const QString oldXml = node(id)->getNodeXml(true);
+    const QString oldName = node(id)->m_pAttribute->attrValue("name", "");
+    QTreeWidget* tree = m_window->m_pToolbar->m_pNodeTree;
+    const QStringList treeBefore = topLevelNames(tree);
     clickTemplate("<node nodeid='90' name='Star' type='basenode' width='30' height='30' pos='0,0,0' rotate='0,0,0,1'>"
                   "<shapeelement shapetype='concavepolygon' fillcolor='1,1,0'/></node>");
 
-    NuvNode* made = node(3);
+    NuvNode* made = node(id);
     QVERIFY(made);
     QCOMPARE(made->m_pAttribute->attrValue("name", ""), QString("Star"));
-    QCOMPARE(made->m_pAttribute->attrValue("pos", ""), QString("5,-6,2"));
+    QCOMPARE(made->m_pAttribute->attrValue("pos", ""), pos);
     QCOMPARE(made->m_pAttribute->attrValue("rotate", ""), QString("0,0,0,1")); // the template's own
     QCOMPARE(valueOf(made, "shape", "fillcolor"), QString("1,1,0"));
     QVERIFY(!node(90));
-    QCOMPARE(made->row(), 1);
+    QCOMPARE(made->m_pParentNode, parentNode);
+    QCOMPARE(made->row(), row);
+    QCOMPARE(parentNode->m_children.size(), parent ? 2 : 4);
     QCOMPARE(manipulator()->m_selNodes, QVector<NuvNode*>{made});
-    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Star", "Last"}));
+    QTreeWidgetItem* item = getTreeNodeItem(tree, made);
+    QVERIFY(item);
+    QCOMPARE(item->parent() ? item->parent()->indexOfChild(item) : tree->indexOfTopLevelItem(item), row);
     QVERIFY(doc()->m_bModified);
     QCOMPARE(doc()->historySize(), 1);
 
     doc()->undo();
-    QCOMPARE(node(3)->getNodeXml(true), oldXml);
-    QCOMPARE(node(3)->row(), 1);
-    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last"}));
+    QCOMPARE(node(id)->getNodeXml(true), oldXml);
+    QCOMPARE(node(id)->m_pParentNode, parentNode);
+    QCOMPARE(node(id)->row(), row);
+    QCOMPARE(getTreeNodeItem(tree, node(id))->text(0), oldName);
+    QCOMPARE(topLevelNames(tree), treeBefore);
     doc()->redo();
-    QCOMPARE(node(3)->m_pAttribute->attrValue("name", ""), QString("Star"));
-    QCOMPARE(node(3)->m_pAttribute->attrValue("pos", ""), QString("5,-6,2"));
+    QCOMPARE(node(id)->m_pAttribute->attrValue("name", ""), QString("Star"));
+    QCOMPARE(node(id)->m_pAttribute->attrValue("pos", ""), pos);
 }
 
 void TestPropertyLibrary::badTemplateChangesNothing_data()
@@ -513,7 +542,7 @@ void TestPropertyLibrary::badTemplateChangesNothing()
     clickTemplate(templ);
     QCOMPARE(doc()->currentSlide()->m_pRoot->getNodeXml(true), before);
     QCOMPARE(manipulator()->m_selNodes, selected ? QVector<NuvNode*>{node(3)} : QVector<NuvNode*>{});
-    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last"}));
+    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last", "Group"}));
     QCOMPARE(doc()->historySize(), 0);
     QVERIFY(!doc()->m_bModified);
     QCOMPARE(NuvPrompt::log().size(), 1);
@@ -529,18 +558,18 @@ void TestPropertyLibrary::insertWithNoneSelected()
     clickTemplate("<node nodeid='3' name='Copy' type='basenode' width='20' height='20' pos='1,2,3'>"
                   "<shapeelement shapetype='rect' fillcolor='0,0,1'/></node>");
     NuvSlide* slide = doc()->currentSlide();
-    QCOMPARE(slide->m_pRoot->m_children.size(), 4);
+    QCOMPARE(slide->m_pRoot->m_children.size(), 5);
     NuvNode* made = slide->m_pRoot->m_children.last();
     QCOMPARE(made->m_pAttribute->attrValue("name", ""), QString("Copy"));
     QCOMPARE(made->m_pAttribute->attrValue("pos", ""), QString("1,2,3"));
     QVERIFY(made->nodeId() != 3);
     QCOMPARE(node(3)->m_pAttribute->attrValue("name", ""), QString("Plate"));
     QCOMPARE(manipulator()->m_selNodes, QVector<NuvNode*>{made});
-    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last", "Copy"}));
+    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last", "Group", "Copy"}));
     QCOMPARE(doc()->historySize(), 1);
     doc()->undo();
-    QCOMPARE(slide->m_pRoot->m_children.size(), 3);
-    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last"}));
+    QCOMPARE(slide->m_pRoot->m_children.size(), 4);
+    QCOMPARE(topLevelNames(m_window->m_pToolbar->m_pNodeTree), QStringList({"Text", "Plate", "Last", "Group"}));
 }
 
 // With two nodes selected a click changes nothing and says nothing.
