@@ -1434,8 +1434,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>التلاشي</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>عام</translation>
+            <source>Frame</source>
+            <translation>إطار</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>أيقونة</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>يرجى تحديد كائن في نافذة العرض!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>هذا القالب فارغ أو تالف، لذا لم تتم إضافة أي شيء.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>هذا القالب فارغ أو تالف، لذا لم يتم استبدال الكائن المحدد.</translation>
         </message>
         <message>
             <source>Gradient</source>

@@ -1434,8 +1434,24 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Blende</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Allgemein</translation>
+            <source>Frame</source>
+            <translation>Rahmen</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Symbol</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Bitte wählen Sie im Ansichtsfenster ein Objekt aus!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Diese Vorlage ist leer oder beschädigt, daher wurde nichts hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Diese Vorlage ist leer oder beschädigt, daher wurde das gewählte Objekt nicht ersetzt.</translation>
         </message>
         <message>
             <source>Gradient</source>

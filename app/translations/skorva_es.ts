@@ -1434,8 +1434,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>Fundido</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Común</translation>
+            <source>Frame</source>
+            <translation>Marco</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icono</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Seleccione un objeto en la ventana de vista.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Esta plantilla está vacía o dañada, así que no se ha añadido nada.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Esta plantilla está vacía o dañada, así que el objeto seleccionado no se ha sustituido.</translation>
         </message>
         <message>
             <source>Gradient</source>

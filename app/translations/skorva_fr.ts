@@ -1434,8 +1434,24 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Fondu</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Commun</translation>
+            <source>Frame</source>
+            <translation>Cadre</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icône</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Veuillez sélectionner un objet dans la fenêtre de rendu !</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Ce modèle est vide ou endommagé ; rien n'a été ajouté.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Ce modèle est vide ou endommagé ; l'objet sélectionné n'a pas été remplacé.</translation>
         </message>
         <message>
             <source>Gradient</source>

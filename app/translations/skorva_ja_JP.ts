@@ -1434,8 +1434,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>フェード</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>共通</translation>
+            <source>Frame</source>
+            <translation>フレーム</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>アイコン</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>表示ウィンドウでオブジェクトを選択してください。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>このテンプレートは空か破損しているため、何も追加されませんでした。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>このテンプレートは空か破損しているため、選択したオブジェクトは置き換えられませんでした。</translation>
         </message>
         <message>
             <source>Gradient</source>

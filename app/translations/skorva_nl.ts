@@ -1434,8 +1434,24 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Vervagen</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Algemeen</translation>
+            <source>Frame</source>
+            <translation>Kader</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Pictogram</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Selecteer een object in het weergavevenster!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Deze sjabloon is leeg of beschadigd, dus er is niets toegevoegd.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Deze sjabloon is leeg of beschadigd, dus het geselecteerde object is niet vervangen.</translation>
         </message>
         <message>
             <source>Gradient</source>

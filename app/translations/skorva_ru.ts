@@ -1434,8 +1434,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>Затухание</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Общие</translation>
+            <source>Frame</source>
+            <translation>Рамка</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Значок</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Выберите объект в окне просмотра!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Этот шаблон пуст или повреждён, поэтому ничего не добавлено.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Этот шаблон пуст или повреждён, поэтому выбранный объект не заменён.</translation>
         </message>
         <message>
             <source>Gradient</source>

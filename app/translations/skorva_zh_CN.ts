@@ -1434,8 +1434,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>淡入淡出</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>通用</translation>
+            <source>Frame</source>
+            <translation>边框</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>图标</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>请在渲染窗口中选择一个对象！</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>此模板为空或已损坏，因此未添加任何内容。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>此模板为空或已损坏，因此未替换所选对象。</translation>
         </message>
         <message>
             <source>Gradient</source>
