@@ -336,10 +336,11 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
     } else if (type == "svg") {
         path = fitToBox(svgPath(attr), b);
     } else if (type == "custom") {
-        path = fitToBox(customPolygons(attr), b);
+        // Designed points have y up; fitting turns y-down drawings over.
+        path = fitToBox(QTransform::fromScale(1, -1).map(customPolygons(attr)), b);
         path.setFillRule(Qt::OddEvenFill);
     } else if (type == "custom1") {
-        path = fitToBox(revolvedProfile(attr), b);
+        path = fitToBox(QTransform::fromScale(1, -1).map(revolvedProfile(attr)), b);
     } else {
         path.addRect(b.rect());
     }

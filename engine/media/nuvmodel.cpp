@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <assimp/Importer.hpp>
+#include <assimp/config.h>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -109,6 +110,8 @@ QImage NuvModel::embeddedPicture(const QString& reference)
 bool NuvModel::read(const QString& path, QString& error)
 {
     Assimp::Importer importer;
+    // Edges sharper than this stay sharp: a cube keeps flat faces.
+    importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 40.0f);
     // Hierarchies are flattened into world-placed meshes; UVs get v downwards
     // like the meshes the builder makes.
     const unsigned flags = aiProcess_Triangulate | aiProcess_GenSmoothNormals | aiProcess_JoinIdenticalVertices |

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 
 Q_DECLARE_METATYPE(QVector<QPoint>)
@@ -60,6 +61,8 @@ private slots:
     void sizeBoxesScaleTheDesign();
     void designReadBackFromElement();
     void modelSetupAnswersFileAndOption();
+    void designedOutlinesKeepTheirTopUp_data();
+    void designedOutlinesKeepTheirTopUp();
 };
 
 // Canvas pixels (400 x 400, the centre at 200, 200) become points from the
@@ -170,6 +173,42 @@ void TestDesignDialogs::modelSetupAnswersFileAndOption()
     setup.getSel(file, chosen);
     QCOMPARE(file, QString("/elsewhere/Tom's car.fbx"));
     nuvtest::installDefaultHandler();
+}
+
+// Designed points have y up, like the outlines: a design wide at its top
+// stays wide at the top; a solid's front view is its profile and the
+// profile's mirror image.
+void TestDesignDialogs::designedOutlinesKeepTheirTopUp_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("foot"); // the middle of the outline near its bottom
+    QTest::newRow("freehand") << "custom" << -18.5;
+    QTest::newRow("solid") << "custom1" << 0.0;
+}
+
+void TestDesignDialogs::designedOutlinesKeepTheirTopUp()
+{
+    QFETCH(QString, type);
+    QFETCH(double, foot);
+    NuvAttribute a;
+    a.setAttrValue("shapetype", type);
+    a.setAttrValue("width", "40");
+    a.setAttrValue("height", "20");
+    a.setAttrValue("polygon0", "0,50;60,50;0,-50");
+    QPainterPath path;
+    QVERIFY(NuvShapeElement::getElementPath(&a, path));
+    const double top = 9, bottom = -9;
+    auto widthAt = [&](double y) {
+        QRectF slice = path.intersected([&] {
+                               QPainterPath band;
+                               band.addRect(QRectF(-30, y - 0.5, 60, 1));
+                               return band;
+                           }())
+                           .boundingRect();
+        return slice;
+    };
+    QVERIFY(widthAt(top).width() > widthAt(bottom).width() * 3);
+    QVERIFY2(qAbs(widthAt(bottom).center().x() - foot) < 0.5, qPrintable(QString::number(widthAt(bottom).center().x())));
 }
 
 NUV_TEST_MAIN(TestDesignDialogs)
