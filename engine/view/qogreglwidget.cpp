@@ -1,5 +1,6 @@
 #include "qogreglwidget.h"
 
+#include "nuvanimationmanager.h"
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
@@ -37,7 +38,7 @@ void straighten(QImage& image, bool opaque)
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     : QWidget(parent, f), m_pManipulator(new NuvManipulator(this)), m_pTheme(new NuvTheme),
-      m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this))
+      m_pAnimationManager(new NuvAnimationManager), m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +55,7 @@ QOgreGLWidget::~QOgreGLWidget()
         m_pPresentation->m_pOgreWidget = nullptr;
     delete m_pThread;
     delete m_pTheme;
+    delete m_pAnimationManager;
     NuvOgreContext::removeShutdownHook(m_nCameraHook);
     delete m_pCamera;
 }
@@ -149,7 +151,8 @@ QRect QOgreGLWidget::documentFrame(QSize* area) const
         // The margins are even, so a supersampled area keeps the frame where
         // the renderer's own centring puts it; a sliver of a view must not ask
         // for a huge render, so the widening stops at kMaxAreaSide.
-        const double viewAspect = double(view.width()) / view.height();
+        // In render pixels, which are the document's pixel aspect wide.
+        const double viewAspect = double(view.width()) / view.height() / NuvProjector::pixelAspect(m_pPresentation);
         const auto margin = [](double wanted, int extent) {
             const double most = qMax(0, kMaxAreaSide - extent);
             return int(std::lround(qBound(0.0, wanted - extent, most) / 2)) * 2;
@@ -177,7 +180,8 @@ void QOgreGLWidget::getExportSize(QRect& r, bool whole)
         r = QRect(QPoint(0, 0), tile.size());
         return;
     }
-    r = NuvProjector::frameInArea(areaSize(), NuvProjector::documentAspect(m_pPresentation)).translated(-tile.topLeft());
+    const double renderAspect = NuvProjector::documentAspect(m_pPresentation) / NuvProjector::pixelAspect(m_pPresentation);
+    r = NuvProjector::frameInArea(areaSize(), renderAspect).translated(-tile.topLeft());
 }
 
 void QOgreGLWidget::renderToTexture(bool on, int w, int h, int tileX, int tileY, int cols, int rows)
