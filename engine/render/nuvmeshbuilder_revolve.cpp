@@ -1,4 +1,5 @@
 // The revolving solid: a profile drawn beside the y axis swept once round it.
+#include "nuvcontour.h"
 #include "nuvmeshbuilder.h"
 
 #include <QtMath>
@@ -8,17 +9,6 @@ namespace {
 
 const int kMinTess = 3;
 const int kMaxTess = 300;
-
-double signedArea(const QPolygonF& p)
-{
-    double area = 0;
-    for (int i = 0; i < p.size(); ++i) {
-        const QPointF& a = p[i];
-        const QPointF& b = p[(i + 1) % p.size()];
-        area += a.x() * b.y() - b.x() * a.y();
-    }
-    return area / 2;
-}
 
 // The profile as (distance from the axis, height) scaled into radius 0.5
 // and height 1, centred on y = 0; empty when it spans no area.
@@ -49,7 +39,7 @@ NuvMesh NuvMeshBuilder::revolve(const QPolygonF& profile, double w, double h, do
     tess = qBound(kMinTess, tess, kMaxTess);
     // Outward in the profile's plane is to the right of each edge when the
     // profile runs counter-clockwise.
-    const double turn = signedArea(p) >= 0 ? 1 : -1;
+    const double turn = contourArea(NuvContour(p.begin(), p.end())) >= 0 ? 1 : -1;
     const double sx = w, sy = h, sz = d;
     double length = 0;
     for (int i = 0; i < p.size(); ++i)
