@@ -58,6 +58,8 @@ private:
     void buildText(const NuvNode* node, double tolerance);
     void buildMedia(const NuvNode* node);
     void distort(const NuvAttribute* element);
+    bool buildModel(const NuvNode* node);
+    void buildRevolvingSolid(const NuvNode* node);
     void addPart(NuvMesh&& mesh, const QRectF& box);
 
     quint64 m_nId = 0;
