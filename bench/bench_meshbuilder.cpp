@@ -62,7 +62,7 @@ struct Case
     int bevelType;
     double bevelHeight;
     bool round;
-    int distortion = NuvDistortion::None; // on the whole text, axis XY (Y for one-axis types)
+    int distortion = NuvDistortion::None; // on the whole text, axis XY (X for one-axis types)
 };
 
 // The letters' meshes, bent together as the view bends a text.
@@ -71,7 +71,7 @@ std::vector<NuvMesh> build(const std::vector<QPainterPath>& parts, const NuvExtr
     std::vector<NuvMesh> meshes;
     for (const QPainterPath& part : parts)
         meshes.push_back(NuvMeshBuilder::extrude(part, params));
-    NuvDistortion d(distortion, NuvDistortion::actsInPlane(distortion) ? 0 : 1, 0, 50);
+    NuvDistortion d(distortion, 0, 0, 50);
     if (d.isNone())
         return meshes;
     Ogre::Vector3 min(1e30f, 1e30f, 1e30f), max(-1e30f, -1e30f, -1e30f);

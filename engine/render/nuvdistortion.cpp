@@ -355,8 +355,10 @@ Ogre::Vector3 NuvDistortion::mapInPlane(const Ogre::Vector3& p) const
 
 Ogre::Vector3 NuvDistortion::mapAlongAxis(const Ogre::Vector3& p) const
 {
-    const int d = m_nAxis;
-    const int along = d == 0 ? 1 : 0;
+    // X runs along x and moves y, Y runs along y and moves x, Z runs along
+    // x and moves z.
+    const int along = m_nAxis == 1 ? 1 : 0;
+    const int d = m_nAxis == 0 ? 1 : m_nAxis == 1 ? 0 : 2;
     const double length = m_max[along] - m_min[along];
     double s = length > kEps ? (p[along] - m_min[along]) / length : 0.5;
     if (m_nDirection == 1)

@@ -25,9 +25,10 @@ class NuvAttribute;
 // Heave and Sunken act in a plane with two directions: direction 1 swells
 // (heave) or pinches (sunken) the size across the element towards its
 // middle, direction 2 the size along it.
-// Banner, Wave, Fish and Add move points along one axis (0 X, 1 Y, 2 Z) by
-// where they lie along the element (along x, or along y when the axis is
-// X); direction 2 runs the other way:
+// Banner, Wave, Fish and Add run along one axis and move points across it
+// by where they lie along it: X runs along x and moves points up and down,
+// Y runs along y and moves them sideways, Z runs along x and moves them in
+// depth; direction 2 runs the other way:
 //   Banner  one sine period, as a flag waves;
 //   Wave    two shorter periods;
 //   Fish    the thickness along the axis swells and narrows like a fish;

@@ -903,21 +903,21 @@ void TestMeshBuilder::distortionsBendAsNamed_data()
     row("heave direction 2: middle wider", T::Heave, 0, 1, 50, {30, 0, 0}, {14, 0, 0});
     row("sunken: middle lower", T::Sunken, 0, 0, 50, {0, 10, 0}, {0, -3.5, 0});
     row("sunken: ends keep their height", T::Sunken, 0, 0, 50, {-30, -10, 0}, stays);
-    row("banner: first quarter up", T::Banner, 1, 0, 50, {-15, 0, 0}, {0, 7, 0});
-    row("banner: third quarter down", T::Banner, 1, 0, 50, {15, 0, 0}, {0, -7, 0});
-    row("banner: ends stay", T::Banner, 1, 0, 50, {-30, 5, 0}, stays);
-    row("banner direction 2: first quarter down", T::Banner, 1, 1, 50, {-15, 0, 0}, {0, -7, 0});
+    row("banner: first quarter up", T::Banner, 0, 0, 50, {-15, 0, 0}, {0, 7, 0});
+    row("banner: third quarter down", T::Banner, 0, 0, 50, {15, 0, 0}, {0, -7, 0});
+    row("banner: ends stay", T::Banner, 0, 0, 50, {-30, 5, 0}, stays);
+    row("banner direction 2: first quarter down", T::Banner, 0, 1, 50, {-15, 0, 0}, {0, -7, 0});
     row("banner Z: waves in depth", T::Banner, 2, 0, 50, {-15, 0, 0}, {0, 0, 7});
-    row("banner X: waves sideways along y", T::Banner, 0, 0, 50, {0, -5, 0}, {2, 0, 0});
-    row("wave: first crest", T::Wave, 1, 0, 50, {-22.5, 0, 0}, {0, 3.5, 0});
-    row("wave: first trough", T::Wave, 1, 0, 50, {-7.5, 0, 0}, {0, -3.5, 0});
-    row("wave: second crest", T::Wave, 1, 0, 50, {7.5, 0, 0}, {0, 3.5, 0});
-    row("fish: thick head", T::Fish, 1, 0, 50, {-15, 10, 0}, {0, 3.5, 0});
-    row("fish: thin tail", T::Fish, 1, 0, 50, {15, 10, 0}, {0, -3.5, 0});
-    row("fish direction 2: thin head", T::Fish, 1, 1, 50, {-15, 10, 0}, {0, -3.5, 0});
-    row("add: far end rises", T::Add, 1, 0, 50, {30, 0, 0}, {0, 7, 0});
-    row("add: near end sinks", T::Add, 1, 0, 50, {-30, 0, 0}, {0, -7, 0});
-    row("add: middle stays", T::Add, 1, 0, 50, {0, 3, 0}, stays);
+    row("banner Y: waves sideways along y", T::Banner, 1, 0, 50, {0, -5, 0}, {2, 0, 0});
+    row("wave: first crest", T::Wave, 0, 0, 50, {-22.5, 0, 0}, {0, 3.5, 0});
+    row("wave: first trough", T::Wave, 0, 0, 50, {-7.5, 0, 0}, {0, -3.5, 0});
+    row("wave: second crest", T::Wave, 0, 0, 50, {7.5, 0, 0}, {0, 3.5, 0});
+    row("fish: thick head", T::Fish, 0, 0, 50, {-15, 10, 0}, {0, 3.5, 0});
+    row("fish: thin tail", T::Fish, 0, 0, 50, {15, 10, 0}, {0, -3.5, 0});
+    row("fish direction 2: thin head", T::Fish, 0, 1, 50, {-15, 10, 0}, {0, -3.5, 0});
+    row("add: far end rises", T::Add, 0, 0, 50, {30, 0, 0}, {0, 7, 0});
+    row("add: near end sinks", T::Add, 0, 0, 50, {-30, 0, 0}, {0, -7, 0});
+    row("add: middle stays", T::Add, 0, 0, 50, {0, 3, 0}, stays);
     row("trapezium: top narrows", T::Trapezium, 0, 0, 50, {30, 10, 0}, {-10, 0, 0});
     row("trapezium: bottom stays", T::Trapezium, 0, 0, 50, {30, -10, 0}, stays);
     row("trapezium down: bottom narrows", T::Trapezium, 0, 1, 50, {-30, -10, 0}, {10, 0, 0});
@@ -989,9 +989,9 @@ void TestMeshBuilder::distortedMeshesStayClosedAndLit_data()
     QTest::newRow("heave, text") << text << T(T::Heave, 0, 0, 80);
     QTest::newRow("sunken wider, text") << text << T(T::Sunken, 0, 1, 80);
     QTest::newRow("banner in depth, text") << text << T(T::Banner, 2, 0, 60);
-    QTest::newRow("wave, text") << text << T(T::Wave, 1, 1, 100);
-    QTest::newRow("fish, text") << text << T(T::Fish, 1, 0, 100);
-    QTest::newRow("add along x, plate") << plate << T(T::Add, 0, 0, 100);
+    QTest::newRow("wave, text") << text << T(T::Wave, 0, 1, 100);
+    QTest::newRow("fish, text") << text << T(T::Fish, 0, 0, 100);
+    QTest::newRow("add along y, plate") << plate << T(T::Add, 1, 0, 100);
     QTest::newRow("trapezium right, text") << text << T(T::Trapezium, 2, 3, 100);
 }
 

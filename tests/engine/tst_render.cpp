@@ -1088,10 +1088,10 @@ void TestRender::distortionsBendThePicture_data()
     row("arch of a text", 4, 0, 0, 50, "ends lower", true);
     row("heave", 5, 0, 0, 50, "middle taller");
     row("sunken", 6, 0, 0, 50, "middle lower");
-    row("banner", 7, 1, 0, 50, "up then down");
-    row("wave", 8, 1, 0, 50, "two crests");
-    row("fish", 9, 1, 0, 50, "head thicker");
-    row("add", 10, 1, 0, 50, "rises");
+    row("banner", 7, 0, 0, 50, "up then down");
+    row("wave", 8, 0, 0, 50, "two crests");
+    row("fish", 9, 0, 0, 50, "head thicker");
+    row("add", 10, 0, 0, 50, "rises");
     row("trapezium", 11, 0, 0, 50, "narrow top");
     row("banner in depth", 7, 2, 0, 50, "changed");
     row("sector round y", 1, 1, 0, 50, "narrower");
