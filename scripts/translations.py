@@ -1675,6 +1675,12 @@ TABLE = {
         "此模板为空或已损坏，因此未替换所选对象。",
         "هذا القالب فارغ أو تالف، لذا لم يتم استبدال الكائن المحدد.",
         "Deze sjabloon is leeg of beschadigd, dus het geselecteerde object is niet vervangen."),
+    # Property panel: Design and Animation pages (distortion directions, the wave's range)
+    "Direction1": ("Direction 1", "Richtung 1", "Dirección 1", "Направление 1", "方向 1", "方向 1", "الاتجاه 1",
+                   "Richting 1"),
+    "Direction2": ("Direction 2", "Richtung 2", "Dirección 2", "Направление 2", "方向 2", "方向 2", "الاتجاه 2",
+                   "Richting 2"),
+    "Range": ("Amplitude", "Weite", "Amplitud", "Размах", "振幅", "幅度", "المدى", "Bereik"),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])
