@@ -156,23 +156,6 @@ private:
     std::unordered_map<uint64_t, uint32_t> m_edges;
 };
 
-void updateBounds(NuvMesh& mesh)
-{
-    bool first = true;
-    for (const NuvMeshSection* s : {&mesh.face, &mesh.bevel, &mesh.side})
-        for (const NuvMeshVertex& v : s->vertices) {
-            if (first) {
-                mesh.minX = mesh.maxX = v.px;
-                mesh.minY = mesh.maxY = v.py;
-                mesh.minZ = mesh.maxZ = v.pz;
-                first = false;
-            }
-            mesh.minX = std::min(mesh.minX, v.px), mesh.maxX = std::max(mesh.maxX, v.px);
-            mesh.minY = std::min(mesh.minY, v.py), mesh.maxY = std::max(mesh.maxY, v.py);
-            mesh.minZ = std::min(mesh.minZ, v.pz), mesh.maxZ = std::max(mesh.maxZ, v.pz);
-        }
-}
-
 // Moves every vertex where the bend takes it, and turns its normal with the
 // surface: n' = J^-T n, from the bend's Jacobian J taken by differences.
 template <typename Map, typename Bent>
@@ -402,5 +385,5 @@ void NuvDistortion::apply(NuvMesh& mesh) const
         splitter.run(size * kEdgeShare, size * kBendShare);
         bend(*s, map, [&splitter](uint32_t i) { return splitter.bent(i); }, std::max(1e-6, size * 1e-4));
     }
-    updateBounds(mesh);
+    mesh.updateBounds();
 }
