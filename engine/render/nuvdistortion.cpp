@@ -238,12 +238,14 @@ NuvDistortion::NuvDistortion(int type, int axis, int direction, double intensity
     m_fAmount = std::isfinite(intensity) ? qBound(0.0, intensity, double(maxIntensity(type))) / 100 : 0;
 }
 
-NuvDistortion NuvDistortion::of(const NuvAttribute* element)
+NuvDistortion NuvDistortion::of(const NuvAttribute* element, const QString& keyedIntensity)
 {
     if (!element)
         return NuvDistortion();
+    bool keyed = false;
+    const double shown = keyedIntensity.trimmed().toDouble(&keyed);
     return NuvDistortion(element->attrValue("distort", 0), element->attrValue("distortaxis", 0),
-                         element->attrValue("distortdir", 0), element->attrValue("distortint", 0.0));
+                         element->attrValue("distortdir", 0), keyed ? shown : element->attrValue("distortint", 0.0));
 }
 
 int NuvDistortion::maxIntensity(int type)

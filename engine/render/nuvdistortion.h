@@ -57,8 +57,9 @@ public:
 
     NuvDistortion() = default;
     NuvDistortion(int type, int axis, int direction, double intensity);
-    // The distortion an element's attributes ask for.
-    static NuvDistortion of(const NuvAttribute* element);
+    // The distortion an element's attributes ask for; a keyed intensity
+    // (from key frames, when not empty) stands for "distortint".
+    static NuvDistortion of(const NuvAttribute* element, const QString& keyedIntensity = QString());
 
     // The highest intensity a type takes (a sector closes its ring at 200).
     static int maxIntensity(int type);

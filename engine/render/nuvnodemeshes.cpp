@@ -90,6 +90,7 @@ struct CacheEntry
 {
     quint64 revision = 0;
     QString geometry;
+    bool keyed = false; // built with a distortion intensity of the key frames
     std::shared_ptr<const NuvNodeMeshes> meshes;
     quint64 lastUsed = 0;
 };
@@ -101,6 +102,15 @@ QHash<CacheKey, CacheEntry>& cache()
 }
 
 quint64 g_nSweep = 0;
+
+// The distortion intensity the node's key frames give the element now, or
+// "" where they give none.
+QString keyedIntensity(const NuvNode* node, NuvOutline::Kind kind)
+{
+    if (kind == NuvOutline::Box || node->m_anim.keyed.isEmpty())
+        return QString();
+    return node->m_anim.keyed.value(kind == NuvOutline::Shape ? "distortint_shape" : "distortint_text");
+}
 
 } // namespace
 
@@ -116,7 +126,7 @@ QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
         appendGeometry(key, node->m_pShape->m_pAttribute, false);
     if (kind == NuvOutline::Box)
         key += node->m_pAttribute->attrValue("model", "") + '\n' + node->m_pAttribute->attrValue("model_option", "") + '\n';
-    return key;
+    return key + keyedIntensity(node, kind);
 }
 
 double NuvNodeMeshes::tolerance(int frameHeight)
@@ -129,8 +139,11 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
 {
     CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance}];
     entry.lastUsed = g_nSweep;
-    if (entry.meshes && entry.revision == node->geometryRevision())
+    // Key frames that change the distortion's intensity bend anew as it moves.
+    const bool keyed = !keyedIntensity(node, kind).isEmpty();
+    if (entry.meshes && entry.revision == node->geometryRevision() && !keyed && !entry.keyed)
         return entry.meshes;
+    entry.keyed = keyed;
     // Attributes changed: rebuild only when what changed shapes the meshes.
     QString geometry = geometryKey(node, kind);
     if (!entry.meshes || geometry != entry.geometry) {
@@ -157,10 +170,10 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, N
     meshes->m_nId = nextId();
     if (kind == NuvOutline::Shape) {
         meshes->buildShape(node, tolerance);
-        meshes->distort(node->m_pShape ? node->m_pShape->m_pAttribute : nullptr);
+        meshes->distort(node->m_pShape ? node->m_pShape->m_pAttribute : nullptr, keyedIntensity(node, kind));
     } else if (kind == NuvOutline::Text) {
         meshes->buildText(node, tolerance);
-        meshes->distort(node->m_pText ? node->m_pText->m_pAttribute : nullptr);
+        meshes->distort(node->m_pText ? node->m_pText->m_pAttribute : nullptr, keyedIntensity(node, kind));
     } else {
         meshes->buildMedia(node);
     }
@@ -265,9 +278,9 @@ void NuvNodeMeshes::buildMedia(const NuvNode* node)
 
 // The element bends as a whole; each letter then turns about the middle of
 // where it went.
-void NuvNodeMeshes::distort(const NuvAttribute* element)
+void NuvNodeMeshes::distort(const NuvAttribute* element, const QString& keyedIntensity)
 {
-    NuvDistortion distortion = NuvDistortion::of(element);
+    NuvDistortion distortion = NuvDistortion::of(element, keyedIntensity);
     if (distortion.isNone() || m_parts.isEmpty())
         return;
     const QVector<Ogre::Vector3> box = corners(0, m_parts.size());

@@ -57,7 +57,7 @@ private:
     void buildShape(const NuvNode* node, double tolerance);
     void buildText(const NuvNode* node, double tolerance);
     void buildMedia(const NuvNode* node);
-    void distort(const NuvAttribute* element);
+    void distort(const NuvAttribute* element, const QString& keyedIntensity);
     bool buildModel(const NuvNode* node);
     void buildRevolvingSolid(const NuvNode* node);
     void addPart(NuvMesh&& mesh, const QRectF& box);

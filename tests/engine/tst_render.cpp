@@ -231,6 +231,7 @@ private slots:
     void textPlacementAndEffects_data();
     void textPlacementAndEffects();
     void keyFramesPlayLetterByLetter();
+    void keyFramesChangeTheBend();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -1236,6 +1237,24 @@ void TestRender::keyFramesPlayLetterByLetter()
     whole.slide()->animate(1);
     letters.slide()->animate(2);
     QVERIFY(differingShare(whole.render(), letters.render()) < 0.001);
+}
+
+// Key frames of a distortion's intensity bend the text further as they run.
+void TestRender::keyFramesChangeTheBend()
+{
+    QString node = textNode("Hello", "type='0' fillcolor='1,0,0' distort='4' distortint='0'");
+    node.replace("</node>", "<keyframe keypos='0' distortint_text='0'/><keyframe keypos='1' distortint_text='100'/></node>");
+    Scene s(documentXml(node));
+    const QImage flat = s.render();
+    s.slide()->animate(1);
+    const QImage arched = s.render();
+    // Bent into a half circle, the word stands taller and narrower.
+    const Census before = census(flat, isRed), after = census(arched, isRed);
+    QVERIFY2(after.box.height() > before.box.height() + 20 && after.box.width() < before.box.width() - 20,
+             qPrintable(QString("%1x%2 from %3x%4").arg(after.box.width()).arg(after.box.height())
+                            .arg(before.box.width()).arg(before.box.height())));
+    s.slide()->animate(0);
+    QCOMPARE(s.render(), flat);
 }
 
 void TestRender::backgrounds_data()
