@@ -1,5 +1,6 @@
 #include "nuvapptest.h"
 
+#include "kvtlanguage.h"
 #include "kvtshapetoolbar.h"
 #include "tovramain.h"
 #include "tovraproperty.h"
@@ -13,6 +14,7 @@
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
+#include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvstrutil.h"
 #include "qogreglwidget.h"
@@ -20,6 +22,8 @@
 #include <QCheckBox>
 #include <QImageReader>
 #include <QScreen>
+#include <QSettings>
+#include <QTranslator>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -114,6 +118,7 @@ private slots:
     void arrangeTable_data();
     void arrangeTable();
     void distributeCircle();
+    void arrangeMenuFollowsLanguage();
     void arrangeOutermostSelectedOnly();
     void plainClickOpensArrangeMenu();
     void narrowScreenHidesColourButtons();
@@ -251,6 +256,27 @@ void TestKvtShapeToolbar::distributeCircle()
     QCOMPARE(w.node(3)->getPosition().z, 4.0f);
     w.doc()->undo();
     QCOMPARE(w.state("pos"), kStartPos);
+}
+
+// The command is found from the action's translated text: after a change
+// of language the menu and the comparison still agree.
+void TestKvtShapeToolbar::arrangeMenuFollowsLanguage()
+{
+    Window w;
+    QVERIFY(w.ready);
+    QSettings(getAppdataPath(), QSettings::IniFormat).setValue("language", 7);
+    const QList<QTranslator*> installed = KvtLanguage::installTranslators();
+    QTRY_VERIFY(w.action(QString::fromUtf8("Распределить по горизонтали")));
+    QCOMPARE(w.ui().btn_arrange->text(), QString::fromUtf8("Упорядочить"));
+    w.select({2, 3, 4});
+    w.action(QString::fromUtf8("Распределить по горизонтали"))->trigger();
+    QCOMPARE(w.state("pos"), (QStringList{kStartPos[0], "-5,-5,4", kStartPos[2]}));
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QTRY_VERIFY(w.action("Distribute Horizontal"));
+    QSettings(getAppdataPath(), QSettings::IniFormat).remove("language");
 }
 
 // A node inside a selected group moves with it, not again by itself; with
