@@ -47,6 +47,8 @@ const ArrangeCommand kArrangeCommands[] = {
 // Codes in menu order; -1 is a separator.
 const int kMenuOrder[] = {0, 1, 2, -1, 3, 4, 5, 6, -1, 8, 9, 10, 7, -1, 11, 12, 13};
 
+const int kNarrowestWidth = 48;
+
 // The colour keys of a part, in the order the colour picker takes them.
 const char* const kColourKeys[] = {"color", "alpha", "texture", "texturecolorblend", "texturereflect",
                                    "texturemirror", "texturetransform", "textureanimation", "culling"};
@@ -56,6 +58,9 @@ const char* const kColourKeys[] = {"color", "alpha", "texture", "texturecolorble
 KvtShapeToolbar::KvtShapeToolbar(QWidget* parent) : QWidget(parent), ui(new Ui_KvtShapeToolbar)
 {
     ui->setupUi(this);
+    // In a window narrower than the tool bars the bar gives way (its end is
+    // cut off) rather than holding the window wider than the screen.
+    setMinimumWidth(kNarrowestWidth);
     setToolTips();
     // Small screens keep the bar short: the colour and bevel buttons go,
     // the panel still has them.

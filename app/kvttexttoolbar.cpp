@@ -34,6 +34,7 @@ const char* const kTextKeys[] = {"font",      "fontsize",  "fontrate",  "fontbol
 // Defaults the controls show when the selection shares no value.
 const double kDefaultFontSize = 20;
 const double kDefaultRatePercent = 100;
+const int kNarrowestWidth = 48;
 
 QOgreGLWidget* renderWidget()
 {
@@ -75,6 +76,9 @@ double fontSizeOf(const NuvNode* node)
 KvtTextToolbar::KvtTextToolbar(QWidget* parent) : QWidget(parent), ui(new Ui_KvtTextToolbar)
 {
     ui->setupUi(this);
+    // In a window narrower than the tool bars the bar gives way (its end is
+    // cut off) rather than holding the window wider than the screen.
+    setMinimumWidth(kNarrowestWidth);
     if (QOgreGLWidget* view = renderWidget())
         connect(view->m_pManipulator, &NuvManipulator::selNodeChanged, this, &KvtTextToolbar::on_refreshNode);
     setToolTips();

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -266,17 +267,19 @@ void TestKvtShapeToolbar::arrangeMenuFollowsLanguage()
     QVERIFY(w.ready);
     QSettings(getAppdataPath(), QSettings::IniFormat).setValue("language", 7);
     const QList<QTranslator*> installed = KvtLanguage::installTranslators();
+    // English again whatever happens, for the tests that follow.
+    const auto english = qScopeGuard([&] {
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QSettings(getAppdataPath(), QSettings::IniFormat).remove("language");
+    });
     QTRY_VERIFY(w.action(QString::fromUtf8("Распределить по горизонтали")));
     QCOMPARE(w.ui().btn_arrange->text(), QString::fromUtf8("Упорядочить"));
     w.select({2, 3, 4});
     w.action(QString::fromUtf8("Распределить по горизонтали"))->trigger();
     QCOMPARE(w.state("pos"), (QStringList{kStartPos[0], "-5,-5,4", kStartPos[2]}));
-    for (QTranslator* t : installed) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    QTRY_VERIFY(w.action("Distribute Horizontal"));
-    QSettings(getAppdataPath(), QSettings::IniFormat).remove("language");
 }
 
 // A node inside a selected group moves with it, not again by itself; with
