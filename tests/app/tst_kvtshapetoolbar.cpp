@@ -51,30 +51,12 @@ const QStringList kStartRot{"0,0,0", "0,0,30", "10,20,0"};
 const QStringList kStartScale{"1,1,1", "2,2,2", "0.5,0.5,0.5"};
 const QStringList kStartSize{"10,10,2", "20,8,4", "16,12,6"};
 
-struct Window
+struct Window : nuvtest::DocumentWindow
 {
-    std::unique_ptr<TovraMain> main = nuvtest::startWindowWithDocument();
-    bool ready = false;
-
-    Window()
-    {
-        if (!main)
-            return;
-        nuvtest::openDefine(*main, kDoc);
-        ready = doc() && doc()->findNode(6);
-    }
+    Window() : DocumentWindow(kDoc, 6) {}
     KvtShapeToolbar* bar() { return main->m_pShapeToolbar; }
     Ui_KvtShapeToolbar& ui() { return *bar()->ui; }
     TovraProperty* panel() { return main->m_pProperty; }
-    NuvManipulator* m() { return main->m_pOgreWidget->m_pManipulator; }
-    NuvPresentation* doc() { return main->m_pPresentation; }
-    NuvNode* node(int id) { return doc()->findNode(id); }
-    void select(const QVector<int>& ids)
-    {
-        m()->clearNode(true);
-        for (int id : ids)
-            m()->addNode(node(id), true);
-    }
     QAction* action(const QString& text)
     {
         for (QAction* a : bar()->m_pArrangeMenu->actions())

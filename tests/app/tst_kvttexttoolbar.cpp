@@ -41,31 +41,13 @@ const char* kDoc = R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1'
   <shapeelement shapetype='rect' fillcolor='0.5,0.5,0.5'/></node>
 </slide></presentation>)";
 
-struct Window
+struct Window : nuvtest::DocumentWindow
 {
-    std::unique_ptr<TovraMain> main = nuvtest::startWindowWithDocument();
-    bool ready = false;
-
-    Window()
-    {
-        if (!main)
-            return;
-        nuvtest::openDefine(*main, kDoc);
-        ready = doc() && doc()->findNode(4);
-    }
+    Window() : DocumentWindow(kDoc, 5) {}
     KvtTextToolbar* bar() { return main->m_pTextToolbar; }
     Ui_KvtTextToolbar& ui() { return *bar()->ui; }
-    NuvManipulator* m() { return main->m_pOgreWidget->m_pManipulator; }
-    NuvPresentation* doc() { return main->m_pPresentation; }
-    NuvNode* node(int id) { return doc()->findNode(id); }
     QString text(int id, const QString& key) { return node(id)->m_pText->m_pAttribute->attrValue(key, ""); }
     QString attr(int id, const QString& key) { return node(id)->m_pAttribute->attrValue(key, ""); }
-    void select(const QVector<int>& ids)
-    {
-        m()->clearNode(true);
-        for (int id : ids)
-            m()->addNode(node(id), true);
-    }
     QImage picture() { return main->m_pOgreWidget->renderImage(640, 360); }
 };
 
