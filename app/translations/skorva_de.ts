@@ -951,7 +951,7 @@ Möchten Sie sie ersetzen?</translation>
         </message>
         <message>
             <source>Please select a node in the render window!</source>
-            <translation>Bitte wählen Sie ein Objekt im Ansichtsfenster aus!</translation>
+            <translation>Bitte wählen Sie im Ansichtsfenster ein Objekt aus!</translation>
         </message>
     </context>
     <context>

@@ -951,7 +951,7 @@ Do you want to replace them?</source>
         </message>
         <message>
             <source>Please select a node in the render window!</source>
-            <translation>请在视图窗口中选择一个对象！</translation>
+            <translation>请在渲染窗口中选择一个对象！</translation>
         </message>
     </context>
     <context>
