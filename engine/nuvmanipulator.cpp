@@ -440,9 +440,6 @@ void NuvManipulator::dragNode(QVector<NuvNode*>& nodes, QVector<NuvNode*>& paren
     redraw();
 }
 
-// Arranging arrives with the shape style bar.
-void NuvManipulator::on_arrange(int) {}
-
 void NuvManipulator::startFormating(int mode)
 {
     endTextEdit();
