@@ -106,6 +106,8 @@ public:
     void on_btn_shapeeffect_clicked();
     void on_btn_ShapeProperty_clicked();
     void on_btn_BackGround();
+    // The five background kinds, each action naming its kind in its data.
+    void addBackgroundActions(QMenu* menu);
 
 signals:
     // Once per selected base node when a style names "shapetype".
@@ -257,8 +259,16 @@ private:
     QIcon getIconName(const QString& category);
     QString getTransName(const QString& category);
     void fillPresetList(QListWidget* list, const QString& pattern);
+    bool applyStylePreset(QListWidgetItem* item, const QStringList& keptKeys);
+    void insertTemplate(NuvPresentation* presentation, const QString& xml);
+    void replaceByTemplate(NuvPresentation* presentation, NuvNode* node, const QString& xml);
 
-    // Lights
+    // Lights and background
     QVector<int> GetCurSelVecs(QTableWidget* table);
     void leaveLightEditing();
+    void changeLightAngle(int index);
+    void editLightColour(int index, bool specular);
+    void switchLight(int index);
+    void applyBackground(QString define);
+    void chooseBackgroundColour(const QString& saved);
 };

@@ -28,8 +28,7 @@ LANGUAGES = [("fr", "fr"), ("de", "de"), ("es", "es"), ("ru", "ru"),
 # Texts the code passes to tr() from a variable, which lupdate cannot see:
 # component -> context -> sources.
 DYNAMIC = {
-    "app": {"TovraMain": ["Color", "Gradient", "Image", "SkyBox", "Dynamic"],
-            "HoxExportAnimation": ["Save Video File", "Save Flash File", "Save GIF File", "Save Image Sequence"]},
+    "app": {"HoxExportAnimation": ["Save Video File", "Save Flash File", "Save GIF File", "Save Image Sequence"]},
 }
 
 _DL = ("État du téléchargement : ", "Download-Status: ", "Estado de la descarga: ", "Состояние загрузки: ",
@@ -53,8 +52,7 @@ _SQUARE = ("pixels carrés", "quadratische Pixel", "píxel cuadrado", "квад�
            "بكسل مربع", "vierkante pixel")
 
 # English source -> (fr, de, es, ru, ja_JP, zh_CN, arabic, nl). One translation
-# per source text in every context: code that compares texts translated in two
-# classes (the Background menu and the property panel) relies on that.
+# per source text in every context.
 TABLE = {
     # Main window menus and actions
     "&File": ("&Fichier", "&Datei", "&Archivo", "&Файл", "ファイル(&F)", "文件(&F)", "&ملف", "&Bestand"),
@@ -1425,6 +1423,43 @@ TABLE = {
         "يحتاج إلى خادم X (أو XWayland) مع OpenGL.\n\n%1",
         "De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.\n"
         "Het heeft een X-server (of XWayland) met OpenGL nodig.\n\n%1"),
+    # Property panel: lights and background
+    "Video Selector": ("Choix de la vidéo", "Video auswählen", "Selector de vídeo", "Выбор видео", "動画の選択",
+                       "选择视频", "اختيار الفيديو", "Video kiezen"),
+    "Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)": tuple(
+        w + " (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)"
+        for w in ("Fichiers vidéo", "Videodateien", "Archivos de vídeo", "Видеофайлы", "動画ファイル", "视频文件",
+                  "ملفات الفيديو", "Videobestanden")),
+    # Style presets and the node-template library (category titles and messages)
+    "Frame": ("Cadre", "Rahmen", "Marco", "Рамка", "フレーム", "边框", "إطار", "Kader"),
+    "Icon": ("Icône", "Symbol", "Icono", "Значок", "アイコン", "图标", "أيقونة", "Pictogram"),
+    "Please select a node in the render window!": (
+        "Veuillez sélectionner un objet dans la fenêtre de rendu !",
+        "Bitte wählen Sie im Ansichtsfenster ein Objekt aus!",
+        "Seleccione un objeto en la ventana de vista.",
+        "Выберите объект в окне просмотра!",
+        "表示ウィンドウでオブジェクトを選択してください。",
+        "请在渲染窗口中选择一个对象！",
+        "يرجى تحديد كائن في نافذة العرض!",
+        "Selecteer een object in het weergavevenster!"),
+    "This template is empty or damaged, so nothing was added.": (
+        "Ce modèle est vide ou endommagé ; rien n'a été ajouté.",
+        "Diese Vorlage ist leer oder beschädigt, daher wurde nichts hinzugefügt.",
+        "Esta plantilla está vacía o dañada, así que no se ha añadido nada.",
+        "Этот шаблон пуст или повреждён, поэтому ничего не добавлено.",
+        "このテンプレートは空か破損しているため、何も追加されませんでした。",
+        "此模板为空或已损坏，因此未添加任何内容。",
+        "هذا القالب فارغ أو تالف، لذا لم تتم إضافة أي شيء.",
+        "Deze sjabloon is leeg of beschadigd, dus er is niets toegevoegd."),
+    "This template is empty or damaged, so the selected object was not replaced.": (
+        "Ce modèle est vide ou endommagé ; l'objet sélectionné n'a pas été remplacé.",
+        "Diese Vorlage ist leer oder beschädigt, daher wurde das gewählte Objekt nicht ersetzt.",
+        "Esta plantilla está vacía o dañada, así que el objeto seleccionado no se ha sustituido.",
+        "Этот шаблон пуст или повреждён, поэтому выбранный объект не заменён.",
+        "このテンプレートは空か破損しているため、選択したオブジェクトは置き換えられませんでした。",
+        "此模板为空或已损坏，因此未替换所选对象。",
+        "هذا القالب فارغ أو تالف، لذا لم يتم استبدال الكائن المحدد.",
+        "Deze sjabloon is leeg of beschadigd, dus het geselecteerde object is niet vervangen."),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])

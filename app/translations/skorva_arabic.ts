@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>تعذّر حفظ الملف %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>لون</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>تدرج</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>صورة</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>صندوق السماء</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ديناميكي</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>الإضاءة 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>تدرج</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>صورة</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>صندوق السماء</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ديناميكي</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>لا شيء</translation>
         </message>
@@ -1470,20 +1434,56 @@ Do you want to remove it from the recent file list?</source>
             <translation>التلاشي</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>عام</translation>
+            <source>Frame</source>
+            <translation>إطار</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>لون الخلفية</translation>
+            <source>Icon</source>
+            <translation>أيقونة</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>صورة الخلفية</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>يرجى تحديد كائن في نافذة العرض!</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>صور (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>هذا القالب فارغ أو تالف، لذا لم تتم إضافة أي شيء.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>هذا القالب فارغ أو تالف، لذا لم يتم استبدال الكائن المحدد.</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>صندوق السماء</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ديناميكي</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>اختيار صورة الخلفية</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>اختيار الفيديو</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>ملفات الفيديو (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

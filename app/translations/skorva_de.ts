@@ -1074,26 +1074,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <source>The file %1 could not be saved.</source>
             <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Licht 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Keine</translation>
         </message>
@@ -1470,20 +1434,56 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Blende</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Allgemein</translation>
+            <source>Frame</source>
+            <translation>Rahmen</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Hintergrundfarbe</translation>
+            <source>Icon</source>
+            <translation>Symbol</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Hintergrundbild</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>Bitte wählen Sie im Ansichtsfenster ein Objekt aus!</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Diese Vorlage ist leer oder beschädigt, daher wurde nichts hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Diese Vorlage ist leer oder beschädigt, daher wurde das gewählte Objekt nicht ersetzt.</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Hintergrundbild auswählen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Video auswählen</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Videodateien (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>No se pudo guardar el archivo %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Degradado</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Imagen</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinámico</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>Luz 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Degradado</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Imagen</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinámico</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Ninguno</translation>
         </message>
@@ -1470,20 +1434,56 @@ Do you want to remove it from the recent file list?</source>
             <translation>Fundido</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Común</translation>
+            <source>Frame</source>
+            <translation>Marco</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Color de fondo</translation>
+            <source>Icon</source>
+            <translation>Icono</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Imagen de fondo</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>Seleccione un objeto en la ventana de vista.</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Esta plantilla está vacía o dañada, así que no se ha añadido nada.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Esta plantilla está vacía o dañada, así que el objeto seleccionado no se ha sustituido.</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Degradado</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámico</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Selector de imagen de fondo</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Selector de vídeo</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Archivos de vídeo (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -1074,26 +1074,6 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <source>The file %1 could not be saved.</source>
             <translation>Impossible d'enregistrer le fichier %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Dégradé</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamique</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Lumière 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Dégradé</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamique</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Aucun</translation>
         </message>
@@ -1470,20 +1434,56 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Fondu</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Commun</translation>
+            <source>Frame</source>
+            <translation>Cadre</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Couleur d'arrière-plan</translation>
+            <source>Icon</source>
+            <translation>Icône</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Image d'arrière-plan</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>Veuillez sélectionner un objet dans la fenêtre de rendu !</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Ce modèle est vide ou endommagé ; rien n'a été ajouté.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Ce modèle est vide ou endommagé ; l'objet sélectionné n'a pas été remplacé.</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Dégradé</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Choix de l'image d'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Choix de la vidéo</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Fichiers vidéo (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>ファイル %1 を保存できませんでした。</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>色</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>グラデーション</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>画像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>スカイボックス</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ダイナミック</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>ライト 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>グラデーション</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>画像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>スカイボックス</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ダイナミック</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>なし</translation>
         </message>
@@ -1470,20 +1434,56 @@ Do you want to remove it from the recent file list?</source>
             <translation>フェード</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>共通</translation>
+            <source>Frame</source>
+            <translation>フレーム</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景色</translation>
+            <source>Icon</source>
+            <translation>アイコン</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>背景画像</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>表示ウィンドウでオブジェクトを選択してください。</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>画像 (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>このテンプレートは空か破損しているため、何も追加されませんでした。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>このテンプレートは空か破損しているため、選択したオブジェクトは置き換えられませんでした。</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>グラデーション</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>スカイボックス</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ダイナミック</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>背景画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>動画の選択</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>動画ファイル (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

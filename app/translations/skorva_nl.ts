@@ -1074,26 +1074,6 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <source>The file %1 could not be saved.</source>
             <translation>Het bestand %1 kon niet worden opgeslagen.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Kleur</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Verloop</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Afbeelding</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Licht 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Verloop</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Afbeelding</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Geen</translation>
         </message>
@@ -1470,20 +1434,56 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Vervagen</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Algemeen</translation>
+            <source>Frame</source>
+            <translation>Kader</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Achtergrondkleur</translation>
+            <source>Icon</source>
+            <translation>Pictogram</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Achtergrondafbeelding</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>Selecteer een object in het weergavevenster!</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Deze sjabloon is leeg of beschadigd, dus er is niets toegevoegd.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Deze sjabloon is leeg of beschadigd, dus het geselecteerde object is niet vervangen.</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Verloop</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Achtergrondafbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Video kiezen</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Videobestanden (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>Не удалось сохранить файл %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Цвет</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Градиент</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Изображение</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Скайбокс</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Динамический</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>Свет 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Градиент</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Изображение</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Скайбокс</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Динамический</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Нет</translation>
         </message>
@@ -1470,20 +1434,56 @@ Do you want to remove it from the recent file list?</source>
             <translation>Затухание</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Общие</translation>
+            <source>Frame</source>
+            <translation>Рамка</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Цвет фона</translation>
+            <source>Icon</source>
+            <translation>Значок</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Фоновое изображение</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>Выберите объект в окне просмотра!</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Этот шаблон пуст или повреждён, поэтому ничего не добавлено.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Этот шаблон пуст или повреждён, поэтому выбранный объект не заменён.</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Градиент</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>Скайбокс</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Динамический</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Выбор фонового изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Выбор видео</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Видеофайлы (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

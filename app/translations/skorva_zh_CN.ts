@@ -1074,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>无法保存文件 %1。</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>颜色</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>渐变</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>图像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>天空盒</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>动态</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1374,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>灯光 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>渐变</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>图像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>天空盒</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>动态</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>无</translation>
         </message>
@@ -1470,20 +1434,56 @@ Do you want to remove it from the recent file list?</source>
             <translation>淡入淡出</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>通用</translation>
+            <source>Frame</source>
+            <translation>边框</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景颜色</translation>
+            <source>Icon</source>
+            <translation>图标</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>背景图像</translation>
+            <source>Please select a node in the render window!</source>
+            <translation>请在渲染窗口中选择一个对象！</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>图像 (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>此模板为空或已损坏，因此未添加任何内容。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>此模板为空或已损坏，因此未替换所选对象。</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>渐变</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图像</translation>
+        </message>
+        <message>
+            <source>SkyBox</source>
+            <translation>天空盒</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>动态</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>选择背景图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>选择视频</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>视频文件 (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>
