@@ -196,7 +196,7 @@ bool NuvShapeLib::saveStoredShapes(QListWidget* list, const QString& fileName, c
     return false;
 }
 
-QPixmap NuvShapeLib::outlinePicture(const QPainterPath& outline, int iconSize)
+QPixmap NuvShapeLib::shapePicture(const QPainterPath& outline, int iconSize)
 {
     QPixmap picture(iconSize, iconSize);
     picture.fill(QColor(0, 0, 0, 0));
@@ -226,7 +226,7 @@ QIcon NuvShapeLib::getShapeIcon(NuvAttribute* attributes, bool isCustom)
         attributes->setAttrValue("shapetype", "custom");
     QPainterPath outline;
     NuvShapeElement::getElementPath(attributes, outline);
-    return QIcon(outlinePicture(outline, m_nIconSize));
+    return QIcon(shapePicture(outline, m_nIconSize));
 }
 
 void NuvShapeLib::loadObjectLibrary()
@@ -251,7 +251,8 @@ void NuvShapeLib::on_show_context(QPoint pos)
     } else {
         return;
     }
-    m_pMenu->popup(list->mapToGlobal(pos));
+    // The press that asked for the menu happened on the list's viewport.
+    m_pMenu->popup(list->viewport()->mapToGlobal(pos));
 }
 
 QListWidgetItem* NuvShapeLib::entryToEdit(QListWidget* list) const

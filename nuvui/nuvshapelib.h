@@ -40,7 +40,7 @@ public:
     // exceeding it (an outline under one unit counts as one unit), its
     // top-left corner at (5, 5), light grey edged in dark grey. Blank for an
     // empty outline.
-    static QPixmap outlinePicture(const QPainterPath& outline, int iconSize);
+    static QPixmap shapePicture(const QPainterPath& outline, int iconSize);
 
 public slots:
     void deleteShape();

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QMenu>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -257,6 +258,14 @@ void TestNuvShapeLib::formAndFixedEntries()
         QCOMPARE(bool(entry->flags() & Qt::ItemIsEnabled), i != 5);
         QCOMPARE(entry->data(Qt::UserRole).isValid(), i != 5);
     }
+    // A drag carries the entry's roles, its definition among them.
+    const QModelIndex first = basicList(lib)->model()->index(0, 0);
+    std::unique_ptr<QMimeData> drag(basicList(lib)->model()->mimeData({first}));
+    QDataStream stream(drag->data("application/x-qabstractitemmodeldatalist"));
+    int row = -1, column = -1;
+    QMap<int, QVariant> roles;
+    stream >> row >> column >> roles;
+    QCOMPARE(roles.value(Qt::UserRole).toString(), QString("<text type='1'/>"));
 }
 
 void TestNuvShapeLib::objectLibraryForm()
@@ -451,7 +460,7 @@ void TestNuvShapeLib::tinyOutlines()
     QFETCH(QRect, painted);
     QPainterPath path;
     path.addRect(outline);
-    const QImage icon = NuvShapeLib::outlinePicture(path, 50).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = NuvShapeLib::shapePicture(path, 50).toImage().convertToFormat(QImage::Format_ARGB32);
     const QRect bounds = paintedBounds(icon);
     QVERIFY2(nearlyEqual(bounds, painted),
              qPrintable(QString("painted %1,%2 %3x%4").arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())));
