@@ -2,6 +2,7 @@
 #include "nuvelement.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 
 class NUVENGINE_EXPORT NuvShapeElement : public NuvElement
 {
@@ -15,4 +16,7 @@ public:
     // against the ring's middle radius (1 closes the hole).
     static double ringHoleShare(const NuvAttribute* a);
     static bool getElementPath(NuvAttribute* attr, QPainterPath& out);
+    // The points of a designed polygon ("x,y;x,y;…"); pairs that do not
+    // read as two numbers are left out.
+    static QPolygonF parsePolygon(const QString& text);
 };

@@ -726,8 +726,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>تحديد</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>وضع تحديد الكائنات</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>إضافة نص</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>إضافة كائن نصي</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>إضافة مستطيل</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>إضافة كائن مستطيل</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>إضافة مستطيل مستدير</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>إضافة كائن مستطيل مستدير</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>إضافة قطع ناقص</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>إضافة كائن قطع ناقص</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>إضافة نجمة</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>إضافة مضلع مقعر (نجمة)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>إضافة مضلع</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>إضافة كائن مضلع محدب</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>إضافة شكل رمز</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>إضافة شكل من حرف رمزي</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>إضافة شكل SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>إضافة شكل من مكتبة SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>إضافة شكل حر</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>إضافة شكل مرسوم نقطة بنقطة</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>استيراد SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>استيراد رسم SVG بحجمه</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>استيراد صورة</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>استيراد صورة أو GIF متحرك أو فيديو</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>استيراد نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>استيراد نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>إضافة قوس</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>إضافة كائن قوس</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>إضافة سهم</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>إضافة كائن سهم</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>إضافة مكعب</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>إضافة كائن مكعب</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>إضافة مكعب مستدير</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>إضافة كائن مكعب مستدير</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>إضافة كرة</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>إضافة كائن كرة</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>إضافة مخروط</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>إضافة كائن مخروط</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>إضافة أسطوانة</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>إضافة كائن أسطوانة</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>إضافة حلقة</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>إضافة كائن حلقة</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>إضافة جسيمات</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>إضافة نظام جسيمات</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>إضافة مجسم</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>إضافة مجسم دوراني</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>الشكل</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>نص</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>نص</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>شكل نصي</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>شكل SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>اختيار صورة</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>ملفات الفيديو (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>تعذّر تشغيل الفيديو %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>تعذّرت قراءة الصورة %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>هل يحتوي الفيديو على قناة ألفا؟</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>فيديو</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>اختيار ملف</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>ملفات SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>تعذّرت قراءة ملف SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>تعذّرت قراءة النموذج ثلاثي الأبعاد %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>ألعاب نارية</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>شمس</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>فضاء</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>لهب</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>دخان</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>دخان 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>مطر</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>ثلج</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>جسيمات</translation>
         </message>
     </context>
     <context>

@@ -726,8 +726,304 @@ Möchten Sie sie ersetzen?</translation>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Objekte auswählen</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Text hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Fügt ein Textobjekt hinzu</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Rechteck hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Fügt ein Rechteck hinzu</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Abgerundetes Rechteck hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Fügt ein abgerundetes Rechteck hinzu</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Ellipse hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Fügt eine Ellipse hinzu</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Stern hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Fügt ein konkaves Vieleck (Stern) hinzu</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Vieleck hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Fügt ein konvexes Vieleck hinzu</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Symbolform hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Fügt eine Form aus einem Symbolzeichen hinzu</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>SVG-Form hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Fügt eine Form aus der SVG-Bibliothek hinzu</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Freihandform hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Fügt eine Punkt für Punkt gezeichnete Form hinzu</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>SVG importieren</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importiert eine SVG-Zeichnung in ihrer Größe</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Bild importieren</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importiert ein Bild, ein animiertes GIF oder ein Video</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-Modell importieren</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importiert ein 3D-Modell</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Bogen hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Fügt einen Bogen hinzu</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Pfeil hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Fügt einen Pfeil hinzu</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Würfel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Fügt einen Würfel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Abgerundeten Würfel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Fügt einen abgerundeten Würfel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Kugel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Fügt eine Kugel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Kegel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Fügt einen Kegel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Zylinder hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Fügt einen Zylinder hinzu</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Ring hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Fügt einen Ring hinzu</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Partikel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Fügt ein Partikelsystem hinzu</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Drehkörper hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Fügt einen Drehkörper hinzu</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEXT</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Textform</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG-Form</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Bildauswahl</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Videodateien (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>Das Video %1 konnte nicht abgespielt werden.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>Hat das Video einen Alphakanal?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Datei auswählen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-Dateien (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Die SVG-Datei %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Das 3D-Modell %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-Modell</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Feuerwerk</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Sonne</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Weltraum</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Flammen</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Rauch</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Rauch 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Regen</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Schnee</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Partikel</translation>
         </message>
     </context>
     <context>

@@ -726,8 +726,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Seleccionar</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Modo de selección de objetos</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Añadir texto</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Añade un objeto de texto</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Añadir rectángulo</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Añade un rectángulo</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Añadir rectángulo redondeado</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Añade un rectángulo redondeado</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Añadir elipse</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Añade una elipse</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Añadir estrella</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Añade un polígono cóncavo (estrella)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Añadir polígono</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Añade un polígono convexo</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Añadir forma de símbolo</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Añade una forma a partir de un carácter de símbolo</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>Añadir forma SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Añade una forma de la biblioteca SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Añadir forma libre</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Añade una forma dibujada punto a punto</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>Importar SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importa un dibujo SVG a su tamaño</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Importar imagen</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importa una imagen, un GIF animado o un vídeo</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importar modelo 3D</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importa un modelo 3D</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Añadir arco</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Añade un arco</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Añadir flecha</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Añade una flecha</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Añadir cubo</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Añade un cubo</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Añadir cubo redondeado</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Añade un cubo redondeado</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Añadir esfera</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Añade una esfera</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Añadir cono</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Añade un cono</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Añadir cilindro</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Añade un cilindro</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Añadir anillo</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Añade un anillo</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Añadir partículas</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Añade un sistema de partículas</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Añadir sólido</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Añade un sólido de revolución</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEXTO</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forma de texto</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Forma SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Selector de imagen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Archivos de vídeo (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>No se pudo reproducir el vídeo %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>No se pudo leer la imagen %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>¿El vídeo tiene canal alfa?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Seleccionar archivo</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Archivos SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>No se pudo leer el archivo SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>No se pudo leer el modelo 3D %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>Modelo 3D</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Fuegos artificiales</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Sol</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Espacio</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Llamas</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Humo</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Humo 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Lluvia</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Nieve</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Partículas</translation>
         </message>
     </context>
     <context>

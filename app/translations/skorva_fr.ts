@@ -726,8 +726,304 @@ Voulez-vous les remplacer ?</translation>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Sélection</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Mode de sélection d'objets</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Ajouter un texte</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Ajoute un objet texte</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Ajouter un rectangle</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Ajoute un rectangle</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Ajouter un rectangle arrondi</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Ajoute un rectangle arrondi</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Ajouter une ellipse</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Ajoute une ellipse</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Ajouter une étoile</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Ajoute un polygone concave (étoile)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Ajouter un polygone</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Ajoute un polygone convexe</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Ajouter une forme de symbole</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Ajoute une forme tirée d'un caractère de symbole</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>Ajouter une forme SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Ajoute une forme de la bibliothèque SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Ajouter une forme libre</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Ajoute une forme dessinée point par point</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>Importer un SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importe un dessin SVG à sa taille</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Importer une image</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importe une image, un GIF animé ou une vidéo</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importer un modèle 3D</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importe un modèle 3D</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Ajouter un arc</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Ajoute un arc</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Ajouter une flèche</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Ajoute une flèche</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Ajouter un cube</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Ajoute un cube</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Ajouter un cube arrondi</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Ajoute un cube arrondi</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Ajouter une sphère</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Ajoute une sphère</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Ajouter un cône</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Ajoute un cône</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Ajouter un cylindre</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Ajoute un cylindre</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Ajouter un anneau</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Ajoute un anneau</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Ajouter des particules</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Ajoute un système de particules</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Ajouter un solide</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Ajoute un solide de révolution</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forme</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEXTE</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forme de texte</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Forme SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Choix de l'image</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Fichiers vidéo (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>Impossible de lire la vidéo %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Impossible de lire l'image %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>La vidéo a-t-elle un canal alpha ?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Choisir un fichier</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Fichiers SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Impossible de lire le fichier SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Impossible de lire le modèle 3D %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>Modèle 3D</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Feu d'artifice</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Soleil</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Espace</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Flammes</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Fumée</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Fumée 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Pluie</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Neige</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Particules</translation>
         </message>
     </context>
     <context>

@@ -726,8 +726,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>選択</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>オブジェクト選択モード</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>テキストを追加</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>テキストオブジェクトを追加します</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>四角形を追加</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>四角形を追加します</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>角丸四角形を追加</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>角丸四角形を追加します</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>楕円を追加</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>楕円を追加します</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>星形を追加</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>凹多角形（星形）を追加します</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>多角形を追加</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>凸多角形を追加します</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>記号図形を追加</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>記号フォントの文字から図形を追加します</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>SVG 図形を追加</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>SVG ライブラリの図形を追加します</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>自由図形を追加</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>点を打って描いた図形を追加します</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>SVG を読み込む</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>SVG 図面を元の大きさで読み込みます</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>画像の読み込み</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>画像、アニメーション GIF、動画を読み込みます</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D モデルの読み込み</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>3D モデルを読み込みます</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>円弧を追加</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>円弧を追加します</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>矢印を追加</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>矢印を追加します</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>立方体を追加</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>立方体を追加します</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>角丸立方体を追加</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>角丸立方体を追加します</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>球を追加</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>球を追加します</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>円錐を追加</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>円錐を追加します</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>円柱を追加</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>円柱を追加します</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>リングを追加</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>リングを追加します</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>パーティクルを追加</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>パーティクルシステムを追加します</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>回転体を追加</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>回転体を追加します</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>図形</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字図形</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG 図形</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>動画ファイル (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>動画 %1 を再生できませんでした。</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>画像 %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>動画にアルファチャンネルはありますか？</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>ビデオ</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>ファイルの選択</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG ファイル (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>SVG ファイル %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>3D モデル %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D モデル</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>花火</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>太陽</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>宇宙</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>炎</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>煙</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>煙 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>雨</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>雪</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>パーティクル</translation>
         </message>
     </context>
     <context>

@@ -726,8 +726,304 @@ Wilt u ze vervangen?</translation>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Selecteren</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Objecten selecteren</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Tekst toevoegen</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Voegt een tekstobject toe</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Rechthoek toevoegen</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Voegt een rechthoek toe</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Afgeronde rechthoek toevoegen</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Voegt een afgeronde rechthoek toe</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Ellips toevoegen</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Voegt een ellips toe</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Ster toevoegen</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Voegt een concave veelhoek (ster) toe</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Veelhoek toevoegen</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Voegt een convexe veelhoek toe</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Symboolvorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Voegt een vorm uit een symboolteken toe</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>SVG-vorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Voegt een vorm uit de SVG-bibliotheek toe</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Vrije vorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Voegt een punt voor punt getekende vorm toe</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>SVG importeren</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importeert een SVG-tekening op ware grootte</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Afbeelding importeren</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importeert een afbeelding, geanimeerde GIF of video</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-model importeren</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importeert een 3D-model</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Boog toevoegen</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Voegt een boog toe</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Pijl toevoegen</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Voegt een pijl toe</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Kubus toevoegen</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Voegt een kubus toe</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Afgeronde kubus toevoegen</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Voegt een afgeronde kubus toe</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Bol toevoegen</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Voegt een bol toe</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Kegel toevoegen</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Voegt een kegel toe</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Cilinder toevoegen</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Voegt een cilinder toe</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Ring toevoegen</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Voegt een ring toe</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Deeltjes toevoegen</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Voegt een deeltjessysteem toe</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Omwentelingslichaam toevoegen</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Voegt een omwentelingslichaam toe</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Vorm</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEKST</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Tekstvorm</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG-vorm</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Afbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Videobestanden (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>De video %1 kan niet worden afgespeeld.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>De afbeelding %1 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>Heeft de video een alfakanaal?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Bestand kiezen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-bestanden (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Het SVG-bestand %1 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Het 3D-model %1 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-model</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Vuurwerk</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Zon</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Ruimte</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Vlammen</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Rook</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Rook 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Regen</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Sneeuw</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Deeltjes</translation>
         </message>
     </context>
     <context>

@@ -726,8 +726,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Выбрать</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Режим выбора объектов</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Добавить текст</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Добавляет текстовый объект</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Добавить прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Добавляет прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Добавить скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Добавляет скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Добавить эллипс</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Добавляет эллипс</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Добавить звезду</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Добавляет вогнутый многоугольник (звезду)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Добавить многоугольник</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Добавляет выпуклый многоугольник</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Добавить фигуру-символ</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Добавляет фигуру из символа шрифта</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>Добавить фигуру SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Добавляет фигуру из библиотеки SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Добавить произвольную фигуру</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Добавляет фигуру, нарисованную по точкам</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>Импорт SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Импортирует рисунок SVG в его размере</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Импорт изображения</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Импортирует изображение, анимированный GIF или видео</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Импорт 3D-модели</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Импортирует 3D-модель</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Добавить дугу</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Добавляет дугу</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Добавить стрелку</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Добавляет стрелку</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Добавить куб</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Добавляет куб</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Добавить скруглённый куб</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Добавляет скруглённый куб</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Добавить сферу</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Добавляет сферу</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Добавить конус</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Добавляет конус</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Добавить цилиндр</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Добавляет цилиндр</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Добавить кольцо</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Добавляет кольцо</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Добавить частицы</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Добавляет систему частиц</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Добавить тело вращения</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Добавляет тело вращения</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Фигура</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Текст</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>ТЕКСТ</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Текстовая фигура</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Фигура SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Выбор изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Видеофайлы (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>Не удалось воспроизвести видео %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Не удалось прочитать изображение %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>Есть ли у видео альфа-канал?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Выбор файла</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Файлы SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Не удалось прочитать файл SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Не удалось прочитать 3D-модель %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-модель</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Фейерверк</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Солнце</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Космос</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Пламя</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Дым</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Дым 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Дождь</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Снег</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Частицы</translation>
         </message>
     </context>
     <context>

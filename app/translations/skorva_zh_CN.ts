@@ -726,8 +726,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>选择</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>选择对象模式</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>添加文本</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>添加文本对象</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>添加矩形</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>添加矩形对象</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>添加圆角矩形</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>添加圆角矩形对象</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>添加椭圆</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>添加椭圆对象</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>添加星形</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>添加凹多边形（星形）对象</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>添加多边形</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>添加凸多边形对象</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>添加符号形状</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>添加由符号字符构成的形状</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>添加 SVG 形状</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>添加 SVG 库中的形状</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>添加自由形状</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>添加逐点绘制的形状</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>导入 SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>按原始大小导入 SVG 图形</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>导入图像</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>导入图像、动画 GIF 或视频</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>导入 3D 模型</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>导入 3D 模型</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>添加弧形</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>添加弧形对象</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>添加箭头</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>添加箭头对象</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>添加立方体</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>添加立方体对象</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>添加圆角立方体</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>添加圆角立方体对象</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>添加球体</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>添加球体对象</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>添加圆锥</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>添加圆锥对象</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>添加圆柱</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>添加圆柱对象</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>添加圆环</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>添加圆环对象</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>添加粒子</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>添加粒子系统</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>添加旋转体</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>添加旋转体对象</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>形状</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字形状</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG 形状</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>选择图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>视频文件 (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>无法播放视频 %1。</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>无法读取图像 %1。</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>视频是否含有 Alpha 通道？</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图像</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>选择文件</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG 文件 (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>无法读取 SVG 文件 %1。</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>无法读取 3D 模型 %1。</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D 模型</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>烟花</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>太阳</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>太空</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>火焰</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>烟雾</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>烟雾 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>雨</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>雪</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>粒子</translation>
         </message>
     </context>
     <context>

@@ -4,8 +4,10 @@
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
+#include "nuvmodel.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
+#include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvscenenode.h"
@@ -13,6 +15,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
+#include "nuvvideotextures.h"
 #include "qogreglwidget.h"
 
 #include <OgreCamera.h>
@@ -143,6 +146,8 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
     } else if (type == QLatin1String("imagenode") || type == QLatin1String("videonode") ||
                type == QLatin1String("modelnode")) {
         addElement(node, NuvOutline::Box, world, alpha, own);
+        if (type == QLatin1String("modelnode"))
+            setModelLooks(node, own);
     }
     if (node->m_pAttribute->attrValue("reflection", 0) == 1 && !own.isEmpty())
         addReflection(node, own, scene);
@@ -262,12 +267,7 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
         m_pWidget->m_pTheme, slideTheme.isEmpty() ? doc->m_attribute->attrValue("theme", "") : slideTheme,
         doc->m_szFile};
     if (kind == NuvOutline::Box) {
-        const QString type = node->type();
-        if (type == QLatin1String("imagenode"))
-            item.face = NuvMaterialBuilder::picture(node->m_pAttribute->attrValue("image", ""), source);
-        else
-            item.face = NuvMaterialBuilder::plain(type == QLatin1String("videonode") ? Qt::black : kModelColour);
-        item.edge = NuvMaterialBuilder::plain(kModelColour);
+        setMediaLooks(node, source, item);
         return;
     }
     const NuvAttribute* a = elementAttributes(node, kind);
@@ -275,6 +275,54 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
     const QSizeF box = item.meshes->box().size();
     item.face = NuvMaterialBuilder::look(a, "fill", source, def, box);
     item.edge = NuvMaterialBuilder::look(a, "bevel", source, def, box);
+}
+
+// Image and video nodes show their picture or the video's frame; a model
+// is grey until setModelLooks gives its parts their materials.
+void NuvRenderer::setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const
+{
+    const NuvAttribute* a = node->m_pAttribute;
+    const QString type = node->type();
+    if (type == QLatin1String("imagenode"))
+        item.face = NuvMaterialBuilder::picture(a->attrValue("image", ""), source);
+    else if (type == QLatin1String("videonode"))
+        item.face = NuvMaterialBuilder::video(a->attrValue("video", ""), a->attrValue("videoalpha", 0) == 1,
+                                              a->attrValue("videoloop", 1) != 0, source);
+    else
+        item.face = NuvMaterialBuilder::plain(kModelColour);
+    item.edge = NuvMaterialBuilder::plain(kModelColour);
+}
+
+// Each part of a model is drawn with its own material from the file; a
+// model that did not load keeps its grey box.
+void NuvRenderer::setModelLooks(NuvNode* node, QVector<Item>& items) const
+{
+    const QString file = node->m_pAttribute->attrValue("model", "");
+    std::shared_ptr<const NuvModel> model =
+        file.isEmpty() ? nullptr : NuvModel::load(resolveMediaPath(file, m_pWidget->m_pPresentation->m_szFile));
+    if (!model)
+        return;
+    for (Item& item : items) {
+        if (item.part >= model->parts().size())
+            continue;
+        const NuvModel::Part& part = model->parts()[item.part];
+        NuvMaterialBuilder::Look look;
+        look.colour = part.colour;
+        look.alpha = part.alpha;
+        look.texture = part.texture;
+        look.colourBlend = true; // the file's colour tints its picture
+        item.face = look;
+        item.edge = look;
+        item.ownMaterials = true;
+    }
+}
+
+// Video textures show the frame at the slide's time before the scene is drawn.
+void NuvRenderer::updateVideoFrames(const QVector<Item>& items) const
+{
+    for (const Item& item : items)
+        if (NuvVideoTextures::isKey(item.face.texture))
+            NuvVideoTextures::update(item.face.texture, m_fTime);
 }
 
 // Records an item's pixel bounds (from the corners of its meshes' box) and
@@ -365,6 +413,7 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         clear = Qt::transparent;
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
+    updateVideoFrames(scene.items);
     m_pScene->sync(scene.items, m_fTime);
     renderScene(scene, tile, clear, target);
 

@@ -69,6 +69,9 @@ private:
     void addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const;
     void addReflection(NuvNode* node, const QVector<Item>& own, Scene& scene) const;
     void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;
+    void setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const;
+    void setModelLooks(NuvNode* node, QVector<Item>& items) const;
+    void updateVideoFrames(const QVector<Item>& items) const;
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
     void renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target);
