@@ -4,10 +4,7 @@
 
 #include "nuvattribute.h"
 #include "nuvpaths.h"
-#if __has_include("nuvpolygondesign.h")
 #include "nuvpolygondesign.h"
-#define NUV_HAVE_DESIGNER 1
-#endif
 #include "nuvprompt.h"
 #include "nuvshapeelement.h"
 #include "nuvsysutil.h"
@@ -312,7 +309,6 @@ void NuvShapeLib::editShape()
 
 void NuvShapeLib::editCustomShape()
 {
-#ifdef NUV_HAVE_DESIGNER
     QListWidgetItem* entry = entryToEdit(ui->listcustomshape);
     NuvAttribute attributes;
     NuvPolygonDesign designer(this);
@@ -322,13 +318,13 @@ void NuvShapeLib::editCustomShape()
             designer.setElement(&attributes);
     }
     designer.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    if (nuvExec(&designer) != QDialog::Accepted)
+    // A design without a polygon has nothing to show or add: as Cancel.
+    if (nuvExec(&designer) != QDialog::Accepted || designer.m_polygons.isEmpty())
         return;
     attributes.clear();
     for (int i = 0; i < designer.m_polygons.size(); ++i)
         attributes.setAttrValue(QString("polygon%1").arg(i), designer.m_polygons.at(i));
     storeDefinition(ui->listcustomshape, entry, definitionText("customshape", attributes), attributes, true);
-#endif
 }
 
 void NuvShapeLib::deleteShape()

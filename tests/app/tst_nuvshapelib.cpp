@@ -2,6 +2,7 @@
 
 #include "nuvlistwidget.h"
 #include "nuvobjectlib.h"
+#include "nuvpolygondesign.h"
 #include "nuvshapelib.h"
 #include "nuvsvgsetup.h"
 #include "nuvtextshapesetup.h"
@@ -11,6 +12,8 @@
 #include "nuvpaths.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDomDocument>
 #include <QMenu>
 #include <QMimeData>
@@ -156,6 +159,45 @@ struct ShapeDialogAnswer
     ShapeDialogAnswer(const ShapeDialogAnswer&) = delete;
 };
 
+// Answers the polygon designer as a user: checks what it starts with, draws
+// each polygon (canvas points, the last one double-clicked to close it) and
+// presses OK, or Cancel when asked.
+struct DesignerAnswer
+{
+    QVector<QPolygon> draw;
+    bool accept = true;
+    QStringList startedWith{kMissing};
+    Qt::WindowFlags flags;
+    QStringList drawn;
+
+    explicit DesignerAnswer(const QVector<QPolygon>& draw, bool accept = true)
+        : draw(draw)
+        , accept(accept)
+    {
+        NuvPrompt::setHandler([this](const NuvPromptRequest& r) -> std::optional<QVariant> {
+            auto* designer = qobject_cast<NuvPolygonDesign*>(r.dialog);
+            if (r.kind != NuvPromptRequest::Exec || !designer)
+                return nuvtest::defaultAnswer(r);
+            flags = designer->windowFlags();
+            startedWith.clear();
+            for (const QPolygonF& polygon : designer->shapes())
+                startedWith << NuvPolygonDesign::pointList(polygon);
+            designer->show();
+            auto* canvas = nuvtest::formWidget<QWidget>(*designer, "canvas");
+            for (const QPolygon& polygon : this->draw) {
+                for (const QPoint& point : polygon)
+                    QTest::mouseClick(canvas, Qt::LeftButton, {}, point);
+                QTest::mouseDClick(canvas, Qt::LeftButton, {}, polygon.last());
+            }
+            auto* buttons = nuvtest::formWidget<QDialogButtonBox>(*designer, "buttonBox");
+            buttons->button(this->accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            drawn = designer->m_polygons;
+            return designer->result();
+        });
+    }
+    DesignerAnswer(const DesignerAnswer&) = delete;
+};
+
 QVector<NuvPromptRequest> warnings()
 {
     QVector<NuvPromptRequest> out;
@@ -203,6 +245,7 @@ private slots:
     void loadingListFiles_data();
     void loadingListFiles();
     void basicAddEditDeleteRoundTrip();
+    void customAddEditDeleteRoundTrip();
     void fixedAndForeignLinesOnSave();
     void unwritableListFileIsTold();
     void shapeIcons_data();
@@ -367,6 +410,62 @@ void TestNuvShapeLib::basicAddEditDeleteRoundTrip()
     }
     NuvShapeLib reopened(nullptr);
     QCOMPARE(basicList(reopened)->count(), 18);
+    QVERIFY(warnings().isEmpty());
+}
+
+void TestNuvShapeLib::customAddEditDeleteRoundTrip()
+{
+    auto stored = [] { return QString::fromUtf8(readListFile("customshapes.txt")); };
+    const QPolygon triangle({{100, 300}, {300, 300}, {200, 100}});
+    const QPolygon square({{150, 150}, {250, 150}, {250, 250}, {150, 250}});
+    QString first;
+    {
+        Panel p;
+        // OK on an empty design adds nothing.
+        DesignerAnswer nothing({});
+        runMenu(p.lib, customList(p.lib), -1, "Add Shape");
+        QCOMPARE(customList(p.lib)->count(), 0);
+        QCOMPARE(readListFile("customshapes.txt"), QByteArray(kMissing));
+
+        DesignerAnswer add({triangle});
+        runMenu(p.lib, customList(p.lib), -1, "Add Shape");
+        QCOMPARE(add.startedWith, QStringList());
+        QCOMPARE(add.flags & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint),
+                 Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+        QCOMPARE(add.drawn.size(), 1);
+        QString tag;
+        QCOMPARE(attributesOf(stored(), &tag), (QMap<QString, QString>{{"polygon0", add.drawn.at(0)}}));
+        QCOMPARE(tag, QString("customshape"));
+        QCOMPARE(definitions(customList(p.lib)), QStringList{stored()});
+        // The icon shows the design as drawn: point up.
+        const QImage icon = iconImage(customList(p.lib)->item(0)->icon());
+        QVERIFY(nearlyEqual(paintedBounds(icon), kFullIcon));
+        QCOMPARE(qAlpha(icon.pixel(8, 8)), 0);
+        QCOMPARE(QColor(icon.pixel(10, 42)), QColor(240, 240, 240));
+        first = add.drawn.at(0);
+    }
+    {
+        Panel p;
+        QCOMPARE(customList(p.lib)->count(), 1);
+        // Cancel changes nothing.
+        DesignerAnswer cancel({square}, false);
+        runMenu(p.lib, customList(p.lib), 0, "Edit Shape");
+        QCOMPARE(attributesOf(stored()), (QMap<QString, QString>{{"polygon0", first}}));
+
+        // Edit, in another language: the designer starts from the stored
+        // shape, and a second polygon joins it in the same entry.
+        DesignerAnswer edit({square});
+        runMenu(p.lib, customList(p.lib), 0, "Edit Shape", QString::fromUtf8("Modifier la forme"));
+        QCOMPARE(edit.startedWith, QStringList{first});
+        QCOMPARE(customList(p.lib)->count(), 1);
+        QCOMPARE(attributesOf(stored()), (QMap<QString, QString>{{"polygon0", first}, {"polygon1", edit.drawn.at(1)}}));
+
+        // Deleting the last shape empties the file for good.
+        runMenu(p.lib, customList(p.lib), 0, "Delete Shape");
+        QCOMPARE(readListFile("customshapes.txt"), QByteArray());
+    }
+    NuvShapeLib reopened(nullptr);
+    QCOMPARE(customList(reopened)->count(), 0);
     QVERIFY(warnings().isEmpty());
 }
 
