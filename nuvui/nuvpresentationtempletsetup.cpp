@@ -33,11 +33,8 @@ NuvPresentationTempletSetup::~NuvPresentationTempletSetup()
 void NuvPresentationTempletSetup::initTemplet()
 {
     addEmptyTab();
-    for (const QFileInfo& folder : templetFolders(file2LocalPath("", kFolder))) {
-        QList<QFileInfo> files = templetFiles(folder.absoluteFilePath(), kFilter);
-        if (!files.isEmpty())
-            addTypeTab(folder.fileName(), files);
-    }
+    for (TempletFolder& folder : templetFolders(file2LocalPath("", kFolder), kFilter))
+        addTypeTab(folder.name, folder.files);
 }
 
 void NuvPresentationTempletSetup::addEmptyTab()
@@ -61,16 +58,10 @@ QListWidget* NuvPresentationTempletSetup::addTab(QString title)
 
 void NuvPresentationTempletSetup::addTypeTab(QString title, QList<QFileInfo>& files)
 {
-    QListWidget* list = nullptr;
-    if (title.isEmpty()) {
-        list = m_listWidgets.first();
-    } else {
-        list = addTab(title);
+    QListWidget* list = title.isEmpty() ? m_listWidgets.first() : addTab(title);
+    if (!title.isEmpty())
         m_listWidgets.append(list);
-    }
-    for (const QFileInfo& file : files)
-        addTempletEntry(list, file, TempletIconHolder::FirstSlideChild, m_defaultIcon);
-    list->setCurrentRow(0);
+    fillTempletList(list, files, TempletIconHolder::FirstSlideChild, m_defaultIcon);
     connect(list, &QListWidget::itemDoubleClicked, this, &NuvPresentationTempletSetup::accept);
 }
 

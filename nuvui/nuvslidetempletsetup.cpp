@@ -44,12 +44,9 @@ void NuvSlideTempletSetup::initTemplet()
     }
     m_listWidgets.clear();
     addEmptyTab();
-    for (const QFileInfo& folder : templetFolders(file2LocalPath("", kFolder))) {
-        QList<QFileInfo> files = templetFiles(folder.absoluteFilePath(), kFilter);
-        if (files.isEmpty())
-            continue;
-        const int known = m_typeFolders.indexOf(folder.fileName());
-        addTypeTab(known >= 0 ? m_typeTitles.at(known) : folder.fileName(), files);
+    for (TempletFolder& folder : templetFolders(file2LocalPath("", kFolder), kFilter)) {
+        const int known = m_typeFolders.indexOf(folder.name);
+        addTypeTab(known >= 0 ? m_typeTitles.at(known) : folder.name, folder.files);
     }
 }
 
@@ -75,16 +72,10 @@ QListWidget* NuvSlideTempletSetup::addTab(QString title)
 
 void NuvSlideTempletSetup::addTypeTab(QString title, QList<QFileInfo>& files)
 {
-    QListWidget* list = nullptr;
-    if (title.isEmpty()) {
-        list = m_listWidgets.first();
-    } else {
-        list = addTab(title);
+    QListWidget* list = title.isEmpty() ? m_listWidgets.first() : addTab(title);
+    if (!title.isEmpty())
         m_listWidgets.append(list);
-    }
-    for (const QFileInfo& file : files)
-        addTempletEntry(list, file, TempletIconHolder::RootSlide, m_defaultIcon);
-    list->setCurrentRow(0);
+    fillTempletList(list, files, TempletIconHolder::RootSlide, m_defaultIcon);
 }
 
 void NuvSlideTempletSetup::setCurSel(int row)

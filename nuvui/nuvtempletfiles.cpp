@@ -50,13 +50,17 @@ QList<QFileInfo> templetFiles(const QString& folder, const QString& filter)
     return QDir(folder).entryInfoList({filter}, QDir::Files, QDir::Name);
 }
 
-QList<QFileInfo> templetFolders(const QString& root)
+QList<TempletFolder> templetFolders(const QString& root, const QString& filter)
 {
     const int rootLength = QDir(root).absolutePath().length();
-    QList<QFileInfo> folders;
-    for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (entry.absoluteFilePath().length() > rootLength)
-            folders << entry;
+    QList<TempletFolder> folders;
+    for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (entry.absoluteFilePath().length() <= rootLength)
+            continue;
+        const QList<QFileInfo> files = templetFiles(entry.absoluteFilePath(), filter);
+        if (!files.isEmpty())
+            folders.append({entry.fileName(), files});
+    }
     return folders;
 }
 
@@ -98,4 +102,12 @@ bool addTempletEntry(QListWidget* list, const QFileInfo& file, TempletIconHolder
     entry->setData(Qt::UserRole, text);
     entry->setFlags(entry->flags() & ~Qt::ItemIsDragEnabled);
     return true;
+}
+
+void fillTempletList(QListWidget* list, const QList<QFileInfo>& files, TempletIconHolder holder,
+                     const QIcon& placeholder)
+{
+    for (const QFileInfo& file : files)
+        addTempletEntry(list, file, holder, placeholder);
+    list->setCurrentRow(0);
 }

@@ -20,8 +20,16 @@ QIcon templetPlaceholderIcon();
 // The files of folder matching the name filter (any case), in name order.
 QList<QFileInfo> templetFiles(const QString& folder, const QString& filter);
 
-// The sub-folders of root, one level down, in name order.
-QList<QFileInfo> templetFolders(const QString& root);
+// A sub-folder of a template folder and its template files.
+struct TempletFolder
+{
+    QString name;
+    QList<QFileInfo> files;
+};
+
+// The sub-folders of root (one level down, in name order) that hold files
+// matching the filter.
+QList<TempletFolder> templetFolders(const QString& root, const QString& filter);
 
 // A frameless icon list for a tab page, laid out in the page's layout.
 QListWidget* createTempletList(QWidget* page, const QSize& grid, const QSize& icon);
@@ -35,3 +43,7 @@ void addEmptyTempletEntry(QListWidget* list, const QString& title);
 // not inflate to XML or lacks the slide that holds the picture adds nothing
 // and gives false.
 bool addTempletEntry(QListWidget* list, const QFileInfo& file, TempletIconHolder holder, const QIcon& placeholder);
+
+// Appends an entry for each file in order, then makes row 0 current.
+void fillTempletList(QListWidget* list, const QList<QFileInfo>& files, TempletIconHolder holder,
+                     const QIcon& placeholder);
