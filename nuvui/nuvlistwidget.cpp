@@ -16,7 +16,9 @@ void NuvListWidget::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->pos();
-    setCurrentItem(itemAt(pos));
+    // A disabled entry (a blank cell) is no entry to edit or delete.
+    QListWidgetItem* entry = itemAt(pos);
+    setCurrentItem(entry && (entry->flags() & Qt::ItemIsEnabled) ? entry : nullptr);
     emit showCOntextMenu(pos);
     event->accept();
 }

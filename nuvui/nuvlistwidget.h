@@ -5,7 +5,8 @@
 #include <QPoint>
 
 // A list whose right click makes the entry under the cursor current (none
-// over empty space) and asks its owner for a context menu there.
+// over empty space or a disabled entry) and asks its owner for a context
+// menu there.
 class NUVUI_EXPORT NuvListWidget : public QListWidget
 {
     Q_OBJECT

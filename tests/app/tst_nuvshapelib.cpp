@@ -105,7 +105,9 @@ void runMenu(NuvShapeLib& lib, QListWidget* list, int row, const QString& text, 
     const QPoint at = row >= 0 ? list->visualItemRect(list->item(row)).center()
                                : QPoint(list->viewport()->width() - 5, list->viewport()->height() - 5);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
-    QCOMPARE(list->currentRow(), row);
+    // A disabled entry counts as empty space.
+    const bool onEntry = row >= 0 && (list->item(row)->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(list->currentRow(), onEntry ? row : -1);
     auto* menu = lib.findChild<QMenu*>();
     QVERIFY(menu && menu->isVisible());
     QStringList texts;
@@ -391,9 +393,11 @@ void TestNuvShapeLib::basicAddEditDeleteRoundTrip()
         QCOMPARE(attributesOf(stored()), (QMap<QString, QString>{{"shapetype", "convexpolygon"}, {"sidenum", "4"}}));
         QVERIFY(!stored().contains('\n'));
 
-        // A second shape goes after it, a line of its own.
+        // A second shape goes after it, a line of its own: Edit on the blank
+        // cell has nothing to edit, so it adds.
         ShapeDialogAnswer second("arrow", -1);
-        runMenu(p.lib, basicList(p.lib), -1, "Edit Shape"); // nothing current: adds
+        runMenu(p.lib, basicList(p.lib), 5, "Edit Shape");
+        QCOMPARE(second.shownType, QString("rect"));
         QCOMPARE(basicList(p.lib)->count(), 20);
         QCOMPARE(stored().split('\n').size(), 2);
         QCOMPARE(attributesOf(stored().split('\n').at(1)), (QMap<QString, QString>{{"shapetype", "arrow"}}));
