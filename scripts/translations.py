@@ -1894,8 +1894,6 @@ TABLE = {
         "De vormenlijst %1 kon niet worden opgeslagen.\n%2"),
     "Slide Template": ("Modèle de diapositive", "Folienvorlage", "Plantilla de diapositiva", "Шаблон слайда",
                        "スライドのひな形", "幻灯片模板", "قالب الشريحة", "Diasjabloon"),
-    "3D Model": ("Modèle 3D", "3D-Modell", "Modelo 3D", "3D-модель", "3D モデル", "3D 模型", "نموذج ثلاثي الأبعاد",
-                 "3D-model"),
     "Chart Table": ("Graphique et tableau", "Diagramm und Tabelle", "Gráfico y tabla", "Диаграммы и таблицы",
                     "グラフと表", "图表", "مخطط وجدول", "Grafiek en tabel"),
     "Image Wall": ("Mur d'images", "Bilderwand", "Muro de imágenes", "Стена изображений", "画像ウォール", "图片墙",
