@@ -1,7 +1,10 @@
 #include "hoxanimator.h"
 
+#include "hoxcameraproperty.h"
+#include "hoxlightproperty.h"
+#include "hoxsceneproperty.h"
 #include "hoxtimestr.h"
-#include "nodetreeitem.h"
+#include "kvtnodetree.h"
 #include "tovramain.h"
 #include "tovraproperty.h"
 #include "treelineedit.h"
@@ -21,7 +24,6 @@
 #include "qogreglwidget.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -51,6 +53,7 @@ HoxAnimator::HoxAnimator(QWidget* parent) : QWidget(parent), ui(new Ui_HoxAnimat
         for (QToolButton* b : {ui->btn_BeforeKey, ui->btn_nodeloop, ui->btn_NextKey, ui->btn_AutoKey, ui->btn_AddKey,
                                ui->btn_DelKey, ui->btn_Play, ui->btn_Stop, ui->btn_RenderSize, ui->btn_ExportAnimation})
             b->setIconSize(QSize(16, 16));
+    buildKeyPanels();
     buildNodePicker();
 
     ui->horizontalSlider->setRange(0, 500);
@@ -62,11 +65,10 @@ HoxAnimator::HoxAnimator(QWidget* parent) : QWidget(parent), ui(new Ui_HoxAnimat
     ui->timline->installEventFilter(this);
 
     QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
-    if (view) {
+    if (view)
         ui->btn_AutoKey->setChecked(view->m_bAutoKey);
-        connect(view->m_pManipulator, &NuvManipulator::addNodeTree, this, &HoxAnimator::addNode);
-        connect(view->m_pManipulator, &NuvManipulator::delNodeTree, this, &HoxAnimator::delNode);
-    }
+    buildAttrTables();
+    connectTreeAndView();
     if (g_pMain)
         connect(ui->btn_ExportAnimation, &QToolButton::clicked, g_pMain, &TovraMain::on_actionExport_Animation_triggered);
     on_cmb_aniType_currentIndexChanged(ui->cmb_aniType->currentIndex());
@@ -74,31 +76,46 @@ HoxAnimator::HoxAnimator(QWidget* parent) : QWidget(parent), ui(new Ui_HoxAnimat
 
 HoxAnimator::~HoxAnimator()
 {
+    delete m_pNodes;
     delete ui;
+}
+
+// The camera, light and scene panels: popups of the panel that key every edit.
+void HoxAnimator::buildKeyPanels()
+{
+    m_pCameraProperty = new HoxCameraProperty(this);
+    m_pLightProperty = new HoxLightProperty(this);
+    m_pSceneProperty = new HoxSceneProperty(this);
+    for (QWidget* panel : {static_cast<QWidget*>(m_pCameraProperty), static_cast<QWidget*>(m_pLightProperty),
+                           static_cast<QWidget*>(m_pSceneProperty)})
+        panel->setWindowFlags(Qt::Popup);
+    connect(m_pCameraProperty, &HoxCameraProperty::valueChanged, this, &HoxAnimator::on_keyframe_valueChanged);
+    connect(m_pLightProperty, &HoxLightProperty::valueChanged, this, &HoxAnimator::on_keyframe_valueChanged);
+    connect(m_pSceneProperty, &HoxSceneProperty::valueChanged, this, &HoxAnimator::on_keyframe_valueChanged);
 }
 
 // The node picker: a tree in a popup window that opens above cmbNode.
 void HoxAnimator::buildNodePicker()
 {
-    m_pTreePopup = new QWidget(this, Qt::Popup);
-    m_pNodeTree = new NuvInternalTree(this);
-    m_pNodeTree->setColumnCount(1);
-    m_pNodeTree->setHeaderHidden(true);
-    m_pNodeTree->setDragEnabled(true);
-    m_pNodeTree->setDropIndicatorShown(true);
-    m_pNodeTree->setDragDropMode(QAbstractItemView::InternalMove);
-    m_pNodeTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pTreePopup->hide();
-    auto* layout = new QHBoxLayout(m_pTreePopup);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pNodeTree);
-    ui->cmbNode->m_pPopup = m_pTreePopup;
-    ui->cmbNode->m_pTree = m_pNodeTree;
-    auto* text = new TreeLineEdit(this);
-    text->setReadOnly(true);
-    text->setStyleSheet("border-radius: 0px; border: 0 inset rgb(180,180,180); padding: 2px;");
-    ui->cmbNode->setLineEdit(text);
-    connect(text, &TreeLineEdit::clicked, ui->cmbNode, &TreeComboBox::doPopup);
+    const KvtNodeTree::Picker picker = KvtNodeTree::buildPicker(ui->cmbNode, this, false);
+    m_pTreePopup = picker.popup;
+    m_pNodeTree = picker.tree;
+    m_pNodes = new KvtNodeTree(m_pNodeTree, g_pMain ? g_pMain->m_pOgreWidget : nullptr);
+    connect(m_pNodeTree, &NuvInternalTree::dropItems, this, &HoxAnimator::on_dropNodes);
+    connect(picker.edit, &TreeLineEdit::clicked, ui->cmbNode, &TreeComboBox::doPopup);
+}
+
+void HoxAnimator::connectTreeAndView()
+{
+    connect(m_pNodeTree, &QTreeWidget::itemClicked, this, &HoxAnimator::on_nodeTree_itemSelectionChanged);
+    if (QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr) {
+        NuvManipulator* m = view->m_pManipulator;
+        connect(m, &NuvManipulator::addNodeTree, this, &HoxAnimator::addNode);
+        connect(m, &NuvManipulator::delNodeTree, this, &HoxAnimator::delNode);
+        connect(m, &NuvManipulator::selNodeTree, this, &HoxAnimator::selNode);
+        connect(m, &NuvManipulator::updNodeTree, this, &HoxAnimator::updNode);
+    }
+    connect(m_pNodeTree, &QTreeWidget::itemChanged, this, &HoxAnimator::on_treeNode_itemChanged);
 }
 
 // ------------------------------------------------------------------ binding
@@ -122,8 +139,23 @@ void HoxAnimator::unbind()
     m_pBoundSlide = nullptr;
     m_pSlide = nullptr;
     m_pDragKey = nullptr;
+    releaseKeyPanels();
     m_pNodeTree->clear();
+    showCurrentName();
     ui->timline->update();
+}
+
+// The panels keep the light, root node and slide they last showed: closed
+// and let go of here, they never reach into a document that is gone.
+void HoxAnimator::releaseKeyPanels()
+{
+    m_pCameraProperty->hide();
+    m_pLightProperty->hide();
+    m_pSceneProperty->hide();
+    m_pCameraProperty->m_pSlide = nullptr;
+    m_pLightProperty->m_pLight = nullptr;
+    m_pSceneProperty->m_pSlide = nullptr;
+    m_pSceneProperty->m_pRoot = nullptr;
 }
 
 void HoxAnimator::bindSlide(NuvSlide* slide)
@@ -142,6 +174,7 @@ void HoxAnimator::bindSlide(NuvSlide* slide)
     connect(slide, &QObject::destroyed, this, &HoxAnimator::unbind);
     for (NuvNode* node : slide->m_pRoot->m_children)
         addNode(node);
+    showCurrentName();
     on_cmb_aniType_currentIndexChanged(ui->cmb_aniType->currentIndex());
 }
 
@@ -185,6 +218,14 @@ void HoxAnimator::moveCursorTo(float t)
         on_edCurPos_textChanged(text);
     else
         ui->edCurPos->setText(text);
+}
+
+// Time texts cut to whole milliseconds, and a key stored as 2.3 s is
+// 2.29999995 s in single precision, which would read as 00:02.299 and miss
+// the key by a millisecond. To the nearest millisecond it reads 00:02.300.
+void HoxAnimator::moveCursorToKey(const NuvKeyFrame* key)
+{
+    moveCursorTo(key->keyPos() + 0.0005f);
 }
 
 void HoxAnimator::setTimelineLen(float len)
@@ -333,77 +374,6 @@ void HoxAnimator::on_btn_RenderSize_clicked()
         g_pMain->on_renderSize_setup();
 }
 
-// ---------------------------------------------------------- target and tree
-
-void HoxAnimator::on_cmb_aniType_currentIndexChanged(int)
-{
-    const int target = ui->cmb_aniType->currentIndex();
-    ui->timline->repaint();
-    ui->btn_AutoKey->setVisible(target == 0);
-    ui->btn_AddKey->setVisible(target == 0);
-    ui->btn_SetKey->setVisible(target != 0);
-    if (target == 1) {
-        ui->btn_SetKey->setIcon(QIcon(":/res/add_camera.ico"));
-        ui->btn_SetKey->setToolTip(tr("Set camera keyframe value"));
-    } else if (target >= 2 && target <= 4) {
-        ui->btn_SetKey->setIcon(QIcon(":/res/add_light.ico"));
-        ui->btn_SetKey->setToolTip(tr("Set light keyframe value"));
-    } else if (target == 5) {
-        ui->btn_SetKey->setIcon(QIcon(":/res/add_scene.ico"));
-        ui->btn_SetKey->setToolTip(tr("Set scene keyframe value"));
-    }
-    if (!m_pSlide) {
-        ui->cmbEasing->setEnabled(false);
-        return;
-    }
-    m_bUpdating = true;
-    NuvNode* node = currentNode();
-    ui->cmbEasing->setEnabled(target > 0 || (target == 0 && node));
-    if (target == 0 && node)
-        ui->cmbEasing->setCurrentIndex(node->m_pAttribute->attrValue("speedcurvetype", 0));
-    else if (target > 0)
-        ui->cmbEasing->setCurrentIndex(
-            m_pSlide->m_pAttribute->attrValue(NuvSlide::targetKey("speedcurvetype", target - 1), 0));
-    m_bUpdating = false;
-}
-
-NuvNode* HoxAnimator::currentNode() const
-{
-    return nodeOfTreeItem(m_pNodeTree->currentItem());
-}
-
-QVector<NuvKeyFrame*>* HoxAnimator::targetKeyFrames() const
-{
-    const int target = ui->cmb_aniType->currentIndex();
-    if (target == 0) {
-        NuvNode* node = currentNode();
-        return node ? &node->m_keyFrames : nullptr;
-    }
-    return m_pSlide && target >= 1 && target <= 5 ? &m_pSlide->m_keyFrameLists[target - 1] : nullptr;
-}
-
-void HoxAnimator::addNode(NuvNode* node)
-{
-    if (!node)
-        return;
-    m_bTreeUpdating = true;
-    createNodeTreeItem(m_pNodeTree, node);
-    for (NuvNode* child : node->m_children)
-        addNode(child);
-    m_bTreeUpdating = false;
-}
-
-void HoxAnimator::delNode(NuvNode* node)
-{
-    QTreeWidgetItem* item = getTreeNodeItem(m_pNodeTree, node);
-    if (!item)
-        return;
-    m_bTreeUpdating = true;
-    m_pNodeTree->removeItemWidget(item, 0);
-    delete item;
-    m_bTreeUpdating = false;
-}
-
 // --------------------------------------------------------------------- ruler
 
 bool HoxAnimator::eventFilter(QObject* obj, QEvent* event)
@@ -505,7 +475,7 @@ void HoxAnimator::pressRuler(QMouseEvent* event)
                 continue;
             m_pDragKey = key;
             if (key->keyPos() >= 0) {
-                moveCursorTo(key->keyPos());
+                moveCursorToKey(key);
                 return;
             }
             break;

@@ -13,7 +13,9 @@
 #include "nuvuiutil.h"
 #include "qogreglwidget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace {
@@ -173,6 +175,25 @@ void KvtNodeTree::pickSelectedItems()
     for (QTreeWidgetItem* item : m_pTree->selectedItems())
         m->addNode(nodeOf(item), false);
     m->showManipulator(true);
+}
+
+bool KvtNodeTree::pickClicked(QWidget* popup)
+{
+    if (m_bUpdating)
+        return false;
+    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier)) {
+        popup->hide();
+        if (m_pView)
+            m_pView->setFocus(Qt::OtherFocusReason);
+    }
+    pickSelectedItems();
+    return true;
+}
+
+void KvtNodeTree::showCurrentName(QLineEdit* edit) const
+{
+    edit->setText(currentName());
+    edit->setCursorPosition(0);
 }
 
 void KvtNodeTree::writeItem(QTreeWidgetItem* item, int column)

@@ -7,6 +7,7 @@ class NuvInternalTree;
 class NuvManipulator;
 class NuvNode;
 class NuvPresentation;
+class QLineEdit;
 class QOgreGLWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -53,6 +54,10 @@ public:
 
     // The view's selection becomes the tree's selected items.
     void pickSelectedItems();
+    // A click on the tree: unless Control is held (to pick several nodes one
+    // by one) the picker's popup closes and the view takes the focus; then
+    // the selected items are picked. False while the tree is being written.
+    bool pickClicked(QWidget* popup);
     // Writes an item's check state and text to its node's "visible" and
     // "name" (no undo step) and marks the slide modified.
     void writeItem(QTreeWidgetItem* item, int column);
@@ -61,6 +66,8 @@ public:
 
     // The name of the view's current node, or empty.
     QString currentName() const;
+    // Shows that name in a picker's text, a long one from its start.
+    void showCurrentName(QLineEdit* edit) const;
     bool isUpdating() const { return m_bUpdating; }
 
 private:

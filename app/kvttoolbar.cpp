@@ -15,7 +15,6 @@
 #include "nuvuiutil.h"
 #include "qogreglwidget.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 
@@ -111,10 +110,7 @@ void KvtToolbar::setPresentation(NuvPresentation* doc)
 
 void KvtToolbar::showCurrentName()
 {
-    QLineEdit* edit = ui->cmbNode->lineEdit();
-    edit->setText(m_pNodes->currentName());
-    // A long name shows from its start.
-    edit->setCursorPosition(0);
+    m_pNodes->showCurrentName(ui->cmbNode->lineEdit());
 }
 
 void KvtToolbar::addNode(NuvNode* node)
@@ -141,16 +137,8 @@ void KvtToolbar::selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flag
 
 void KvtToolbar::on_nodeTree_itemSelectionChanged()
 {
-    if (m_pNodes->isUpdating())
-        return;
-    // Control keeps the popup open, so several nodes can be picked one by one.
-    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier)) {
-        m_pTreePopup->hide();
-        if (g_pMain && g_pMain->m_pOgreWidget)
-            g_pMain->m_pOgreWidget->setFocus(Qt::OtherFocusReason);
-    }
-    m_pNodes->pickSelectedItems();
-    showCurrentName();
+    if (m_pNodes->pickClicked(m_pTreePopup))
+        showCurrentName();
 }
 
 void KvtToolbar::on_treeNode_itemChanged(QTreeWidgetItem* item, int column)

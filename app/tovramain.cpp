@@ -194,13 +194,7 @@ void TovraMain::buildSetupMenu()
     connect(size, &QAction::triggered, this, &TovraMain::on_renderSize_setup);
     QMenu* background = setup->addMenu(QIcon(":/res/background.ico"), tr("Background"));
     background->setObjectName("menuBackground");
-    const QStringList kinds{"Color", "Gradient", "Image", "SkyBox", "Dynamic"};
-    const QStringList icons{"background color", "background gradient", "background image", "background skybox",
-                            "background dynamic"};
-    for (int i = 0; i < kinds.size(); ++i) {
-        QAction* a = background->addAction(QIcon(":/res/" + icons[i] + ".ico"), tr(kinds[i].toUtf8().constData()));
-        connect(a, &QAction::triggered, m_pProperty, &TovraProperty::on_btn_BackGround);
-    }
+    m_pProperty->addBackgroundActions(background);
     ui->menuBar->insertMenu(ui->menuTools->menuAction(), setup);
 }
 

@@ -122,12 +122,7 @@ void TovraProperty::connectEngine()
 void TovraProperty::buildBackgroundMenu()
 {
     m_pBackgroundMenu = new QMenu(this);
-    const QPair<const char*, QString> kinds[] = {
-        {QT_TR_NOOP("Color"), ":/res/background color.ico"},   {QT_TR_NOOP("Gradient"), ":/res/background gradient.ico"},
-        {QT_TR_NOOP("Image"), ":/res/background image.ico"},   {QT_TR_NOOP("SkyBox"), ":/res/background skybox.ico"},
-        {QT_TR_NOOP("Dynamic"), ":/res/background dynamic.ico"}};
-    for (const auto& kind : kinds)
-        m_pBackgroundMenu->addAction(QIcon(kind.second), tr(kind.first), this, &TovraProperty::on_btn_BackGround);
+    addBackgroundActions(m_pBackgroundMenu);
 }
 
 void TovraProperty::buildPopups()

@@ -106,6 +106,8 @@ public:
     void on_btn_shapeeffect_clicked();
     void on_btn_ShapeProperty_clicked();
     void on_btn_BackGround();
+    // The five background kinds, each action naming its kind in its data.
+    void addBackgroundActions(QMenu* menu);
 
 signals:
     // Once per selected base node when a style names "shapetype".
@@ -263,7 +265,12 @@ private:
     QString getTransName(const QString& category);
     void fillPresetList(QListWidget* list, const QString& pattern);
 
-    // Lights
+    // Lights and background
     QVector<int> GetCurSelVecs(QTableWidget* table);
     void leaveLightEditing();
+    void changeLightAngle(int index);
+    void editLightColour(int index, bool specular);
+    void switchLight(int index);
+    void applyBackground(QString define);
+    void chooseBackgroundColour(const QString& saved);
 };

@@ -571,8 +571,11 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
     else if (drag == Drag::Nodes && m_bMoved)
         finishDrag();
     else if (drag == Drag::Light && m_bMoved) {
-        NuvLightNode* light = m_pWidget->m_pPresentation->m_lights[m_nLight];
+        NuvPresentation* doc = m_pWidget->m_pPresentation;
+        NuvLightNode* light = doc->m_lights[m_nLight];
         light->setAngle(light->m_fAngleX, light->m_fAngleY, true);
+        // The angles are saved with the document: closing must ask for them.
+        doc->setModified(true);
         emit lightChange();
     }
     m_dragNodes.clear();

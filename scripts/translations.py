@@ -28,8 +28,7 @@ LANGUAGES = [("fr", "fr"), ("de", "de"), ("es", "es"), ("ru", "ru"),
 # Texts the code passes to tr() from a variable, which lupdate cannot see:
 # component -> context -> sources.
 DYNAMIC = {
-    "app": {"TovraMain": ["Color", "Gradient", "Image", "SkyBox", "Dynamic"],
-            "HoxExportAnimation": ["Save Video File", "Save Flash File", "Save GIF File", "Save Image Sequence"]},
+    "app": {"HoxExportAnimation": ["Save Video File", "Save Flash File", "Save GIF File", "Save Image Sequence"]},
 }
 
 _DL = ("État du téléchargement : ", "Download-Status: ", "Estado de la descarga: ", "Состояние загрузки: ",
@@ -53,8 +52,7 @@ _SQUARE = ("pixels carrés", "quadratische Pixel", "píxel cuadrado", "квад�
            "بكسل مربع", "vierkante pixel")
 
 # English source -> (fr, de, es, ru, ja_JP, zh_CN, arabic, nl). One translation
-# per source text in every context: code that compares texts translated in two
-# classes (the Background menu and the property panel) relies on that.
+# per source text in every context.
 TABLE = {
     # Main window menus and actions
     "&File": ("&Fichier", "&Datei", "&Archivo", "&Файл", "ファイル(&F)", "文件(&F)", "&ملف", "&Bestand"),
@@ -1346,6 +1344,67 @@ TABLE = {
         "Enter：完成   Shift+Enter：换行   Esc：取消",
         "Enter: تم   Shift+Enter: سطر جديد   Esc: إلغاء",
         "Enter: klaar   Shift+Enter: nieuwe regel   Esc: annuleren"),
+    # Timeline key-frame editing and its camera, light and scene key panels
+    "Rotation": ("Rotation", "Drehung", "Rotación", "Поворот", "回転", "旋转", "الدوران", "Rotatie"),
+    "Specular color": ("Couleur spéculaire", "Glanzfarbe", "Color especular", "Цвет блика", "鏡面反射色",
+                       "高光颜色", "لون الانعكاس", "Glanskleur"),
+    "Shape fill color": ("Couleur de remplissage de la forme", "Füllfarbe der Form", "Color de relleno de la forma",
+                         "Цвет заливки фигуры", "図形の塗りつぶしの色", "形状填充颜色", "لون تعبئة الشكل",
+                         "Vulkleur van de vorm"),
+    "Shape bevel color": ("Couleur du biseau de la forme", "Fasenfarbe der Form", "Color del bisel de la forma",
+                          "Цвет фаски фигуры", "図形の面取りの色", "形状倒角颜色", "لون حافة الشكل",
+                          "Afschuiningskleur van de vorm"),
+    "Shape distort intensity": ("Intensité de déformation de la forme", "Verzerrungsstärke der Form",
+                                "Intensidad de distorsión de la forma", "Сила искажения фигуры", "図形の変形の強さ",
+                                "形状扭曲强度", "شدة تشويه الشكل", "Vervormingssterkte van de vorm"),
+    "Text fill color": ("Couleur de remplissage du texte", "Füllfarbe des Texts", "Color de relleno del texto",
+                        "Цвет заливки текста", "テキストの塗りつぶしの色", "文本填充颜色", "لون تعبئة النص",
+                        "Vulkleur van de tekst"),
+    "Text bevel color": ("Couleur du biseau du texte", "Fasenfarbe des Texts", "Color del bisel del texto",
+                         "Цвет фаски текста", "テキストの面取りの色", "文本倒角颜色", "لون حافة النص",
+                         "Afschuiningskleur van de tekst"),
+    "Text distort intensity": ("Intensité de déformation du texte", "Verzerrungsstärke des Texts",
+                               "Intensidad de distorsión del texto", "Сила искажения текста", "テキストの変形の強さ",
+                               "文本扭曲强度", "شدة تشويه النص", "Vervormingssterkte van de tekst"),
+    "Text effect value": ("Valeur de l'effet de texte", "Wert des Texteffekts", "Valor del efecto de texto",
+                          "Значение эффекта текста", "テキスト効果の値", "文本效果值", "قيمة تأثير النص",
+                          "Waarde van het teksteffect"),
+    "Text position": ("Position du texte", "Textposition", "Posición del texto", "Положение текста",
+                      "テキストの位置", "文本位置", "موضع النص", "Tekstpositie"),
+    "Text angle": ("Angle du texte", "Textwinkel", "Ángulo del texto", "Угол текста", "テキストの角度", "文本角度",
+                   "زاوية النص", "Teksthoek"),
+    "Text letter rotate": ("Rotation des lettres", "Buchstabendrehung", "Rotación de las letras", "Поворот букв",
+                           "文字の回転", "字母旋转", "تدوير الحروف", "Letterrotatie"),
+    "Loop Time Setup": ("Nombre de répétitions", "Wiederholungen einstellen", "Número de repeticiones",
+                        "Число повторов", "繰り返し回数の設定", "循环次数设置", "عدد مرات التكرار",
+                        "Aantal herhalingen"),
+    "Loop Time(0 is always):": ("Répétitions (0 : sans fin) :", "Wiederholungen (0 = endlos):",
+                                "Repeticiones (0 = siempre):", "Число повторов (0 — бесконечно):",
+                                "繰り返し回数（0 は無限）:", "循环次数（0 表示一直循环）：",
+                                "عدد مرات التكرار (0 = دائمًا):", "Herhalingen (0 = altijd):"),
+    "Are you sure delete all keyframes?": ("Voulez-vous vraiment supprimer toutes les images clés ?",
+                                           "Sollen wirklich alle Schlüsselbilder entfernt werden?",
+                                           "¿Seguro que desea quitar todos los fotogramas clave?",
+                                           "Удалить все ключевые кадры?", "すべてのキーフレームを削除しますか?",
+                                           "确定要删除所有关键帧吗？", "هل تريد بالتأكيد حذف كل الإطارات المفتاحية؟",
+                                           "Weet u zeker dat u alle sleutelbeelden wilt verwijderen?"),
+    "Set Keyframe Value": ("Régler la valeur de l'image clé", "Schlüsselbildwert einstellen",
+                           "Ajustar el valor del fotograma clave", "Задать значение ключевого кадра",
+                           "キーフレームの値を設定", "设置关键帧值", "ضبط قيمة الإطار المفتاحي",
+                           "Sleutelbeeldwaarde instellen"),
+    "Copy Keyframe": ("Copier l'image clé", "Schlüsselbild kopieren", "Copiar fotograma clave",
+                      "Копировать ключевой кадр", "キーフレームをコピー", "复制关键帧", "نسخ الإطار المفتاحي",
+                      "Sleutelbeeld kopiëren"),
+    "Paste Keyframe": ("Coller dans l'image clé", "In Schlüsselbild einfügen", "Pegar en el fotograma clave",
+                       "Вставить в ключевой кадр", "キーフレームに貼り付け", "粘贴关键帧", "لصق في الإطار المفتاحي",
+                       "In sleutelbeeld plakken"),
+    "Camera properties": ("Propriétés de la caméra", "Kameraeigenschaften", "Propiedades de la cámara",
+                          "Свойства камеры", "カメラのプロパティ", "相机属性", "خصائص الكاميرا",
+                          "Camera-eigenschappen"),
+    "Light properties": ("Propriétés de la lumière", "Lichteigenschaften", "Propiedades de la luz", "Свойства света",
+                         "ライトのプロパティ", "灯光属性", "خصائص الضوء", "Lichteigenschappen"),
+    "Scene properties": ("Propriétés de la scène", "Szeneneigenschaften", "Propiedades de la escena",
+                         "Свойства сцены", "シーンのプロパティ", "场景属性", "خصائص المشهد", "Scène-eigenschappen"),
     # Render view: starting OGRE's GL
     "3D graphics could not be started, so the program cannot run.\nIt needs an X server (or XWayland) with "
     "OpenGL.\n\n%1": (
@@ -1364,6 +1423,13 @@ TABLE = {
         "يحتاج إلى خادم X (أو XWayland) مع OpenGL.\n\n%1",
         "De 3D-graphics konden niet worden gestart, dus het programma kan niet werken.\n"
         "Het heeft een X-server (of XWayland) met OpenGL nodig.\n\n%1"),
+    # Property panel: lights and background
+    "Video Selector": ("Choix de la vidéo", "Video auswählen", "Selector de vídeo", "Выбор видео", "動画の選択",
+                       "选择视频", "اختيار الفيديو", "Video kiezen"),
+    "Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)": tuple(
+        w + " (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)"
+        for w in ("Fichiers vidéo", "Videodateien", "Archivos de vídeo", "Видеофайлы", "動画ファイル", "视频文件",
+                  "ملفات الفيديو", "Videobestanden")),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])

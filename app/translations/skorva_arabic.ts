@@ -104,6 +104,74 @@
             <translation>هل تريد تحجيم الحركة؟</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>الزاوية</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>لون</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>لون الانعكاس</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>الموضع</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>الدوران</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>تحجيم</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>ألفا</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>لون تعبئة الشكل</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>لون حافة الشكل</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>شدة تشويه الشكل</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>لون تعبئة النص</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>لون حافة النص</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>شدة تشويه النص</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>قيمة تأثير النص</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>موضع النص</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>زاوية النص</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>تدوير الحروف</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>ضبط إطار الكاميرا المفتاحي</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>ضبط إطار المشهد المفتاحي</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>عدد مرات التكرار</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>عدد مرات التكرار (0 = دائمًا):</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>هل تريد بالتأكيد حذف كل الإطارات المفتاحية؟</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>ضبط قيمة الإطار المفتاحي</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>نسخ الإطار المفتاحي</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>لصق في الإطار المفتاحي</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>خصائص الكاميرا</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>الموضع</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>الدوران</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Do you want to replace them?</source>
         <message>
             <source>Save Image Sequence</source>
             <translation>حفظ تسلسل الصور</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>خصائص الضوء</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>الزاوية X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>الزاوية Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>لون</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>لون الانعكاس</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>خصائص المشهد</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>الموضع</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>الدوران</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>تحجيم</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>تعذّر حفظ الملف %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>لون</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>تدرج</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>صورة</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>صندوق السماء</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ديناميكي</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>الإضاءة 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>تدرج</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>صورة</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>صندوق السماء</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ديناميكي</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>لا شيء</translation>
         </message>
@@ -1289,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>عام</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>لون الخلفية</translation>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>صورة الخلفية</translation>
+            <source>Image</source>
+            <translation>صورة</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>صور (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>صندوق السماء</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ديناميكي</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>اختيار صورة الخلفية</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>اختيار الفيديو</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>ملفات الفيديو (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -104,6 +104,74 @@
             <translation>Soll die Animation gestreckt werden?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>Winkel</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Glanzfarbe</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Drehung</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Skalierung</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alpha</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>Füllfarbe der Form</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>Fasenfarbe der Form</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>Verzerrungsstärke der Form</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>Füllfarbe des Texts</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>Fasenfarbe des Texts</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>Verzerrungsstärke des Texts</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>Wert des Texteffekts</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>Textposition</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>Textwinkel</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>Buchstabendrehung</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>Kamera-Schlüsselbild einstellen</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>Szenen-Schlüsselbild einstellen</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>Wiederholungen einstellen</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>Wiederholungen (0 = endlos):</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>Sollen wirklich alle Schlüsselbilder entfernt werden?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>Schlüsselbildwert einstellen</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>Schlüsselbild kopieren</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>In Schlüsselbild einfügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>Kameraeigenschaften</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Drehung</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Möchten Sie sie ersetzen?</translation>
         <message>
             <source>Save Image Sequence</source>
             <translation>Bildsequenz speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>Lichteigenschaften</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Winkel X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Winkel Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Glanzfarbe</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>Szeneneigenschaften</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Drehung</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Skalierung</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <source>The file %1 could not be saved.</source>
             <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Licht 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Keine</translation>
         </message>
@@ -1289,16 +1438,36 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Allgemein</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Hintergrundfarbe</translation>
+            <source>Gradient</source>
+            <translation>Verlauf</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Hintergrundbild</translation>
+            <source>Image</source>
+            <translation>Bild</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Hintergrundbild auswählen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Video auswählen</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Videodateien (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

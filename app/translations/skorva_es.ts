@@ -104,6 +104,74 @@
             <translation>¿Desea escalar la animación?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>Ángulo</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Color especular</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alfa</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>Color de relleno de la forma</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>Color del bisel de la forma</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>Intensidad de distorsión de la forma</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>Color de relleno del texto</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>Color del bisel del texto</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>Intensidad de distorsión del texto</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>Valor del efecto de texto</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>Posición del texto</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>Ángulo del texto</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>Rotación de las letras</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>Ajustar el fotograma clave de la cámara</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>Ajustar el fotograma clave de la escena</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>Número de repeticiones</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>Repeticiones (0 = siempre):</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>¿Seguro que desea quitar todos los fotogramas clave?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>Ajustar el valor del fotograma clave</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>Copiar fotograma clave</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>Pegar en el fotograma clave</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>Propiedades de la cámara</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Do you want to replace them?</source>
         <message>
             <source>Save Image Sequence</source>
             <translation>Guardar secuencia de imágenes</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>Propiedades de la luz</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Ángulo X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Ángulo Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Color especular</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>Propiedades de la escena</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posición</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotación</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>No se pudo guardar el archivo %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Degradado</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Imagen</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinámico</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>Luz 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Degradado</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Imagen</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dinámico</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Ninguno</translation>
         </message>
@@ -1289,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>Común</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Color de fondo</translation>
+            <source>Gradient</source>
+            <translation>Degradado</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Imagen de fondo</translation>
+            <source>Image</source>
+            <translation>Imagen</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dinámico</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Selector de imagen de fondo</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Selector de vídeo</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Archivos de vídeo (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

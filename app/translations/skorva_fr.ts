@@ -104,6 +104,74 @@
             <translation>Voulez-vous étirer l'animation ?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Couleur spéculaire</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Échelle</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alpha</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>Couleur de remplissage de la forme</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>Couleur du biseau de la forme</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>Intensité de déformation de la forme</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>Couleur de remplissage du texte</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>Couleur du biseau du texte</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>Intensité de déformation du texte</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>Valeur de l'effet de texte</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>Position du texte</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>Angle du texte</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>Rotation des lettres</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>Régler l'image clé de la caméra</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>Régler l'image clé de la scène</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>Nombre de répétitions</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>Répétitions (0 : sans fin) :</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les images clés ?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>Régler la valeur de l'image clé</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>Copier l'image clé</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>Coller dans l'image clé</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>Propriétés de la caméra</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotation</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Voulez-vous les remplacer ?</translation>
         <message>
             <source>Save Image Sequence</source>
             <translation>Enregistrer la séquence d'images</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>Propriétés de la lumière</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Angle X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Angle Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Couleur spéculaire</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>Propriétés de la scène</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Échelle</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <source>The file %1 could not be saved.</source>
             <translation>Impossible d'enregistrer le fichier %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Dégradé</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamique</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Lumière 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Dégradé</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamique</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Aucun</translation>
         </message>
@@ -1289,16 +1438,36 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Commun</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Couleur d'arrière-plan</translation>
+            <source>Gradient</source>
+            <translation>Dégradé</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Image d'arrière-plan</translation>
+            <source>Image</source>
+            <translation>Image</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Choix de l'image d'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Choix de la vidéo</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Fichiers vidéo (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

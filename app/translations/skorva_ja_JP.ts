@@ -104,6 +104,74 @@
             <translation>アニメーションを伸縮しますか?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>角度</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>鏡面反射色</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>拡大縮小</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>アルファ</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>図形の塗りつぶしの色</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>図形の面取りの色</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>図形の変形の強さ</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>テキストの塗りつぶしの色</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>テキストの面取りの色</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>テキストの変形の強さ</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>テキスト効果の値</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>テキストの位置</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>テキストの角度</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>文字の回転</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>カメラのキーフレームを設定</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>シーンのキーフレームを設定</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>繰り返し回数の設定</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>繰り返し回数（0 は無限）:</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>すべてのキーフレームを削除しますか?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>キーフレームの値を設定</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>キーフレームをコピー</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>キーフレームに貼り付け</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>カメラのプロパティ</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>回転</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Do you want to replace them?</source>
         <message>
             <source>Save Image Sequence</source>
             <translation>連番画像の保存</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>ライトのプロパティ</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>角度 X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>角度 Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>鏡面反射色</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>シーンのプロパティ</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>拡大縮小</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>ファイル %1 を保存できませんでした。</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>色</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>グラデーション</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>画像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>スカイボックス</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ダイナミック</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>ライト 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>グラデーション</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>画像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>スカイボックス</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>ダイナミック</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>なし</translation>
         </message>
@@ -1289,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>共通</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景色</translation>
+            <source>Gradient</source>
+            <translation>グラデーション</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>背景画像</translation>
+            <source>Image</source>
+            <translation>画像</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>画像 (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>スカイボックス</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>ダイナミック</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>背景画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>動画の選択</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>動画ファイル (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

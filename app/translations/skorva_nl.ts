@@ -104,6 +104,74 @@
             <translation>Wilt u de animatie schalen?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>Hoek</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Glanskleur</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Positie</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotatie</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Schalen</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alfa</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>Vulkleur van de vorm</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>Afschuiningskleur van de vorm</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>Vervormingssterkte van de vorm</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>Vulkleur van de tekst</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>Afschuiningskleur van de tekst</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>Vervormingssterkte van de tekst</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>Waarde van het teksteffect</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>Tekstpositie</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>Teksthoek</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>Letterrotatie</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>Camerasleutelbeeld instellen</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>Scènesleutelbeeld instellen</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>Aantal herhalingen</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>Herhalingen (0 = altijd):</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>Weet u zeker dat u alle sleutelbeelden wilt verwijderen?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>Sleutelbeeldwaarde instellen</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>Sleutelbeeld kopiëren</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>In sleutelbeeld plakken</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>Camera-eigenschappen</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Positie</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotatie</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Wilt u ze vervangen?</translation>
         <message>
             <source>Save Image Sequence</source>
             <translation>Afbeeldingenreeks opslaan</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>Lichteigenschappen</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Hoek X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Hoek Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Glanskleur</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>Scène-eigenschappen</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Positie</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Rotatie</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Schalen</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <source>The file %1 could not be saved.</source>
             <translation>Het bestand %1 kon niet worden opgeslagen.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Kleur</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Verloop</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Afbeelding</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Licht 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Verloop</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Afbeelding</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Skybox</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Dynamisch</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Geen</translation>
         </message>
@@ -1289,16 +1438,36 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Algemeen</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Achtergrondkleur</translation>
+            <source>Gradient</source>
+            <translation>Verloop</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Achtergrondafbeelding</translation>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>Skybox</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Dynamisch</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Achtergrondafbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Video kiezen</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Videobestanden (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -104,6 +104,74 @@
             <translation>Масштабировать анимацию?</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>Угол</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Цвет блика</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Положение</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Поворот</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Масштаб</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Альфа</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>Цвет заливки фигуры</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>Цвет фаски фигуры</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>Сила искажения фигуры</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>Цвет заливки текста</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>Цвет фаски текста</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>Сила искажения текста</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>Значение эффекта текста</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>Положение текста</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>Угол текста</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>Поворот букв</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>Задать ключевой кадр камеры</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>Задать ключевой кадр сцены</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>Число повторов</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>Число повторов (0 — бесконечно):</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>Удалить все ключевые кадры?</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>Задать значение ключевого кадра</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>Копировать ключевой кадр</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>Вставить в ключевой кадр</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>Свойства камеры</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Положение</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Поворот</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Do you want to replace them?</source>
         <message>
             <source>Save Image Sequence</source>
             <translation>Сохранить серию изображений</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>Свойства света</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>Угол X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>Угол Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>Цвет блика</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>Свойства сцены</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Положение</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>Поворот</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Масштаб</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>Не удалось сохранить файл %1.</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>Цвет</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>Градиент</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Изображение</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Скайбокс</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Динамический</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>Свет 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>Градиент</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>Изображение</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>Скайбокс</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>Динамический</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Нет</translation>
         </message>
@@ -1289,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>Общие</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>Цвет фона</translation>
+            <source>Gradient</source>
+            <translation>Градиент</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>Фоновое изображение</translation>
+            <source>Image</source>
+            <translation>Изображение</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>Скайбокс</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>Динамический</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>Выбор фонового изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>Выбор видео</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>Видеофайлы (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

@@ -104,6 +104,74 @@
             <translation>是否缩放动画？</translation>
         </message>
         <message>
+            <source>Angle</source>
+            <translation>角度</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>高光颜色</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>缩放</translation>
+        </message>
+        <message>
+            <source>Alpha</source>
+            <translation>Alpha</translation>
+        </message>
+        <message>
+            <source>Shape fill color</source>
+            <translation>形状填充颜色</translation>
+        </message>
+        <message>
+            <source>Shape bevel color</source>
+            <translation>形状倒角颜色</translation>
+        </message>
+        <message>
+            <source>Shape distort intensity</source>
+            <translation>形状扭曲强度</translation>
+        </message>
+        <message>
+            <source>Text fill color</source>
+            <translation>文本填充颜色</translation>
+        </message>
+        <message>
+            <source>Text bevel color</source>
+            <translation>文本倒角颜色</translation>
+        </message>
+        <message>
+            <source>Text distort intensity</source>
+            <translation>文本扭曲强度</translation>
+        </message>
+        <message>
+            <source>Text effect value</source>
+            <translation>文本效果值</translation>
+        </message>
+        <message>
+            <source>Text position</source>
+            <translation>文本位置</translation>
+        </message>
+        <message>
+            <source>Text angle</source>
+            <translation>文本角度</translation>
+        </message>
+        <message>
+            <source>Text letter rotate</source>
+            <translation>字母旋转</translation>
+        </message>
+        <message>
             <source>Set camera keyframe value</source>
             <translation>设置相机关键帧</translation>
         </message>
@@ -114,6 +182,61 @@
         <message>
             <source>Set scene keyframe value</source>
             <translation>设置场景关键帧</translation>
+        </message>
+        <message>
+            <source>Loop Time Setup</source>
+            <translation>循环次数设置</translation>
+        </message>
+        <message>
+            <source>Loop Time(0 is always):</source>
+            <translation>循环次数（0 表示一直循环）：</translation>
+        </message>
+        <message>
+            <source>Are you sure delete all keyframes?</source>
+            <translation>确定要删除所有关键帧吗？</translation>
+        </message>
+        <message>
+            <source>Set Keyframe Value</source>
+            <translation>设置关键帧值</translation>
+        </message>
+        <message>
+            <source>Copy Keyframe</source>
+            <translation>复制关键帧</translation>
+        </message>
+        <message>
+            <source>Paste Keyframe</source>
+            <translation>粘贴关键帧</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxCameraProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Camera properties</source>
+            <translation>相机属性</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>旋转</translation>
         </message>
     </context>
     <context>
@@ -293,6 +416,68 @@ Do you want to replace them?</source>
         <message>
             <source>Save Image Sequence</source>
             <translation>保存图像序列</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxLightProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Light properties</source>
+            <translation>灯光属性</translation>
+        </message>
+        <message>
+            <source>Angle X</source>
+            <translation>角度 X</translation>
+        </message>
+        <message>
+            <source>Angle Y</source>
+            <translation>角度 Y</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>Specular color</source>
+            <translation>高光颜色</translation>
+        </message>
+    </context>
+    <context>
+        <name>HoxSceneProperty</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Scene properties</source>
+            <translation>场景属性</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>Z</source>
+            <translation>Z</translation>
+        </message>
+        <message>
+            <source>Rotation</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>缩放</translation>
         </message>
     </context>
     <context>
@@ -889,26 +1074,6 @@ Do you want to remove it from the recent file list?</source>
             <source>The file %1 could not be saved.</source>
             <translation>无法保存文件 %1。</translation>
         </message>
-        <message>
-            <source>Color</source>
-            <translation>颜色</translation>
-        </message>
-        <message>
-            <source>Gradient</source>
-            <translation>渐变</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>图像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>天空盒</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>动态</translation>
-        </message>
     </context>
     <context>
         <name>TovraProperty</name>
@@ -1189,22 +1354,6 @@ Do you want to remove it from the recent file list?</source>
             <translation>灯光 3</translation>
         </message>
         <message>
-            <source>Gradient</source>
-            <translation>渐变</translation>
-        </message>
-        <message>
-            <source>Image</source>
-            <translation>图像</translation>
-        </message>
-        <message>
-            <source>SkyBox</source>
-            <translation>天空盒</translation>
-        </message>
-        <message>
-            <source>Dynamic</source>
-            <translation>动态</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>无</translation>
         </message>
@@ -1289,16 +1438,36 @@ Do you want to remove it from the recent file list?</source>
             <translation>通用</translation>
         </message>
         <message>
-            <source>Background Color</source>
-            <translation>背景颜色</translation>
+            <source>Gradient</source>
+            <translation>渐变</translation>
         </message>
         <message>
-            <source>Background Image</source>
-            <translation>背景图像</translation>
+            <source>Image</source>
+            <translation>图像</translation>
         </message>
         <message>
-            <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>图像 (*.png *.jpg *.jpeg *.bmp)</translation>
+            <source>SkyBox</source>
+            <translation>天空盒</translation>
+        </message>
+        <message>
+            <source>Dynamic</source>
+            <translation>动态</translation>
+        </message>
+        <message>
+            <source>Background Image Selector</source>
+            <translation>选择背景图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Selector</source>
+            <translation>选择视频</translation>
+        </message>
+        <message>
+            <source>Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</source>
+            <translation>视频文件 (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)</translation>
         </message>
     </context>
 </TS>

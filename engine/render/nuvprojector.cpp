@@ -11,8 +11,13 @@ double NuvProjector::documentAspect(const NuvPresentation* doc)
     if (!doc)
         return 0;
     const QSize px = doc->getRenderSize();
-    const double pixelAspect = NuvRenderSize::parse(doc->m_attribute->attrValue("size", "")).pixelAspect;
-    return px.height() > 0 ? px.width() * (pixelAspect > 0 ? pixelAspect : 1.0) / px.height() : 0;
+    return px.height() > 0 ? px.width() * pixelAspect(doc) / px.height() : 0;
+}
+
+double NuvProjector::pixelAspect(const NuvPresentation* doc)
+{
+    const double aspect = doc ? NuvRenderSize::parse(doc->m_attribute->attrValue("size", "")).pixelAspect : 1;
+    return aspect > 0 && std::isfinite(aspect) ? aspect : 1;
 }
 
 QRect NuvProjector::frameInArea(const QSize& area, double aspect)
@@ -28,10 +33,11 @@ QRect NuvProjector::frameInArea(const QSize& area, double aspect)
     return QRect(0, (area.height() - h) / 2, area.width(), h);
 }
 
-void NuvProjector::setup(const QSize& area, double aspect, double fovyRadians)
+void NuvProjector::setup(const QSize& area, double aspect, double fovyRadians, double pixelAspect)
 {
     m_area = area;
-    m_frame = frameInArea(area, aspect);
+    m_pixelAspect = pixelAspect > 0 && std::isfinite(pixelAspect) ? pixelAspect : 1;
+    m_frame = frameInArea(area, aspect / m_pixelAspect);
     const double half = std::tan(fovyRadians / 2);
     m_f = half > 0 ? (m_frame.height() / 2.0) / half : 1;
     // The frame's own centre, so that the frame shows the same picture
@@ -42,7 +48,7 @@ void NuvProjector::setup(const QSize& area, double aspect, double fovyRadians)
 
 Ogre::Vector3 NuvProjector::rayThrough(const QPointF& pixel) const
 {
-    return Ogre::Vector3(Ogre::Real((pixel.x() - m_cx) / m_f), Ogre::Real(-(pixel.y() - m_cy) / m_f), -1);
+    return Ogre::Vector3(Ogre::Real((pixel.x() - m_cx) * m_pixelAspect / m_f), Ogre::Real(-(pixel.y() - m_cy) / m_f), -1);
 }
 
 Ogre::Matrix4 NuvProjector::projection(const QRect& tile, double nearDistance, double farDistance) const
@@ -53,7 +59,7 @@ Ogre::Matrix4 NuvProjector::projection(const QRect& tile, double nearDistance, d
     const double a = 2 * (m_cx - tile.x()) / w - 1;
     const double b = 1 - 2 * (m_cy - tile.y()) / h;
     const double n = nearDistance, f = farDistance;
-    return Ogre::Matrix4(Ogre::Real(2 * m_f / w), 0, Ogre::Real(-a), 0,         //
+    return Ogre::Matrix4(Ogre::Real(2 * m_f / m_pixelAspect / w), 0, Ogre::Real(-a), 0, //
                          0, Ogre::Real(2 * m_f / h), Ogre::Real(-b), 0,         //
                          0, 0, Ogre::Real(-(f + n) / (f - n)), Ogre::Real(-2 * f * n / (f - n)), //
                          0, 0, -1, 0);

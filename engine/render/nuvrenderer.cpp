@@ -92,8 +92,11 @@ void NuvRenderer::prepare()
     Ogre::Camera* camera = m_pWidget->getCamera();
     m_view = camera->getViewMatrix();
     m_cameraPos = m_view.inverse().getTrans();
-    m_projector.setup(m_area, NuvProjector::documentAspect(m_pWidget->m_pPresentation),
-                      camera->getFOVy().valueRadians());
+    // Off screen the area is in the document's render pixels, which need not
+    // be square; on screen it is in the widget's square pixels.
+    const NuvPresentation* doc = m_pWidget->m_pPresentation;
+    const double pixelAspect = m_pWidget->isRenderToTexture() ? NuvProjector::pixelAspect(doc) : 1;
+    m_projector.setup(m_area, NuvProjector::documentAspect(doc), camera->getFOVy().valueRadians(), pixelAspect);
     NuvSlide* slide = currentSlide();
     m_fTime = slide ? slide->m_fCurPos : 0;
 }

@@ -151,7 +151,8 @@ QRect QOgreGLWidget::documentFrame(QSize* area) const
         // The margins are even, so a supersampled area keeps the frame where
         // the renderer's own centring puts it; a sliver of a view must not ask
         // for a huge render, so the widening stops at kMaxAreaSide.
-        const double viewAspect = double(view.width()) / view.height();
+        // In render pixels, which are the document's pixel aspect wide.
+        const double viewAspect = double(view.width()) / view.height() / NuvProjector::pixelAspect(m_pPresentation);
         const auto margin = [](double wanted, int extent) {
             const double most = qMax(0, kMaxAreaSide - extent);
             return int(std::lround(qBound(0.0, wanted - extent, most) / 2)) * 2;
@@ -179,7 +180,8 @@ void QOgreGLWidget::getExportSize(QRect& r, bool whole)
         r = QRect(QPoint(0, 0), tile.size());
         return;
     }
-    r = NuvProjector::frameInArea(areaSize(), NuvProjector::documentAspect(m_pPresentation)).translated(-tile.topLeft());
+    const double renderAspect = NuvProjector::documentAspect(m_pPresentation) / NuvProjector::pixelAspect(m_pPresentation);
+    r = NuvProjector::frameInArea(areaSize(), renderAspect).translated(-tile.topLeft());
 }
 
 void QOgreGLWidget::renderToTexture(bool on, int w, int h, int tileX, int tileY, int cols, int rows)

@@ -53,6 +53,9 @@ icon add_light "$TARGET" -draw 'circle 11,15 11,10' -stroke white -strokewidth 2
     -stroke none "${PLUS[@]}"
 icon add_scene "$TARGET" -draw 'polygon 4,11 10,6 19,6 19,17 13,22 4,22' -fill "$TARGET" \
     -draw 'polygon 6,12 10,9 17,9 13,12' "${PLUS[@]}"
+# Reset of the key panels' values: an arrow turning back.
+icon reset "$TOOL" -fill none -stroke white -strokewidth 3 -draw 'arc 7,7 25,25 30,290' \
+    -fill white -stroke none -draw 'polygon 17,3 17,13 25,8'
 icon export "$TOOL" -fill none -stroke white -strokewidth 2 -draw 'polyline 12,8 6,8 6,25 24,25 24,19' \
     -fill white -stroke none -draw 'polygon 17,5 27,5 27,15' -stroke white -strokewidth 3 -draw 'line 14,18 25,7'
 

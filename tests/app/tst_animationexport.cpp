@@ -1,12 +1,15 @@
 #include "nuvtestenv.h"
 
 #include "hoxanimator.h"
+#include "hoxcameraproperty.h"
 #include "hoxexportanimation.h"
 #include "ui_hoxanimator.h"
+#include "ui_hoxcameraproperty.h"
 #include "tovramain.h"
 #include "ui_hoxexportanimation.h"
 
 #include "nuvattribute.h"
+#include "nuvkeyframe.h"
 #include "nuvexportvideo.h"
 #include "nuvmanipulator.h"
 #include "nuvpaths.h"
@@ -82,6 +85,12 @@ QString keyedDocument()
         .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"), node);
 }
 
+// A red text standing still at the origin; only the camera will move.
+QString stillDocument()
+{
+    return QString(keyedDocument()).remove(QRegularExpression("<keyframe [^>]*/>"));
+}
+
 // The middle of the red pixels' columns.
 double redCentreX(const QImage& frame)
 {
@@ -131,6 +140,7 @@ private slots:
     void cleanup();
     void frameTimesFollowTheTicks();
     void keyFramesMoveFramesAndTimeline();
+    void cameraKeysFromTheTimelineMoveFrames();
     void exportSizes_data();
     void exportSizes();
     void realVideoAndGif_data();
@@ -235,6 +245,42 @@ void TestAnimationExport::keyFramesMoveFramesAndTimeline()
         xs << redCentreX(QImage(path(QString("keyed%1.png").arg(i, 6, 10, QChar('0')))));
     QVERIFY2(xs[0] > 0 && xs[0] < xs[1] - 20 && xs[1] < xs[2] - 20, qPrintable(QString("%1 %2 %3").arg(xs[0]).arg(xs[1]).arg(xs[2])));
     QVERIFY(xs[2] > 220);
+}
+
+void TestAnimationExport::cameraKeysFromTheTimelineMoveFrames()
+{
+    open(stillDocument(), QSize(320, 180));
+    // Two camera keys made as a user makes them: Set Key at 0 s and at 1 s,
+    // the camera moved in its panel each time.
+    HoxAnimator timeline(nullptr);
+    timeline.setPresentation(m_window->m_pPresentation);
+    timeline.ui->cmb_aniType->setCurrentIndex(1);
+    for (const auto& [time, x] : {std::pair<const char*, double>{"00:00.000", -30}, {"00:01.000", 30}}) {
+        timeline.ui->edCurPos->setText(time);
+        timeline.ui->btn_SetKey->click();
+        timeline.m_pCameraProperty->ui->ed_PosX->setValue(x);
+        timeline.m_pCameraProperty->hide();
+    }
+    const QVector<NuvKeyFrame*>& keys = m_window->m_pPresentation->currentSlide()->m_keyFrameLists[0];
+    QCOMPARE(keys.size(), 2);
+
+    g_choice.file = path("camera.png");
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QCOMPARE(m_window->m_nFrameCount, 10);
+    // Frames at 0.3, 0.7 and 1 s by their stamps: the camera moves right, so
+    // the still text moves left, to the second key's view at the end.
+    QList<double> xs;
+    for (int i : {1, 5, 10}) {
+        const QImage frame(path(QString("camera%1.png").arg(i, 6, 10, QChar('0'))));
+        QVERIFY(!frame.isNull());
+        const int expected = i == 1 ? 300 : i == 5 ? 700 : 1000;
+        QVERIFY2(qAbs(stampedMilliseconds(frame) - expected) <= 1, qPrintable(QString::number(stampedMilliseconds(frame))));
+        xs << redCentreX(frame);
+    }
+    QVERIFY2(xs[0] > xs[1] + 20 && xs[1] > xs[2] + 20 && xs[2] > 0,
+             qPrintable(QString("%1 %2 %3").arg(xs[0]).arg(xs[1]).arg(xs[2])));
+    QVERIFY(xs[2] < 160); // left of the middle: the camera stands right of the text
 }
 
 void TestAnimationExport::exportSizes_data()

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtesttimeline.h"
 
 #include "hoxanimator.h"
 #include "hoxexportanimation.h"
@@ -19,7 +20,6 @@
 
 #include <QMouseEvent>
 #include <QSettings>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -172,14 +172,7 @@ void TestHoxAnimator::init()
 {
     g_scaleAnswer = "No";
     NuvPrompt::setHandler(answer);
-    // The panel in a window of its own, as a host would place it.
-    m_host = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(m_host.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_panel = new HoxAnimator(m_host.get());
-    layout->addWidget(m_panel);
-    m_host->resize(1177, 103);
-    m_host->show();
+    m_host = nuvtest::hostTimeline(m_panel);
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     NuvPrompt::clearLog();
 }
@@ -201,10 +194,7 @@ void TestHoxAnimator::cleanupTestCase()
 
 void TestHoxAnimator::open(const QString& xml)
 {
-    QMap<QString, QString> none;
-    QString text = xml;
-    m_window->newPrePresentation(none, text);
-    m_panel->setPresentation(m_window->m_pPresentation);
+    nuvtest::openInTimeline(*m_window, *m_panel, xml);
 }
 
 void TestHoxAnimator::setRulerWidth(int width)

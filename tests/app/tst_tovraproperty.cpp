@@ -270,7 +270,8 @@ void TestTovraProperty::ranges_data()
     QTest::newRow("pulse size") << "ed_animate_pulsesize" << 0.0 << 300.0 << 110.0 << "%";
     QTest::newRow("letter delay") << "ed_animatebyletterdelay" << 0.0 << 100.0 << 10.0 << "%";
     QTest::newRow("animation length") << "ed_animate_len" << 0.0 << 99.99 << 0.0 << "";
-    QTest::newRow("light angle") << "edLight3Y" << 0.0 << 360.0 << 0.0 << "";
+    // The Light page shows the document's lights: light 3 stands at 90 degrees.
+    QTest::newRow("light angle") << "edLight3Y" << 0.0 << 360.0 << 90.0 << "";
 }
 
 // The ranges the handlers rely on: negative letter angles are not clamped,

@@ -424,10 +424,16 @@ void TestManipulator::lightDragTurnsLight()
 
     QSignalSpy changed(v.m(), &NuvManipulator::lightChange);
     const float angleX = light->m_fAngleX, angleY = light->m_fAngleY;
+    // A click on the handle turns nothing and leaves the document unmodified.
+    v.mouse(QEvent::MouseButtonPress, gizmo, Qt::LeftButton);
+    v.mouse(QEvent::MouseButtonRelease, gizmo, Qt::NoButton);
+    QVERIFY(!v.doc.m_bModified);
     v.drag(gizmo, gizmo + QPoint(20, 10));
     QVERIFY(changed.count() >= 2);
     QCOMPARE(light->m_fAngleX, angleX + 10);
     QCOMPARE(light->m_fAngleY, angleY + 5);
+    // The turned light is saved with the document, so the document counts as changed.
+    QVERIFY(v.doc.m_bModified);
     // No node was touched.
     QVERIFY(v.m()->m_selNodes.isEmpty());
 }

@@ -188,6 +188,7 @@ private slots:
     void exportSize();
     void exportFrameMatchesRender_data();
     void exportFrameMatchesRender();
+    void exportUsesDocumentPixelAspect();
     void badTextureRequestsUseScreen_data();
     void badTextureRequestsUseScreen();
     void grabCopiesLastFrame();
@@ -675,8 +676,12 @@ void TestRender::exportSize_data()
                                          << QRect(0, 0, 2276, 1280) << QRect(778, 0, 720, 1280);
     QTest::newRow("sliver of a view") << QSize(1600, 10) << hd << QSize() << QRect(0, 0, 16384, 720)
                                       << QRect(7552, 0, 1280, 720);
+    // Render pixels twice as wide as tall: 640 x 480 of them show at the
+    // view's own 8:3, so nothing widens the frame.
     QTest::newRow("wide pixels") << QSize(800, 300) << "size='640:480:Pixel:72:Pixel/Inch:2'" << QSize()
-                                 << QRect(0, 0, 1280, 480) << QRect(320, 0, 640, 480);
+                                 << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+    QTest::newRow("wide pixels, wider view") << QSize(1600, 300) << "size='640:480:Pixel:72:Pixel/Inch:2'" << QSize()
+                                             << QRect(0, 0, 1280, 480) << QRect(320, 0, 640, 480);
     QTest::newRow("texture") << QSize(640, 360) << hd << QSize(1000, 1000) << QRect(0, 0, 1000, 1000)
                              << QRect(0, 218, 1000, 563);
     QTest::newRow("texture without document") << QSize(640, 360) << "" << QSize(300, 200) << QRect(0, 0, 300, 200)
@@ -714,10 +719,13 @@ void TestRender::exportFrameMatchesRender_data()
     QTest::addColumn<QSize>("view");
     QTest::addColumn<QSize>("document");
     QTest::addColumn<int>("factor");
-    QTest::newRow("wide view") << QSize(900, 360) << QSize(320, 180) << 1;
-    QTest::newRow("odd widening, supersampled") << QSize(903, 360) << QSize(321, 181) << 3;
-    QTest::newRow("tall view, supersampled") << QSize(400, 700) << QSize(320, 180) << 2;
-    QTest::newRow("same aspect") << QSize(640, 360) << QSize(320, 180) << 4;
+    QTest::addColumn<double>("pixelAspect");
+    QTest::newRow("wide view") << QSize(900, 360) << QSize(320, 180) << 1 << 1.0;
+    QTest::newRow("odd widening, supersampled") << QSize(903, 360) << QSize(321, 181) << 3 << 1.0;
+    QTest::newRow("tall view, supersampled") << QSize(400, 700) << QSize(320, 180) << 2 << 1.0;
+    QTest::newRow("same aspect") << QSize(640, 360) << QSize(320, 180) << 4 << 1.0;
+    QTest::newRow("wide pixels") << QSize(900, 360) << QSize(320, 180) << 1 << 2.0;
+    QTest::newRow("narrow pixels, tall view") << QSize(400, 700) << QSize(300, 180) << 2 << 0.9;
 }
 
 // An export renders the area (times the supersampling factor) and cuts out
@@ -728,7 +736,9 @@ void TestRender::exportFrameMatchesRender()
     QFETCH(QSize, view);
     QFETCH(QSize, document);
     QFETCH(int, factor);
-    const QString size = QString("size='%1:%2:Pixel:72:Pixel/Inch:1'").arg(document.width()).arg(document.height());
+    QFETCH(double, pixelAspect);
+    const QString size =
+        QString("size='%1:%2:Pixel:72:Pixel/Inch:%3'").arg(document.width()).arg(document.height()).arg(pixelAspect);
     Scene s(documentXml(QString(), kWhiteBackground, size));
     s.view.resize(view);
     s.view.show();
@@ -752,6 +762,40 @@ void TestRender::exportFrameMatchesRender()
         QVERIFY(whole.pixel(corner - QPoint(1, 0)) != stamp);
     if (corner.y() > 0)
         QVERIFY(whole.pixel(corner - QPoint(0, 1)) != stamp);
+}
+
+// Render pixels of a document whose pixels are not square are that much
+// wider (or narrower) than tall: a ball shows as round on screen and as an
+// ellipse of the pixel aspect in the exported frame, at the same place.
+void TestRender::exportUsesDocumentPixelAspect()
+{
+    const QString ball = "<node nodeid='2' type='basenode' width='40' height='40' depth='40'>"
+                         "<shapeelement shapetype='sphere' fillcolor='1,0,0'/></node>";
+    Scene s(documentXml(ball, kWhiteBackground, "size='200:200:Pixel:72:Pixel/Inch:2'"));
+    s.view.resize(900, 360);
+    s.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QRect area, frame;
+    s.view.getExportSize(area, true);
+    s.view.getExportSize(frame, false);
+    QCOMPARE(frame.size(), QSize(200, 200));
+    s.view.renderToTexture(true, area.width(), area.height(), 0, 0, 1, 1);
+    s.view.repaint();
+    QImage whole(area.size(), QImage::Format_ARGB32);
+    s.view.grabThumbnail(&whole, true);
+    s.view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    const Census exported = census(whole.copy(frame), [](QRgb p) { return !isWhite(p); });
+    // The ball stands 40 of the frame's 100 units high, centred.
+    QVERIFY2(std::abs(exported.box.height() - 80) <= 3, qPrintable(QString::number(exported.box.height())));
+    QVERIFY2(std::abs(exported.box.width() - 40) <= 3, qPrintable(QString::number(exported.box.width())));
+    // (The default camera looks a little downwards.)
+    QVERIFY2(std::abs(exported.box.center().x() - 100) <= 2 && std::abs(exported.box.center().y() - 100) <= 4,
+             qPrintable(QString("centre %1,%2").arg(exported.box.center().x()).arg(exported.box.center().y())));
+
+    // On screen the same ball is round.
+    const Census shown = census(s.render(900, 360), [](QRgb p) { return !isWhite(p); });
+    QVERIFY2(std::abs(shown.box.width() - shown.box.height()) <= 3,
+             qPrintable(QString("%1 x %2").arg(shown.box.width()).arg(shown.box.height())));
 }
 
 void TestRender::badTextureRequestsUseScreen_data()

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 // Canvases near the reader's memory cap take long to map under the
 // sanitizers; the unit tests cover the cap, the fuzzer the chunk parsing.
-// Inputs whose header and frame count ask for more than 4 MB are skipped.
+// Inputs whose header and frame count ask for more than 16 MB are skipped;
+// that still lets in frames with rows wide enough to be inflated in parts.
 static bool hugeCanvas(const unsigned char* data, size_t size)
 {
     if (size < 24)
@@ -35,7 +36,7 @@ static bool hugeCanvas(const unsigned char* data, size_t size)
     const unsigned char* actl = static_cast<const unsigned char*>(memmem(data, size, "acTL", 4));
     if (actl && size_t(actl - data) + 8 <= size)
         frames = be32(size_t(actl - data) + 4) + 1;
-    return be32(16) * be32(20) * frames > (uint64_t(1) << 20);
+    return be32(16) * be32(20) * frames > (uint64_t(1) << 22);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -226,6 +227,161 @@ QByteArray makeAnimation(const Format& f, bool keyed, bool defaultImage, quint32
     return png.end().bytes;
 }
 
+// The reference for the composition test: every frame drawn pixel by pixel
+// onto a plain canvas, exactly as the animated-PNG rules say, with none of
+// the reader's shortcuts.
+struct RefFrame
+{
+    int x, y, w, h, dispose, blend;
+    std::vector<int> samples;
+};
+
+struct RefPixels
+{
+    Bytes rgba, index;
+};
+
+// What a sample shows: RGBA at 8 bits and, for grey and palette images,
+// the value of the index canvas.
+struct Shown
+{
+    int r, g, b, a, index;
+};
+
+struct RefImage
+{
+    Format format;
+    bool keyed;
+    int key;                           // the colour key's raw sample
+    std::vector<std::array<int, 4>> palette; // RGBA of each entry
+
+    Shown shown(const std::vector<int>& s, size_t pixel) const
+    {
+        const size_t at = pixel * size_t(format.channels());
+        auto eight = [&](int c, bool alpha) { return eightBit(format, s[at + size_t(c)], alpha); };
+        switch (format.type) {
+        case 0: {
+            const int g = eight(0, false);
+            return {g, g, g, keyed && s[at] == key ? 0 : 255, g};
+        }
+        case 2: {
+            const bool clear = keyed && s[at] == key && s[at + 1] == key && s[at + 2] == key;
+            return {eight(0, false), eight(1, false), eight(2, false), clear ? 0 : 255, 0};
+        }
+        case 3: {
+            const auto& e = palette[size_t(s[at])];
+            return {e[0], e[1], e[2], keyed ? e[3] : 255, s[at]};
+        }
+        case 4:
+            return {eight(0, false), eight(0, false), eight(0, false), eight(1, true), 0};
+        default:
+            return {eight(0, false), eight(1, false), eight(2, false), eight(3, true), 0};
+        }
+    }
+
+    // The index value a disposed area takes, or -1 when there is none.
+    int clearIndex() const
+    {
+        if (format.type == 3 && keyed)
+            for (size_t i = 0; i < palette.size(); ++i)
+                if (palette[i][3] == 0)
+                    return int(i);
+        return format.type == 0 && keyed ? eightBit(format, key, false) : -1;
+    }
+};
+
+// Frames composed one after another; sets keepOriginal as the reader's
+// index canvas should.
+std::vector<RefPixels> referenceComposite(const RefImage& img, std::vector<RefFrame> frames, int cw, int ch,
+                                          bool* keepOriginal)
+{
+    const bool hasIndex = img.format.type == 0 || img.format.type == 3;
+    const bool hasAlpha = img.format.type == 4 || img.format.type == 6 || img.keyed;
+    RefPixels canvas {Bytes(size_t(cw) * ch * 4, 0), Bytes(size_t(cw) * ch, 0)};
+    std::vector<RefPixels> out;
+    *keepOriginal = true;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        RefFrame& f = frames[k];
+        if (k == 0) {
+            f.blend = 0;
+            f.dispose = f.dispose == 2 ? 1 : f.dispose;
+        }
+        if (!hasAlpha)
+            f.blend = 0;
+        const RefPixels before = canvas;
+        for (int y = 0; y < f.h; ++y)
+            for (int x = 0; x < f.w; ++x) {
+                const Shown s = img.shown(f.samples, size_t(y * f.w + x));
+                const size_t at = size_t(f.y + y) * cw + f.x + x;
+                unsigned char* d = canvas.rgba.data() + at * 4;
+                if (f.blend == 1 && s.a == 0)
+                    continue;
+                if (f.blend == 0 || s.a == 255 || d[3] == 0) {
+                    d[0] = quint8(s.r), d[1] = quint8(s.g), d[2] = quint8(s.b), d[3] = quint8(s.a);
+                } else {
+                    const int da = d[3], u = 65025 - (255 - da) * (255 - s.a);
+                    const int src[3] = {s.r, s.g, s.b};
+                    for (int c = 0; c < 3; ++c)
+                        d[c] = quint8((255 * s.a * src[c] + da * (255 - s.a) * d[c]) / u);
+                    d[3] = quint8(u / 255);
+                    if (img.format.type == 3)
+                        *keepOriginal = false;
+                }
+                canvas.index[at] = quint8(s.index);
+            }
+        out.push_back(canvas);
+        if (k + 1 == frames.size())
+            break;
+        if (f.dispose == 2)
+            canvas = before;
+        if (f.dispose != 1)
+            continue;
+        const int clearIndex = img.clearIndex();
+        if (hasIndex && clearIndex < 0)
+            *keepOriginal = false;
+        for (int y = f.y; y < f.y + f.h; ++y)
+            for (int x = f.x; x < f.x + f.w; ++x) {
+                const size_t at = size_t(y) * cw + x;
+                std::fill_n(canvas.rgba.begin() + std::ptrdiff_t(at * 4), 4, 0);
+                if (hasIndex && clearIndex >= 0)
+                    canvas.index[at] = quint8(clearIndex);
+            }
+    }
+    return out;
+}
+
+// Samples in runs of 1 to 9 pixels of one kind, so that rows hold stretches
+// of invisible, opaque and translucent pixels (or of the key colour) as
+// well as single ones; translucent alphas take any value.
+std::vector<int> runSamples(const RefImage& img, int w, int h, QRandomGenerator& rng)
+{
+    const Format& f = img.format;
+    std::vector<int> s;
+    int kind = 0, left = 0;
+    for (int i = 0; i < w * h; ++i) {
+        if (left-- == 0) {
+            kind = int(rng.bounded(3));
+            left = int(rng.bounded(9));
+        }
+        if (f.type == 3) {
+            // Entry i has alpha 0, 255 or a translucent one by i % 3.
+            const int entries = int(img.palette.size()) / 3;
+            s.push_back(int(rng.bounded(entries)) * 3 + (img.keyed ? kind : 0));
+            continue;
+        }
+        for (int c = 0; c < f.channels(); ++c) {
+            const bool alpha = (f.type == 4 && c == 1) || (f.type == 6 && c == 3);
+            int v = int(rng.bounded(f.maxSample() + 1));
+            if (alpha)
+                v = kind == 0 ? 0 : kind == 1 ? f.maxSample() : 1 + int(rng.bounded(f.maxSample() - 1));
+            else if (img.keyed && kind == 0)
+                v = img.key;
+            s.push_back(v);
+        }
+    }
+    return s;
+}
+
 // A small valid animation, the base of the malformed variants.
 PngFile validStart(int frames = 2)
 {
@@ -309,6 +465,8 @@ private slots:
     void initTestCase();
     void composedFramesMatchFfmpeg_data();
     void composedFramesMatchFfmpeg();
+    void framesMatchReferenceComposite_data();
+    void framesMatchReferenceComposite();
     void ffmpegAnimation_data();
     void ffmpegAnimation();
     void plainPngIsOneFrame_data();
@@ -394,6 +552,132 @@ void TestApngReader::composedFramesMatchFfmpeg()
             QCOMPARE(int(type == 3 ? e[2] : l.index[i]), int(p[2]));
         }
     }
+}
+
+void TestApngReader::framesMatchReferenceComposite_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<bool>("defaultImage");
+    QTest::addColumn<int>("widen"); // the canvas and the frames widened this many times
+    QTest::newRow("rgba 8") << 6 << 8 << false << false << 1;
+    QTest::newRow("rgba 16") << 6 << 16 << false << false << 1;
+    QTest::newRow("grey alpha 8") << 4 << 8 << false << false << 1;
+    QTest::newRow("grey alpha 16") << 4 << 16 << false << false << 1;
+    QTest::newRow("palette 8 tRNS") << 3 << 8 << true << false << 1;
+    QTest::newRow("palette 2 tRNS") << 3 << 2 << true << false << 1;
+    QTest::newRow("palette 8 opaque") << 3 << 8 << false << false << 1;
+    QTest::newRow("grey 8 key") << 0 << 8 << true << false << 1;
+    QTest::newRow("grey 1 key") << 0 << 1 << true << false << 1;
+    QTest::newRow("grey 16 opaque") << 0 << 16 << false << false << 1;
+    QTest::newRow("rgb 8 key") << 2 << 8 << true << false << 1;
+    QTest::newRow("rgb 16 key") << 2 << 16 << true << false << 1;
+    QTest::newRow("rgb 8 opaque") << 2 << 8 << false << false << 1;
+    QTest::newRow("rgba 8 after a default image") << 6 << 8 << false << true << 1;
+    QTest::newRow("palette after a default image") << 3 << 8 << true << true << 1;
+    // Rows of over 30 kB: the reader inflates each frame in several parts,
+    // and the row filters reach across from one part to the next.
+    QTest::newRow("rgba 8 wide rows") << 6 << 8 << false << false << 300;
+    QTest::newRow("rgb 16 key wide rows") << 2 << 16 << true << false << 150;
+}
+
+// Every dispose and blend operation, on the whole canvas and on areas that
+// touch its edges or lie inside it, with runs of invisible, opaque and
+// translucent pixels: the frames must equal a plain per-pixel composite
+// byte for byte, index canvas included.
+void TestApngReader::framesMatchReferenceComposite()
+{
+    QFETCH(int, type);
+    QFETCH(int, depth);
+    QFETCH(bool, keyed);
+    QFETCH(bool, defaultImage);
+    QFETCH(int, widen);
+    const int cw = 37, ch = 23; // rows that are no multiple of four pixels
+    RefFrame areas[] = {
+        {0, 0, cw, ch, 0, 0, {}},        // the first frame: drawn whole
+        {3, 2, 20, 11, 0, 1, {}},        // over, kept
+        {0, 0, cw, ch, 0, 1, {}},        // over the whole canvas
+        {10, 5, 27, 18, 1, 1, {}},       // over, reaching the right and bottom edges, then cleared
+        {5, 4, 9, 7, 2, 0, {}},          // replaces an area, then undone
+        {1, 1, 30, 20, 2, 1, {}},        // over, undone to the same canvas as the frame before
+        {0, 0, cw, ch, 1, 0, {}},        // replaces the whole canvas, then all cleared
+        {20, 10, 17, 13, 0, 1, {}},      // over a cleared canvas
+        {0, 12, cw, 11, 2, 1, {}},       // the lower half, undone
+        {0, 0, 1, 1, 0, 1, {}},          // a single pixel
+        {0, 0, cw, ch, 0, 0, {}},
+    };
+    for (RefFrame& a : areas) {
+        a.x *= widen;
+        a.w *= widen;
+    }
+    const Format format{type, depth};
+    QRandomGenerator rng(quint32(type * 1000 + depth * 10 + keyed));
+    RefImage img{format, keyed, std::min(2, format.maxSample()), {}};
+    if (type == 3) {
+        for (int i = 0; i < std::min(1 << depth, 240) / 3 * 3; ++i) {
+            const int alpha = i % 3 == 0 ? 0 : i % 3 == 1 ? 255 : 1 + int(rng.bounded(254));
+            img.palette.push_back({int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256)), alpha});
+        }
+    }
+
+    PngFile png;
+    png.header(cw * widen, ch, depth, type).animation(int(std::size(areas)), 0);
+    if (type == 3) {
+        QByteArray plte, trns;
+        for (const auto& e : img.palette) {
+            plte += char(e[0]) + QByteArray(1, char(e[1])) + char(e[2]);
+            trns += char(e[3]);
+        }
+        png.chunk("PLTE", plte);
+        if (keyed)
+            png.chunk("tRNS", trns);
+    } else if (keyed) {
+        png.chunk("tRNS", type == 0 ? be16(quint16(img.key)) : be16(quint16(img.key)).repeated(3));
+    }
+    if (defaultImage)
+        png.chunk("IDAT", deflate(packRows(runSamples(img, cw * widen, ch, rng), cw * widen, ch, format.channels(), depth)));
+    std::vector<RefFrame> frames;
+    int seq = 0;
+    for (const RefFrame& a : areas) {
+        RefFrame f = a;
+        f.samples = runSamples(img, f.w, f.h, rng);
+        png.control(seq++, f.w, f.h, f.x, f.y, 1, 10, f.dispose, f.blend);
+        const QByteArray z = deflate(packRows(f.samples, f.w, f.h, format.channels(), depth));
+        if (frames.empty() && !defaultImage)
+            png.chunk("IDAT", z);
+        else
+            png.frameData(seq++, z);
+        frames.push_back(f);
+    }
+    Loaded l;
+    load(l, fixture(QString("composite_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'), png.end().bytes));
+    QCOMPARE(l.result, 0);
+    QCOMPARE(l.frames, int(frames.size()));
+
+    bool keepOriginal = true;
+    const std::vector<RefPixels> expected = referenceComposite(img, frames, cw * widen, ch, &keepOriginal);
+    const size_t pixels = size_t(cw) * widen * ch;
+    const bool hasIndex = type == 0 || type == 3;
+    for (size_t k = 0; k < expected.size(); ++k) {
+        const unsigned char* rgba = l.rgba + k * pixels * 4;
+        const unsigned char* index = l.index + k * pixels;
+        for (size_t i = 0; i < pixels; ++i) {
+            const QByteArray got(reinterpret_cast<const char*>(rgba + i * 4), 4);
+            const QByteArray want(reinterpret_cast<const char*>(expected[k].rgba.data() + i * 4), 4);
+            if (got != want || (hasIndex && index[i] != expected[k].index[i]))
+                QFAIL(qPrintable(QString("frame %1, pixel %2,%3: RGBA %4 index %5, expected %6 index %7")
+                                     .arg(k)
+                                     .arg(i % size_t(cw * widen))
+                                     .arg(i / size_t(cw * widen))
+                                     .arg(QString(got.toHex()))
+                                     .arg(index[i])
+                                     .arg(QString(want.toHex()))
+                                     .arg(expected[k].index[i])));
+        }
+    }
+    if (hasIndex)
+        QCOMPARE(bool(l.st.keep_original), keepOriginal);
 }
 
 // Files from an independent APNG encoder (ffmpeg picks its own dispose and
