@@ -50,6 +50,11 @@ void setCappedIndex(QComboBox* combo, int index)
     combo->setCurrentIndex(qMin(index, combo->count() - 1));
 }
 
+NuvElement* textOf(NuvNode* node)
+{
+    return node ? node->getNuvElement("text") : nullptr;
+}
+
 // The node's "type", empty when it has none.
 QString nodeKind(NuvNode* node)
 {
@@ -184,8 +189,7 @@ void TovraProperty::on_refreshTextPosAndAngle()
 {
     RefreshGuard guard(m_bRefreshing);
     Ui_TovraProperty& ui = *m_pUi;
-    NuvNode* current = currentNode();
-    NuvElement* text = current ? current->getNuvElement("text") : nullptr;
+    NuvElement* text = textOf(currentNode());
     ui.groupBox_2->setEnabled(text != nullptr);
     ui.groupBox_3->setEnabled(text != nullptr);
     if (!text)
@@ -205,8 +209,7 @@ void TovraProperty::on_refreshTextPosAndAngle()
 void TovraProperty::on_refreshTextEffect()
 {
     RefreshGuard guard(m_bRefreshing);
-    NuvNode* current = currentNode();
-    NuvElement* text = current ? current->getNuvElement("text") : nullptr;
+    NuvElement* text = textOf(currentNode());
     m_pUi->groupBox_4->setEnabled(text != nullptr);
     if (!text)
         return;
@@ -229,8 +232,7 @@ void TovraProperty::on_refreshWindingType()
 void TovraProperty::on_refreshAnimateByLetter()
 {
     RefreshGuard guard(m_bRefreshing);
-    NuvNode* current = currentNode();
-    NuvElement* text = current ? current->getNuvElement("text") : nullptr;
+    NuvElement* text = textOf(currentNode());
     m_pUi->group_animateitem->setEnabled(text != nullptr);
     if (!text)
         return;
