@@ -123,11 +123,13 @@ void TovraProperty::on_refreshNode()
     else if (ui.rad_textbevel->isChecked())
         on_rad_textbevel_clicked();
 
-    // A group has no colours or bevel of its own.
+    // A group has no colours or bevel of its own. The pages themselves are
+    // disabled, not their tabs: a disabled current tab would send the user
+    // to another page each time the selection is empty for a moment.
     NuvNode* current = currentNode();
     const bool styled = current && nodeKind(current) != "groupnode";
-    ui.toolBox->setTabEnabled(ui.toolBox->indexOf(ui.tabColor), styled);
-    ui.toolBox->setTabEnabled(ui.toolBox->indexOf(ui.tabBevel), styled);
+    ui.tabColor->setEnabled(styled);
+    ui.tabBevel->setEnabled(styled);
     m_bRefreshing = false;
 }
 
@@ -168,9 +170,15 @@ void TovraProperty::on_refreshDistort()
 {
     RefreshGuard guard(m_bRefreshing);
     Ui_TovraProperty& ui = *m_pUi;
-    const QMap<QString, QString>& attrs = ui.rad_shapedistort->isChecked() ? m_shapeAttrs : m_textAttrs;
-    QString distort;
-    const bool shown = !selectedNodes().isEmpty() && singleValue(attrs.value("distort"), distort);
+    const bool shapePart = ui.rad_shapedistort->isChecked();
+    const QMap<QString, QString>& attrs = shapePart ? m_shapeAttrs : m_textAttrs;
+    // Nodes that never were distorted store no "distort": they agree on none.
+    bool hasPart = false;
+    for (NuvNode* node : selectedNodes())
+        hasPart |= node && node->getNuvElement(shapePart ? "shape" : "text");
+    const QString stored = attrs.value("distort");
+    QString distort = "0";
+    const bool shown = hasPart && (stored.isEmpty() || singleValue(stored, distort));
     ui.groupBox->setEnabled(shown);
     if (!shown)
         return;

@@ -198,14 +198,16 @@ void TestPropertySync::pagesFollowSelection_data()
     QTest::addColumn<bool>("text");     // text position, rotation, effect, by letter
     QTest::addColumn<bool>("winding");  // a base node is current
     QTest::addColumn<QString>("shapeRows");
-    QTest::newRow("nothing") << QList<int>() << false << false << false << false << "";
-    QTest::newRow("text on plate") << QList<int>{2} << true << true << true << true << "Rect Properties";
+    QTest::addColumn<bool>("distortion"); // a selected node has a shape
+    QTest::newRow("nothing") << QList<int>() << false << false << false << false << "" << false;
+    QTest::newRow("text on plate") << QList<int>{2} << true << true << true << true << "Rect Properties" << true;
     QTest::newRow("two, ellipse current") << QList<int>{2, 3} << true << false << false << true
-                                          << "Ellipse Properties";
-    QTest::newRow("group current") << QList<int>{2, 4} << false << false << false << false << "";
-    QTest::newRow("group before a shape") << QList<int>{4, 8} << true << false << false << true << "Rect Properties";
-    QTest::newRow("no type") << QList<int>{6} << true << true << false << false << "";
-    QTest::newRow("no elements") << QList<int>{9} << true << true << false << false << "";
+                                          << "Ellipse Properties" << true;
+    QTest::newRow("group current") << QList<int>{2, 4} << false << false << false << false << "" << true;
+    QTest::newRow("group before a shape") << QList<int>{4, 8} << true << false << false << true << "Rect Properties"
+                                          << true;
+    QTest::newRow("no type") << QList<int>{6} << true << true << false << false << "" << true;
+    QTest::newRow("no elements") << QList<int>{9} << true << true << false << false << "" << false;
 }
 
 // Pages and groups are enabled for what the selection has: a group has no
@@ -217,20 +219,24 @@ void TestPropertySync::pagesFollowSelection()
     QFETCH(bool, styled);
     QFETCH(bool, one);
     QFETCH(bool, text);
-    f.select(selection);
+    // The user looks at the Color page and stays on it.
     auto* pages = f.widget<QTabWidget>("toolBox");
-    QCOMPARE(pages->isTabEnabled(pages->indexOf(f.widget<QWidget>("tabColor"))), styled);
-    QCOMPARE(pages->isTabEnabled(pages->indexOf(f.widget<QWidget>("tabBevel"))), styled);
+    pages->setCurrentWidget(f.widget<QWidget>("tabColor"));
+    f.select(selection);
+    QCOMPARE(pages->currentWidget(), f.widget<QWidget>("tabColor"));
     QCOMPARE(f.widget<QWidget>("tabColor")->isEnabled(), styled);
+    QCOMPARE(f.widget<QWidget>("tabBevel")->isEnabled(), styled);
     QCOMPARE(f.widget<NuvEffectSetup>("widget_effect2")->isEnabled(), one);
     QCOMPARE(f.panel().m_pReflectionPopup->isEnabled(), one);
     for (const char* group : {"groupBox_2", "groupBox_3", "groupBox_4", "group_animateitem"})
         QVERIFY2(f.widget<QGroupBox>(group)->isEnabled() == text, group);
     QTEST(f.widget<QGroupBox>("group_winding")->isEnabled(), "winding");
     QTEST(shapePropertyTitle(f.widget<QPropertyDialog>("wnd_shapeproperty")), "shapeRows");
-    // The pages stay usable: the Color page shows for a shape after a group.
+    QTEST(f.widget<QGroupBox>("groupBox")->isEnabled(), "distortion");
+    // The Color page is usable again for a shape after a group.
     f.select({8});
-    QVERIFY(pages->isTabEnabled(pages->indexOf(f.widget<QWidget>("tabColor"))));
+    QVERIFY(f.widget<QWidget>("tabColor")->isEnabled());
+    pages->setCurrentIndex(0);
 }
 
 void TestPropertySync::bevelAndShapeTypeBySingleValue_data()
@@ -320,11 +326,13 @@ void TestPropertySync::distortionShown_data()
     QTest::newRow("banner") << "7" << true << 7 << 100 << 100;
     QTest::newRow("past the list") << "40" << true << 11 << 100 << 100;
     QTest::newRow("negative") << "-2" << true << 0 << 100 << 100;
+    QTest::newRow("never distorted") << "<none>" << true << 0 << 100 << 100;
     QTest::newRow("differing") << "" << false << 1 << 200 << 150;
 }
 
-// The distortion group shows the shared type; the sector's intensity may
-// reach 200; a type past the list shows its last entry.
+// The distortion group shows the shared type, none where no node stores one;
+// the sector's intensity may reach 200; a type past the list shows its last
+// entry.
 void TestPropertySync::distortionShown()
 {
     QFETCH(QString, distort);
@@ -335,6 +343,8 @@ void TestPropertySync::distortionShown()
     if (distort.isEmpty()) {
         f.node(2)->m_pShape->m_pAttribute->setAttrValue("distort", "5");
         selection << 2;
+    } else if (distort == "<none>") {
+        f.node(3)->m_pShape->m_pAttribute->removeAttr("distort");
     } else {
         f.node(3)->m_pShape->m_pAttribute->setAttrValue("distort", distort);
     }
