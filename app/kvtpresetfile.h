@@ -3,9 +3,12 @@
 #include <QMap>
 #include <QString>
 
+class NuvNode;
+
 // A shape style, text style or object template file: the compressed frame
 // around one XML element whose payload is an attribute ("style" or "node")
-// and whose "icon" child holds a Base64 JPEG picture.
+// and whose "icon" child holds a Base64 JPEG picture. The kind of a file is
+// the name of its root element: "shapestyle", "textstyle" or "nodetemplate".
 class KvtPresetFile
 {
 public:
@@ -13,13 +16,23 @@ public:
     QMap<QString, QString> attributes;
     QImage icon;
 
+    // False when the file cannot be opened, is not in the compressed frame
+    // or does not hold well-formed XML. A missing payload or picture is no
+    // error: the attribute reads as "" and the icon is null.
     bool read(const QString& path);
     // Writes through a temporary file; false when anything failed.
     bool write(const QString& path) const;
     QString attribute(const QString& key) const { return attributes.value(key); }
 
-    // The icon of a library file: the source part of a grabbed view, scaled
-    // to the icon's height and centred on white (the sides may be cut off),
-    // with a white frame.
+    // Makes this a file of the given kind holding the node's style or whole
+    // definition; false for an unknown kind or a node without the element
+    // a style is taken from.
+    bool takePayload(NuvNode* node, const QString& kind);
+
+    // The icon of a file of that kind from a picture of the whole view: a
+    // style shows all of it, a template its middle half unless fullSize.
+    static QImage libraryIcon(const QString& kind, const QImage& view, bool fullSize);
+    // The source part of a grabbed view, scaled to the icon's height and
+    // centred on white (the sides may be cut off), with a white frame.
     static QImage iconFromView(const QImage& view, const QSize& size, const QRect& source);
 };

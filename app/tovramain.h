@@ -161,7 +161,7 @@ private:
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
     void saveLibraryFile(const QString& rootName, bool fullSize);
-    QImage grabLibraryIcon(const QSize& size, bool centreHalf, bool redraw);
+    QImage grabLibraryView(bool redraw);
     void runPackageDialog();
     bool restoreLayout(QIODevice& file);
     void copyViewToClipboard();

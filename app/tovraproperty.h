@@ -264,6 +264,9 @@ private:
     QIcon getIconName(const QString& category);
     QString getTransName(const QString& category);
     void fillPresetList(QListWidget* list, const QString& pattern);
+    bool applyStylePreset(QListWidgetItem* item, const QStringList& keptKeys);
+    void insertTemplate(NuvPresentation* presentation, const QString& xml);
+    void replaceByTemplate(NuvPresentation* presentation, NuvNode* node, const QString& xml);
 
     // Lights and background
     QVector<int> GetCurSelVecs(QTableWidget* table);

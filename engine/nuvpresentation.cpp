@@ -5,6 +5,7 @@
 #include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
+#include "nuvmediasize.h"
 #include "nuvnode.h"
 #include "nuvrendersize.h"
 #include "nuvshapeelement.h"
@@ -271,7 +272,8 @@ NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXm
     NuvSlide* slide = currentSlide();
     if (!slide)
         return nullptr;
-    NuvNode* node = slide->addNode(nodeXml, nullptr, styleXml, false);
+    // Media without a size of their own take their picture's.
+    NuvNode* node = slide->addNode(withMediaSize(nodeXml, getRenderSize(), m_szFile), nullptr, styleXml, false);
     if (!node)
         return nullptr;
     m_pHistory->recordAdd(slide, node);

@@ -180,12 +180,7 @@ QPainterPath ring(const Box& b, const NuvAttribute* a)
 
 QPainterPath polygonPoints(const QString& text)
 {
-    QPolygonF poly;
-    for (const QString& pt : text.split(';', Qt::SkipEmptyParts)) {
-        const QStringList xy = pt.split(',');
-        if (xy.size() == 2)
-            poly << QPointF(xy[0].toDouble(), xy[1].toDouble());
-    }
+    const QPolygonF poly = NuvShapeElement::parsePolygon(text);
     QPainterPath path;
     if (poly.size() >= 3)
         path.addPolygon(poly), path.closeSubpath();
@@ -198,6 +193,22 @@ QPainterPath customPolygons(const NuvAttribute* a)
     path.setFillRule(Qt::OddEvenFill);
     for (int i = 0; a->hasAttr(QString("polygon%1").arg(i)); ++i)
         path.addPath(polygonPoints(a->attrValue(QString("polygon%1").arg(i), "")));
+    return path;
+}
+
+// A revolving solid seen from the front: its profile beside the axis and
+// the profile's mirror image across it.
+QPainterPath revolvedProfile(const NuvAttribute* a)
+{
+    QPolygonF profile = NuvShapeElement::parsePolygon(a->attrValue("polygon0", ""));
+    for (QPointF& p : profile)
+        p.setX(std::abs(p.x()));
+    QPainterPath path;
+    if (profile.size() < 3)
+        return path;
+    path.addPolygon(profile);
+    path.closeSubpath();
+    path = path.united(QTransform::fromScale(-1, 1).map(path));
     return path;
 }
 
@@ -324,9 +335,12 @@ bool NuvShapeElement::getElementPath(NuvAttribute* attr, QPainterPath& out)
         path = fitToBox(glyphPath(attr), b);
     } else if (type == "svg") {
         path = fitToBox(svgPath(attr), b);
-    } else if (type == "custom" || type == "custom1") {
-        path = fitToBox(customPolygons(attr), b);
+    } else if (type == "custom") {
+        // Designed points have y up; fitting turns y-down drawings over.
+        path = fitToBox(QTransform::fromScale(1, -1).map(customPolygons(attr)), b);
         path.setFillRule(Qt::OddEvenFill);
+    } else if (type == "custom1") {
+        path = fitToBox(QTransform::fromScale(1, -1).map(revolvedProfile(attr)), b);
     } else {
         path.addRect(b.rect());
     }
@@ -345,4 +359,23 @@ double NuvShapeElement::ringHoleShare(const NuvAttribute* a)
 {
     const double tube = qBound(0.01, a->attrValue("radius", 0.2), 1.0);
     return (1 - tube) / (1 + tube);
+}
+
+QPolygonF NuvShapeElement::parsePolygon(const QString& text)
+{
+    QPolygonF poly;
+    for (const QString& pt : text.split(';', Qt::SkipEmptyParts)) {
+        const QStringList xy = pt.split(',');
+        bool okX = false, okY = false;
+        const double x = xy.size() == 2 ? xy[0].toDouble(&okX) : 0, y = xy.size() == 2 ? xy[1].toDouble(&okY) : 0;
+        if (okX && okY && std::isfinite(x) && std::isfinite(y))
+            poly << QPointF(x, y);
+    }
+    return poly;
+}
+
+bool NuvShapeElement::isSolidType(const QString& type)
+{
+    static const QStringList types = {"cube", "roundcube", "sphere", "cylinder", "cone", "tour"};
+    return types.contains(type);
 }

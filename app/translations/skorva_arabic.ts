@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>لون النص</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>لون الحد</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>شطف النص</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>تحويل</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>لون التعبئة</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>لون الشطف</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>الحافة المشطوفة</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>الشكل</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>الخصائص</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>ترتيب</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>انعكاس</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>الخلفية</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>محاذاة أفقية</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>محاذاة رأسية</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>محاذاة العمق</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>الحجم نفسه</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>الموضع نفسه</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>الدوران نفسه</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>التحجيم نفسه</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>توزيع على دائرة</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>توزيع أفقي</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>توزيع رأسي</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>توزيع في العمق</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>إعادة تعيين الموضع</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>إعادة تعيين الدوران</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>إعادة تعيين التحجيم</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>تغيير حجم الكائن وموضعه ودورانه وتحجيمه</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>تعبئة الشكل</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون تعبئة الشكل وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>جانب الشكل</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون جانب الشكل وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>التأثيرات</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>تغيير نوع شطف الشكل وارتفاعه واستدارته</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>نوع الشكل</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>تغيير نوع الشكل، مثل المستطيل والدائرة…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>تغيير خصائص الشكل، مثل عدد أضلاع المضلع…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>تغيير نوع شطف النص ثلاثي الأبعاد وارتفاعه واستدارته</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>لون الحد الخارجي</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون حد النص وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون النص وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>تغيير انعكاس الكائن</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>تغيير الخلفية: لون، تدرج، صورة، سماء، خامة متحركة أو فيديو</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>ترتيب الكائنات: الحجم والموضع والدوران والتحجيم…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>ثنائي/ثلاثي</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>المزيد</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>الخط</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>اختيار الخط</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>حجم الخط</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>تغيير حجم الخط</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>غامق</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>التحويل إلى خط أثقل (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>مائل</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>التحويل إلى خط مائل (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>ظل</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>إضافة ظل إلى النص ثنائي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>نسبة عرض الخط</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>تغيير نسبة عرض الأحرف</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>نوع النص</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>تبديل نوع النص بين ثنائي وثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>سمات أخرى</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>تغيير سمات أخرى للنص</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>يرجى تحديد كائن في نافذة العرض!</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>تحديد</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>وضع تحديد الكائنات</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>إضافة نص</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>إضافة كائن نصي</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>إضافة مستطيل</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>إضافة كائن مستطيل</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>إضافة مستطيل مستدير</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>إضافة كائن مستطيل مستدير</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>إضافة قطع ناقص</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>إضافة كائن قطع ناقص</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>إضافة نجمة</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>إضافة مضلع مقعر (نجمة)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>إضافة مضلع</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>إضافة كائن مضلع محدب</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>إضافة شكل رمز</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>إضافة شكل من حرف رمزي</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>إضافة شكل SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>إضافة شكل من مكتبة SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>إضافة شكل حر</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>إضافة شكل مرسوم نقطة بنقطة</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>استيراد SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>استيراد رسم SVG بحجمه</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>استيراد صورة</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>استيراد صورة أو GIF متحرك أو فيديو</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>استيراد نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>استيراد نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>إضافة قوس</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>إضافة كائن قوس</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>إضافة سهم</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>إضافة كائن سهم</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>إضافة مكعب</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>إضافة كائن مكعب</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>إضافة مكعب مستدير</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>إضافة كائن مكعب مستدير</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>إضافة كرة</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>إضافة كائن كرة</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>إضافة مخروط</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>إضافة كائن مخروط</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>إضافة أسطوانة</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>إضافة كائن أسطوانة</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>إضافة حلقة</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>إضافة كائن حلقة</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>إضافة جسيمات</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>إضافة نظام جسيمات</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>إضافة مجسم</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>إضافة مجسم دوراني</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>الشكل</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>نص</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>نص</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>شكل نصي</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>شكل SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>اختيار صورة</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>ملفات الصور (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>ملفات الفيديو (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>تعذّر تشغيل الفيديو %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>تعذّرت قراءة الصورة %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>هل يحتوي الفيديو على قناة ألفا؟</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>فيديو</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>اختيار ملف</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>ملفات SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>تعذّرت قراءة ملف SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>تعذّرت قراءة النموذج ثلاثي الأبعاد %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>ألعاب نارية</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>شمس</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>فضاء</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>لهب</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>دخان</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>دخان 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>مطر</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>ثلج</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>جسيمات</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>التلاشي</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>عام</translation>
+            <source>Frame</source>
+            <translation>إطار</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>أيقونة</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>يرجى تحديد كائن في نافذة العرض!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>هذا القالب فارغ أو تالف، لذا لم تتم إضافة أي شيء.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>هذا القالب فارغ أو تالف، لذا لم يتم استبدال الكائن المحدد.</translation>
         </message>
         <message>
             <source>Gradient</source>

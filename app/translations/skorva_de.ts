@@ -564,6 +564,185 @@ Möchten Sie sie ersetzen?</translation>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Textfarbe</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Konturfarbe</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Textfase</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Umformen</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Füllfarbe</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Fasenfarbe</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Fase</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Anordnen</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Spiegelung</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Hintergrund</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Horizontal ausrichten</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Vertikal ausrichten</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>In der Tiefe ausrichten</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Gleiche Größe</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Gleiche Position</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Gleiche Drehung</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Gleiche Skalierung</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Im Kreis verteilen</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Horizontal verteilen</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Vertikal verteilen</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>In der Tiefe verteilen</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Position zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Drehung zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Skalierung zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Größe, Position, Drehung und Skalierung des Objekts ändern</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Formfüllung</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation der Formfüllung ändern</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Formseite</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation der Formseite ändern</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Effekte</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Fasentyp, Fasenhöhe und Rundung der Form ändern</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Formtyp</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Formtyp ändern, etwa Rechteck oder Kreis …</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Formeigenschaften ändern, etwa die Kantenzahl des Vielecks …</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Fasentyp, Fasenhöhe und Rundung des 3D-Textes ändern</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Umrissfarbe</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation des Textumrisses ändern</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation des Textes ändern</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Spiegelung des Objekts ändern</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Hintergrund ändern: Farbe, Verlauf, Bild, Himmel, dynamische Textur oder Video</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Objekte anordnen: Größe, Position, Drehung, Skalierung …</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Möchten Sie sie ersetzen?</translation>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>F</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>K</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Schrift wählen</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Schriftgröße</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Schriftgröße ändern</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Fett</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Fettere Schrift verwenden (Strg+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Kursive Schrift verwenden (Strg+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>2D-Text mit Schatten versehen</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Schriftbreite</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Breite der Zeichen ändern</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Textart</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Textart wechseln: 2D oder 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Weitere Attribute</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Weitere Textattribute ändern</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Bitte wählen Sie im Ansichtsfenster ein Objekt aus!</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Möchten Sie sie ersetzen?</translation>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Objekte auswählen</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Text hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Fügt ein Textobjekt hinzu</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Rechteck hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Fügt ein Rechteck hinzu</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Abgerundetes Rechteck hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Fügt ein abgerundetes Rechteck hinzu</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Ellipse hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Fügt eine Ellipse hinzu</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Stern hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Fügt ein konkaves Vieleck (Stern) hinzu</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Vieleck hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Fügt ein konvexes Vieleck hinzu</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Symbolform hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Fügt eine Form aus einem Symbolzeichen hinzu</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>SVG-Form hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Fügt eine Form aus der SVG-Bibliothek hinzu</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Freihandform hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Fügt eine Punkt für Punkt gezeichnete Form hinzu</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>SVG importieren</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importiert eine SVG-Zeichnung in ihrer Größe</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Bild importieren</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importiert ein Bild, ein animiertes GIF oder ein Video</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-Modell importieren</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importiert ein 3D-Modell</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Bogen hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Fügt einen Bogen hinzu</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Pfeil hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Fügt einen Pfeil hinzu</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Würfel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Fügt einen Würfel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Abgerundeten Würfel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Fügt einen abgerundeten Würfel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Kugel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Fügt eine Kugel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Kegel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Fügt einen Kegel hinzu</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Zylinder hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Fügt einen Zylinder hinzu</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Ring hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Fügt einen Ring hinzu</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Partikel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Fügt ein Partikelsystem hinzu</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Drehkörper hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Fügt einen Drehkörper hinzu</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEXT</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Textform</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG-Form</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Bildauswahl</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Bilddateien (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Videodateien (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>Das Video %1 konnte nicht abgespielt werden.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>Hat das Video einen Alphakanal?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Datei auswählen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-Dateien (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Die SVG-Datei %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Das 3D-Modell %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-Modell</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Feuerwerk</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Sonne</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Weltraum</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Flammen</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Rauch</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Rauch 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Regen</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Schnee</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Partikel</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Blende</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Allgemein</translation>
+            <source>Frame</source>
+            <translation>Rahmen</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Symbol</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Bitte wählen Sie im Ansichtsfenster ein Objekt aus!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Diese Vorlage ist leer oder beschädigt, daher wurde nichts hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Diese Vorlage ist leer oder beschädigt, daher wurde das gewählte Objekt nicht ersetzt.</translation>
         </message>
         <message>
             <source>Gradient</source>

@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Color del texto</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Color del contorno</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Bisel del texto</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Transformar</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Color de relleno</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Color del bisel</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Bisel</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Organizar</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Reflexión</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Fondo</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Alinear horizontalmente</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Alinear verticalmente</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>Alinear en profundidad</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Mismo tamaño</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Misma posición</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Misma rotación</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Misma escala</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Distribuir en círculo</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Distribuir horizontalmente</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Distribuir verticalmente</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>Distribuir en profundidad</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Restablecer posición</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Restablecer rotación</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Restablecer escala</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Cambiar el tamaño, la posición, la rotación y la escala del objeto</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Relleno de la forma</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del relleno de la forma</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Lado de la forma</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del lado de la forma</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Efectos</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Cambiar el tipo, la altura y el redondeo del bisel de la forma</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Tipo de forma</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Cambiar el tipo de forma: rectángulo, círculo…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Cambiar las propiedades de la forma: lados del polígono…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Cambiar el tipo, la altura y el redondeo del bisel del texto 3D</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Color del contorno</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del contorno del texto</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del texto</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Cambiar el reflejo del objeto</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Cambiar el fondo: color, degradado, imagen, cielo, textura dinámica o vídeo</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Organizar objetos: tamaño, posición, rotación, escala…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>K</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Más</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Seleccionar fuente</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Tamaño de fuente</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Cambiar el tamaño de fuente</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Cambiar a una fuente más gruesa (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Cambiar a una fuente cursiva (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Sombra</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>Añadir sombra al texto 2D</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Proporción de la fuente</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Cambiar la proporción de los caracteres</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Tipo de texto</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Cambiar el tipo de texto, 2D o 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Más atributos</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Cambiar más atributos del texto</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Seleccione un objeto en la ventana de vista.</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Seleccionar</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Modo de selección de objetos</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Añadir texto</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Añade un objeto de texto</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Añadir rectángulo</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Añade un rectángulo</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Añadir rectángulo redondeado</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Añade un rectángulo redondeado</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Añadir elipse</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Añade una elipse</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Añadir estrella</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Añade un polígono cóncavo (estrella)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Añadir polígono</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Añade un polígono convexo</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Añadir forma de símbolo</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Añade una forma a partir de un carácter de símbolo</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>Añadir forma SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Añade una forma de la biblioteca SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Añadir forma libre</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Añade una forma dibujada punto a punto</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>Importar SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importa un dibujo SVG a su tamaño</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Importar imagen</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importa una imagen, un GIF animado o un vídeo</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importar modelo 3D</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importa un modelo 3D</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Añadir arco</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Añade un arco</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Añadir flecha</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Añade una flecha</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Añadir cubo</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Añade un cubo</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Añadir cubo redondeado</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Añade un cubo redondeado</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Añadir esfera</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Añade una esfera</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Añadir cono</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Añade un cono</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Añadir cilindro</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Añade un cilindro</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Añadir anillo</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Añade un anillo</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Añadir partículas</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Añade un sistema de partículas</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Añadir sólido</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Añade un sólido de revolución</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEXTO</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forma de texto</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Forma SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Selector de imagen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Archivos de imagen (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Archivos de vídeo (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>No se pudo reproducir el vídeo %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>No se pudo leer la imagen %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>¿El vídeo tiene canal alfa?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Seleccionar archivo</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Archivos SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>No se pudo leer el archivo SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>No se pudo leer el modelo 3D %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>Modelo 3D</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Fuegos artificiales</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Sol</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Espacio</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Llamas</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Humo</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Humo 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Lluvia</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Nieve</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Partículas</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>Fundido</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Común</translation>
+            <source>Frame</source>
+            <translation>Marco</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icono</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Seleccione un objeto en la ventana de vista.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Esta plantilla está vacía o dañada, así que no se ha añadido nada.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Esta plantilla está vacía o dañada, así que el objeto seleccionado no se ha sustituido.</translation>
         </message>
         <message>
             <source>Gradient</source>

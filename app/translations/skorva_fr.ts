@@ -564,6 +564,185 @@ Voulez-vous les remplacer ?</translation>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Couleur du texte</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Couleur du contour</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Biseau du texte</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Transformer</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Couleur de remplissage</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Couleur du biseau</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Biseau</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forme</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Disposer</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Réflexion</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Arrière-plan</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Aligner horizontalement</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Aligner verticalement</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>Aligner en profondeur</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Même taille</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Même position</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Même rotation</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Même échelle</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Répartir en cercle</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Répartir horizontalement</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Répartir verticalement</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>Répartir en profondeur</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Réinitialiser la position</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Réinitialiser la rotation</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Réinitialiser l'échelle</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Modifier la taille, la position, la rotation et l'échelle de l'objet</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Remplissage de la forme</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du remplissage de la forme</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Côté de la forme</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du côté de la forme</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Effets</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Modifier le type, la hauteur et l'arrondi du biseau de la forme</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Type de forme</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Changer le type de forme : rectangle, cercle…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Modifier les propriétés de la forme : nombre de côtés du polygone…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Modifier le type, la hauteur et l'arrondi du biseau du texte 3D</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Couleur du contour</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du contour du texte</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du texte</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Modifier le reflet de l'objet</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Changer l'arrière-plan : couleur, dégradé, image, ciel, texture dynamique ou vidéo</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Disposer les objets : taille, position, rotation, échelle…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Voulez-vous les remplacer ?</translation>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Plus</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Choisir la police</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Taille de police</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Modifier la taille de police</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Passer en caractères gras (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Passer en italique (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Ombre</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>Donner une ombre au texte 2D</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Proportion de la police</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Modifier la proportion des caractères</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Type de texte</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Changer le type de texte, 2D ou 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Autres attributs</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Modifier d'autres attributs du texte</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Veuillez sélectionner un objet dans la fenêtre de rendu !</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Voulez-vous les remplacer ?</translation>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Sélection</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Mode de sélection d'objets</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Ajouter un texte</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Ajoute un objet texte</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Ajouter un rectangle</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Ajoute un rectangle</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Ajouter un rectangle arrondi</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Ajoute un rectangle arrondi</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Ajouter une ellipse</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Ajoute une ellipse</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Ajouter une étoile</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Ajoute un polygone concave (étoile)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Ajouter un polygone</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Ajoute un polygone convexe</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Ajouter une forme de symbole</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Ajoute une forme tirée d'un caractère de symbole</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>Ajouter une forme SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Ajoute une forme de la bibliothèque SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Ajouter une forme libre</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Ajoute une forme dessinée point par point</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>Importer un SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importe un dessin SVG à sa taille</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Importer une image</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importe une image, un GIF animé ou une vidéo</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importer un modèle 3D</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importe un modèle 3D</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Ajouter un arc</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Ajoute un arc</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Ajouter une flèche</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Ajoute une flèche</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Ajouter un cube</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Ajoute un cube</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Ajouter un cube arrondi</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Ajoute un cube arrondi</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Ajouter une sphère</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Ajoute une sphère</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Ajouter un cône</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Ajoute un cône</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Ajouter un cylindre</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Ajoute un cylindre</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Ajouter un anneau</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Ajoute un anneau</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Ajouter des particules</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Ajoute un système de particules</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Ajouter un solide</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Ajoute un solide de révolution</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forme</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEXTE</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forme de texte</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Forme SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Choix de l'image</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Fichiers image (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Fichiers vidéo (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>Impossible de lire la vidéo %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Impossible de lire l'image %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>La vidéo a-t-elle un canal alpha ?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Choisir un fichier</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Fichiers SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Impossible de lire le fichier SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Impossible de lire le modèle 3D %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>Modèle 3D</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Feu d'artifice</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Soleil</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Espace</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Flammes</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Fumée</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Fumée 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Pluie</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Neige</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Particules</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Fondu</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Commun</translation>
+            <source>Frame</source>
+            <translation>Cadre</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Icône</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Veuillez sélectionner un objet dans la fenêtre de rendu !</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Ce modèle est vide ou endommagé ; rien n'a été ajouté.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Ce modèle est vide ou endommagé ; l'objet sélectionné n'a pas été remplacé.</translation>
         </message>
         <message>
             <source>Gradient</source>

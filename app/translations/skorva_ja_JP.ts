@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>文字の色</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>輪郭の色</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>文字のベベル</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>変形</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>塗りつぶしの色</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>ベベルの色</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>面取り</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>図形</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>プロパティ</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>反射</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>水平方向に揃える</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>垂直方向に揃える</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>奥行きを揃える</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>同じサイズ</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>同じ位置</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>同じ回転</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>同じ拡大率</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>円形に配置</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>水平方向に均等配置</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>垂直方向に均等配置</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>奥行き方向に均等配置</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>位置をリセット</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>回転をリセット</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>拡大率をリセット</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>オブジェクトのサイズ、位置、回転、拡大率を変更します</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>図形の塗りつぶし</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>図形の塗りつぶしの色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>図形の側面</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>図形の側面の色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>効果</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>図形のベベルの種類、高さ、丸みを変更します</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>図形の種類</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>図形の種類 (四角形、円など) を変更します</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>図形のプロパティ (多角形の辺の数など) を変更します</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>3D テキストのベベルの種類、高さ、丸みを変更します</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>輪郭の色</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>テキストの輪郭の色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>テキストの色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>オブジェクトの反射を変更します</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>背景 (色、グラデーション、画像、スカイボックス、動的テクスチャ、動画) を変更します</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>オブジェクトのサイズ、位置、回転、拡大率を揃えます</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>フォント</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>フォントを選択</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>フォントサイズ</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>フォントサイズを変更します</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>太字</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>太字にします (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>斜体にします (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>影</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>2D テキストに影を付けます</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>文字の幅の比率</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>文字の幅の比率を変更します</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>テキストの種類</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>テキストの種類を 2D と 3D で切り替えます</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>その他の属性</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>テキストのその他の属性を変更します</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>表示ウィンドウでオブジェクトを選択してください。</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>選択</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>オブジェクト選択モード</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>テキストを追加</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>テキストオブジェクトを追加します</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>四角形を追加</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>四角形を追加します</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>角丸四角形を追加</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>角丸四角形を追加します</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>楕円を追加</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>楕円を追加します</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>星形を追加</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>凹多角形（星形）を追加します</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>多角形を追加</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>凸多角形を追加します</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>記号図形を追加</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>記号フォントの文字から図形を追加します</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>SVG 図形を追加</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>SVG ライブラリの図形を追加します</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>自由図形を追加</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>点を打って描いた図形を追加します</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>SVG を読み込む</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>SVG 図面を元の大きさで読み込みます</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>画像の読み込み</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>画像、アニメーション GIF、動画を読み込みます</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D モデルの読み込み</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>3D モデルを読み込みます</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>円弧を追加</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>円弧を追加します</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>矢印を追加</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>矢印を追加します</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>立方体を追加</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>立方体を追加します</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>角丸立方体を追加</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>角丸立方体を追加します</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>球を追加</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>球を追加します</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>円錐を追加</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>円錐を追加します</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>円柱を追加</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>円柱を追加します</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>リングを追加</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>リングを追加します</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>パーティクルを追加</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>パーティクルシステムを追加します</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>回転体を追加</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>回転体を追加します</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>図形</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>テキスト</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字図形</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG 図形</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>画像の選択</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>画像ファイル (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>動画ファイル (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>動画 %1 を再生できませんでした。</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>画像 %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>動画にアルファチャンネルはありますか？</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>ビデオ</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>ファイルの選択</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG ファイル (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>SVG ファイル %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>3D モデル %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D モデル</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>花火</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>太陽</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>宇宙</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>炎</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>煙</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>煙 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>雨</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>雪</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>パーティクル</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>フェード</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>共通</translation>
+            <source>Frame</source>
+            <translation>フレーム</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>アイコン</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>表示ウィンドウでオブジェクトを選択してください。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>このテンプレートは空か破損しているため、何も追加されませんでした。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>このテンプレートは空か破損しているため、選択したオブジェクトは置き換えられませんでした。</translation>
         </message>
         <message>
             <source>Gradient</source>

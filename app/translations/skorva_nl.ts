@@ -564,6 +564,185 @@ Wilt u ze vervangen?</translation>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Tekstkleur</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Contourkleur</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Tekstafschuining</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Plaatsing</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Opvulkleur</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Afschuiningskleur</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Afschuining</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Vorm</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Schikken</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Reflectie</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Achtergrond</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Horizontaal uitlijnen</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Verticaal uitlijnen</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>In diepte uitlijnen</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Zelfde grootte</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Zelfde positie</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Zelfde rotatie</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Zelfde schaal</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>In een cirkel verdelen</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Horizontaal verdelen</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Verticaal verdelen</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>In diepte verdelen</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Positie herstellen</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Rotatie herstellen</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Schaal herstellen</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Grootte, positie, rotatie en schaal van het object wijzigen</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Vormvulling</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de vormvulling wijzigen</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Vormzijde</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de vormzijde wijzigen</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Effecten</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Type, hoogte en ronding van de vormafschuining wijzigen</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Vormtype</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Vormtype wijzigen, zoals rechthoek of cirkel…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Vormeigenschappen wijzigen, zoals het aantal zijden van de veelhoek…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Type, hoogte en ronding van de afschuining van 3D-tekst wijzigen</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Omtrekkleur</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de tekstomtrek wijzigen</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de tekst wijzigen</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Weerspiegeling van het object wijzigen</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Achtergrond wijzigen: kleur, verloop, afbeelding, skybox, dynamische textuur of video</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Objecten schikken: grootte, positie, rotatie, schaal…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Wilt u ze vervangen?</translation>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Meer</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Lettertype</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Lettertype kiezen</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Tekengrootte</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Tekengrootte wijzigen</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Vet</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Vetter lettertype gebruiken (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Cursief</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Cursief lettertype gebruiken (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Schaduw</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>2D-tekst een schaduw geven</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Tekenbreedte</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Breedte van de tekens wijzigen</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Teksttype</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Teksttype wisselen: 2D of 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Meer kenmerken</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Meer tekstkenmerken wijzigen</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Selecteer een object in het weergavevenster!</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Wilt u ze vervangen?</translation>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Selecteren</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Objecten selecteren</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Tekst toevoegen</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Voegt een tekstobject toe</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Rechthoek toevoegen</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Voegt een rechthoek toe</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Afgeronde rechthoek toevoegen</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Voegt een afgeronde rechthoek toe</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Ellips toevoegen</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Voegt een ellips toe</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Ster toevoegen</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Voegt een concave veelhoek (ster) toe</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Veelhoek toevoegen</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Voegt een convexe veelhoek toe</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Symboolvorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Voegt een vorm uit een symboolteken toe</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>SVG-vorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Voegt een vorm uit de SVG-bibliotheek toe</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Vrije vorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Voegt een punt voor punt getekende vorm toe</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>SVG importeren</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Importeert een SVG-tekening op ware grootte</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Afbeelding importeren</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Importeert een afbeelding, geanimeerde GIF of video</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-model importeren</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Importeert een 3D-model</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Boog toevoegen</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Voegt een boog toe</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Pijl toevoegen</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Voegt een pijl toe</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Kubus toevoegen</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Voegt een kubus toe</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Afgeronde kubus toevoegen</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Voegt een afgeronde kubus toe</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Bol toevoegen</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Voegt een bol toe</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Kegel toevoegen</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Voegt een kegel toe</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Cilinder toevoegen</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Voegt een cilinder toe</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Ring toevoegen</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Voegt een ring toe</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Deeltjes toevoegen</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Voegt een deeltjessysteem toe</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Omwentelingslichaam toevoegen</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Voegt een omwentelingslichaam toe</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Vorm</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>TEKST</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Tekstvorm</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG-vorm</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Afbeelding kiezen</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Afbeeldingsbestanden (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Videobestanden (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>De video %1 kan niet worden afgespeeld.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>De afbeelding %1 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>Heeft de video een alfakanaal?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Afbeelding</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Bestand kiezen</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG-bestanden (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Het SVG-bestand %1 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Het 3D-model %1 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-model</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Vuurwerk</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Zon</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Ruimte</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Vlammen</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Rook</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Rook 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Regen</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Sneeuw</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Deeltjes</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Vervagen</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Algemeen</translation>
+            <source>Frame</source>
+            <translation>Kader</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Pictogram</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Selecteer een object in het weergavevenster!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Deze sjabloon is leeg of beschadigd, dus er is niets toegevoegd.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Deze sjabloon is leeg of beschadigd, dus het geselecteerde object is niet vervangen.</translation>
         </message>
         <message>
             <source>Gradient</source>

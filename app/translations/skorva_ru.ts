@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Цвет текста</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Цвет контура</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Фаска текста</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Геометрия</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Цвет заливки</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Цвет фаски</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Фаска</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Фигура</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Свойства</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Упорядочить</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Отражать</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Фон</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Выровнять по горизонтали</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Выровнять по вертикали</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>Выровнять по глубине</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Одинаковый размер</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Одинаковое положение</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Одинаковый поворот</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Одинаковый масштаб</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Распределить по кругу</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Распределить по горизонтали</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Распределить по вертикали</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>Распределить по глубине</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Сбросить положение</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Сбросить поворот</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Сбросить масштаб</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Изменить размер, положение, поворот и масштаб объекта</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Заливка фигуры</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры заливки фигуры</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Сторона фигуры</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры стороны фигуры</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Эффекты</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Изменить тип, высоту и скругление фаски фигуры</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Тип фигуры</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Изменить тип фигуры: прямоугольник, круг…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Изменить свойства фигуры: число сторон многоугольника…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Изменить тип, высоту и скругление фаски 3D-текста</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Цвет контура</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры контура текста</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры текста</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Изменить отражение объекта</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Изменить фон: цвет, градиент, изображение, небо, динамическая текстура или видео</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Упорядочить объекты: размер, положение, поворот, масштаб…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>Ж</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>К</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>Т</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Ещё</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Шрифт</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Выбор шрифта</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Размер шрифта</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Изменить размер шрифта</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Полужирный</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Сделать шрифт полужирным (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Курсив</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Сделать шрифт курсивным (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Тень</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>Добавить тень к 2D-тексту</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Ширина шрифта</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Изменить ширину символов</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Тип текста</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Сменить тип текста: 2D или 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Другие атрибуты</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Изменить другие атрибуты текста</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Выберите объект в окне просмотра!</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>Выбрать</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>Режим выбора объектов</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>Добавить текст</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>Добавляет текстовый объект</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>Добавить прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>Добавляет прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>Добавить скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>Добавляет скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>Добавить эллипс</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>Добавляет эллипс</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>Добавить звезду</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>Добавляет вогнутый многоугольник (звезду)</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>Добавить многоугольник</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>Добавляет выпуклый многоугольник</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>Добавить фигуру-символ</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>Добавляет фигуру из символа шрифта</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>Добавить фигуру SVG</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>Добавляет фигуру из библиотеки SVG</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>Добавить произвольную фигуру</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>Добавляет фигуру, нарисованную по точкам</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>Импорт SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>Импортирует рисунок SVG в его размере</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>Импорт изображения</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>Импортирует изображение, анимированный GIF или видео</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Импорт 3D-модели</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>Импортирует 3D-модель</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>Добавить дугу</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>Добавляет дугу</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>Добавить стрелку</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>Добавляет стрелку</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>Добавить куб</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>Добавляет куб</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>Добавить скруглённый куб</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>Добавляет скруглённый куб</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>Добавить сферу</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>Добавляет сферу</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>Добавить конус</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>Добавляет конус</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>Добавить цилиндр</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>Добавляет цилиндр</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>Добавить кольцо</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>Добавляет кольцо</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>Добавить частицы</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>Добавляет систему частиц</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>Добавить тело вращения</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>Добавляет тело вращения</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Фигура</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Текст</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>ТЕКСТ</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Текстовая фигура</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>Фигура SVG</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>Выбор изображения</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>Файлы изображений (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>Видеофайлы (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>Не удалось воспроизвести видео %1.</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>Не удалось прочитать изображение %1.</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>Есть ли у видео альфа-канал?</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>Выбор файла</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>Файлы SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>Не удалось прочитать файл SVG %1.</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>Не удалось прочитать 3D-модель %1.</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-модель</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>Фейерверк</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>Солнце</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>Космос</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>Пламя</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>Дым</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>Дым 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>Дождь</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>Снег</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>Частицы</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>Затухание</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>Общие</translation>
+            <source>Frame</source>
+            <translation>Рамка</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>Значок</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Выберите объект в окне просмотра!</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>Этот шаблон пуст или повреждён, поэтому ничего не добавлено.</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>Этот шаблон пуст или повреждён, поэтому выбранный объект не заменён.</translation>
         </message>
         <message>
             <source>Gradient</source>

@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>文本颜色</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>轮廓颜色</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>文本倒角</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>变换</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>填充颜色</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>倒角颜色</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>倒角</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>形状</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>排列</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>反射</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>水平对齐</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>垂直对齐</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>深度对齐</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>相同大小</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>相同位置</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>相同旋转</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>相同缩放</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>环形分布</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>水平分布</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>垂直分布</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>深度分布</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>重置位置</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>重置旋转</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>重置缩放</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>更改对象的大小、位置、旋转和缩放</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>形状填充</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改形状填充的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>形状侧面</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改形状侧面的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>效果</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>更改形状倒角的类型、高度和圆角</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>形状类型</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>更改形状类型，如矩形、圆形……</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>更改形状属性，如多边形的边数……</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>更改 3D 文本倒角的类型、高度和圆角</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>轮廓颜色</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改文本轮廓的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改文本的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>更改对象的倒影</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>更改背景：颜色、渐变、图像、天空盒、动态纹理或视频</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>排列对象的大小、位置、旋转、缩放……</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -673,6 +852,109 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>字体</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>选择字体</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>字号</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>更改字号</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>加粗</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>改为加粗字体 (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>倾斜</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>改为倾斜字体 (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>阴影</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>为 2D 文本添加阴影</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>字体宽度比例</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>更改字体宽度比例</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>文本类型</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>切换文本类型：2D 或 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>更多属性</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>更改更多文本属性</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>请在渲染窗口中选择一个对象！</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtToolbar</name>
         <message>
             <source>Toolbar</source>
@@ -726,8 +1008,304 @@ Do you want to replace them?</source>
     <context>
         <name>KvtToolbox</name>
         <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
             <source>Select</source>
             <translation>选择</translation>
+        </message>
+        <message>
+            <source>Select node mode</source>
+            <translation>选择对象模式</translation>
+        </message>
+        <message>
+            <source>Add Text</source>
+            <translation>添加文本</translation>
+        </message>
+        <message>
+            <source>Add text node</source>
+            <translation>添加文本对象</translation>
+        </message>
+        <message>
+            <source>Add Rect</source>
+            <translation>添加矩形</translation>
+        </message>
+        <message>
+            <source>Add rectangle node</source>
+            <translation>添加矩形对象</translation>
+        </message>
+        <message>
+            <source>Add RoundRect</source>
+            <translation>添加圆角矩形</translation>
+        </message>
+        <message>
+            <source>Add round rectangle node</source>
+            <translation>添加圆角矩形对象</translation>
+        </message>
+        <message>
+            <source>Add Ellipse</source>
+            <translation>添加椭圆</translation>
+        </message>
+        <message>
+            <source>Add ellipse node</source>
+            <translation>添加椭圆对象</translation>
+        </message>
+        <message>
+            <source>Add Concave Polygon</source>
+            <translation>添加星形</translation>
+        </message>
+        <message>
+            <source>Add concave polygon node</source>
+            <translation>添加凹多边形（星形）对象</translation>
+        </message>
+        <message>
+            <source>Add Convex Polygon</source>
+            <translation>添加多边形</translation>
+        </message>
+        <message>
+            <source>Add convex polygon node</source>
+            <translation>添加凸多边形对象</translation>
+        </message>
+        <message>
+            <source>Add Text Shape</source>
+            <translation>添加符号形状</translation>
+        </message>
+        <message>
+            <source>Add text shape node</source>
+            <translation>添加由符号字符构成的形状</translation>
+        </message>
+        <message>
+            <source>Add SVG Shape</source>
+            <translation>添加 SVG 形状</translation>
+        </message>
+        <message>
+            <source>Add svg shape node</source>
+            <translation>添加 SVG 库中的形状</translation>
+        </message>
+        <message>
+            <source>Add Freehand Shape</source>
+            <translation>添加自由形状</translation>
+        </message>
+        <message>
+            <source>Add freehand shape node</source>
+            <translation>添加逐点绘制的形状</translation>
+        </message>
+        <message>
+            <source>Import Svg</source>
+            <translation>导入 SVG</translation>
+        </message>
+        <message>
+            <source>Import svg node</source>
+            <translation>按原始大小导入 SVG 图形</translation>
+        </message>
+        <message>
+            <source>Import Image</source>
+            <translation>导入图像</translation>
+        </message>
+        <message>
+            <source>Import image node</source>
+            <translation>导入图像、动画 GIF 或视频</translation>
+        </message>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>导入 3D 模型</translation>
+        </message>
+        <message>
+            <source>Import 3d model node</source>
+            <translation>导入 3D 模型</translation>
+        </message>
+        <message>
+            <source>Add Arc</source>
+            <translation>添加弧形</translation>
+        </message>
+        <message>
+            <source>Add arc node</source>
+            <translation>添加弧形对象</translation>
+        </message>
+        <message>
+            <source>Add Arrow</source>
+            <translation>添加箭头</translation>
+        </message>
+        <message>
+            <source>Add arrow node</source>
+            <translation>添加箭头对象</translation>
+        </message>
+        <message>
+            <source>Add Cube</source>
+            <translation>添加立方体</translation>
+        </message>
+        <message>
+            <source>Add cube node</source>
+            <translation>添加立方体对象</translation>
+        </message>
+        <message>
+            <source>Add Roundcube</source>
+            <translation>添加圆角立方体</translation>
+        </message>
+        <message>
+            <source>Add round cube node</source>
+            <translation>添加圆角立方体对象</translation>
+        </message>
+        <message>
+            <source>Add Sphere</source>
+            <translation>添加球体</translation>
+        </message>
+        <message>
+            <source>Add sphere node</source>
+            <translation>添加球体对象</translation>
+        </message>
+        <message>
+            <source>Add Cone</source>
+            <translation>添加圆锥</translation>
+        </message>
+        <message>
+            <source>Add cone node</source>
+            <translation>添加圆锥对象</translation>
+        </message>
+        <message>
+            <source>Add Cylinder</source>
+            <translation>添加圆柱</translation>
+        </message>
+        <message>
+            <source>Add cylinder node</source>
+            <translation>添加圆柱对象</translation>
+        </message>
+        <message>
+            <source>Add Ring</source>
+            <translation>添加圆环</translation>
+        </message>
+        <message>
+            <source>Add ring node</source>
+            <translation>添加圆环对象</translation>
+        </message>
+        <message>
+            <source>Add Particle</source>
+            <translation>添加粒子</translation>
+        </message>
+        <message>
+            <source>Add particle node</source>
+            <translation>添加粒子系统</translation>
+        </message>
+        <message>
+            <source>Add Solid</source>
+            <translation>添加旋转体</translation>
+        </message>
+        <message>
+            <source>Add revolving solid node</source>
+            <translation>添加旋转体对象</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>形状</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>TEXT</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字形状</translation>
+        </message>
+        <message>
+            <source>SVG Shape</source>
+            <translation>SVG 形状</translation>
+        </message>
+        <message>
+            <source>Image Selector</source>
+            <translation>选择图像</translation>
+        </message>
+        <message>
+            <source>Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)</source>
+            <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</source>
+            <translation>视频文件 (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>无法播放视频 %1。</translation>
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>无法读取图像 %1。</translation>
+        </message>
+        <message>
+            <source>Is video has alpha?</source>
+            <translation>视频是否含有 Alpha 通道？</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图像</translation>
+        </message>
+        <message>
+            <source>File select</source>
+            <translation>选择文件</translation>
+        </message>
+        <message>
+            <source>SVG Files (*.svg)</source>
+            <translation>SVG 文件 (*.svg)</translation>
+        </message>
+        <message>
+            <source>The SVG file %1 could not be read.</source>
+            <translation>无法读取 SVG 文件 %1。</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 could not be read.</source>
+            <translation>无法读取 3D 模型 %1。</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D 模型</translation>
+        </message>
+        <message>
+            <source>Fireworks Particle</source>
+            <translation>烟花</translation>
+        </message>
+        <message>
+            <source>Sun Particle</source>
+            <translation>太阳</translation>
+        </message>
+        <message>
+            <source>Space Particle</source>
+            <translation>太空</translation>
+        </message>
+        <message>
+            <source>Flame Particle</source>
+            <translation>火焰</translation>
+        </message>
+        <message>
+            <source>Smoke Particle</source>
+            <translation>烟雾</translation>
+        </message>
+        <message>
+            <source>Smoke1 Particle</source>
+            <translation>烟雾 2</translation>
+        </message>
+        <message>
+            <source>Rain Particle</source>
+            <translation>雨</translation>
+        </message>
+        <message>
+            <source>Snow Particle</source>
+            <translation>雪</translation>
+        </message>
+        <message>
+            <source>Particle</source>
+            <translation>粒子</translation>
         </message>
     </context>
     <context>
@@ -1434,8 +2012,24 @@ Do you want to remove it from the recent file list?</source>
             <translation>淡入淡出</translation>
         </message>
         <message>
-            <source>Common</source>
-            <translation>通用</translation>
+            <source>Frame</source>
+            <translation>边框</translation>
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation>图标</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>请在渲染窗口中选择一个对象！</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so nothing was added.</source>
+            <translation>此模板为空或已损坏，因此未添加任何内容。</translation>
+        </message>
+        <message>
+            <source>This template is empty or damaged, so the selected object was not replaced.</source>
+            <translation>此模板为空或已损坏，因此未替换所选对象。</translation>
         </message>
         <message>
             <source>Gradient</source>

@@ -3,7 +3,9 @@
 #include "nuvattribute.h"
 #include "nuvmaterial.h"
 #include "nuvnode.h"
+#include "nuvpaths.h"
 #include "nuvpresentation.h"
+#include "nuvvideodecoder.h"
 #include "nuvxmlutil.h"
 
 #include <QMap>
@@ -52,9 +54,12 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
                   ',' + QString::number(tile.height()) + '\n' + doc->m_szFile;
     for (auto it = bg->begin(); it != bg->end(); ++it)
         key += '\n' + it.key() + '=' + it.value();
-    // Materials may scroll with time.
+    // Materials may scroll with time, and a video shows the frame of the time.
     if (type == QLatin1String("sky") || type == QLatin1String("dynamic"))
         key += '\n' + QString::number(time, 'g', 17);
+    const std::shared_ptr<NuvVideoDecoder> video = type == QLatin1String("video") ? backgroundVideo(doc) : nullptr;
+    if (video)
+        key += '\n' + QString::number(video->frameIndexAt(time, true));
     if (key == m_szKey)
         return m_picture;
 
@@ -108,10 +113,22 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
             p.setCompositionMode(QPainter::CompositionMode_Multiply);
             p.drawImage(tile.topLeft(), cover(over, area));
         }
+    } else if (video) {
+        NuvMaterial m;
+        m.setImage(video->frameAt(time, true, false));
+        if (!m.isSolid())
+            p.drawImage(tile.topLeft(), cover(m, area));
     }
-    // A video background shows black until video frames can be decoded.
     p.end();
     m_szKey = key;
     m_picture = out;
     return out;
+}
+
+// The decoder of a video background, or null when there is none or it
+// cannot be decoded (the background is then black).
+std::shared_ptr<NuvVideoDecoder> NuvBackgroundPainter::backgroundVideo(const NuvPresentation* doc)
+{
+    const QString file = doc->m_pBackground->m_pAttribute->attrValue("backgroundvideo", "");
+    return file.isEmpty() ? nullptr : NuvVideoDecoder::shared(resolveMediaPath(file, doc->m_szFile));
 }

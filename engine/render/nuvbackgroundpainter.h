@@ -6,12 +6,15 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class NuvPresentation;
+class NuvVideoDecoder;
 class QPainter;
 
 // Paints a document's background under the scene: a colour, a gradient, an
-// image that covers the area, a sky above a floor, or two dynamic textures.
+// image or a video that covers the area, a sky above a floor, or two dynamic
+// textures.
 // Pictures are painted pixel by pixel from a fresh mapping, so a tile of a
 // larger render gets exactly the pixels the whole render has there.
 class NUVENGINE_EXPORT NuvBackgroundPainter
@@ -26,6 +29,7 @@ public:
 
 private:
     QImage picture(const NuvPresentation* doc, const QSize& area, const QRect& tile, double time);
+    static std::shared_ptr<NuvVideoDecoder> backgroundVideo(const NuvPresentation* doc);
 
     QString m_szKey;
     QImage m_picture;

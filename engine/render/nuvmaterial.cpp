@@ -88,6 +88,13 @@ void NuvMaterial::setPicture(const QString& path, const QString& documentFile)
     m_mips.clear();
 }
 
+void NuvMaterial::setImage(const QImage& image)
+{
+    m_bRepeat = false;
+    m_texture = premultiplied(image);
+    m_mips.clear();
+}
+
 void NuvMaterial::setTexture(const QString& value, const QString& documentFile)
 {
     QString texture, multi;

@@ -19,6 +19,8 @@ class NUVENGINE_EXPORT NuvMaterial
 public:
     // A plain picture spread once, not repeated.
     void setPicture(const QString& path, const QString& documentFile);
+    // A picture given as an image (a video's frame), spread once.
+    void setImage(const QImage& image);
     // A texture value as documents store it: a media path, a gradient
     // define ("<custome…"), and after "|" a multi-texture define. Repeats
     // unless spread once.

@@ -3,9 +3,11 @@
 #include "nuvattribute.h"
 #include "nuvcolorutil.h"
 #include "nuvgradient.h"
+#include "nuvmodel.h"
 #include "nuvmultitexture.h"
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
+#include "nuvvideotextures.h"
 
 #include <Ogre.h>
 #include <QImage>
@@ -41,12 +43,20 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
     return image;
 }
 
+// A picture file, or one a 3D model carries inside its own file.
+QImage loadPicture(const QString& path)
+{
+    return NuvModel::isEmbeddedReference(path) ? NuvModel::embeddedPicture(path) : QImage(path);
+}
+
 const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
 {
     NuvOgreContext& context = NuvOgreContext::instance();
+    if (NuvVideoTextures::isKey(look.texture))
+        return NuvVideoTextures::texture(look.texture);
     if (!look.texture.isEmpty()) {
         const QString path = look.texture;
-        return context.texture("file:" + path, [&] { return QImage(path); });
+        return context.texture("file:" + path, [&] { return loadPicture(path); });
     }
     if (!look.gradient.isEmpty()) {
         const QString key = QString("gradient:%1:%2:%3").arg(look.box.width()).arg(look.box.height()).arg(look.gradient);
@@ -129,6 +139,16 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::picture(const QString& path, const 
         l.texture = resolveMediaPath(path, source.documentFile);
     l.repeat = false;
     l.lit = false;
+    return l;
+}
+
+NuvMaterialBuilder::Look NuvMaterialBuilder::video(const QString& path, bool keepAlpha, bool loop,
+                                                   const Source& source)
+{
+    Look l = picture(QString(), source);
+    l.colour = Qt::black; // until a frame is decoded
+    if (!path.isEmpty())
+        l.texture = NuvVideoTextures::key(resolveMediaPath(path, source.documentFile), keepAlpha, loop);
     return l;
 }
 

@@ -28,7 +28,7 @@ public:
     {
         QColor colour = Qt::white; // opaque; the alpha is apart
         double alpha = 1;
-        QString texture;  // absolute path of a picture
+        QString texture;  // absolute path of a picture, or a video texture's key
         QString gradient; // a gradient define ("<custome…")
         QString multi;    // a multi-texture define, laid over the rest
         QSizeF box = QSizeF(1, 1); // the element's box: gradients keep their angle on it
@@ -56,6 +56,8 @@ public:
     // A picture spread once over a surface in its own colours (image nodes).
     static Look picture(const QString& path, const Source& source);
     static Look plain(const QColor& colour);
+    // The frames of a video spread once over a surface in their own colours.
+    static Look video(const QString& path, bool keepAlpha, bool loop, const Source& source);
 
     // A material showing the look. A flat surface has no back, so whether
     // it shows from behind is the look's culling.

@@ -449,6 +449,11 @@ void setBounds(NuvMesh& mesh)
 
 } // namespace
 
+void NuvMesh::updateBounds()
+{
+    setBounds(*this);
+}
+
 int NuvMesh::triangleCount() const
 {
     return int((face.indices.size() + bevel.indices.size() + side.indices.size()) / 3);

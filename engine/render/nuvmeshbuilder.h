@@ -2,6 +2,7 @@
 #include "nuvengine_global.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,8 @@ struct NuvMesh
     float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
     int triangleCount() const;
     bool isEmpty() const;
+    // Sets the bounds from the vertices of all sections.
+    void updateBounds();
 };
 
 // Bevels: the front and the back edge each get one, bevelHeight units deep along z (at most
@@ -91,4 +94,8 @@ public:
     static NuvMesh torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees = 360);
     // A w x h quad in the plane z = 0 facing +z, u,v over 0..1 (images, videos).
     static NuvMesh quad(double w, double h);
+    // The solid a profile sweeps turning about the y axis: the profile's
+    // points are (distance from the axis, height), its size fitted to the
+    // w x h x d box (the sweep is an ellipse w wide and d deep). All face.
+    static NuvMesh revolve(const QPolygonF& profile, double w, double h, double d, int tess);
 };

@@ -1,8 +1,12 @@
 #include "nuvnodemeshes.h"
 
 #include "nuvattribute.h"
+#include "nuvmodel.h"
 #include "nuvnode.h"
+#include "nuvpaths.h"
+#include "nuvpresentation.h"
 #include "nuvshapeelement.h"
+#include "nuvslide.h"
 #include "nuvtextelement.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -32,12 +36,6 @@ void appendGeometry(QString& key, const NuvAttribute* a)
     for (auto it = a->begin(); it != a->end(); ++it)
         if (!isMaterialKey(it.key()))
             key += it.key() + '=' + it.value() + '\n';
-}
-
-const QStringList& solidTypes()
-{
-    static const QStringList types = {"cube", "roundcube", "sphere", "cylinder", "cone", "tour"};
-    return types;
 }
 
 NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding, double tolerance)
@@ -101,6 +99,8 @@ QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
         appendGeometry(key, node->m_pText->m_pAttribute);
     if (kind == NuvOutline::Shape && node->m_pShape)
         appendGeometry(key, node->m_pShape->m_pAttribute);
+    if (kind == NuvOutline::Box)
+        key += node->m_pAttribute->attrValue("model", "") + '\n' + node->m_pAttribute->attrValue("model_option", "") + '\n';
     return key;
 }
 
@@ -166,7 +166,11 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
     const double d = qMax(0.0, n->attrValue("depth", 1.0));
     const QString type = a->attrValue("shapetype", "rect", true);
     const QRectF box(-w / 2, -h / 2, w, h);
-    if (solidTypes().contains(type) && w > 0 && h > 0 && d > 0) {
+    if (type == QLatin1String("custom1") && w > 0 && h > 0 && d > 0) {
+        buildRevolvingSolid(node);
+        return;
+    }
+    if (NuvShapeElement::isSolidType(type) && w > 0 && h > 0 && d > 0) {
         const int tess = a->attrValue("tess", 40);
         NuvMesh mesh;
         if (type == QLatin1String("cube"))
@@ -194,6 +198,20 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
 }
 
+// The solid the designed profile ("polygon0") sweeps about the vertical
+// axis, filling the node's box.
+void NuvNodeMeshes::buildRevolvingSolid(const NuvNode* node)
+{
+    const NuvAttribute* n = node->m_pAttribute;
+    const NuvAttribute* a = node->m_pShape->m_pAttribute;
+    const double w = n->attrValue("width", 10.0), h = n->attrValue("height", 10.0);
+    const double d = n->attrValue("depth", 1.0);
+    NuvMesh mesh = NuvMeshBuilder::revolve(NuvShapeElement::parsePolygon(a->attrValue("polygon0", "")), w, h, d,
+                                           a->attrValue("tess", 40));
+    if (!mesh.isEmpty())
+        addPart(std::move(mesh), QRectF(-w / 2, -h / 2, w, h));
+}
+
 void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
 {
     if (!node->m_pText)
@@ -219,11 +237,56 @@ void NuvNodeMeshes::buildMedia(const NuvNode* node)
         return;
     const QRectF box(-w / 2, -h / 2, w, h);
     if (node->type() == QLatin1String("modelnode")) {
-        addPart(NuvMeshBuilder::box(w, h, qMax(0.01, n->attrValue("depth", 1.0))), box);
+        if (!buildModel(node))
+            addPart(NuvMeshBuilder::box(w, h, qMax(0.01, n->attrValue("depth", 1.0))), box);
         return;
     }
     m_bFlat = true;
     addPart(NuvMeshBuilder::quad(w, h), box);
+}
+
+// The meshes of a model node's file, one part per mesh of the model,
+// placed by "model_option": 0 the model's own units about its own origin,
+// 1 scaled alike on all axes to fit the node's width and height, 2 the same
+// and centred on the node. False when the file does not load.
+bool NuvNodeMeshes::buildModel(const NuvNode* node)
+{
+    const NuvAttribute* n = node->m_pAttribute;
+    const QString file = n->attrValue("model", "");
+    const QString document = node->m_pSlide && node->m_pSlide->m_pPresentation
+                                 ? node->m_pSlide->m_pPresentation->m_szFile
+                                 : QString();
+    std::shared_ptr<const NuvModel> model = file.isEmpty() ? nullptr : NuvModel::load(resolveMediaPath(file, document));
+    if (!model)
+        return false;
+    const int option = n->attrValue("model_option", 0);
+    double scale = 1;
+    Ogre::Vector3 shift = Ogre::Vector3::ZERO;
+    if (option == 1 || option == 2) {
+        const double w = n->attrValue("width", 10.0), h = n->attrValue("height", 10.0);
+        const double mw = model->maxX - model->minX, mh = model->maxY - model->minY;
+        scale = qMin(mw > 0 ? w / mw : 1e30, mh > 0 ? h / mh : 1e30);
+        if (!(scale > 0) || scale >= 1e30)
+            scale = 1;
+        if (option == 2)
+            shift = -Ogre::Vector3(model->minX + model->maxX, model->minY + model->maxY, model->minZ + model->maxZ) / 2;
+    }
+    m_bFlat = true; // models need not be closed: both sides show
+    for (const NuvModel::Part& part : model->parts()) {
+        NuvMesh mesh = part.mesh;
+        for (NuvMeshVertex& v : mesh.face.vertices) {
+            v.px = float((v.px + shift.x) * scale);
+            v.py = float((v.py + shift.y) * scale);
+            v.pz = float((v.pz + shift.z) * scale);
+        }
+        const float s = float(scale);
+        mesh.minX = (mesh.minX + shift.x) * s, mesh.maxX = (mesh.maxX + shift.x) * s;
+        mesh.minY = (mesh.minY + shift.y) * s, mesh.maxY = (mesh.maxY + shift.y) * s;
+        mesh.minZ = (mesh.minZ + shift.z) * s, mesh.maxZ = (mesh.maxZ + shift.z) * s;
+        const QRectF bounds(QPointF(mesh.minX, mesh.minY), QPointF(mesh.maxX, mesh.maxY));
+        addPart(std::move(mesh), bounds);
+    }
+    return true;
 }
 
 QVector<Ogre::Vector3> NuvNodeMeshes::corners(int firstPart, int count) const

@@ -56,6 +56,8 @@ private:
     void buildShape(const NuvNode* node, double tolerance);
     void buildText(const NuvNode* node, double tolerance);
     void buildMedia(const NuvNode* node);
+    bool buildModel(const NuvNode* node);
+    void buildRevolvingSolid(const NuvNode* node);
     void addPart(NuvMesh&& mesh, const QRectF& box);
 
     quint64 m_nId = 0;

@@ -1,11 +1,14 @@
 #include "nuvrenderer.h"
 
 #include "nuvattribute.h"
+#include "nuvdropshadow.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
+#include "nuvmodel.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
+#include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvscenenode.h"
@@ -13,6 +16,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
+#include "nuvvideotextures.h"
 #include "qogreglwidget.h"
 
 #include <OgreCamera.h>
@@ -143,6 +147,8 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
     } else if (type == QLatin1String("imagenode") || type == QLatin1String("videonode") ||
                type == QLatin1String("modelnode")) {
         addElement(node, NuvOutline::Box, world, alpha, own);
+        if (type == QLatin1String("modelnode"))
+            setModelLooks(node, own);
     }
     if (node->m_pAttribute->attrValue("reflection", 0) == 1 && !own.isEmpty())
         addReflection(node, own, scene);
@@ -262,12 +268,7 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
         m_pWidget->m_pTheme, slideTheme.isEmpty() ? doc->m_attribute->attrValue("theme", "") : slideTheme,
         doc->m_szFile};
     if (kind == NuvOutline::Box) {
-        const QString type = node->type();
-        if (type == QLatin1String("imagenode"))
-            item.face = NuvMaterialBuilder::picture(node->m_pAttribute->attrValue("image", ""), source);
-        else
-            item.face = NuvMaterialBuilder::plain(type == QLatin1String("videonode") ? Qt::black : kModelColour);
-        item.edge = NuvMaterialBuilder::plain(kModelColour);
+        setMediaLooks(node, source, item);
         return;
     }
     const NuvAttribute* a = elementAttributes(node, kind);
@@ -275,6 +276,54 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
     const QSizeF box = item.meshes->box().size();
     item.face = NuvMaterialBuilder::look(a, "fill", source, def, box);
     item.edge = NuvMaterialBuilder::look(a, "bevel", source, def, box);
+}
+
+// Image and video nodes show their picture or the video's frame; a model
+// is grey until setModelLooks gives its parts their materials.
+void NuvRenderer::setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const
+{
+    const NuvAttribute* a = node->m_pAttribute;
+    const QString type = node->type();
+    if (type == QLatin1String("imagenode"))
+        item.face = NuvMaterialBuilder::picture(a->attrValue("image", ""), source);
+    else if (type == QLatin1String("videonode"))
+        item.face = NuvMaterialBuilder::video(a->attrValue("video", ""), a->attrValue("videoalpha", 0) == 1,
+                                              a->attrValue("videoloop", 1) != 0, source);
+    else
+        item.face = NuvMaterialBuilder::plain(kModelColour);
+    item.edge = NuvMaterialBuilder::plain(kModelColour);
+}
+
+// Each part of a model is drawn with its own material from the file; a
+// model that did not load keeps its grey box.
+void NuvRenderer::setModelLooks(NuvNode* node, QVector<Item>& items) const
+{
+    const QString file = node->m_pAttribute->attrValue("model", "");
+    std::shared_ptr<const NuvModel> model =
+        file.isEmpty() ? nullptr : NuvModel::load(resolveMediaPath(file, m_pWidget->m_pPresentation->m_szFile));
+    if (!model)
+        return;
+    for (Item& item : items) {
+        if (item.part >= model->parts().size())
+            continue;
+        const NuvModel::Part& part = model->parts()[item.part];
+        NuvMaterialBuilder::Look look;
+        look.colour = part.colour;
+        look.alpha = part.alpha;
+        look.texture = part.texture;
+        look.colourBlend = true; // the file's colour tints its picture
+        item.face = look;
+        item.edge = look;
+        item.ownMaterials = true;
+    }
+}
+
+// Video textures show the frame at the slide's time before the scene is drawn.
+void NuvRenderer::updateVideoFrames(const QVector<Item>& items) const
+{
+    for (const Item& item : items)
+        if (NuvVideoTextures::isKey(item.face.texture))
+            NuvVideoTextures::update(item.face.texture, m_fTime);
 }
 
 // Records an item's pixel bounds (from the corners of its meshes' box) and
@@ -346,6 +395,40 @@ void NuvRenderer::renderScene(const Scene& scene, const QRect& tile, const QColo
     }
 }
 
+QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
+{
+    QVector<Item> casters;
+    QRectF reach;
+    bool reachKnown = true;
+    for (int i = 0; i < scene.items.size(); ++i) {
+        const Item& item = scene.items[i];
+        if (item.reflection || !item.node->m_pText || item.node->m_pText->m_pAttribute->attrValue("shadow", 0) == 0)
+            continue;
+        casters.append(item);
+        reach |= scene.itemBounds[i];
+        reachKnown = reachKnown && !scene.itemBounds[i].isNull();
+    }
+    if (casters.isEmpty())
+        return QImage();
+    // Each pixel of the tile shows the silhouette from up and left of it,
+    // blurred with what lies around the tile too, so tiles join up.
+    const int frameHeight = m_projector.frame().height();
+    const int offset = NuvDropShadow::offset(frameHeight);
+    const int spread = NuvDropShadow::spread(frameHeight);
+    const QRect source = tile.translated(-offset, -offset).adjusted(-spread, -spread, spread, spread);
+    QImage silhouette(source.size(), QImage::Format_ARGB32_Premultiplied);
+    m_pScene->sync(casters, m_fTime);
+    if (!m_pScene->render(frameFor(scene, source, Qt::transparent), silhouette))
+        return QImage();
+    // Blurred only as far as the silhouette reaches; an item partly behind
+    // the camera has no bounds, so then everywhere.
+    const QRect region = reachKnown ? reach.toAlignedRect()
+                                          .adjusted(-spread, -spread, spread, spread)
+                                          .translated(-source.topLeft())
+                                    : silhouette.rect();
+    return NuvDropShadow::fromSilhouette(silhouette, region, frameHeight).copy(QRect(QPoint(spread, spread), tile.size()));
+}
+
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
     prepare();
@@ -357,23 +440,27 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     Scene scene;
     buildScene(scene);
     const bool background = doc->useBackGround();
-    // A plain colour is the clear colour of the render; anything else is
-    // painted under the scene, which is then rendered on a transparent clear.
-    QColor clear = Qt::transparent;
-    const bool solid = background && NuvBackgroundPainter::solidColour(doc, clear);
-    if (!solid)
-        clear = Qt::transparent;
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
+    updateVideoFrames(scene.items);
+    const QImage shadow = dropShadow(scene, tile);
+    // A plain colour is the clear colour of the render; anything else (and
+    // a colour under a shadow) is painted under the scene, which is then
+    // rendered on a transparent clear.
+    QColor clear = Qt::transparent;
+    const bool solid = background && shadow.isNull() && NuvBackgroundPainter::solidColour(doc, clear);
+    if (!solid)
+        clear = Qt::transparent;
     m_pScene->sync(scene.items, m_fTime);
     renderScene(scene, tile, clear, target);
 
     QPainter p(&target);
-    if (background && !solid) {
-        p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    if (!shadow.isNull())
+        p.drawImage(0, 0, shadow);
+    if (background && !solid)
         m_background.paint(p, doc, m_area, tile, m_fTime);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(-tile.topLeft());
     p.setRenderHint(QPainter::Antialiasing, true);
     if (!m_pWidget->m_bExportRender)

@@ -69,9 +69,16 @@ private:
     void addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const;
     void addReflection(NuvNode* node, const QVector<Item>& own, Scene& scene) const;
     void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;
+    void setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const;
+    void setModelLooks(NuvNode* node, QVector<Item>& items) const;
+    void updateVideoFrames(const QVector<Item>& items) const;
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
     void renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target);
+    // The soft drop shadow, for the tile, of the nodes whose text asks for
+    // one ("shadow"): their silhouette rendered alone, blurred and moved
+    // down to the right; a null image when no node casts one.
+    QImage dropShadow(const Scene& scene, const QRect& tile);
 
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);

@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>استيراد نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>استعراض...</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>الملف:</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>الاحتفاظ بحجمه</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>ملاءمة حجم الكائن</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>ملاءمة وتوسيط</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>الحجم:</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>ملفات النماذج ثلاثية الأبعاد (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>اختيار نموذج ثلاثي الأبعاد</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 يحتاج إلى خادم X (أو XWayland) مع OpenGL.
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>تصميم المضلعات</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>انقر لإضافة نقاط، واسحب نقطة لتحريكها، وانقر بزر الفأرة الأيمن لحذفها؛ النقر المزدوج يغلق المضلع.</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>العرض:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>الارتفاع:</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>المحاذاة إلى الشبكة</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>مسح</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>ارسم مقطع المجسم على يمين المحور</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>ارسم حدود الشكل</translation>
         </message>
     </context>
     <context>

@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-Modell importieren</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>Durchsuchen …</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>Datei:</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>Eigene Größe behalten</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>An die Objektgröße anpassen</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>Anpassen und zentrieren</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Größe:</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>3D-Modelldateien (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>3D-Modell auswählen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 Es benötigt einen X-Server (oder XWayland) mit OpenGL.
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>Vieleck-Entwurf</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>Klicken fügt Punkte hinzu, Ziehen verschiebt einen Punkt, Rechtsklick entfernt ihn; ein Doppelklick schließt das Vieleck.</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Breite:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Höhe:</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>Am Raster ausrichten</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>Zeichnen Sie das Profil des Körpers rechts der Achse</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>Zeichnen Sie den Umriss der Form</translation>
         </message>
     </context>
     <context>

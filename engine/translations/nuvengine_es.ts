@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importar modelo 3D</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>Examinar…</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>Archivo:</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>Mantener su tamaño</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>Ajustar al tamaño del objeto</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>Ajustar y centrar</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Tamaño:</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>Archivos de modelos 3D (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>Selector de modelo 3D</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 Necesita un servidor X (o XWayland) con OpenGL.
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>Diseño de polígonos</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>Haga clic para añadir puntos, arrastre un punto para moverlo, clic derecho para quitarlo; doble clic cierra el polígono.</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Ancho:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Alto:</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>Ajustar a la cuadrícula</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>Dibuje el perfil del sólido a la derecha del eje</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>Dibuje el contorno de la forma</translation>
         </message>
     </context>
     <context>

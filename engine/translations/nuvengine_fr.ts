@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Importer un modèle 3D</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>Parcourir…</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>Fichier :</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>Garder sa taille</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>Ajuster à la taille de l'objet</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>Ajuster et centrer</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>Fichiers de modèles 3D (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>Choix du modèle 3D</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 Il a besoin d'un serveur X (ou de XWayland) avec OpenGL.
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>Dessin de polygones</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>Cliquez pour ajouter des points, faites glisser un point pour le déplacer, clic droit pour le supprimer ; un double-clic ferme le polygone.</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Largeur :</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Hauteur :</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>Aligner sur la grille</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>Dessinez le profil du solide à droite de l'axe</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>Dessinez le contour de la forme</translation>
         </message>
     </context>
     <context>

@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D モデルの読み込み</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>参照...</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>ファイル:</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>元の大きさのまま</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>オブジェクトの大きさに合わせる</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>合わせて中央に配置</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>サイズ:</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>3D モデルファイル (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>3D モデルの選択</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 OpenGL を備えた X サーバー (または XWayland) が必要です。
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>多角形のデザイン</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>クリックで点を追加、点をドラッグで移動、右クリックで削除、ダブルクリックで多角形を閉じます。</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>幅:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高さ:</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>グリッドに合わせる</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>軸の右側に回転体の断面を描いてください</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>図形の輪郭を描いてください</translation>
         </message>
     </context>
     <context>

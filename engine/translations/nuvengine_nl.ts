@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>3D-model importeren</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>Bladeren...</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>Bestand:</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>Eigen grootte behouden</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>Aanpassen aan de objectgrootte</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>Aanpassen en centreren</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Grootte:</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>3D-modelbestanden (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>3D-model kiezen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 Het heeft een X-server (of XWayland) met OpenGL nodig.
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>Veelhoekontwerp</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>Klik om punten toe te voegen, sleep een punt om het te verplaatsen, klik met rechts om het te verwijderen; dubbelklikken sluit de veelhoek.</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Breedte:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Hoogte:</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>Uitlijnen op raster</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>Teken het profiel van het lichaam rechts van de as</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>Teken de omtrek van de vorm</translation>
         </message>
     </context>
     <context>

@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>Импорт 3D-модели</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>Обзор…</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>Файл:</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>Сохранить свой размер</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>Вписать в размер объекта</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>Вписать и центрировать</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Размер:</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>Файлы 3D-моделей (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>Выбор 3D-модели</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 Ей нужен X-сервер (или XWayland) с OpenGL.
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>Рисование многоугольников</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>Щелчок добавляет точку, перетаскивание перемещает её, правый щелчок удаляет; двойной щелчок замыкает многоугольник.</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Ширина:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Высота:</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>Привязка к сетке</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>Нарисуйте профиль тела справа от оси</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>Нарисуйте контур фигуры</translation>
         </message>
     </context>
     <context>

@@ -92,6 +92,45 @@
         </message>
     </context>
     <context>
+        <name>NuvModelSetup</name>
+        <message>
+            <source>Import 3D Model</source>
+            <translation>导入 3D 模型</translation>
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation>浏览...</translation>
+        </message>
+        <message>
+            <source>File:</source>
+            <translation>文件：</translation>
+        </message>
+        <message>
+            <source>Keep its own size</source>
+            <translation>保持原始大小</translation>
+        </message>
+        <message>
+            <source>Fit to the object's size</source>
+            <translation>适应对象大小</translation>
+        </message>
+        <message>
+            <source>Fit and centre</source>
+            <translation>适应并居中</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>尺寸：</translation>
+        </message>
+        <message>
+            <source>3D Model Files (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</source>
+            <translation>3D 模型文件 (*.obj *.stl *.ply *.gltf *.glb *.3ds *.fbx *.dae *.off)</translation>
+        </message>
+        <message>
+            <source>3D Model Selector</source>
+            <translation>选择 3D 模型</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvMultiTexture</name>
         <message>
             <source>Multi-Texture</source>
@@ -149,6 +188,41 @@ It needs an X server (or XWayland) with OpenGL.
 需要带有 OpenGL 的 X 服务器（或 XWayland）。
 
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPolygonDesign</name>
+        <message>
+            <source>Polygon Design</source>
+            <translation>多边形设计</translation>
+        </message>
+        <message>
+            <source>Click to add points, drag a point to move it, right-click to remove it; double-click closes the polygon.</source>
+            <translation>单击添加点，拖动点可移动，右键单击可删除；双击闭合多边形。</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>宽度：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>Snap to grid</source>
+            <translation>对齐网格</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>清除</translation>
+        </message>
+        <message>
+            <source>Draw the profile of the solid to the right of the axis</source>
+            <translation>在轴的右侧绘制旋转体的轮廓</translation>
+        </message>
+        <message>
+            <source>Draw the outline of the shape</source>
+            <translation>绘制形状的轮廓</translation>
         </message>
     </context>
     <context>

@@ -110,7 +110,7 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     int templates = 0;
     const auto* library = nuvtest::formWidget<QTabWidget>(*w.m_pProperty, "tabNodeTemplate");
     for (int t = 0; t < library->count(); ++t)
-        templates += qobject_cast<QListWidget*>(library->widget(t))->count();
+        templates += library->widget(t)->findChild<QListWidget*>()->count();
     QCOMPARE(templates, 0);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();

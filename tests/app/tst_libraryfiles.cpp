@@ -186,7 +186,7 @@ void TestLibraryFiles::roundTrip()
         // The library shows it at once.
         const auto* library = nuvtest::formWidget<QTabWidget>(*w->m_pProperty, "tabNodeTemplate");
         QCOMPARE(library->count(), 1);
-        const auto* list = qobject_cast<QListWidget*>(library->widget(0));
+        const auto* list = library->widget(0)->findChild<QListWidget*>();
         QVERIFY(list);
         bool listed = false;
         for (int i = 0; i < list->count(); ++i)
@@ -226,9 +226,12 @@ void TestLibraryFiles::panelReadsStyles()
     w->on_actionSaveTextStyle_triggered();
     w->m_pProperty->loadTextStyle();
     const auto* list = nuvtest::formWidget<QListWidget>(*w->m_pProperty, "listTextStyle");
+    KvtPresetFile saved;
+    QVERIFY(saved.read(g_answer));
     const QList<QListWidgetItem*> items = list->findItems("", Qt::MatchContains);
-    const auto item = std::find_if(items.begin(), items.end(),
-                                   [](QListWidgetItem* i) { return i->toolTip() == "cjk"; });
+    const auto item = std::find_if(items.begin(), items.end(), [&](QListWidgetItem* i) {
+        return i->data(Qt::UserRole).toString() == saved.attribute("style");
+    });
     QVERIFY(item != items.end());
     QDomDocument style;
     QVERIFY(style.setContent((*item)->data(Qt::UserRole).toString()));

@@ -1,0 +1,66 @@
+#include "nuvmediasize.h"
+
+#include "nuvmodel.h"
+#include "nuvpaths.h"
+#include "nuvstrutil.h"
+#include "nuvvideodecoder.h"
+#include "nuvxmlutil.h"
+
+#include <QDomDocument>
+#include <QImageReader>
+
+namespace {
+
+// Units over the frame's height, as the default camera shows it.
+const double kFrameUnits = 100;
+// The larger side of a model fitted on import.
+const double kFittedModel = 30;
+
+QSizeF pixelSize(const QString& type, const QString& path)
+{
+    if (type == QLatin1String("imagenode"))
+        return QImageReader(path).size();
+    std::shared_ptr<NuvVideoDecoder> video = NuvVideoDecoder::shared(path);
+    return video ? QSizeF(video->size()) : QSizeF();
+}
+
+QSizeF modelSize(const QString& path, int option)
+{
+    std::shared_ptr<const NuvModel> model = NuvModel::load(path);
+    if (!model)
+        return QSizeF();
+    const QSizeF own(model->maxX - model->minX, model->maxY - model->minY);
+    if (option != 1 && option != 2)
+        return own;
+    const double larger = qMax(own.width(), own.height());
+    return larger > 0 ? own * (kFittedModel / larger) : QSizeF();
+}
+
+} // namespace
+
+QString withMediaSize(const QString& nodeXml, const QSize& renderSize, const QString& documentFile)
+{
+    QDomDocument doc;
+    if (!doc.setContent(nodeXml) || doc.documentElement().tagName() != QLatin1String("node"))
+        return nodeXml;
+    QDomElement e = doc.documentElement();
+    const QString type = e.attribute("type");
+    if (e.hasAttribute("width") || e.hasAttribute("height") || renderSize.height() < 1)
+        return nodeXml;
+    QSizeF size;
+    if (type == QLatin1String("imagenode") || type == QLatin1String("videonode")) {
+        const QString path = resolveMediaPath(e.attribute(type == QLatin1String("imagenode") ? "image" : "video"),
+                                              documentFile);
+        size = pixelSize(type, path) * (kFrameUnits / renderSize.height());
+        const QSizeF frame(kFrameUnits * renderSize.width() / renderSize.height(), kFrameUnits);
+        if (size.width() > frame.width() || size.height() > frame.height())
+            size.scale(frame, Qt::KeepAspectRatio);
+    } else if (type == QLatin1String("modelnode")) {
+        size = modelSize(resolveMediaPath(e.attribute("model"), documentFile), e.attribute("model_option").toInt());
+    }
+    if (!(size.width() > 0) || !(size.height() > 0))
+        return nodeXml;
+    e.setAttribute("width", getSimpleStr(float(size.width())));
+    e.setAttribute("height", getSimpleStr(float(size.height())));
+    return GetNodeXml(e);
+}

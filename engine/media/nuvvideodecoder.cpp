@@ -1,0 +1,284 @@
+#include "nuvvideodecoder.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Frames further ahead than this are reached by seeking, not by decoding
+// every frame between.
+const int kDecodeAhead = 48;
+// A time a hair past a frame's start still shows that frame.
+const double kTimeSlack = 1e-6;
+
+bool formatHasAlpha(int format)
+{
+    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(AVPixelFormat(format));
+    // A palette may hold transparent entries (GIF).
+    return d && (d->flags & (AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL));
+}
+
+} // namespace
+
+struct NuvVideoDecoder::State
+{
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    AVFrame* last = nullptr; // the latest decoded frame
+    int stream = -1;
+    bool drained = false; // the decoder gave its last frame
+    QString path;
+
+    ~State()
+    {
+        sws_freeContext(scaler);
+        av_frame_free(&last);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    // Opens the container and the decoder of its best video stream.
+    bool open(const QString& file)
+    {
+        path = file;
+        const QByteArray name = QFile::encodeName(file);
+        if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
+            return false;
+        if (avformat_find_stream_info(format, nullptr) < 0)
+            return false;
+        const AVCodec* decoder = nullptr;
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (stream < 0 || !decoder)
+            return false;
+        codec = avcodec_alloc_context3(decoder);
+        if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0)
+            return false;
+        codec->thread_count = 1; // frames in order, no lag behind the packets
+        if (avcodec_open2(codec, decoder, nullptr) < 0)
+            return false;
+        packet = av_packet_alloc();
+        frame = av_frame_alloc();
+        last = av_frame_alloc();
+        return packet && frame && last && codec->width > 0 && codec->height > 0;
+    }
+
+    // Feeds packets until the decoder gives a frame (into `frame`); false
+    // once the stream is over.
+    bool nextFrame()
+    {
+        while (true) {
+            const int got = avcodec_receive_frame(codec, frame);
+            if (got == 0)
+                return true;
+            if (got == AVERROR_EOF || drained) {
+                drained = true;
+                return false;
+            }
+            const int read = av_read_frame(format, packet);
+            if (read < 0) {
+                avcodec_send_packet(codec, nullptr);
+                continue;
+            }
+            if (packet->stream_index == stream)
+                avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+        }
+    }
+
+    QImage convert(const AVFrame* f)
+    {
+        QImage image(f->width, f->height, QImage::Format_ARGB32);
+        if (image.isNull())
+            return image;
+        scaler = sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
+                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler)
+            return QImage();
+        uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
+        int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+        sws_scale(scaler, f->data, f->linesize, 0, f->height, planes, strides);
+        return image;
+    }
+};
+
+NuvVideoDecoder::NuvVideoDecoder() = default;
+
+NuvVideoDecoder::~NuvVideoDecoder() = default;
+
+void NuvVideoDecoder::close()
+{
+    m_pState.reset();
+    m_starts.clear();
+    m_size = QSize();
+    m_fDuration = 0;
+    m_bAlpha = false;
+    m_nCurrent = -1;
+    m_current = QImage();
+}
+
+bool NuvVideoDecoder::open(const QString& path)
+{
+    close();
+    auto state = std::make_unique<State>();
+    if (path.isEmpty() || !state->open(path))
+        return false;
+    m_pState = std::move(state);
+    const AVStream* s = m_pState->format->streams[m_pState->stream];
+    m_fTimeBase = av_q2d(s->time_base);
+    m_size = QSize(m_pState->codec->width, m_pState->codec->height);
+    m_bAlpha = formatHasAlpha(m_pState->codec->pix_fmt);
+    if (!readTimestamps() || !seekTo(0) || !decodeIndex(0)) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+// Reads every packet of the stream once (demuxing only, no decoding) for
+// the frames' starts and the length of the last one.
+bool NuvVideoDecoder::readTimestamps()
+{
+    State& st = *m_pState;
+    qint64 lastDuration = 0;
+    while (av_read_frame(st.format, st.packet) >= 0) {
+        if (st.packet->stream_index == st.stream) {
+            if (st.packet->pts == AV_NOPTS_VALUE)
+                m_bCountFrames = true;
+            const qint64 ts = st.packet->pts != AV_NOPTS_VALUE ? st.packet->pts : st.packet->dts;
+            if (ts != AV_NOPTS_VALUE) {
+                m_starts.append(ts);
+                lastDuration = st.packet->duration;
+            }
+        }
+        av_packet_unref(st.packet);
+    }
+    if (m_starts.isEmpty() || !(m_fTimeBase > 0))
+        return false;
+    std::sort(m_starts.begin(), m_starts.end());
+    m_starts.erase(std::unique(m_starts.begin(), m_starts.end()), m_starts.end());
+    // The last frame lasts as long as its packet says, else as the others do.
+    if (lastDuration <= 0) {
+        const AVRational rate = st.format->streams[st.stream]->avg_frame_rate;
+        lastDuration = m_starts.size() > 1 ? (m_starts.last() - m_starts.first()) / (m_starts.size() - 1)
+                       : rate.num > 0    ? qint64(std::llround(av_q2d(av_inv_q(rate)) / m_fTimeBase))
+                                         : qint64(std::llround(0.1 / m_fTimeBase));
+    }
+    m_fDuration = (m_starts.last() - m_starts.first() + qMax<qint64>(1, lastDuration)) * m_fTimeBase;
+    return true;
+}
+
+int NuvVideoDecoder::frameIndexAt(double seconds, bool loop) const
+{
+    if (m_starts.isEmpty())
+        return -1;
+    double t = std::isfinite(seconds) ? qMax(0.0, seconds) : 0.0;
+    if (loop && m_fDuration > 0)
+        t = std::fmod(t, m_fDuration);
+    const double target = m_starts.first() + (t + kTimeSlack) / m_fTimeBase;
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), target,
+                                        [](double v, qint64 start) { return v < double(start); });
+    return qBound(0, int(after - m_starts.begin()) - 1, m_starts.size() - 1);
+}
+
+int NuvVideoDecoder::indexOfPts(qint64 pts) const
+{
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), pts);
+    return qMax(0, int(after - m_starts.begin()) - 1);
+}
+
+// Goes back to the key frame at or before a frame; a container that cannot
+// seek is opened again from its start.
+bool NuvVideoDecoder::seekTo(int index)
+{
+    State& st = *m_pState;
+    m_nNext = 0;
+    if (!m_bCountFrames && av_seek_frame(st.format, st.stream, m_starts[index], AVSEEK_FLAG_BACKWARD) >= 0) {
+        avcodec_flush_buffers(st.codec);
+        st.drained = false;
+    } else {
+        auto fresh = std::make_unique<State>();
+        if (!fresh->open(st.path))
+            return false;
+        m_pState = std::move(fresh);
+    }
+    m_nCurrent = -1;
+    return true;
+}
+
+bool NuvVideoDecoder::decodeIndex(int index)
+{
+    if (index == m_nCurrent)
+        return true;
+    // Counted frames can only be reached by decoding on from the start.
+    const bool farAhead = !m_bCountFrames && index > m_nCurrent + kDecodeAhead;
+    if ((index < m_nCurrent || farAhead || m_pState->drained) && !seekTo(index))
+        return false;
+    State& st = *m_pState;
+    bool any = false;
+    while (st.nextFrame()) {
+        const qint64 pts = st.frame->best_effort_timestamp != AV_NOPTS_VALUE ? st.frame->best_effort_timestamp
+                                                                              : st.frame->pts;
+        const int at = m_bCountFrames ? m_nNext++ : pts == AV_NOPTS_VALUE ? index : indexOfPts(pts);
+        av_frame_unref(st.last);
+        av_frame_move_ref(st.last, st.frame);
+        any = true;
+        if (at >= index)
+            break;
+    }
+    // The stream ended short of the frame: its latest frame stays.
+    if (!any)
+        return !m_current.isNull();
+    const QImage image = st.convert(st.last);
+    if (image.isNull())
+        return false;
+    m_current = image;
+    m_nCurrent = index;
+    if (formatHasAlpha(st.last->format))
+        m_bAlpha = true;
+    return true;
+}
+
+QImage NuvVideoDecoder::frameAt(double seconds, bool loop, bool keepAlpha)
+{
+    if (!m_pState)
+        return QImage();
+    const int index = frameIndexAt(seconds, loop);
+    if (index < 0 || !decodeIndex(index))
+        return QImage();
+    return keepAlpha && m_bAlpha ? m_current : m_current.convertToFormat(QImage::Format_RGB32);
+}
+
+std::shared_ptr<NuvVideoDecoder> NuvVideoDecoder::shared(const QString& absolutePath)
+{
+    struct Entry
+    {
+        QDateTime modified;
+        std::shared_ptr<NuvVideoDecoder> decoder;
+    };
+    static QHash<QString, Entry> decoders;
+    const QDateTime modified = QFileInfo(absolutePath).lastModified();
+    auto it = decoders.find(absolutePath);
+    if (it != decoders.end() && it->modified == modified)
+        return it->decoder;
+    auto decoder = std::make_shared<NuvVideoDecoder>();
+    if (!decoder->open(absolutePath))
+        decoder.reset();
+    decoders.insert(absolutePath, Entry{modified, decoder});
+    return decoder;
+}

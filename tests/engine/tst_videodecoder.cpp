@@ -1,0 +1,156 @@
+#include "nuvmediafixtures.h"
+#include "nuvtestenv.h"
+
+#include "nuvvideodecoder.h"
+
+namespace {
+
+QString dir()
+{
+    return nuvtest::sandbox().path() + "/videos";
+}
+
+// The colour in the middle of the left half, where frames are never clear.
+QColor leftColour(const QImage& frame)
+{
+    return frame.pixelColor(frame.width() / 4, frame.height() / 2);
+}
+
+} // namespace
+
+class TestVideoDecoder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void framesFollowTime_data();
+    void framesFollowTime();
+    void jumpsBackAndForth();
+    void gifFrames();
+    void alphaKeptOnlyWhenAsked();
+    void unreadableFilesDoNotOpen_data();
+    void unreadableFilesDoNotOpen();
+};
+
+void TestVideoDecoder::initTestCase()
+{
+    QDir().mkpath(dir());
+    QVERIFY(nuvtest::writeTestVideo(dir() + "/ten.mp4"));
+    QVERIFY(nuvtest::writeTestVideo(dir() + "/ten.avi"));
+    QVERIFY(nuvtest::writeTestGif(dir() + "/three.gif"));
+    nuvtest::writeFramePngs(dir() + "/alpha", 4, QSize(32, 24), true);
+    QVERIFY(nuvtest::encodeFrames(dir() + "/alpha", dir() + "/alpha.mov", {"-c:v", "qtrle", "-pix_fmt", "argb"}));
+}
+
+// A 10-frame clip at 10 frames a second: the frame shown at a time, with
+// and without looping, and its colour.
+void TestVideoDecoder::framesFollowTime_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<int>("frame");
+    for (const QString file : {"ten.mp4", "ten.avi"}) {
+        QTest::addRow("%s start", qPrintable(file)) << file << 0.0 << true << 0;
+        QTest::addRow("%s inside first", qPrintable(file)) << file << 0.05 << true << 0;
+        QTest::addRow("%s second", qPrintable(file)) << file << 0.1 << true << 1;
+        QTest::addRow("%s last", qPrintable(file)) << file << 0.95 << true << 9;
+        QTest::addRow("%s end loops", qPrintable(file)) << file << 1.0 << true << 0;
+        QTest::addRow("%s third pass", qPrintable(file)) << file << 2.35 << true << 3;
+        QTest::addRow("%s end holds", qPrintable(file)) << file << 1.0 << false << 9;
+        QTest::addRow("%s long after holds", qPrintable(file)) << file << 7.5 << false << 9;
+        QTest::addRow("%s before start", qPrintable(file)) << file << -1.0 << true << 0;
+    }
+}
+
+void TestVideoDecoder::framesFollowTime()
+{
+    QFETCH(QString, file);
+    QFETCH(double, time);
+    QFETCH(bool, loop);
+    QFETCH(int, frame);
+    NuvVideoDecoder decoder;
+    QVERIFY(decoder.open(dir() + "/" + file));
+    QCOMPARE(decoder.frameCount(), 10);
+    QVERIFY(qAbs(decoder.duration() - 1.0) < 1e-3);
+    QCOMPARE(decoder.size(), QSize(64, 48));
+    QCOMPARE(decoder.frameIndexAt(time, loop), frame);
+    const QImage image = decoder.frameAt(time, loop, true);
+    QCOMPARE(image.size(), QSize(64, 48));
+    QVERIFY2(nuvtest::hueDistance(nuvtest::hueOf(leftColour(image)), nuvtest::hueOf(nuvtest::frameColour(frame))) < 12,
+             qPrintable(leftColour(image).name()));
+    QVERIFY(!decoder.hasAlpha());
+    QCOMPARE(image.pixelColor(10, 10).alpha(), 255);
+}
+
+// Random access: backwards (a seek), then forwards again, then a loop.
+void TestVideoDecoder::jumpsBackAndForth()
+{
+    NuvVideoDecoder decoder;
+    QVERIFY(decoder.open(dir() + "/ten.mp4"));
+    for (int frame : {9, 2, 3, 8, 0, 5, 5, 1}) {
+        const QImage image = decoder.frameAt(frame / 10.0 + 0.01, true, false);
+        QVERIFY2(nuvtest::hueDistance(nuvtest::hueOf(leftColour(image)), nuvtest::hueOf(nuvtest::frameColour(frame))) <
+                     12,
+                 qPrintable(QString("frame %1 shows %2").arg(frame).arg(leftColour(image).name())));
+    }
+}
+
+void TestVideoDecoder::gifFrames()
+{
+    NuvVideoDecoder decoder;
+    QVERIFY(decoder.open(dir() + "/three.gif"));
+    QCOMPARE(decoder.frameCount(), 3);
+    QVERIFY(qAbs(decoder.duration() - 0.3) < 0.02);
+    for (int frame = 0; frame < 6; ++frame) {
+        const QImage image = decoder.frameAt(frame * 0.1 + 0.01, true, false);
+        QVERIFY(nuvtest::hueDistance(nuvtest::hueOf(leftColour(image)), nuvtest::hueOf(nuvtest::frameColour(frame % 3))) <
+                12);
+    }
+}
+
+// A clip whose right half is clear keeps that alpha only when asked to.
+void TestVideoDecoder::alphaKeptOnlyWhenAsked()
+{
+    NuvVideoDecoder decoder;
+    QVERIFY(decoder.open(dir() + "/alpha.mov"));
+    QVERIFY(decoder.hasAlpha());
+    const QImage kept = decoder.frameAt(0.15, true, true);
+    QCOMPARE(kept.pixelColor(24, 12).alpha(), 0);
+    QCOMPARE(kept.pixelColor(4, 12).alpha(), 255);
+    QVERIFY(nuvtest::hueDistance(nuvtest::hueOf(leftColour(kept)), nuvtest::hueOf(nuvtest::frameColour(1))) < 12);
+    const QImage opaque = decoder.frameAt(0.15, true, false);
+    QCOMPARE(opaque.pixelColor(24, 12).alpha(), 255);
+    QVERIFY(!opaque.hasAlphaChannel());
+}
+
+void TestVideoDecoder::unreadableFilesDoNotOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text named avi") << "notes.avi" << QByteArray("not a video at all\n");
+    QTest::newRow("empty") << "empty.mp4" << QByteArray();
+    QFile f(dir() + "/ten.mp4");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QTest::newRow("cut short") << "short.mp4" << f.read(300);
+    QTest::newRow("missing") << "missing.avi" << QByteArray("-");
+}
+
+void TestVideoDecoder::unreadableFilesDoNotOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = dir() + "/" + name;
+    if (content != "-") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    NuvVideoDecoder decoder;
+    QVERIFY(!decoder.open(path));
+    QVERIFY(decoder.frameAt(0, true, true).isNull());
+    QVERIFY(!NuvVideoDecoder::shared(path));
+}
+
+NUV_TEST_MAIN(TestVideoDecoder)
+#include "tst_videodecoder.moc"
