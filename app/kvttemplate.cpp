@@ -37,12 +37,9 @@ const char* const kWhiteDocument =
 
 QIcon slideIcon(const QDomElement& slide)
 {
-    const int compressed = GetXmlNodeValue(slide, "icon_compress", 0);
-    QByteArray bytes = QByteArray::fromBase64(slide.firstChildElement("icon").text().toLatin1());
-    if (compressed && !inflateFrame(QByteArray(bytes), kMaxIconBytes, bytes))
-        return QIcon();
+    const bool compressed = GetXmlNodeValue(slide, "icon_compress", 0) != 0;
     QPixmap pix;
-    pix.loadFromData(bytes);
+    pix.loadFromData(decodeIconText(slide.firstChildElement("icon").text(), compressed));
     return QIcon(pix);
 }
 

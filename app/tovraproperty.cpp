@@ -1,6 +1,7 @@
 // The property panel's frame (construction, events) and its two write paths.
 #include "tovraproperty.h"
 
+#include "nodestylewrite.h"
 #include "tovramain.h"
 #include "ui_tovraproperty.h"
 
@@ -50,12 +51,6 @@ const char* const kAnimatePresets[] = {
     "animatestyle:5,fadestyle:1",
     "animatestyle:6",
     "animatestyle:7,pulsesize:110"};
-
-// "<style><text text='…'/></style>" with the element's current text.
-QString textContentStyle(NuvElement* text)
-{
-    return QString("<style><text text='%1'/></style>").arg(escape(text->m_pAttribute->attrValue("text", "")));
-}
 
 QString nodeType(NuvNode* node, const QString& missing)
 {
@@ -342,33 +337,8 @@ void TovraProperty::setStyle(QString szStyle, bool bTextCustomAttr)
     on_changeAttrs(szStyle, keys);
     QDomDocument doc;
     QDomElement history = newHistory(doc, "updnode");
-    for (NuvNode* node : nodes) {
-        NuvElement* text = node->getNuvElement("text");
-        if (!bTextCustomAttr || nodeType(node, "") != "basenode" || !text) {
-            node->beginEndStyleHistory(history, szStyle);
-            node->setStyleDefine(szStyle, -1, true);
-        } else if (NuvTextElement::isOnlyChangeText(szStyle)) {
-            const QString oldStyle = textContentStyle(text);
-            node->setStyleDefine(szStyle, -1, true);
-            node->beginEndStyleHistory(history, oldStyle, textContentStyle(text));
-        } else {
-            // Old and new values of every key the fragment names, the text
-            // content included, so undo brings back both.
-            QDomDocument parsed;
-            if (!parsed.setContent(szStyle))
-                return;
-            QDomElement textPart = parsed.documentElement().firstChildElement("text");
-            if (textPart.isNull())
-                continue;
-            SetXmlNodeValue(textPart, "text", "");
-            QString oldStyle = parsed.toString(-1);
-            node->fillStyleDefine(oldStyle, -1);
-            node->setStyleDefine(szStyle, -1, true);
-            QString newStyle = oldStyle;
-            node->fillStyleDefine(newStyle, -1);
-            node->beginEndStyleHistory(history, oldStyle, newStyle);
-        }
-    }
+    for (NuvNode* node : nodes)
+        writeNodeStyle(node, szStyle, bTextCustomAttr, history);
     if (history.hasChildNodes() && view->m_pPresentation)
         view->m_pPresentation->addHistory(GetNodeXml(history));
     if (!keys.contains("shapetype"))

@@ -230,6 +230,11 @@ private:
     // A "history" element of the given type for the current slide, already
     // the root of doc.
     QDomElement newHistory(QDomDocument& doc, const QString& type) const;
+    // A map value that counts only when the selected nodes agree on it
+    // (singleValue), else def.
+    static QString singleAttr(const QMap<QString, QString>& attrs, const QString& key, const QString& def);
+    // Shows a part's bevel profile, height and round flag in a bevel editor.
+    void showBevel(NuvEffectEditor* editor, const QMap<QString, QString>& attrs);
 
     // Explicitly connected handlers (see the note above the public ones).
     void on_btn_textstyle_selected();

@@ -440,9 +440,6 @@ void NuvManipulator::dragNode(QVector<NuvNode*>& nodes, QVector<NuvNode*>& paren
     redraw();
 }
 
-// Arranging arrives with the shape style bar.
-void NuvManipulator::on_arrange(int) {}
-
 void NuvManipulator::startFormating(int mode)
 {
     endTextEdit();
@@ -604,6 +601,20 @@ void NuvManipulator::finishDrag()
         emit updNodeTree(node);
 }
 
+namespace {
+// The shape type of a node template, whether its shape element is a child
+// element or an attribute holding the element's text.
+QString templateShapeType(const QDomElement& node)
+{
+    const QDomElement child = node.firstChildElement("shapeelement");
+    if (!child.isNull())
+        return child.attribute("shapetype");
+    QMap<QString, QString> values{{"shapetype", QString()}};
+    getXmlAttribute(node.attribute("shapeelement"), values);
+    return values.value("shapetype");
+}
+} // namespace
+
 // Creates the armed node in the dragged box on the plane z = 0; a click
 // without a drag keeps the template's size.
 void NuvManipulator::finishAdd(const QPoint& end)
@@ -619,8 +630,13 @@ void NuvManipulator::finishAdd(const QPoint& end)
     e.setAttribute("pos", Vector32Str((a + b) / 2));
     const QPoint span = end - m_pressPos;
     if (std::abs(span.x()) >= kDragThreshold && std::abs(span.y()) >= kDragThreshold) {
-        e.setAttribute("width", getSimpleStr(std::abs(b.x - a.x)));
-        e.setAttribute("height", getSimpleStr(std::abs(b.y - a.y)));
+        const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
+        e.setAttribute("width", getSimpleStr(w));
+        e.setAttribute("height", getSimpleStr(h));
+        // A solid drawn without a depth of its own is as deep as the box is
+        // narrow, so a sphere comes out round rather than as a disc.
+        if (!e.hasAttribute("depth") && NuvShapeElement::isSolidType(templateShapeType(e)))
+            e.setAttribute("depth", getSimpleStr(std::min(w, h)));
     }
     const QString style = m_szAddNodeStyle;
     setAddNodeFinish();

@@ -86,6 +86,11 @@ public:
     QObject* m_pBusyObject = nullptr;
 
 public slots:
+    // Arrange command 0-13 on the selection, led by the current node: align
+    // x, y or z with it (0-2); take its size, position, rotation or scale
+    // (3-6); spread on a circle round the selection's centre or at even
+    // steps along x, y or z (7-10); reset position, rotation or scale
+    // (11-13). One undo step; nothing happens without a selection.
     void on_arrange(int code);
     void redrawCorrectAspectRatio();
 

@@ -373,3 +373,9 @@ QPolygonF NuvShapeElement::parsePolygon(const QString& text)
     }
     return poly;
 }
+
+bool NuvShapeElement::isSolidType(const QString& type)
+{
+    static const QStringList types = {"cube", "roundcube", "sphere", "cylinder", "cone", "tour"};
+    return types.contains(type);
+}

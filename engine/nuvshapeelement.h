@@ -12,6 +12,8 @@ public:
     virtual void updateElement(bool rebuild);
     // Outline of the element's "shapetype" in a width x height box centred on
     // the origin (y up). False, with an empty path, for degenerate input.
+    // Shape types drawn as real solids rather than extruded outlines.
+    static bool isSolidType(const QString& type);
     // The ring's hole as a share of its width: "radius" is the tube's radius
     // against the ring's middle radius (1 closes the hole).
     static double ringHoleShare(const NuvAttribute* a);

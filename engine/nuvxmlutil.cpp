@@ -248,3 +248,13 @@ QString unpackXmlFrame(const QByteArray& data)
         return QString();
     }
 }
+
+QByteArray decodeIconText(const QString& base64, bool compressed)
+{
+    const QByteArray raw = QByteArray::fromBase64(base64.toLatin1());
+    if (!compressed)
+        return raw;
+    QByteArray bytes;
+    inflateFrame(raw, kMaxIconBytes, bytes);
+    return bytes;
+}

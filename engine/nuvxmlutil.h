@@ -47,3 +47,6 @@ NUVENGINE_EXPORT bool inflateFrame(const QByteArray& frame, qint64 limit, QByteA
 // Inflates a frame (at most kMaxFrameText bytes) and ends the text at the
 // first NUL; "" when it does not inflate.
 NUVENGINE_EXPORT QString unpackXmlFrame(const QByteArray& data);
+// The picture file bytes of a slide's "icon" text: Base64, inflated first
+// when the slide says its icons are compressed; empty when it does not inflate.
+NUVENGINE_EXPORT QByteArray decodeIconText(const QString& base64, bool compressed);

@@ -15,7 +15,8 @@ class NUVUI_EXPORT NuvSVGSetup : public QDialog
 {
     Q_OBJECT
 public:
-    NuvSVGSetup(QWidget* parent, bool bigIcons);
+    // Small icons unless bigIcons; a form that embeds the chooser gets them.
+    NuvSVGSetup(QWidget* parent, bool bigIcons = false);
     ~NuvSVGSetup() override;
 
     // The file opened with "Open SVG File" during this run, else the chosen

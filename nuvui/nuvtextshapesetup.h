@@ -14,7 +14,8 @@ class NUVUI_EXPORT NuvTextShapeSetup : public QDialog
 {
     Q_OBJECT
 public:
-    NuvTextShapeSetup(QWidget* parent, bool bigIcons);
+    // Small icons unless bigIcons; a form that embeds the chooser gets them.
+    NuvTextShapeSetup(QWidget* parent, bool bigIcons = false);
     ~NuvTextShapeSetup() override;
 
     QString getFont();

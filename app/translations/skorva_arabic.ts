@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>لون النص</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>لون الحد</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>شطف النص</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>تحويل</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>لون التعبئة</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>لون الشطف</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>الحافة المشطوفة</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>الشكل</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>الخصائص</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>ترتيب</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>انعكاس</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>الخلفية</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>محاذاة أفقية</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>محاذاة رأسية</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>محاذاة العمق</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>الحجم نفسه</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>الموضع نفسه</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>الدوران نفسه</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>التحجيم نفسه</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>توزيع على دائرة</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>توزيع أفقي</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>توزيع رأسي</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>توزيع في العمق</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>إعادة تعيين الموضع</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>إعادة تعيين الدوران</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>إعادة تعيين التحجيم</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>تغيير حجم الكائن وموضعه ودورانه وتحجيمه</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>تعبئة الشكل</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون تعبئة الشكل وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>جانب الشكل</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون جانب الشكل وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>التأثيرات</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>تغيير نوع شطف الشكل وارتفاعه واستدارته</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>نوع الشكل</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>تغيير نوع الشكل، مثل المستطيل والدائرة…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>تغيير خصائص الشكل، مثل عدد أضلاع المضلع…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>تغيير نوع شطف النص ثلاثي الأبعاد وارتفاعه واستدارته</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>لون الحد الخارجي</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون حد النص وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>تغيير لون النص وخامته وشفافيته وتحويل الخامة وحركتها</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>تغيير انعكاس الكائن</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>تغيير الخلفية: لون، تدرج، صورة، سماء، خامة متحركة أو فيديو</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>ترتيب الكائنات: الحجم والموضع والدوران والتحجيم…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Do you want to replace them?</source>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>ثنائي/ثلاثي</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>المزيد</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>الخط</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>اختيار الخط</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>حجم الخط</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>تغيير حجم الخط</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>غامق</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>التحويل إلى خط أثقل (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>مائل</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>التحويل إلى خط مائل (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>ظل</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>إضافة ظل إلى النص ثنائي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>نسبة عرض الخط</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>تغيير نسبة عرض الأحرف</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>نوع النص</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>تبديل نوع النص بين ثنائي وثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>سمات أخرى</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>تغيير سمات أخرى للنص</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>يرجى تحديد كائن في نافذة العرض!</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,185 @@ Möchten Sie sie ersetzen?</translation>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Textfarbe</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Konturfarbe</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Textfase</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Umformen</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Füllfarbe</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Fasenfarbe</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Fase</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Anordnen</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Spiegelung</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Hintergrund</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Horizontal ausrichten</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Vertikal ausrichten</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>In der Tiefe ausrichten</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Gleiche Größe</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Gleiche Position</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Gleiche Drehung</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Gleiche Skalierung</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Im Kreis verteilen</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Horizontal verteilen</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Vertikal verteilen</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>In der Tiefe verteilen</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Position zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Drehung zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Skalierung zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Größe, Position, Drehung und Skalierung des Objekts ändern</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Formfüllung</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation der Formfüllung ändern</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Formseite</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation der Formseite ändern</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Effekte</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Fasentyp, Fasenhöhe und Rundung der Form ändern</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Formtyp</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Formtyp ändern, etwa Rechteck oder Kreis …</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Formeigenschaften ändern, etwa die Kantenzahl des Vielecks …</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Fasentyp, Fasenhöhe und Rundung des 3D-Textes ändern</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Umrissfarbe</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation des Textumrisses ändern</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Farbe, Textur, Deckkraft, Texturtransformation und Texturanimation des Textes ändern</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Spiegelung des Objekts ändern</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Hintergrund ändern: Farbe, Verlauf, Bild, Himmel, dynamische Textur oder Video</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Objekte anordnen: Größe, Position, Drehung, Skalierung …</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Möchten Sie sie ersetzen?</translation>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>F</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>K</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Mehr</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Schrift wählen</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Schriftgröße</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Schriftgröße ändern</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Fett</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Fettere Schrift verwenden (Strg+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Kursive Schrift verwenden (Strg+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>2D-Text mit Schatten versehen</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Schriftbreite</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Breite der Zeichen ändern</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Textart</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Textart wechseln: 2D oder 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Weitere Attribute</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Weitere Textattribute ändern</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Bitte wählen Sie im Ansichtsfenster ein Objekt aus!</translation>
         </message>
     </context>
     <context>

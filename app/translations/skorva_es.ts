@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Color del texto</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Color del contorno</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Bisel del texto</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Transformar</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Color de relleno</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Color del bisel</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Bisel</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forma</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Organizar</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Reflexión</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Fondo</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Alinear horizontalmente</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Alinear verticalmente</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>Alinear en profundidad</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Mismo tamaño</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Misma posición</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Misma rotación</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Misma escala</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Distribuir en círculo</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Distribuir horizontalmente</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Distribuir verticalmente</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>Distribuir en profundidad</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Restablecer posición</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Restablecer rotación</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Restablecer escala</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Cambiar el tamaño, la posición, la rotación y la escala del objeto</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Relleno de la forma</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del relleno de la forma</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Lado de la forma</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del lado de la forma</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Efectos</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Cambiar el tipo, la altura y el redondeo del bisel de la forma</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Tipo de forma</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Cambiar el tipo de forma: rectángulo, círculo…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Cambiar las propiedades de la forma: lados del polígono…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Cambiar el tipo, la altura y el redondeo del bisel del texto 3D</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Color del contorno</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del contorno del texto</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Cambiar el color, la textura, la opacidad, la transformación y la animación de textura del texto</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Cambiar el reflejo del objeto</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Cambiar el fondo: color, degradado, imagen, cielo, textura dinámica o vídeo</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Organizar objetos: tamaño, posición, rotación, escala…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Do you want to replace them?</source>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>K</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Más</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Seleccionar fuente</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Tamaño de fuente</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Cambiar el tamaño de fuente</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Cambiar a una fuente más gruesa (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Cambiar a una fuente cursiva (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Sombra</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>Añadir sombra al texto 2D</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Proporción de la fuente</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Cambiar la proporción de los caracteres</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Tipo de texto</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Cambiar el tipo de texto, 2D o 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Más atributos</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Cambiar más atributos del texto</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Seleccione un objeto en la ventana de vista.</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,185 @@ Voulez-vous les remplacer ?</translation>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Couleur du texte</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Couleur du contour</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Biseau du texte</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Transformer</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Couleur de remplissage</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Couleur du biseau</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Biseau</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Forme</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Disposer</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Réflexion</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Arrière-plan</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Aligner horizontalement</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Aligner verticalement</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>Aligner en profondeur</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Même taille</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Même position</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Même rotation</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Même échelle</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Répartir en cercle</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Répartir horizontalement</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Répartir verticalement</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>Répartir en profondeur</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Réinitialiser la position</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Réinitialiser la rotation</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Réinitialiser l'échelle</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Modifier la taille, la position, la rotation et l'échelle de l'objet</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Remplissage de la forme</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du remplissage de la forme</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Côté de la forme</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du côté de la forme</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Effets</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Modifier le type, la hauteur et l'arrondi du biseau de la forme</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Type de forme</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Changer le type de forme : rectangle, cercle…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Modifier les propriétés de la forme : nombre de côtés du polygone…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Modifier le type, la hauteur et l'arrondi du biseau du texte 3D</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Couleur du contour</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du contour du texte</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Modifier la couleur, la texture, l'opacité, la transformation et l'animation de texture du texte</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Modifier le reflet de l'objet</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Changer l'arrière-plan : couleur, dégradé, image, ciel, texture dynamique ou vidéo</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Disposer les objets : taille, position, rotation, échelle…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Voulez-vous les remplacer ?</translation>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>O</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Plus</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Choisir la police</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Taille de police</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Modifier la taille de police</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Passer en caractères gras (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Passer en italique (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Ombre</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>Donner une ombre au texte 2D</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Proportion de la police</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Modifier la proportion des caractères</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Type de texte</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Changer le type de texte, 2D ou 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Autres attributs</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Modifier d'autres attributs du texte</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Veuillez sélectionner un objet dans la fenêtre de rendu !</translation>
         </message>
     </context>
     <context>

@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>文字の色</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>輪郭の色</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>文字のベベル</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>変形</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>塗りつぶしの色</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>ベベルの色</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>面取り</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>図形</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>プロパティ</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>反射</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>水平方向に揃える</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>垂直方向に揃える</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>奥行きを揃える</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>同じサイズ</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>同じ位置</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>同じ回転</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>同じ拡大率</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>円形に配置</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>水平方向に均等配置</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>垂直方向に均等配置</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>奥行き方向に均等配置</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>位置をリセット</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>回転をリセット</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>拡大率をリセット</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>オブジェクトのサイズ、位置、回転、拡大率を変更します</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>図形の塗りつぶし</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>図形の塗りつぶしの色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>図形の側面</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>図形の側面の色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>効果</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>図形のベベルの種類、高さ、丸みを変更します</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>図形の種類</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>図形の種類 (四角形、円など) を変更します</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>図形のプロパティ (多角形の辺の数など) を変更します</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>3D テキストのベベルの種類、高さ、丸みを変更します</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>輪郭の色</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>テキストの輪郭の色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>テキストの色、テクスチャ、不透明度、テクスチャの変形とアニメーションを変更します</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>オブジェクトの反射を変更します</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>背景 (色、グラデーション、画像、スカイボックス、動的テクスチャ、動画) を変更します</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>オブジェクトのサイズ、位置、回転、拡大率を揃えます</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Do you want to replace them?</source>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>その他</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>フォント</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>フォントを選択</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>フォントサイズ</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>フォントサイズを変更します</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>太字</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>太字にします (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>斜体にします (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>影</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>2D テキストに影を付けます</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>文字の幅の比率</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>文字の幅の比率を変更します</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>テキストの種類</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>テキストの種類を 2D と 3D で切り替えます</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>その他の属性</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>テキストのその他の属性を変更します</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>表示ウィンドウでオブジェクトを選択してください。</translation>
         </message>
     </context>
     <context>

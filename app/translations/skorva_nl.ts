@@ -564,6 +564,185 @@ Wilt u ze vervangen?</translation>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Tekstkleur</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Contourkleur</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Tekstafschuining</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Plaatsing</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Opvulkleur</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Afschuiningskleur</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Afschuining</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Vorm</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschappen</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Schikken</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Reflectie</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Achtergrond</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Horizontaal uitlijnen</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Verticaal uitlijnen</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>In diepte uitlijnen</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Zelfde grootte</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Zelfde positie</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Zelfde rotatie</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Zelfde schaal</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>In een cirkel verdelen</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Horizontaal verdelen</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Verticaal verdelen</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>In diepte verdelen</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Positie herstellen</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Rotatie herstellen</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Schaal herstellen</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Grootte, positie, rotatie en schaal van het object wijzigen</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Vormvulling</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de vormvulling wijzigen</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Vormzijde</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de vormzijde wijzigen</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Effecten</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Type, hoogte en ronding van de vormafschuining wijzigen</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Vormtype</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Vormtype wijzigen, zoals rechthoek of cirkel…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Vormeigenschappen wijzigen, zoals het aantal zijden van de veelhoek…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Type, hoogte en ronding van de afschuining van 3D-tekst wijzigen</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Omtrekkleur</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de tekstomtrek wijzigen</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Kleur, textuur, dekking, textuurtransformatie en textuuranimatie van de tekst wijzigen</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Weerspiegeling van het object wijzigen</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Achtergrond wijzigen: kleur, verloop, afbeelding, skybox, dynamische textuur of video</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Objecten schikken: grootte, positie, rotatie, schaal…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Wilt u ze vervangen?</translation>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Meer</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Lettertype</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Lettertype kiezen</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Tekengrootte</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Tekengrootte wijzigen</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Vet</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Vetter lettertype gebruiken (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Cursief</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Cursief lettertype gebruiken (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Schaduw</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>2D-tekst een schaduw geven</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Tekenbreedte</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Breedte van de tekens wijzigen</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Teksttype</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Teksttype wisselen: 2D of 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Meer kenmerken</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Meer tekstkenmerken wijzigen</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Selecteer een object in het weergavevenster!</translation>
         </message>
     </context>
     <context>

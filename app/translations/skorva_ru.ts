@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>Цвет текста</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>Цвет контура</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>Фаска текста</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>Геометрия</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>Цвет заливки</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>Цвет фаски</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>Фаска</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>Фигура</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Свойства</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>Упорядочить</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>Отражать</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Фон</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>Выровнять по горизонтали</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>Выровнять по вертикали</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>Выровнять по глубине</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>Одинаковый размер</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>Одинаковое положение</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>Одинаковый поворот</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>Одинаковый масштаб</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>Распределить по кругу</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>Распределить по горизонтали</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>Распределить по вертикали</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>Распределить по глубине</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>Сбросить положение</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>Сбросить поворот</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>Сбросить масштаб</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>Изменить размер, положение, поворот и масштаб объекта</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>Заливка фигуры</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры заливки фигуры</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>Сторона фигуры</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры стороны фигуры</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>Эффекты</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>Изменить тип, высоту и скругление фаски фигуры</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>Тип фигуры</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>Изменить тип фигуры: прямоугольник, круг…</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>Изменить свойства фигуры: число сторон многоугольника…</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>Изменить тип, высоту и скругление фаски 3D-текста</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>Цвет контура</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры контура текста</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>Изменить цвет, текстуру, прозрачность, преобразование и анимацию текстуры текста</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>Изменить отражение объекта</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>Изменить фон: цвет, градиент, изображение, небо, динамическая текстура или видео</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>Упорядочить объекты: размер, положение, поворот, масштаб…</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Do you want to replace them?</source>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>Ж</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>К</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>Т</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>Ещё</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Шрифт</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>Выбор шрифта</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Размер шрифта</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>Изменить размер шрифта</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>Полужирный</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>Сделать шрифт полужирным (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>Курсив</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>Сделать шрифт курсивным (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>Тень</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>Добавить тень к 2D-тексту</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>Ширина шрифта</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>Изменить ширину символов</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>Тип текста</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>Сменить тип текста: 2D или 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>Другие атрибуты</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>Изменить другие атрибуты текста</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>Выберите объект в окне просмотра!</translation>
         </message>
     </context>
     <context>

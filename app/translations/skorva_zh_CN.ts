@@ -564,6 +564,185 @@ Do you want to replace them?</source>
         </message>
     </context>
     <context>
+        <name>KvtShapeToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Text Color</source>
+            <translation>文本颜色</translation>
+        </message>
+        <message>
+            <source>Stroke Color</source>
+            <translation>轮廓颜色</translation>
+        </message>
+        <message>
+            <source>Text Bevel</source>
+            <translation>文本倒角</translation>
+        </message>
+        <message>
+            <source>Transform</source>
+            <translation>变换</translation>
+        </message>
+        <message>
+            <source>Fill Color</source>
+            <translation>填充颜色</translation>
+        </message>
+        <message>
+            <source>Bevel Color</source>
+            <translation>倒角颜色</translation>
+        </message>
+        <message>
+            <source>Bevel</source>
+            <translation>倒角</translation>
+        </message>
+        <message>
+            <source>Shape</source>
+            <translation>形状</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>Arrange</source>
+            <translation>排列</translation>
+        </message>
+        <message>
+            <source>Reflection</source>
+            <translation>反射</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Align Horizontal</source>
+            <translation>水平对齐</translation>
+        </message>
+        <message>
+            <source>Align Vertical</source>
+            <translation>垂直对齐</translation>
+        </message>
+        <message>
+            <source>Align Depth</source>
+            <translation>深度对齐</translation>
+        </message>
+        <message>
+            <source>Same Size</source>
+            <translation>相同大小</translation>
+        </message>
+        <message>
+            <source>Same Position</source>
+            <translation>相同位置</translation>
+        </message>
+        <message>
+            <source>Same Rotation</source>
+            <translation>相同旋转</translation>
+        </message>
+        <message>
+            <source>Same Scale</source>
+            <translation>相同缩放</translation>
+        </message>
+        <message>
+            <source>Distribute Circle</source>
+            <translation>环形分布</translation>
+        </message>
+        <message>
+            <source>Distribute Horizontal</source>
+            <translation>水平分布</translation>
+        </message>
+        <message>
+            <source>Distribute Vertical</source>
+            <translation>垂直分布</translation>
+        </message>
+        <message>
+            <source>Distribute Depth</source>
+            <translation>深度分布</translation>
+        </message>
+        <message>
+            <source>Reset Position</source>
+            <translation>重置位置</translation>
+        </message>
+        <message>
+            <source>Reset Rotation</source>
+            <translation>重置旋转</translation>
+        </message>
+        <message>
+            <source>Reset Scale</source>
+            <translation>重置缩放</translation>
+        </message>
+        <message>
+            <source>Change node size, position, rotation and scale</source>
+            <translation>更改对象的大小、位置、旋转和缩放</translation>
+        </message>
+        <message>
+            <source>Shape Fill</source>
+            <translation>形状填充</translation>
+        </message>
+        <message>
+            <source>Change shape's fill color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改形状填充的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Shape Side</source>
+            <translation>形状侧面</translation>
+        </message>
+        <message>
+            <source>Change shape's side color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改形状侧面的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Effects</source>
+            <translation>效果</translation>
+        </message>
+        <message>
+            <source>Change shape bevel type, bevel height, round bevel</source>
+            <translation>更改形状倒角的类型、高度和圆角</translation>
+        </message>
+        <message>
+            <source>Shape Type</source>
+            <translation>形状类型</translation>
+        </message>
+        <message>
+            <source>Change shape type, such as rectangle, circle..</source>
+            <translation>更改形状类型，如矩形、圆形……</translation>
+        </message>
+        <message>
+            <source>Change shape properties, size of polygon edge..</source>
+            <translation>更改形状属性，如多边形的边数……</translation>
+        </message>
+        <message>
+            <source>Change 3D text bevel type, bevel height, round bevel</source>
+            <translation>更改 3D 文本倒角的类型、高度和圆角</translation>
+        </message>
+        <message>
+            <source>Outline Color</source>
+            <translation>轮廓颜色</translation>
+        </message>
+        <message>
+            <source>Change text's outline color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改文本轮廓的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Change text's color, texture, alpha, texture transform and texture animation</source>
+            <translation>更改文本的颜色、纹理、透明度、纹理变换和纹理动画</translation>
+        </message>
+        <message>
+            <source>Change node reflection</source>
+            <translation>更改对象的倒影</translation>
+        </message>
+        <message>
+            <source>Change background,select color, gradient, image, skybox, dynamic texture or video</source>
+            <translation>更改背景：颜色、渐变、图像、天空盒、动态纹理或视频</translation>
+        </message>
+        <message>
+            <source>Arrange node size, position, rotation, scale..</source>
+            <translation>排列对象的大小、位置、旋转、缩放……</translation>
+        </message>
+    </context>
+    <context>
         <name>KvtSoftUpdate</name>
         <message>
             <source>Software Update</source>
@@ -670,6 +849,109 @@ Do you want to replace them?</source>
         <message>
             <source>&lt;p&gt;&lt;a href="https://tutorials.zelvane3d.example/1"&gt;&lt;u&gt;Video Tutorial1 &lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/2"&gt;&lt;u&gt;Video Tutorial2&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/3"&gt;&lt;u&gt;Video Tutorial3&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/4"&gt;&lt;u&gt;Video Tutorial4&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/5"&gt;&lt;u&gt;Video Tutorial5&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/6"&gt;&lt;u&gt;Video Tutorial6&lt;/u&gt;&lt;/a&gt; &lt;a href="https://tutorials.zelvane3d.example/7"&gt;&lt;u&gt;Video Tutorial7&lt;/u&gt;&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KvtTextToolbar</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Ctrl+B</source>
+            <translation>Ctrl+B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>Ctrl+I</source>
+            <translation>Ctrl+I</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>2D/3D</source>
+            <translation>2D/3D</translation>
+        </message>
+        <message>
+            <source>More</source>
+            <translation>更多</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>字体</translation>
+        </message>
+        <message>
+            <source>Select font</source>
+            <translation>选择字体</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>字号</translation>
+        </message>
+        <message>
+            <source>Change font size</source>
+            <translation>更改字号</translation>
+        </message>
+        <message>
+            <source>Font Bold</source>
+            <translation>加粗</translation>
+        </message>
+        <message>
+            <source>Change to a heavier font(Ctrl+B)</source>
+            <translation>改为加粗字体 (Ctrl+B)</translation>
+        </message>
+        <message>
+            <source>Font Italic</source>
+            <translation>倾斜</translation>
+        </message>
+        <message>
+            <source>Change to a italic font(Ctrl+I)</source>
+            <translation>改为倾斜字体 (Ctrl+I)</translation>
+        </message>
+        <message>
+            <source>Shadow</source>
+            <translation>阴影</translation>
+        </message>
+        <message>
+            <source>Change 2D text have shadow</source>
+            <translation>为 2D 文本添加阴影</translation>
+        </message>
+        <message>
+            <source>Font Size Rate</source>
+            <translation>字体宽度比例</translation>
+        </message>
+        <message>
+            <source>Change font size rate</source>
+            <translation>更改字体宽度比例</translation>
+        </message>
+        <message>
+            <source>Text Type</source>
+            <translation>文本类型</translation>
+        </message>
+        <message>
+            <source>Change text type, switch 2D/3D</source>
+            <translation>切换文本类型：2D 或 3D</translation>
+        </message>
+        <message>
+            <source>More Attribute</source>
+            <translation>更多属性</translation>
+        </message>
+        <message>
+            <source>Change more text attribute</source>
+            <translation>更改更多文本属性</translation>
+        </message>
+        <message>
+            <source>Please select a node in the render window!</source>
+            <translation>请在渲染窗口中选择一个对象！</translation>
         </message>
     </context>
     <context>

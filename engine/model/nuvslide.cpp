@@ -104,10 +104,7 @@ void NuvSlide::loadDefine(const QDomElement& e)
 
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         if (c.tagName() == "icon") {
-            const QByteArray raw = QByteArray::fromBase64(c.text().toLatin1());
-            m_iconBytes = raw;
-            if (m_pAttribute->attrValue("icon_compress", 0) && !inflateFrame(raw, kMaxIconBytes, m_iconBytes))
-                m_iconBytes.clear();
+            m_iconBytes = decodeIconText(c.text(), m_pAttribute->attrValue("icon_compress", 0) != 0);
             QPixmap pix;
             if (pix.loadFromData(m_iconBytes))
                 m_icon = QIcon(pix);

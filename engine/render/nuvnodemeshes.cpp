@@ -47,12 +47,6 @@ void appendGeometry(QString& key, const NuvAttribute* a, bool lettersOnly)
             key += it.key() + '=' + it.value() + '\n';
 }
 
-const QStringList& solidTypes()
-{
-    static const QStringList types = {"cube", "roundcube", "sphere", "cylinder", "cone", "tour"};
-    return types;
-}
-
 NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding, double tolerance)
 {
     NuvExtrudeParams p;
@@ -201,7 +195,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         buildRevolvingSolid(node);
         return;
     }
-    if (solidTypes().contains(type) && w > 0 && h > 0 && d > 0) {
+    if (NuvShapeElement::isSolidType(type) && w > 0 && h > 0 && d > 0) {
         const int tess = a->attrValue("tess", 40);
         NuvMesh mesh;
         if (type == QLatin1String("cube"))

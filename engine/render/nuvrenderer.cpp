@@ -1,6 +1,7 @@
 #include "nuvrenderer.h"
 
 #include "nuvattribute.h"
+#include "nuvdropshadow.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
@@ -404,6 +405,40 @@ void NuvRenderer::renderScene(const Scene& scene, const QRect& tile, const QColo
     }
 }
 
+QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
+{
+    QVector<Item> casters;
+    QRectF reach;
+    bool reachKnown = true;
+    for (int i = 0; i < scene.items.size(); ++i) {
+        const Item& item = scene.items[i];
+        if (item.reflection || !item.node->m_pText || item.node->m_pText->m_pAttribute->attrValue("shadow", 0) == 0)
+            continue;
+        casters.append(item);
+        reach |= scene.itemBounds[i];
+        reachKnown = reachKnown && !scene.itemBounds[i].isNull();
+    }
+    if (casters.isEmpty())
+        return QImage();
+    // Each pixel of the tile shows the silhouette from up and left of it,
+    // blurred with what lies around the tile too, so tiles join up.
+    const int frameHeight = m_projector.frame().height();
+    const int offset = NuvDropShadow::offset(frameHeight);
+    const int spread = NuvDropShadow::spread(frameHeight);
+    const QRect source = tile.translated(-offset, -offset).adjusted(-spread, -spread, spread, spread);
+    QImage silhouette(source.size(), QImage::Format_ARGB32_Premultiplied);
+    m_pScene->sync(casters, m_fTime);
+    if (!m_pScene->render(frameFor(scene, source, Qt::transparent), silhouette))
+        return QImage();
+    // Blurred only as far as the silhouette reaches; an item partly behind
+    // the camera has no bounds, so then everywhere.
+    const QRect region = reachKnown ? reach.toAlignedRect()
+                                          .adjusted(-spread, -spread, spread, spread)
+                                          .translated(-source.topLeft())
+                                    : silhouette.rect();
+    return NuvDropShadow::fromSilhouette(silhouette, region, frameHeight).copy(QRect(QPoint(spread, spread), tile.size()));
+}
+
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
     prepare();
@@ -415,24 +450,27 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     Scene scene;
     buildScene(scene);
     const bool background = doc->useBackGround();
-    // A plain colour is the clear colour of the render; anything else is
-    // painted under the scene, which is then rendered on a transparent clear.
-    QColor clear = Qt::transparent;
-    const bool solid = background && NuvBackgroundPainter::solidColour(doc, clear);
-    if (!solid)
-        clear = Qt::transparent;
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
     updateVideoFrames(scene.items);
+    const QImage shadow = dropShadow(scene, tile);
+    // A plain colour is the clear colour of the render; anything else (and
+    // a colour under a shadow) is painted under the scene, which is then
+    // rendered on a transparent clear.
+    QColor clear = Qt::transparent;
+    const bool solid = background && shadow.isNull() && NuvBackgroundPainter::solidColour(doc, clear);
+    if (!solid)
+        clear = Qt::transparent;
     m_pScene->sync(scene.items, m_fTime);
     renderScene(scene, tile, clear, target);
 
     QPainter p(&target);
-    if (background && !solid) {
-        p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    if (!shadow.isNull())
+        p.drawImage(0, 0, shadow);
+    if (background && !solid)
         m_background.paint(p, doc, m_area, tile, m_fTime);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(-tile.topLeft());
     p.setRenderHint(QPainter::Antialiasing, true);
     if (!m_pWidget->m_bExportRender)

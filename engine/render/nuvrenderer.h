@@ -75,6 +75,10 @@ private:
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
     void renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target);
+    // The soft drop shadow, for the tile, of the nodes whose text asks for
+    // one ("shadow"): their silhouette rendered alone, blurred and moved
+    // down to the right; a null image when no node casts one.
+    QImage dropShadow(const Scene& scene, const QRect& tile);
 
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);

@@ -372,6 +372,13 @@ Do you want to replace it?</source>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Do you want to replace it?</source>
         <message>
             <source>Custom</source>
             <translation>مخصص</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>عرض تقديمي جديد</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>قالب العرض التقديمي</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>فارغ</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>يرجى اختيار نوع قالب العرض التقديمي</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>يرجى اختيار قالب العرض التقديمي</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>نموذج</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>أساسي</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>مخصص</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>شكل نصي</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>القالب</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>تعذّر حفظ قائمة الأشكال %1.
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>إضافة شكل</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>تحرير الشكل</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>حذف الشكل</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>الأرضية</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>قالب الشريحة</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>مخطط وجدول</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>جدار الصور</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>واجهة التنقل</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>عام</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>فارغ</translation>
         </message>
     </context>
     <context>

@@ -372,6 +372,13 @@ Möchten Sie die Datei ersetzen?</translation>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Möchten Sie die Datei ersetzen?</translation>
         <message>
             <source>Custom</source>
             <translation>Benutzerdefiniert</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>Neue Präsentation</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>Präsentationsvorlage</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Leer</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>Bitte wählen Sie eine Art von Präsentationsvorlage</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>Bitte wählen Sie eine Präsentationsvorlage</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>Grundformen</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Textform</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Vorlage</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>Die Formenliste %1 konnte nicht gespeichert werden.
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>Form hinzufügen</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>Form bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>Form löschen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
         <message>
             <source>Floor</source>
             <translation>Boden</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>Folienvorlage</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-Modell</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>Diagramm und Tabelle</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>Bilderwand</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>Navigation</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Leer</translation>
         </message>
     </context>
     <context>

@@ -372,6 +372,13 @@ Do you want to replace it?</source>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Do you want to replace it?</source>
         <message>
             <source>Custom</source>
             <translation>Personalizado</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>Nueva presentación</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>Plantilla de presentación</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Común</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Vacío</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>Seleccione un tipo de plantilla de presentación</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>Seleccione una plantilla de presentación</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>Básico</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forma de texto</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Plantilla</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>No se pudo guardar la lista de formas %1.
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>Añadir forma</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>Editar forma</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>Eliminar forma</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>Suelo</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>Plantilla de diapositiva</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>Modelo 3D</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>Gráfico y tabla</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>Muro de imágenes</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>Navegación</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Común</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Vacío</translation>
         </message>
     </context>
     <context>

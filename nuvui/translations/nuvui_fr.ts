@@ -372,6 +372,13 @@ Voulez-vous le remplacer ?</translation>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Voulez-vous le remplacer ?</translation>
         <message>
             <source>Custom</source>
             <translation>Personnalisé</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>Nouvelle présentation</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>Modèle de présentation</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Commun</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Vide</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>Veuillez choisir un type de modèle de présentation</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>Veuillez choisir un modèle de présentation</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Forme de texte</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>La liste de formes %1 n'a pas pu être enregistrée.
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>Ajouter une forme</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>Modifier la forme</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>Supprimer la forme</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
         <message>
             <source>Floor</source>
             <translation>Sol</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>Modèle de diapositive</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>Modèle 3D</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>Graphique et tableau</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>Mur d'images</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>Navigation</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Commun</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Vide</translation>
         </message>
     </context>
     <context>

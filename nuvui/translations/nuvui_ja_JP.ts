@@ -372,6 +372,13 @@ Do you want to replace it?</source>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Do you want to replace it?</source>
         <message>
             <source>Custom</source>
             <translation>カスタム</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>新しいプレゼンテーション</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>プレゼンテーションのひな形</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>共通</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>空白</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>プレゼンテーションのひな形の種類を選んでください</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>プレゼンテーションのひな形を選んでください</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>基本</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字図形</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>ひな形</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>図形リスト %1 を保存できませんでした。
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>図形を追加</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>図形を編集</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>図形を削除</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>床</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>スライドのひな形</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D モデル</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>グラフと表</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>画像ウォール</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>ナビゲーション</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>共通</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>空白</translation>
         </message>
     </context>
     <context>

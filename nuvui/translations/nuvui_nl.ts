@@ -372,6 +372,13 @@ Wilt u het vervangen?</translation>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Wilt u het vervangen?</translation>
         <message>
             <source>Custom</source>
             <translation>Aangepast</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>Nieuwe presentatie</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>Presentatiesjabloon</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Leeg</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>Kies een soort presentatiesjabloon</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>Kies een presentatiesjabloon</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulier</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Aangepast</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Tekstvorm</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Sjabloon</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>De vormenlijst %1 kon niet worden opgeslagen.
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>Vorm toevoegen</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>Vorm bewerken</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>Vorm verwijderen</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Wilt u het pakket erin opslaan? Bestanden die er al in staan blijven behouden.</
         <message>
             <source>Floor</source>
             <translation>Vloer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>Diasjabloon</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-model</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>Grafiek en tabel</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>Beeldwand</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>Navigatie</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Leeg</translation>
         </message>
     </context>
     <context>

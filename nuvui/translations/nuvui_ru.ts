@@ -372,6 +372,13 @@ Do you want to replace it?</source>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Do you want to replace it?</source>
         <message>
             <source>Custom</source>
             <translation>Пользовательский</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>Новая презентация</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>Шаблон презентации</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Общие</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Пусто</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>Выберите тип шаблона презентации</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>Выберите шаблон презентации</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>Основные</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Пользовательский</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>Текстовая фигура</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Шаблон</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>Не удалось сохранить список фигур %1.
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>Добавить фигуру</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>Изменить фигуру</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>Удалить фигуру</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>Пол</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>Шаблон слайда</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D-модель</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>Диаграммы и таблицы</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>Стена изображений</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>Навигация</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Общие</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Пусто</translation>
         </message>
     </context>
     <context>

@@ -372,6 +372,13 @@ Do you want to replace it?</source>
         </message>
     </context>
     <context>
+        <name>NuvObjectLib</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvPageSetup</name>
         <message>
             <source>Presentation Design</source>
@@ -416,6 +423,33 @@ Do you want to replace it?</source>
         <message>
             <source>Custom</source>
             <translation>自定义</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPresentationTempletSetup</name>
+        <message>
+            <source>New Presentation</source>
+            <translation>新建演示</translation>
+        </message>
+        <message>
+            <source>Presentation Template</source>
+            <translation>演示模板</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>通用</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>空白</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template type</source>
+            <translation>请选择演示模板类型</translation>
+        </message>
+        <message>
+            <source>Please select a presentation template</source>
+            <translation>请选择演示模板</translation>
         </message>
     </context>
     <context>
@@ -1183,6 +1217,51 @@ Do you want to save the package into it? Files already in it are kept.</source>
         </message>
     </context>
     <context>
+        <name>NuvShapeLib</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>基本</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>自定义</translation>
+        </message>
+        <message>
+            <source>SVG</source>
+            <translation>SVG</translation>
+        </message>
+        <message>
+            <source>Text Shape</source>
+            <translation>文字形状</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>模板</translation>
+        </message>
+        <message>
+            <source>The shape list %1 could not be saved.
+%2</source>
+            <translation>无法保存形状列表 %1。
+%2</translation>
+        </message>
+        <message>
+            <source>Add Shape</source>
+            <translation>添加形状</translation>
+        </message>
+        <message>
+            <source>Edit Shape</source>
+            <translation>编辑形状</translation>
+        </message>
+        <message>
+            <source>Delete Shape</source>
+            <translation>删除形状</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvShapePicker</name>
         <message>
             <source>Shape Types</source>
@@ -1233,6 +1312,37 @@ Do you want to save the package into it? Files already in it are kept.</source>
         <message>
             <source>Floor</source>
             <translation>地面</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSlideTempletSetup</name>
+        <message>
+            <source>Slide Template</source>
+            <translation>幻灯片模板</translation>
+        </message>
+        <message>
+            <source>3D Model</source>
+            <translation>3D 模型</translation>
+        </message>
+        <message>
+            <source>Chart Table</source>
+            <translation>图表</translation>
+        </message>
+        <message>
+            <source>Image Wall</source>
+            <translation>图片墙</translation>
+        </message>
+        <message>
+            <source>Navigation UI</source>
+            <translation>导航界面</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>通用</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>空白</translation>
         </message>
     </context>
     <context>

@@ -13,6 +13,7 @@
 #include "qogreglwidget.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <csignal>
 #include <sys/resource.h>
@@ -140,11 +141,12 @@ void TestDocuments::badFilesGiveDefaultDocument()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
     f.close();
-    NuvPresentation* before = w.m_pPresentation;
+    // The old document is freed; a new one may reuse its address.
+    const QPointer<NuvPresentation> before = w.m_pPresentation;
     g_answers.openFile = f.fileName();
     QVERIFY(!w.on_open_triggered());
     QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
-    QVERIFY(w.m_pPresentation && w.m_pPresentation != before);
+    QVERIFY(w.m_pPresentation && before.isNull());
     QCOMPARE(w.m_pPresentation->m_slides.size(), 1);
     QCOMPARE(w.m_pPresentation->m_szFile, QString());
 }

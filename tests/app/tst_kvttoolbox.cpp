@@ -335,15 +335,19 @@ void TestKvtToolbox::dragCreatesTheNodeInTheBox_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("dragged");
-    QTest::newRow("rect") << "btn_addrect" << QSize(160, 90);
-    QTest::newRow("text") << "btn_addtext" << QSize(240, 60);
-    QTest::newRow("sphere") << "btn_addsphere" << QSize(100, 100);
+    QTest::addColumn<int>("depth"); // in dragged pixels; 0: the template's own
+    QTest::newRow("rect") << "btn_addrect" << QSize(160, 90) << 0;
+    QTest::newRow("text") << "btn_addtext" << QSize(240, 60) << 0;
+    // Solids are as deep as the dragged box is narrow: a ball, not a disc.
+    QTest::newRow("sphere") << "btn_addsphere" << QSize(100, 100) << 100;
+    QTest::newRow("cylinder") << "btn_addcylinder" << QSize(80, 160) << 80;
 }
 
 void TestKvtToolbox::dragCreatesTheNodeInTheBox()
 {
     QFETCH(QString, name);
     QFETCH(QSize, dragged);
+    QFETCH(int, depth);
     QTest::mouseClick(button(name), Qt::LeftButton);
     const QPoint centre = view()->rect().center();
     const QPoint from = centre - QPoint(dragged.width(), dragged.height()) / 2;
@@ -353,6 +357,10 @@ void TestKvtToolbox::dragCreatesTheNodeInTheBox()
     const double rate = view()->Get3DRate(true, -1);
     QVERIFY(qAbs(node->m_pAttribute->attrValue("width", 0.0) - dragged.width() * rate) < 2 * rate);
     QVERIFY(qAbs(node->m_pAttribute->attrValue("height", 0.0) - dragged.height() * rate) < 2 * rate);
+    if (depth > 0)
+        QVERIFY(qAbs(node->m_pAttribute->attrValue("depth", 0.0) - depth * rate) < 2 * rate);
+    else
+        QVERIFY(node->m_pAttribute->attrValue("depth", 1.0) < 10);
     QVERIFY(button("btn_select")->isChecked());
     QVERIFY(!manipulator()->isAddNodeMode());
     QCOMPARE(manipulator()->m_selNodes, QVector<NuvNode*>{node});

@@ -256,8 +256,9 @@ void TestTovraProperty::ranges_data()
     QTest::addColumn<double>("maximum");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("node alpha") << "ed_nodealpha" << 0.0 << 255.0 << 0.0 << "";
-    QTest::newRow("node alpha slider") << "slider_nodealpha" << 0.0 << 255.0 << 0.0 << "";
+    // Nothing is selected: the transparency shows an opaque node.
+    QTest::newRow("node alpha") << "ed_nodealpha" << 0.0 << 255.0 << 255.0 << "";
+    QTest::newRow("node alpha slider") << "slider_nodealpha" << 0.0 << 255.0 << 255.0 << "";
     QTest::newRow("intensity") << "ed_distort_intensity" << 0.0 << 100.0 << 0.0 << "";
     QTest::newRow("text offset") << "ed_textposz" << -99.0 << 99.99 << 0.0 << "";
     QTest::newRow("text angle") << "ed_textangle" << -360.0 << 360.0 << 0.0 << "";

@@ -6,7 +6,9 @@
 
 #include "tovramain.h"
 
+#include "nuvmanipulator.h"
 #include "nuvpresentation.h"
+#include "qogreglwidget.h"
 
 #include <memory>
 
@@ -39,5 +41,31 @@ inline void openDefine(TovraMain& window, const QString& define)
     QString xml = define;
     window.newPrePresentation(none, xml);
 }
+
+// A shown main window holding a document made from an XML define; ready
+// once the node with the given id is there.
+struct DocumentWindow
+{
+    std::unique_ptr<TovraMain> main = startWindowWithDocument();
+    bool ready = false;
+
+    DocumentWindow(const QString& define, int someNodeId)
+    {
+        if (!main)
+            return;
+        openDefine(*main, define);
+        ready = doc() && doc()->findNode(someNodeId);
+    }
+    NuvManipulator* m() { return main->m_pOgreWidget->m_pManipulator; }
+    NuvPresentation* doc() { return main->m_pPresentation; }
+    NuvNode* node(int id) { return doc()->findNode(id); }
+    // Selects the nodes in this order, the last one current.
+    void select(const QVector<int>& ids)
+    {
+        m()->clearNode(true);
+        for (int id : ids)
+            m()->addNode(node(id), true);
+    }
+};
 
 } // namespace nuvtest
