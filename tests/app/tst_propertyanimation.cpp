@@ -1,7 +1,7 @@
 // The property panel's Animation page: the current node's preset animation
 // and the slide's light animation as a user sets them, the rows the page
 // shows per style, and the animations moving the view and an export.
-#include "nuvapptest.h"
+#include "nuvpaneltest.h"
 #include "nuvtesttools.h"
 
 #include "hoxexportanimation.h"
@@ -115,68 +115,44 @@ private slots:
     void exportedAnimationMoves();
 
 private:
-    TovraProperty& panel() { return *m_window->m_pProperty; }
-    NuvManipulator* manipulator() { return m_window->m_pOgreWidget->m_pManipulator; }
-    NuvPresentation* doc() { return m_window->m_pPresentation; }
-    NuvSlide* slide() { return doc()->getSlideByIdx(0); }
-    NuvNode* node(int id) { return doc()->findNode(id); }
-    template <class T>
-    T* widget(const char* name)
-    {
-        return nuvtest::formWidget<T>(panel(), name);
-    }
+    NuvSlide* slide() { return f.doc()->getSlideByIdx(0); }
     void open(const QString& define);
-    void select(const QList<int>& ids);
-    QString value(int id, const QString& key) { return node(id)->m_pAttribute->attrValue(key, ""); }
+    QString value(int id, const QString& key) { return f.value(id, "node", key); }
     // Whether the page would show the widget (its own and its rows' state).
-    bool shown(const char* name) { return widget<QWidget>(name)->isVisibleTo(widget<QWidget>("tabAnimation")); }
+    bool shown(const char* name) { return f.widget<QWidget>(name)->isVisibleTo(f.widget<QWidget>("tabAnimation")); }
     void act(const QString& control, double choice);
-    QImage picture();
 
-    std::unique_ptr<TovraMain> m_window;
+    nuvtest::PanelFixture f;
     QTemporaryDir m_dir;
 };
 
 void TestPropertyAnimation::initTestCase()
 {
-    m_window = nuvtest::startWindowWithDocument();
-    QVERIFY(m_window);
-    manipulator()->showSelection(false);
-    manipulator()->showManipulator(false);
-    widget<QTabWidget>("toolBox")->setCurrentWidget(widget<QWidget>("tabAnimation"));
+    QVERIFY(f.start());
+    f.widget<QTabWidget>("toolBox")->setCurrentWidget(f.widget<QWidget>("tabAnimation"));
 }
 
 void TestPropertyAnimation::init()
 {
-    nuvtest::installDefaultHandler();
-    m_window->m_pOgreWidget->m_bNoDefaultAnimate = false;
+    f.m_window->m_pOgreWidget->m_bNoDefaultAnimate = false;
     open(scene());
 }
 
 void TestPropertyAnimation::cleanupTestCase()
 {
-    doc()->setModified(false);
-    m_window.reset();
+    f.stop();
 }
 
 void TestPropertyAnimation::open(const QString& define)
 {
-    manipulator()->clearNode(true);
-    nuvtest::openDefine(*m_window, define);
-    QVERIFY(node(2) && node(4));
-}
-
-void TestPropertyAnimation::select(const QList<int>& ids)
-{
-    manipulator()->clearNode(true);
-    for (int id : ids)
-        manipulator()->addNode(node(id), true);
+    f.reopen(define);
+    QVERIFY(f.node(2) && f.node(4));
 }
 
 // What a user does to a control: picks an item, sets a number, clicks.
 void TestPropertyAnimation::act(const QString& control, double choice)
 {
-    QWidget* w = widget<QWidget>(qPrintable(control));
+    QWidget* w = f.widget<QWidget>(qPrintable(control));
     if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentIndex(int(choice));
     else if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
@@ -187,12 +163,6 @@ void TestPropertyAnimation::act(const QString& control, double choice)
         clickTitle(group);
     else
         qobject_cast<QAbstractButton*>(w)->click();
-}
-
-QImage TestPropertyAnimation::picture()
-{
-    QOgreGLWidget* view = m_window->m_pOgreWidget;
-    return view->renderImage(view->width(), view->height());
 }
 
 void TestPropertyAnimation::pageShowsTheCurrentNode_data()
@@ -232,19 +202,19 @@ void TestPropertyAnimation::pageShowsTheCurrentNode()
     QFETCH(int, style);
     QFETCH(QStringList, checked);
     QFETCH(QStringList, rows);
-    m_window->m_pOgreWidget->m_bNoDefaultAnimate = noDefault;
+    f.m_window->m_pOgreWidget->m_bNoDefaultAnimate = noDefault;
     open(scene(attrs + " animatelen='2.5'"));
     const quint64 writes = NuvAttribute::writeCount();
-    const int history = doc()->historySize();
-    select({3, 2});
+    const int history = f.doc()->historySize();
+    f.select({3, 2});
     QCOMPARE(NuvAttribute::writeCount(), writes);
-    QCOMPARE(doc()->historySize(), history);
+    QCOMPARE(f.doc()->historySize(), history);
 
-    QCOMPARE(widget<QComboBox>("cmb_animate_style")->currentIndex(), style);
-    QCOMPARE(widget<QDoubleSpinBox>("ed_animate_len")->value(), 2.5);
-    QCOMPARE(widget<QDoubleSpinBox>("ed_animate_len")->isEnabled(), style > 0);
+    QCOMPARE(f.widget<QComboBox>("cmb_animate_style")->currentIndex(), style);
+    QCOMPARE(f.widget<QDoubleSpinBox>("ed_animate_len")->value(), 2.5);
+    QCOMPARE(f.widget<QDoubleSpinBox>("ed_animate_len")->isEnabled(), style > 0);
     for (const QString& name : checked)
-        QVERIFY2(widget<QAbstractButton>(qPrintable(name))->isChecked(), qPrintable(name));
+        QVERIFY2(f.widget<QAbstractButton>(qPrintable(name))->isChecked(), qPrintable(name));
     const QMap<QString, const char*> rowWidgets{{"direction", "btn_animate_text_x"}, {"angle", "ed_animate_swingangle"},
                                                 {"beat", "ed_animate_beatmsize"},    {"fade", "rad_animate_fadein"},
                                                 {"pulse", "ed_animate_pulsesize"},   {"by letter", "ck_animatebyletter"},
@@ -256,24 +226,24 @@ void TestPropertyAnimation::pageShowsTheCurrentNode()
     std::sort(rows.begin(), rows.end());
     QCOMPARE(seen, rows);
     if (style == 2)
-        QCOMPARE(widget<QSpinBox>("ed_animate_swingangle")->value(), 45);
+        QCOMPARE(f.widget<QSpinBox>("ed_animate_swingangle")->value(), 45);
     if (style == 3)
-        QCOMPARE(widget<QSpinBox>("ed_animate_beatmsize")->value(), 70);
+        QCOMPARE(f.widget<QSpinBox>("ed_animate_beatmsize")->value(), 70);
     if (style == 4) // the wave's range, at its default
-        QCOMPARE(widget<QSpinBox>("ed_animate_swingangle")->value(), 100);
+        QCOMPARE(f.widget<QSpinBox>("ed_animate_swingangle")->value(), 100);
     if (style == 7)
-        QCOMPARE(widget<QSpinBox>("ed_animate_pulsesize")->value(), 150);
+        QCOMPARE(f.widget<QSpinBox>("ed_animate_pulsesize")->value(), 150);
 }
 
 void TestPropertyAnimation::nothingSelectedLeavesOnlyTheLights()
 {
-    select({2});
-    select({});
-    QCOMPARE(widget<QComboBox>("cmb_animate_style")->currentIndex(), 0);
-    QVERIFY(!widget<QComboBox>("cmb_animate_style")->isEnabled());
-    QVERIFY(!widget<QDoubleSpinBox>("ed_animate_delay")->isEnabled());
+    f.select({2});
+    f.select({});
+    QCOMPARE(f.widget<QComboBox>("cmb_animate_style")->currentIndex(), 0);
+    QVERIFY(!f.widget<QComboBox>("cmb_animate_style")->isEnabled());
+    QVERIFY(!f.widget<QDoubleSpinBox>("ed_animate_delay")->isEnabled());
     QVERIFY(!shown("btn_animatetemplate0") && !shown("btn_animate_text_x"));
-    QVERIFY(widget<QGroupBox>("group_animate_light")->isEnabled());
+    QVERIFY(f.widget<QGroupBox>("group_animate_light")->isEnabled());
 }
 
 void TestPropertyAnimation::changesGoToTheCurrentNodeInOneStep_data()
@@ -313,16 +283,16 @@ void TestPropertyAnimation::changesGoToTheCurrentNodeInOneStep()
     QFETCH(QString, key);
     QFETCH(QString, written);
     open(scene("animatestyle='" + style + "'"));
-    select({3, 2});
+    f.select({3, 2});
     slide()->animate(1.2f);
     const QString other = value(3, key);
-    const int history = doc()->historySize();
+    const int history = f.doc()->historySize();
     act(control, choice);
-    QCOMPARE(doc()->historySize(), history + 1);
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(value(2, key), written);
     QCOMPARE(value(3, key), other);
     QCOMPARE(slide()->m_fCurPos, 0.0f);
-    doc()->undo();
+    f.doc()->undo();
     QCOMPARE(value(2, key), key == "animatestyle" ? style : QString());
 }
 
@@ -331,21 +301,21 @@ void TestPropertyAnimation::changesGoToTheCurrentNodeInOneStep()
 void TestPropertyAnimation::timingRetimesTheSlide()
 {
     open(scene("animatestyle='2'"));
-    select({2});
+    f.select({2});
     QSignalSpy retimed(slide(), &NuvSlide::fixedAniLenChange);
-    widget<QDoubleSpinBox>("ed_animate_len")->setValue(5);
+    f.widget<QDoubleSpinBox>("ed_animate_len")->setValue(5);
     QCOMPARE(slide()->getAnimateLength(), 5.0f);
-    widget<QDoubleSpinBox>("ed_animate_delay")->setValue(1);
-    widget<QDoubleSpinBox>("ed_animate_pause")->setValue(2);
+    f.widget<QDoubleSpinBox>("ed_animate_delay")->setValue(1);
+    f.widget<QDoubleSpinBox>("ed_animate_pause")->setValue(2);
     QCOMPARE(slide()->getAnimateLength(), 6.0f);
     QCOMPARE(retimed.count(), 3);
 
     open(scene("animatestyle='3'"));
-    select({2});
-    const int history = doc()->historySize();
+    f.select({2});
+    const int history = f.doc()->historySize();
     for (int i = 0; i < 3; ++i)
-        widget<QSpinBox>("ed_animate_beatmsize")->stepUp();
-    QCOMPARE(doc()->historySize(), history + 3);
+        f.widget<QSpinBox>("ed_animate_beatmsize")->stepUp();
+    QCOMPARE(f.doc()->historySize(), history + 3);
     QCOMPARE(value(2, "beatsize"), QString("53"));
 }
 
@@ -354,16 +324,16 @@ void TestPropertyAnimation::timingRetimesTheSlide()
 void TestPropertyAnimation::swingAndWaveShareTheAngleBox()
 {
     open(scene("animatestyle='2' swingangle='45'"));
-    select({2});
-    auto* box = widget<QSpinBox>("ed_animate_swingangle");
+    f.select({2});
+    auto* box = f.widget<QSpinBox>("ed_animate_swingangle");
     QCOMPARE(box->suffix(), QString::fromUtf8("°"));
-    widget<QComboBox>("cmb_animate_style")->setCurrentIndex(4);
-    QCOMPARE(widget<QLabel>("label_animateswing")->text(), QString("Range"));
+    f.widget<QComboBox>("cmb_animate_style")->setCurrentIndex(4);
+    QCOMPARE(f.widget<QLabel>("label_animateswing")->text(), QString("Range"));
     QCOMPARE(box->suffix(), QString("%"));
     QCOMPARE(box->value(), 100);
     QCOMPARE(value(2, "swingangle"), QString("45"));
-    widget<QComboBox>("cmb_animate_style")->setCurrentIndex(2);
-    QCOMPARE(widget<QLabel>("label_animateswing")->text(), QString("Angle"));
+    f.widget<QComboBox>("cmb_animate_style")->setCurrentIndex(2);
+    QCOMPARE(f.widget<QLabel>("label_animateswing")->text(), QString("Angle"));
     QCOMPARE(box->suffix(), QString::fromUtf8("°"));
     QCOMPARE(box->value(), 45);
 }
@@ -395,21 +365,21 @@ void TestPropertyAnimation::presetButtons()
     QFETCH(QString, expected);
     QFETCH(QString, checked);
     open(scene("animatestyle='5' pulsesize='150' fadestyle='3'"));
-    select({3, 2});
-    const QString other = node(3)->getNodeXml(false);
+    f.select({3, 2});
+    const QString other = f.node(3)->getNodeXml(false);
     slide()->animate(1.0f);
-    const int history = doc()->historySize();
-    widget<QToolButton>(qPrintable(QString("btn_animatetemplate%1").arg(button)))->click();
-    QCOMPARE(doc()->historySize(), history + 1);
+    const int history = f.doc()->historySize();
+    f.widget<QToolButton>(qPrintable(QString("btn_animatetemplate%1").arg(button)))->click();
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(slide()->m_fCurPos, 0.0f);
     for (const QString& pair : expected.split(' ')) {
         const QStringList kv = pair.split('=');
         QCOMPARE(value(2, kv[0]), kv[1]);
     }
-    QCOMPARE(node(3)->getNodeXml(false), other);
-    QCOMPARE(widget<QComboBox>("cmb_animate_style")->currentIndex(), value(2, "animatestyle").toInt());
+    QCOMPARE(f.node(3)->getNodeXml(false), other);
+    QCOMPARE(f.widget<QComboBox>("cmb_animate_style")->currentIndex(), value(2, "animatestyle").toInt());
     if (!checked.isEmpty())
-        QVERIFY(widget<QAbstractButton>(qPrintable(checked))->isChecked());
+        QVERIFY(f.widget<QAbstractButton>(qPrintable(checked))->isChecked());
 }
 
 void TestPropertyAnimation::lightAnimationIsTheSlides_data()
@@ -433,16 +403,16 @@ void TestPropertyAnimation::lightAnimationIsTheSlides()
     QFETCH(QString, written);
     QFETCH(bool, reset);
     open(scene("animatestyle='0'", "animatelight='1' animatelightlen='2'"));
-    select({2});
+    f.select({2});
     if (control == "group_animate_light")
-        widget<QGroupBox>("group_animate_light")->setChecked(false);
-    doc()->setModified(false);
+        f.widget<QGroupBox>("group_animate_light")->setChecked(false);
+    f.doc()->setModified(false);
     slide()->animate(1.0f);
-    const int history = doc()->historySize();
+    const int history = f.doc()->historySize();
     act(control, 6);
     QCOMPARE(slide()->m_pAttribute->attrValue(key, ""), written);
-    QCOMPARE(doc()->historySize(), history);
-    QVERIFY(doc()->m_bModified);
+    QCOMPARE(f.doc()->historySize(), history);
+    QVERIFY(f.doc()->m_bModified);
     QCOMPARE(slide()->m_fCurPos == 0.0f, reset);
     slide()->calcFixedAniLen(false);
     QCOMPARE(slide()->getAnimateLength(), control == "ed_animate_lightlen" ? 6.0f : 2.0f);
@@ -453,13 +423,13 @@ void TestPropertyAnimation::lightAnimationIsTheSlides()
 void TestPropertyAnimation::animateByLetterIsATextStyle()
 {
     open(scene());
-    select({2});
-    const int history = doc()->historySize();
-    clickTitle(widget<QGroupBox>("group_animateitem"));
-    widget<QSpinBox>("ed_animateitemdelay")->setValue(35);
-    QCOMPARE(doc()->historySize(), history + 2);
-    QCOMPARE(node(2)->getNuvElement("text")->m_pAttribute->attrValue("animatebyletter", ""), QString("1"));
-    QCOMPARE(node(2)->getNuvElement("text")->m_pAttribute->attrValue("animatebyletterdelay", ""), QString("35"));
+    f.select({2});
+    const int history = f.doc()->historySize();
+    clickTitle(f.widget<QGroupBox>("group_animateitem"));
+    f.widget<QSpinBox>("ed_animateitemdelay")->setValue(35);
+    QCOMPARE(f.doc()->historySize(), history + 2);
+    QCOMPARE(f.node(2)->getNuvElement("text")->m_pAttribute->attrValue("animatebyletter", ""), QString("1"));
+    QCOMPARE(f.node(2)->getNuvElement("text")->m_pAttribute->attrValue("animatebyletterdelay", ""), QString("35"));
 }
 
 void TestPropertyAnimation::stylesMoveTheView_data()
@@ -478,15 +448,15 @@ void TestPropertyAnimation::stylesMoveTheView()
     QFETCH(QString, control);
     QFETCH(int, choice);
     open(scene("animatestyle='0' animatelen='2'"));
-    select({2});
-    const QImage rest = picture();
+    f.select({2});
+    const QImage rest = f.picture();
     act(control, choice);
     slide()->calcFixedAniLen(false);
     QVERIFY(slide()->getAnimateLength() > 0);
     slide()->animate(0.5f);
-    QVERIFY2(differing(picture(), rest) > 500, qPrintable(QString::number(differing(picture(), rest))));
+    QVERIFY2(differing(f.picture(), rest) > 500, qPrintable(QString::number(differing(f.picture(), rest))));
     slide()->animate(slide()->getAnimateLength());
-    QVERIFY(differing(picture(), rest) < 200);
+    QVERIFY(differing(f.picture(), rest) < 200);
 }
 
 // An animation chosen on the page moves in an exported GIF as it does in
@@ -494,14 +464,14 @@ void TestPropertyAnimation::stylesMoveTheView()
 void TestPropertyAnimation::exportedAnimationMoves()
 {
     open(scene("animatestyle='0' animatelen='1'"));
-    select({2});
-    widget<QToolButton>("btn_animatetemplate2")->click(); // swing
-    widget<QDoubleSpinBox>("ed_animate_len")->setValue(1);
+    f.select({2});
+    f.widget<QToolButton>("btn_animatetemplate2")->click(); // swing
+    f.widget<QDoubleSpinBox>("ed_animate_len")->setValue(1);
     g_exportFile = m_dir.filePath("swing.gif");
     NuvPrompt::setHandler(exportAnswer);
-    select({});
+    f.select({});
     NuvPrompt::clearLog();
-    m_window->on_actionExport_Animation_triggered();
+    f.m_window->on_actionExport_Animation_triggered();
     nuvtest::installDefaultHandler();
     QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
     const QMap<QString, QString> info = nuvtest::probeVideo(g_exportFile);

@@ -1,7 +1,7 @@
 // The property panel's Design page: distortion, text position and angle,
 // letter rotation, text effect and winding rules, written to the selected
 // nodes as a user edits them and seen in the view.
-#include "nuvapptest.h"
+#include "nuvpaneltest.h"
 
 #include "tovraproperty.h"
 
@@ -90,62 +90,27 @@ private slots:
     void editsShowInTheView();
 
 private:
-    TovraProperty& panel() { return *m_window->m_pProperty; }
-    NuvManipulator* manipulator() { return m_window->m_pOgreWidget->m_pManipulator; }
-    NuvPresentation* doc() { return m_window->m_pPresentation; }
-    NuvNode* node(int id) { return doc()->findNode(id); }
-    template <class T>
-    T* widget(const char* name)
-    {
-        return nuvtest::formWidget<T>(panel(), name);
-    }
-    void select(const QList<int>& ids);
-    // An attribute of a node ("node") or of its "shape" or "text" element.
-    QString value(int id, const QString& part, const QString& key);
     QStringList values(const QList<int>& ids, const QString& part, const QStringList& keys);
-    QImage picture();
-
-    std::unique_ptr<TovraMain> m_window;
+    nuvtest::PanelFixture f;
 };
 
 void TestPropertyDesign::initTestCase()
 {
-    m_window = nuvtest::startWindowWithDocument();
-    QVERIFY(m_window);
-    manipulator()->showSelection(false);
-    manipulator()->showManipulator(false);
-    widget<QTabWidget>("toolBox")->setCurrentWidget(widget<QWidget>("tabDesign"));
+    QVERIFY(f.start());
+    f.widget<QTabWidget>("toolBox")->setCurrentWidget(f.widget<QWidget>("tabDesign"));
 }
 
 void TestPropertyDesign::init()
 {
-    nuvtest::installDefaultHandler();
-    manipulator()->clearNode(true);
-    nuvtest::openDefine(*m_window, kScene);
-    QVERIFY(node(2) && node(6));
+    f.reopen(kScene);
+    QVERIFY(f.node(2) && f.node(6));
     // (The part's buttons only take clicks while something is selected.)
-    widget<QRadioButton>("rad_shapedistort")->setChecked(true);
+    f.widget<QRadioButton>("rad_shapedistort")->setChecked(true);
 }
 
 void TestPropertyDesign::cleanupTestCase()
 {
-    doc()->setModified(false);
-    m_window.reset();
-}
-
-void TestPropertyDesign::select(const QList<int>& ids)
-{
-    manipulator()->clearNode(true);
-    for (int id : ids)
-        manipulator()->addNode(node(id), true);
-}
-
-QString TestPropertyDesign::value(int id, const QString& part, const QString& key)
-{
-    NuvNode* n = node(id);
-    NuvElement* element = part == "node" ? nullptr : n->getNuvElement(part);
-    const NuvAttribute* a = part == "node" ? n->m_pAttribute : element ? element->m_pAttribute : nullptr;
-    return a ? a->attrValue(key, "") : QString("<no %1>").arg(part);
+    f.stop();
 }
 
 QStringList TestPropertyDesign::values(const QList<int>& ids, const QString& part, const QStringList& keys)
@@ -153,14 +118,8 @@ QStringList TestPropertyDesign::values(const QList<int>& ids, const QString& par
     QStringList out;
     for (int id : ids)
         for (const QString& key : keys)
-            out << value(id, part, key);
+            out << f.value(id, part, key);
     return out;
-}
-
-QImage TestPropertyDesign::picture()
-{
-    QOgreGLWidget* view = m_window->m_pOgreWidget;
-    return view->renderImage(view->width(), view->height());
 }
 
 void TestPropertyDesign::distortionTypeIsOneWrite_data()
@@ -186,28 +145,28 @@ void TestPropertyDesign::distortionTypeIsOneWrite()
 {
     QFETCH(QString, part);
     QFETCH(int, type);
-    select({3, 2});
+    f.select({3, 2});
     if (part == "text")
-        widget<QRadioButton>("rad_textdistort")->click();
+        f.widget<QRadioButton>("rad_textdistort")->click();
     const QString other = part == "text" ? "shape" : "text";
     const QStringList otherBefore = values({2, 3}, other, kDistortKeys);
     const QStringList restBefore = values({2, 3}, part, {"distortaxis", "distortdir", "distortint"});
-    const int history = doc()->historySize();
+    const int history = f.doc()->historySize();
     const quint64 writes = NuvAttribute::writeCount();
 
-    auto* types = widget<QComboBox>("cmb_distort");
+    auto* types = f.widget<QComboBox>("cmb_distort");
     QVERIFY(types->currentIndex() != type);
     types->setCurrentIndex(type);
 
-    QCOMPARE(doc()->historySize(), history + 1);
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(NuvAttribute::writeCount() - writes, quint64(2));
     QCOMPARE(values({2, 3}, part, {"distort"}), repeated(2, QString::number(type)));
     QCOMPARE(values({2, 3}, part, {"distortaxis", "distortdir", "distortint"}), restBefore);
     QCOMPARE(values({2, 3}, other, kDistortKeys), otherBefore);
-    QTEST(itemsOf(widget<QComboBox>("cmb_distort_axis")), "axes");
-    QTEST(itemsOf(widget<QComboBox>("cmb_distort_direction")), "directions");
-    QTEST(widget<QSpinBox>("ed_distort_intensity")->maximum(), "maximum");
-    QVERIFY(widget<QGroupBox>("groupBox")->isEnabled());
+    QTEST(itemsOf(f.widget<QComboBox>("cmb_distort_axis")), "axes");
+    QTEST(itemsOf(f.widget<QComboBox>("cmb_distort_direction")), "directions");
+    QTEST(f.widget<QSpinBox>("ed_distort_intensity")->maximum(), "maximum");
+    QVERIFY(f.widget<QGroupBox>("groupBox")->isEnabled());
 }
 
 void TestPropertyDesign::distortionValuesWriteTheirKey_data()
@@ -225,18 +184,18 @@ void TestPropertyDesign::distortionValuesWriteTheirKey()
     QFETCH(QString, control);
     QFETCH(QString, key);
     QFETCH(int, choice);
-    select({4, 2});
-    QCOMPARE(widget<QComboBox>("cmb_distort")->currentIndex(), 2);
-    const int history = doc()->historySize();
-    QWidget* w = widget<QWidget>(qPrintable(control));
+    f.select({4, 2});
+    QCOMPARE(f.widget<QComboBox>("cmb_distort")->currentIndex(), 2);
+    const int history = f.doc()->historySize();
+    QWidget* w = f.widget<QWidget>(qPrintable(control));
     if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentIndex(choice);
     else
         qobject_cast<QSpinBox*>(w)->setValue(choice);
-    QCOMPARE(doc()->historySize(), history + 1);
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(values({4, 2}, "shape", {key}), repeated(2, QString::number(choice)));
-    QCOMPARE(value(2, "shape", "distort"), QString("2"));
-    QCOMPARE(value(4, "shape", "distort"), QString());
+    QCOMPARE(f.value(2, "shape", "distort"), QString("2"));
+    QCOMPARE(f.value(4, "shape", "distort"), QString());
 }
 
 void TestPropertyDesign::presetButtonsWriteFourValuesAtOnce_data()
@@ -258,18 +217,18 @@ void TestPropertyDesign::presetButtonsWriteFourValuesAtOnce()
 {
     QFETCH(int, button);
     QFETCH(QStringList, written);
-    select({2, 3});
-    widget<QRadioButton>("rad_textdistort")->click();
-    const int history = doc()->historySize();
-    widget<QToolButton>(qPrintable(QString("btn_distort%1").arg(button)))->click();
-    QCOMPARE(doc()->historySize(), history + 1);
+    f.select({2, 3});
+    f.widget<QRadioButton>("rad_textdistort")->click();
+    const int history = f.doc()->historySize();
+    f.widget<QToolButton>(qPrintable(QString("btn_distort%1").arg(button)))->click();
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(values({2}, "text", kDistortKeys), written);
     QCOMPARE(values({3}, "text", kDistortKeys), written);
-    QCOMPARE(value(2, "shape", "distort"), QString("2"));
-    QTEST(widget<QComboBox>("cmb_distort")->currentText(), "shown");
-    QCOMPARE(widget<QSpinBox>("ed_distort_intensity")->value(), written[3].toInt());
+    QCOMPARE(f.value(2, "shape", "distort"), QString("2"));
+    QTEST(f.widget<QComboBox>("cmb_distort")->currentText(), "shown");
+    QCOMPARE(f.widget<QSpinBox>("ed_distort_intensity")->value(), written[3].toInt());
     // One undo step takes all four back.
-    doc()->undo();
+    f.doc()->undo();
     QCOMPARE(values({3}, "text", kDistortKeys), repeated(4, QString()));
 }
 
@@ -277,21 +236,21 @@ void TestPropertyDesign::presetButtonsWriteFourValuesAtOnce()
 // the other value stays theirs.
 void TestPropertyDesign::textOffsetAndAngleWriteWhatChanged()
 {
-    select({3, 2});
-    QCOMPARE(widget<QDoubleSpinBox>("ed_textangle")->value(), 15.0);
-    const int history = doc()->historySize();
-    widget<QDoubleSpinBox>("ed_textangle")->setValue(45);
-    QCOMPARE(doc()->historySize(), history + 1);
+    f.select({3, 2});
+    QCOMPARE(f.widget<QDoubleSpinBox>("ed_textangle")->value(), 15.0);
+    const int history = f.doc()->historySize();
+    f.widget<QDoubleSpinBox>("ed_textangle")->setValue(45);
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(values({2, 3}, "text", {"angle", "pos"}), QStringList({"45", "1,2,3", "45", "-4,0,0"}));
 
-    widget<QDoubleSpinBox>("ed_textposx")->setValue(-7.5);
-    QCOMPARE(doc()->historySize(), history + 2);
+    f.widget<QDoubleSpinBox>("ed_textposx")->setValue(-7.5);
+    QCOMPARE(f.doc()->historySize(), history + 2);
     QCOMPARE(values({2, 3}, "text", {"angle", "pos"}), QStringList({"45", "-7.5,2,3", "45", "-7.5,2,3"}));
     // A node without text is left alone.
-    select({4, 2});
-    widget<QDoubleSpinBox>("ed_textposz")->setValue(9);
-    QCOMPARE(value(2, "text", "pos"), QString("-7.5,2,9"));
-    QCOMPARE(value(4, "text", "pos"), QString("<no text>"));
+    f.select({4, 2});
+    f.widget<QDoubleSpinBox>("ed_textposz")->setValue(9);
+    QCOMPARE(f.value(2, "text", "pos"), QString("-7.5,2,9"));
+    QCOMPARE(f.value(4, "text", "pos"), QString("<no text>"));
 }
 
 void TestPropertyDesign::resetsWriteRestAndShowZero_data()
@@ -313,15 +272,15 @@ void TestPropertyDesign::resetsWriteRestAndShowZero()
     QFETCH(QString, key);
     QFETCH(QString, rest);
     QFETCH(QStringList, boxes);
-    select({3, 2});
+    f.select({3, 2});
     for (const QString& box : boxes)
-        widget<QDoubleSpinBox>(qPrintable(box))->setValue(5);
-    const int history = doc()->historySize();
-    widget<QPushButton>(qPrintable(button))->click();
-    QCOMPARE(doc()->historySize(), history + 1);
+        f.widget<QDoubleSpinBox>(qPrintable(box))->setValue(5);
+    const int history = f.doc()->historySize();
+    f.widget<QPushButton>(qPrintable(button))->click();
+    QCOMPARE(f.doc()->historySize(), history + 1);
     QCOMPARE(values({2, 3}, "text", {key}), repeated(2, rest));
     for (const QString& box : boxes)
-        QCOMPARE(widget<QDoubleSpinBox>(qPrintable(box))->value(), 0.0);
+        QCOMPARE(f.widget<QDoubleSpinBox>(qPrintable(box))->value(), 0.0);
 }
 
 void TestPropertyDesign::letterRotationTurnsAboutTheLettersAxis_data()
@@ -341,43 +300,43 @@ void TestPropertyDesign::letterRotationTurnsAboutTheLettersAxis()
     QFETCH(QString, box);
     QFETCH(QVector3D, axis);
     QFETCH(double, change);
-    select({3, 2});
+    f.select({3, 2});
     const Ogre::Quaternion q =
-        node(2)->getNuvElement("text")->m_pAttribute->attrValue("letterrotate", Ogre::Quaternion::IDENTITY);
-    auto* edit = widget<QDoubleSpinBox>(qPrintable(box));
-    const int history = doc()->historySize();
+        f.node(2)->getNuvElement("text")->m_pAttribute->attrValue("letterrotate", Ogre::Quaternion::IDENTITY);
+    auto* edit = f.widget<QDoubleSpinBox>(qPrintable(box));
+    const int history = f.doc()->historySize();
     // The value it shows again writes nothing.
     edit->setValue(edit->value());
     emit edit->editingFinished();
-    QCOMPARE(doc()->historySize(), history);
+    QCOMPARE(f.doc()->historySize(), history);
 
     edit->setValue(edit->value() + change);
-    QCOMPARE(doc()->historySize(), history + 1);
+    QCOMPARE(f.doc()->historySize(), history + 1);
     Ogre::Quaternion step;
     step.FromAngleAxis(Ogre::Degree(Ogre::Real(change)), Ogre::Vector3(axis.x(), axis.y(), axis.z()));
     const Ogre::Quaternion expected = q * step;
     for (int id : {2, 3}) {
         const Ogre::Quaternion stored =
-            node(id)->getNuvElement("text")->m_pAttribute->attrValue("letterrotate", Ogre::Quaternion::IDENTITY);
+            f.node(id)->getNuvElement("text")->m_pAttribute->attrValue("letterrotate", Ogre::Quaternion::IDENTITY);
         QVERIFY2(std::abs(stored.Dot(expected)) > 1 - 1e-5,
-                 qPrintable(value(id, "text", "letterrotate") + " vs " + Quaternion2Str(expected)));
+                 qPrintable(f.value(id, "text", "letterrotate") + " vs " + Quaternion2Str(expected)));
     }
     // The boxes show the new rotation's pitch, yaw and roll.
     const double degrees = Ogre::Math::fRad2Deg;
-    QVERIFY(std::abs(widget<QDoubleSpinBox>("ed_letterrotatex")->value() - expected.getPitch(true).valueRadians() * degrees) < 0.01);
-    QVERIFY(std::abs(widget<QDoubleSpinBox>("ed_letterrotatey")->value() - expected.getYaw(true).valueRadians() * degrees) < 0.01);
-    QVERIFY(std::abs(widget<QDoubleSpinBox>("ed_letterrotatez")->value() - expected.getRoll(true).valueRadians() * degrees) < 0.01);
-    doc()->undo();
-    QCOMPARE(value(3, "text", "letterrotate"), QString());
+    QVERIFY(std::abs(f.widget<QDoubleSpinBox>("ed_letterrotatex")->value() - expected.getPitch(true).valueRadians() * degrees) < 0.01);
+    QVERIFY(std::abs(f.widget<QDoubleSpinBox>("ed_letterrotatey")->value() - expected.getYaw(true).valueRadians() * degrees) < 0.01);
+    QVERIFY(std::abs(f.widget<QDoubleSpinBox>("ed_letterrotatez")->value() - expected.getRoll(true).valueRadians() * degrees) < 0.01);
+    f.doc()->undo();
+    QCOMPARE(f.value(3, "text", "letterrotate"), QString());
 }
 
 void TestPropertyDesign::textEffectWrites()
 {
-    select({2, 3});
-    const int history = doc()->historySize();
-    widget<QComboBox>("cmb_texteffect")->setCurrentIndex(2);
-    widget<QDoubleSpinBox>("ed_texteffect_value")->setValue(0.25);
-    QCOMPARE(doc()->historySize(), history + 2);
+    f.select({2, 3});
+    const int history = f.doc()->historySize();
+    f.widget<QComboBox>("cmb_texteffect")->setCurrentIndex(2);
+    f.widget<QDoubleSpinBox>("ed_texteffect_value")->setValue(0.25);
+    QCOMPARE(f.doc()->historySize(), history + 2);
     QCOMPARE(values({2, 3}, "text", {"texteffect", "texteffectvalue"}), QStringList({"2", "0.25", "2", "0.25"}));
 }
 
@@ -399,29 +358,29 @@ void TestPropertyDesign::windingChangesOnlyTheCurrentNode()
     QFETCH(QString, control);
     QFETCH(QString, key);
     QFETCH(QString, written);
-    select({3, 4, 2});
+    f.select({3, 4, 2});
     const QStringList others = values({3, 4}, "node", {"s_tesswinding", "t_tesswinding"});
-    const QString before = value(2, "node", key);
-    const int history = doc()->historySize();
-    if (auto* combo = panel().findChild<QComboBox*>(control))
+    const QString before = f.value(2, "node", key);
+    const int history = f.doc()->historySize();
+    if (auto* combo = f.panel().findChild<QComboBox*>(control))
         combo->setCurrentIndex(written.toInt());
     else
-        widget<QToolButton>(qPrintable(control))->click();
-    QCOMPARE(doc()->historySize(), history + 1);
-    QTEST(value(2, "node", key), "written");
+        f.widget<QToolButton>(qPrintable(control))->click();
+    QCOMPARE(f.doc()->historySize(), history + 1);
+    QTEST(f.value(2, "node", key), "written");
     QCOMPARE(values({3, 4}, "node", {"s_tesswinding", "t_tesswinding"}), others);
-    doc()->undo();
-    QCOMPARE(value(2, "node", key), before);
+    f.doc()->undo();
+    QCOMPARE(f.value(2, "node", key), before);
 
     // A reset to what is shown writes nothing, and a group has no rule.
-    select({2});
+    f.select({2});
     const QString reset = control.contains("shape") ? "btn_shapeWindingReset" : "btn_textWindingReset";
-    widget<QToolButton>(qPrintable(reset))->click();
-    const int afterReset = doc()->historySize();
-    widget<QToolButton>(qPrintable(reset))->click();
-    QCOMPARE(doc()->historySize(), afterReset);
-    select({2, 5});
-    QVERIFY(!widget<QGroupBox>("group_winding")->isEnabled());
+    f.widget<QToolButton>(qPrintable(reset))->click();
+    const int afterReset = f.doc()->historySize();
+    f.widget<QToolButton>(qPrintable(reset))->click();
+    QCOMPARE(f.doc()->historySize(), afterReset);
+    f.select({2, 5});
+    QVERIFY(!f.widget<QGroupBox>("group_winding")->isEnabled());
 }
 
 void TestPropertyDesign::editsShowInTheView_data()
@@ -441,19 +400,19 @@ void TestPropertyDesign::editsShowInTheView()
 {
     QFETCH(QString, control);
     QFETCH(double, choice);
-    select({2});
-    widget<QRadioButton>("rad_textdistort")->click();
-    widget<QSpinBox>("ed_distort_intensity")->setValue(60);
-    widget<QDoubleSpinBox>("ed_texteffect_value")->setValue(0.5);
-    const QImage before = picture();
-    QWidget* w = widget<QWidget>(qPrintable(control));
+    f.select({2});
+    f.widget<QRadioButton>("rad_textdistort")->click();
+    f.widget<QSpinBox>("ed_distort_intensity")->setValue(60);
+    f.widget<QDoubleSpinBox>("ed_texteffect_value")->setValue(0.5);
+    const QImage before = f.picture();
+    QWidget* w = f.widget<QWidget>(qPrintable(control));
     if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentIndex(int(choice));
     else if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
         box->setValue(choice);
     else
         qobject_cast<QToolButton*>(w)->click();
-    const QImage after = picture();
+    const QImage after = f.picture();
     int changed = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
