@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
@@ -56,6 +55,66 @@ NuvMeshVertex midpoint(const NuvMeshVertex& a, const NuvMeshVertex& b)
     return m;
 }
 
+// What was decided for each edge (by its two vertex indices): open
+// addressing over flat arrays, as meshes have hundreds of thousands of edges.
+class EdgeTable
+{
+public:
+    explicit EdgeTable(size_t expected)
+    {
+        size_t capacity = 64;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_keys.assign(capacity, kEmpty);
+        m_values.resize(capacity);
+    }
+    // The value stored for the edge a-b, or null.
+    uint32_t* find(uint32_t a, uint32_t b)
+    {
+        const size_t at = slot(key(a, b));
+        return m_keys[at] == kEmpty ? nullptr : &m_values[at];
+    }
+    void insert(uint32_t a, uint32_t b, uint32_t value)
+    {
+        if (2 * (m_count + 1) > m_keys.size())
+            grow();
+        const uint64_t k = key(a, b);
+        const size_t at = slot(k);
+        m_count += m_keys[at] == kEmpty;
+        m_keys[at] = k;
+        m_values[at] = value;
+    }
+
+private:
+    static constexpr uint64_t kEmpty = ~uint64_t(0);
+    static uint64_t key(uint32_t a, uint32_t b) { return (uint64_t(std::min(a, b)) << 32) | std::max(a, b); }
+    size_t slot(uint64_t k) const
+    {
+        const size_t mask = m_keys.size() - 1;
+        size_t at = size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (m_keys[at] != kEmpty && m_keys[at] != k)
+            at = (at + 1) & mask;
+        return at;
+    }
+    void grow()
+    {
+        std::vector<uint64_t> keys(m_keys.size() * 2, kEmpty);
+        std::vector<uint32_t> values(keys.size());
+        keys.swap(m_keys);
+        values.swap(m_values);
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] != kEmpty) {
+                const size_t at = slot(keys[i]);
+                m_keys[at] = keys[i];
+                m_values[at] = values[i];
+            }
+    }
+
+    std::vector<uint64_t> m_keys;
+    std::vector<uint32_t> m_values;
+    size_t m_count = 0;
+};
+
 Ogre::Vector3 positionOf(const NuvMeshVertex& v)
 {
     return Ogre::Vector3(v.px, v.py, v.pz);
@@ -69,15 +128,21 @@ template <typename Map>
 class Splitter
 {
 public:
-    Splitter(NuvMeshSection& s, const Map& map) : m_s(s), m_map(map) {}
+    Splitter(NuvMeshSection& s, const Map& map) : m_s(s), m_map(map), m_edges(s.indices.size()) {}
 
     void run(double maxLength, double maxBend)
     {
         m_maxLength = maxLength;
         m_maxBend = maxBend;
-        for (int round = 0; round < 16 && m_s.indices.size() / 3 < kMaxTriangles; ++round)
-            if (!splitOnce())
-                break;
+        // A triangle none of whose edges splits is done: each edge is decided
+        // once, so later rounds only look at the pieces of split ones.
+        std::vector<uint32_t> done, open;
+        done.reserve(m_s.indices.size() * 2);
+        open.swap(m_s.indices);
+        for (int round = 0; round < 16 && !open.empty() && (done.size() + open.size()) / 3 < kMaxTriangles; ++round)
+            open = splitOnce(open, done);
+        done.insert(done.end(), open.begin(), open.end());
+        m_s.indices.swap(done);
     }
     // Where the bend takes vertex i.
     const Ogre::Vector3& bent(uint32_t i)
@@ -88,14 +153,11 @@ public:
     }
 
 private:
-    static uint64_t key(uint32_t a, uint32_t b) { return (uint64_t(std::min(a, b)) << 32) | std::max(a, b); }
-
     // 0 for an edge kept whole, else its middle vertex + 1; decided once.
     uint32_t middlePlusOne(uint32_t a, uint32_t b)
     {
-        auto it = m_edges.find(key(a, b));
-        if (it != m_edges.end())
-            return it->second;
+        if (const uint32_t* decided = m_edges.find(a, b))
+            return *decided;
         const NuvMeshVertex &p = m_s.vertices[a], &q = m_s.vertices[b];
         const NuvMeshVertex m = midpoint(p, q);
         const bool split = distance(p, q) > m_maxLength
@@ -105,22 +167,22 @@ private:
             m_s.vertices.push_back(m);
             value = uint32_t(m_s.vertices.size());
         }
-        return m_edges[key(a, b)] = value;
+        m_edges.insert(a, b, value);
+        return value;
     }
 
-    bool splitOnce()
+    // The pieces of the triangles that split; the others go to done.
+    std::vector<uint32_t> splitOnce(const std::vector<uint32_t>& triangles, std::vector<uint32_t>& done)
     {
         std::vector<uint32_t> out;
-        out.reserve(m_s.indices.size() * 2);
+        out.reserve(triangles.size() * 2);
         auto add = [&out](uint32_t a, uint32_t b, uint32_t c) { out.insert(out.end(), {a, b, c}); };
-        bool split = false;
-        for (size_t t = 0; t + 2 < m_s.indices.size(); t += 3) {
-            uint32_t a = m_s.indices[t], b = m_s.indices[t + 1], c = m_s.indices[t + 2];
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
             uint32_t mab = middlePlusOne(a, b), mbc = middlePlusOne(b, c), mca = middlePlusOne(c, a);
             const int longEdges = int(mab > 0) + int(mbc > 0) + int(mca > 0);
-            split = split || longEdges > 0;
             if (longEdges == 0) {
-                add(a, b, c);
+                done.insert(done.end(), {a, b, c});
             } else if (longEdges == 3) {
                 add(a, mab - 1, mca - 1);
                 add(mab - 1, b, mbc - 1);
@@ -145,15 +207,14 @@ private:
                 add(a, mbc - 1, c);
             }
         }
-        m_s.indices.swap(out);
-        return split;
+        return out;
     }
 
     NuvMeshSection& m_s;
     const Map& m_map;
     double m_maxLength = 0, m_maxBend = 0;
     std::vector<Ogre::Vector3> m_bent;
-    std::unordered_map<uint64_t, uint32_t> m_edges;
+    EdgeTable m_edges;
 };
 
 // Moves every vertex where the bend takes it, and turns its normal with the
