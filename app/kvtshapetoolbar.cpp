@@ -49,10 +49,6 @@ const int kMenuOrder[] = {0, 1, 2, -1, 3, 4, 5, 6, -1, 8, 9, 10, 7, -1, 11, 12, 
 
 const int kNarrowestWidth = 48;
 
-// The colour keys of a part, in the order the colour picker takes them.
-const char* const kColourKeys[] = {"color", "alpha", "texture", "texturecolorblend", "texturereflect",
-                                   "texturemirror", "texturetransform", "textureanimation", "culling"};
-
 } // namespace
 
 KvtShapeToolbar::KvtShapeToolbar(QWidget* parent) : QWidget(parent), ui(new Ui_KvtShapeToolbar)
@@ -176,13 +172,9 @@ void KvtShapeToolbar::showColorPopup(const QWidget* button, int part, bool textM
     if (!p)
         return;
     NuvColorPicker* picker = p->m_pColorPopup;
-    picker->setColorSelType(NuvColorPicker::COLORSELTYPE(part), true);
+    TovraProperty::showColorPart(picker, NuvColorPicker::COLORSELTYPE(part), textMap ? p->m_textAttrs : p->m_shapeAttrs,
+                                 prefix);
     placeUnder(button, picker);
-    const QMap<QString, QString>& map = textMap ? p->m_textAttrs : p->m_shapeAttrs;
-    QStringList v;
-    for (const char* key : kColourKeys)
-        v << map.value(prefix + key);
-    picker->setCurSel(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
     picker->show();
 }
 

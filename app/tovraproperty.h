@@ -1,4 +1,6 @@
 #pragma once
+#include "nuvcolorpicker.h"
+
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QIcon>
@@ -7,7 +9,6 @@
 #include <QString>
 #include <QVector>
 
-class NuvColorPicker;
 class NuvEffectEditor;
 class NuvEffectSetup;
 class NuvManipulator;
@@ -67,6 +68,9 @@ public:
     QMap<QString, QString> m_textAttrs;
     QMap<QString, QString> m_shapeAttrs;
     QPropertyDialog* m_pPropertyPopup = nullptr;
+    // Shows one colour part ("fill" or "bevel" of a map) in a picker.
+    static void showColorPart(NuvColorPicker* picker, NuvColorPicker::COLORSELTYPE type,
+                              const QMap<QString, QString>& attrs, const QString& prefix);
 
 private:
     QVector<QToolButton*> m_distortButtons;

@@ -61,8 +61,10 @@ QString nodeKind(NuvNode* node)
     return node->m_pAttribute->attrValue("type", "");
 }
 
-void showColorPart(NuvColorPicker* picker, NuvColorPicker::COLORSELTYPE type, const QMap<QString, QString>& attrs,
-                   const QString& prefix)
+} // namespace
+
+void TovraProperty::showColorPart(NuvColorPicker* picker, NuvColorPicker::COLORSELTYPE type,
+                                  const QMap<QString, QString>& attrs, const QString& prefix)
 {
     QStringList v;
     for (const char* key : kPartKeys)
@@ -70,8 +72,6 @@ void showColorPart(NuvColorPicker* picker, NuvColorPicker::COLORSELTYPE type, co
     picker->setColorSelType(type, true);
     picker->setCurSel(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
-
-} // namespace
 
 QString TovraProperty::singleAttr(const QMap<QString, QString>& attrs, const QString& key, const QString& def)
 {
