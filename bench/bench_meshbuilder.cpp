@@ -1,8 +1,10 @@
 // Mesh rebuild benchmark: the meshes of a 20-letter, two-line text in
 // DejaVu Sans Bold, fitted into a 110 x 55 unit box (the render benchmark's
 // text node) and extruded letter by letter as the view does after a style
-// edit, with the default flattening tolerance. Prints, per bevel, the median
-// over 5 runs of the milliseconds one rebuild of all letters takes.
+// edit, with the default flattening tolerance. Prints, per bevel (and per
+// distortion bending the whole text), the median over 5 runs of the
+// milliseconds one rebuild of all letters takes.
+#include "nuvdistortion.h"
 #include "nuvmeshbuilder.h"
 
 #include <QFont>
@@ -60,7 +62,28 @@ struct Case
     int bevelType;
     double bevelHeight;
     bool round;
+    int distortion = NuvDistortion::None; // on the whole text, axis XY (X for one-axis types)
 };
+
+// The letters' meshes, bent together as the view bends a text.
+std::vector<NuvMesh> build(const std::vector<QPainterPath>& parts, const NuvExtrudeParams& params, int distortion)
+{
+    std::vector<NuvMesh> meshes;
+    for (const QPainterPath& part : parts)
+        meshes.push_back(NuvMeshBuilder::extrude(part, params));
+    NuvDistortion d(distortion, 0, 0, 50);
+    if (d.isNone())
+        return meshes;
+    Ogre::Vector3 min(1e30f, 1e30f, 1e30f), max(-1e30f, -1e30f, -1e30f);
+    for (const NuvMesh& m : meshes) {
+        min.makeFloor(Ogre::Vector3(m.minX, m.minY, m.minZ));
+        max.makeCeil(Ogre::Vector3(m.maxX, m.maxY, m.maxZ));
+    }
+    d.setBounds(min, max);
+    for (NuvMesh& m : meshes)
+        d.apply(m);
+    return meshes;
+}
 
 } // namespace
 
@@ -78,7 +101,10 @@ int main(int argc, char* argv[])
                           {"round bevel 0.6 (the render bench's style)", 0, 0.6, true},
                           {"round profile 0.6", 1, 0.6, false},
                           {"two steps 0.6", 4, 0.6, false},
-                          {"wide round bevel 3", 1, 3, false}};
+                          {"wide round bevel 3", 1, 3, false},
+                          {"round bevel 0.6, arch 50 %", 0, 0.6, true, NuvDistortion::Arch},
+                          {"round bevel 0.6, wave 50 %", 0, 0.6, true, NuvDistortion::Wave},
+                          {"round bevel 0.6, sector 50 %", 0, 0.6, true, NuvDistortion::Sector}};
     std::printf("%zu letters, depth 8, tolerance 0.01, median of %d runs of %d rebuilds\n", parts.size(), kRuns,
                 kRebuildsPerRun);
     for (const Case& c : cases) {
@@ -96,8 +122,7 @@ int main(int argc, char* argv[])
             timer.start();
             for (int i = 0; i < kRebuildsPerRun; ++i) {
                 vertices = triangles = 0;
-                for (const QPainterPath& part : parts) {
-                    const NuvMesh mesh = NuvMeshBuilder::extrude(part, params);
+                for (const NuvMesh& mesh : build(parts, params, c.distortion)) {
                     vertices += mesh.face.vertices.size() + mesh.bevel.vertices.size() + mesh.side.vertices.size();
                     triangles += size_t(mesh.triangleCount());
                 }

@@ -1916,6 +1916,12 @@ TABLE = {
         "Seleccione una plantilla de presentación", "Выберите шаблон презентации",
         "プレゼンテーションのひな形を選んでください", "请选择演示模板", "يرجى اختيار قالب العرض التقديمي",
         "Kies een presentatiesjabloon"),
+    # Property panel: Design and Animation pages (distortion directions, the wave's range)
+    "Direction1": ("Direction 1", "Richtung 1", "Dirección 1", "Направление 1", "方向 1", "方向 1", "الاتجاه 1",
+                   "Richting 1"),
+    "Direction2": ("Direction 2", "Richtung 2", "Dirección 2", "Направление 2", "方向 2", "方向 2", "الاتجاه 2",
+                   "Richting 2"),
+    "Range": ("Amplitude", "Weite", "Amplitud", "Размах", "振幅", "幅度", "المدى", "Bereik"),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])

@@ -2012,6 +2012,34 @@ Do you want to remove it from the recent file list?</source>
             <translation>التلاشي</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>المدى</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>الاتجاه 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>الاتجاه 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>أعلى</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>أسفل</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>إطار</translation>
         </message>

@@ -2012,6 +2012,34 @@ Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</transl
             <translation>Blende</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>Weite</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>Richtung 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>Richtung 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Rahmen</translation>
         </message>

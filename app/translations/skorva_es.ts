@@ -2012,6 +2012,34 @@ Do you want to remove it from the recent file list?</source>
             <translation>Fundido</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>Amplitud</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>Dirección 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>Dirección 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Marco</translation>
         </message>

@@ -2012,6 +2012,34 @@ Voulez-vous le retirer de la liste des fichiers récents ?</translation>
             <translation>Fondu</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>Amplitude</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>Direction 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>Direction 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Cadre</translation>
         </message>

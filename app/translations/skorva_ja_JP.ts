@@ -2012,6 +2012,34 @@ Do you want to remove it from the recent file list?</source>
             <translation>フェード</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>振幅</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>方向 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>方向 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>フレーム</translation>
         </message>

@@ -2012,6 +2012,34 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
             <translation>Vervagen</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>Bereik</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>Richting 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>Richting 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Kader</translation>
         </message>

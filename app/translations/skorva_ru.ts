@@ -2012,6 +2012,34 @@ Do you want to remove it from the recent file list?</source>
             <translation>Затухание</translation>
         </message>
         <message>
+            <source>Range</source>
+            <translation>Размах</translation>
+        </message>
+        <message>
+            <source>Direction1</source>
+            <translation>Направление 1</translation>
+        </message>
+        <message>
+            <source>Direction2</source>
+            <translation>Направление 2</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Сверху</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Снизу</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Слева</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Справа</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Рамка</translation>
         </message>

@@ -229,20 +229,25 @@ void evaluateNode(const NuvNode* node, float t, NuvAnimState& state)
 
 NuvNodePose pose(const NuvNode* node)
 {
+    return pose(node, node->m_anim.keyed);
+}
+
+NuvNodePose pose(const NuvNode* node, const QMap<QString, QString>& keyed)
+{
     const NuvAnimState& anim = node->m_anim;
     Ogre::Vector3 pos = node->getPosition();
     Ogre::Quaternion rotation = node->getOrientation();
     Ogre::Vector3 scale = node->getScale();
     double alpha = node->getAlpha();
-    if (!anim.keyed.isEmpty()) {
-        pos = Str2Vector3(anim.keyed.value("pos"), pos);
-        if (anim.keyed.contains("rotate")) {
-            rotation = Str2Quaternion(anim.keyed.value("rotate"), rotation);
+    if (!keyed.isEmpty()) {
+        pos = Str2Vector3(keyed.value("pos"), pos);
+        if (keyed.contains("rotate")) {
+            rotation = Str2Quaternion(keyed.value("rotate"), rotation);
             rotation.normalise();
         }
-        scale = Str2Vector3(anim.keyed.value("scale"), scale);
-        if (anim.keyed.contains("alpha"))
-            alpha = Str2Float(anim.keyed.value("alpha"));
+        scale = Str2Vector3(keyed.value("scale"), scale);
+        if (keyed.contains("alpha"))
+            alpha = Str2Float(keyed.value("alpha"));
     }
     NuvNodePose result;
     result.local = Ogre::Affine3(pos + anim.offset, rotation * anim.rotation, scale * anim.scale);

@@ -57,6 +57,8 @@ struct NuvNodePose
     double alpha = 1;
 };
 NUVENGINE_EXPORT NuvNodePose pose(const NuvNode* node);
+// The same with other key-frame values (those of another time).
+NUVENGINE_EXPORT NuvNodePose pose(const NuvNode* node, const QMap<QString, QString>& keyed);
 
 // The values a new key frame of the node takes: what is shown now of every
 // node key (only `key` when it is not empty); element values only where the

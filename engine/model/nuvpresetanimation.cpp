@@ -22,6 +22,20 @@ float sign(const NuvAttribute* a, const char* invertKey)
     return a->attrValue(invertKey, 0) ? -1.0f : 1.0f;
 }
 
+// The size of a beat at phase p. A beat shrinks to its minimum size
+// ("beatsize" %) and back, or grows by as much and back; the styles are
+// 0 shrink then grow, 1 shrink, 2 grow then shrink, 3 grow.
+float beatSize(const NuvAttribute* node, float p)
+{
+    const float amount = 1 - qBound(0.0f, node->attrValue("beatsize", 50.0f), 100.0f) / 100;
+    const int style = node->attrValue("beatstyle", 0);
+    // One beat per pass, or two in turn: each half of the pass a beat.
+    const bool twoBeats = style == 0 || style == 2;
+    const float beat = twoBeats ? float(std::sin(2 * M_PI * std::fmod(p, 0.5f))) : float(std::sin(M_PI * p));
+    const bool shrinking = style == 1 || (style == 0 && p < 0.5f) || (style == 2 && p >= 0.5f);
+    return 1 + (shrinking ? -amount : amount) * qMax(0.0f, beat);
+}
+
 } // namespace
 
 namespace NuvPresetAnimation {
@@ -83,8 +97,8 @@ void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, Nu
     const int s = style(node, noDefaultAnimate);
     const float p = phase(node, t);
     if (s == 0 || p < 0) {
-        // Before its delay a fading or typing node has not appeared yet.
-        if (s == 5 && node->attrValue("fadestyle", 0) != 2)
+        // Before its delay a node that fades in or types has not appeared yet.
+        if (s == 5 && node->attrValue("fadestyle", 0) < 2)
             state.alpha = 0;
         if (s == 6)
             state.textReveal = 0;
@@ -104,11 +118,14 @@ void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, Nu
         break;
     }
     case 3: {
-        const float amount = float(node->attrValue("beatsize", 50.0) / 100 * std::sin(M_PI * p));
-        const int dir = node->attrValue("beatdir", 0);
-        Ogre::Vector3 scale(1 + amount, 1 + amount, 1 + amount);
-        if (dir == 1) scale = Ogre::Vector3(1 + amount, 1, 1);
-        else if (dir == 2) scale = Ogre::Vector3(1, 1 + amount, 1);
+        const float size = beatSize(node, p);
+        Ogre::Vector3 scale(size, size, size);
+        switch (node->attrValue("beatdir", 0)) {
+        case 1: scale = Ogre::Vector3(size, 1, 1); break;
+        case 2: scale = Ogre::Vector3(1, size, 1); break;
+        case 3: scale = Ogre::Vector3(1, 1, size); break;
+        default: break;
+        }
         state.scale = scale;
         break;
     }
@@ -119,8 +136,13 @@ void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, Nu
         break;
     }
     case 5: {
-        const int fade = node->attrValue("fadestyle", 0);
-        state.alpha = fade == 2 ? 1 - p : fade == 1 ? float(std::sin(M_PI * p)) : p;
+        const float inOut = float(std::sin(M_PI * p));
+        switch (node->attrValue("fadestyle", 0)) {
+        case 1: state.alpha = inOut; break;
+        case 2: state.alpha = 1 - p; break;
+        case 3: state.alpha = 1 - inOut; break;
+        default: state.alpha = p; break;
+        }
         break;
     }
     case 6:
@@ -134,6 +156,17 @@ void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, Nu
     default:
         break;
     }
+}
+
+Ogre::Quaternion lightTurn(const NuvAttribute* slide, float t)
+{
+    const float len = slide->attrValue("animatelight", 0) ? slide->attrValue("animatelightlen", 3.0f) : 0.0f;
+    if (!(len > 0) || t <= 0)
+        return Ogre::Quaternion::IDENTITY;
+    // A whole turn per length; the end of a pass is the rest position.
+    const float turn = 360.0f * std::fmod(t, len) / len * sign(slide, "animatelightdirinvert");
+    const Ogre::Vector3 axis = slide->attrValue("animatelightdir", 0) == 1 ? Ogre::Vector3::UNIT_Y : Ogre::Vector3::UNIT_X;
+    return Ogre::Quaternion(Ogre::Degree(turn), axis);
 }
 
 } // namespace NuvPresetAnimation

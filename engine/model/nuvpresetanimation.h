@@ -1,6 +1,8 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <OgreQuaternion.h>
+
 class NuvAttribute;
 struct NuvAnimState;
 
@@ -23,5 +25,11 @@ NUVENGINE_EXPORT void evaluateLetter(const NuvAttribute* node, float t, bool noD
 NUVENGINE_EXPORT bool byLetter(const NuvAttribute* node, bool noDefaultAnimate);
 // Seconds between two letters' starts: "animatetextdelay" % of the length.
 NUVENGINE_EXPORT float letterDelay(const NuvAttribute* node);
+
+// The slide's light animation at time t: the turn laid over every light's
+// direction. "animatelight" on, the lights go round once per
+// "animatelightlen" seconds about the x axis ("animatelightdir" 0) or the
+// y axis (1), the other way with "animatelightdirinvert".
+NUVENGINE_EXPORT Ogre::Quaternion lightTurn(const NuvAttribute* slide, float t);
 
 } // namespace NuvPresetAnimation

@@ -10,6 +10,7 @@
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvstrutil.h"
+#include "nuvtextplacement.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -224,7 +225,11 @@ float NuvSlide::calcKeyframeLen()
     for (int type = 0; type < 5; ++type)
         len = qMax(len, NuvKeyFrameAnimation::length(m_keyFrameLists[type], targetLoops(type)));
     forEachNode(m_pRoot, [&](NuvNode* n) {
-        len = qMax(len, NuvKeyFrameAnimation::length(n->m_keyFrames, qMax(0, n->m_pAttribute->attrValue("looptime", 1))));
+        float own = NuvKeyFrameAnimation::length(n->m_keyFrames, qMax(0, n->m_pAttribute->attrValue("looptime", 1)));
+        // Played letter by letter, the last letter ends that much later.
+        if (const float delay = NuvTextPlacement::keyedLetterDelay(n))
+            own += qMax(0, NuvOutline::of(n, NuvOutline::Text)->parts().size() - 1) * delay;
+        len = qMax(len, own);
     });
     return len;
 }

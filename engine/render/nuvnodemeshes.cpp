@@ -1,6 +1,7 @@
 #include "nuvnodemeshes.h"
 
 #include "nuvattribute.h"
+#include "nuvdistortion.h"
 #include "nuvmodel.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
@@ -31,10 +32,18 @@ bool isMaterialKey(const QString& key)
     return false;
 }
 
-void appendGeometry(QString& key, const NuvAttribute* a)
+// Text keys that place or show letters without changing them.
+bool isLetterPlacementKey(const QString& key)
+{
+    static const QStringList keys = {"pos",        "angle",           "letterrotate",        "texteffect",
+                                     "texteffectvalue", "animatebyletter", "animatebyletterdelay"};
+    return keys.contains(key);
+}
+
+void appendGeometry(QString& key, const NuvAttribute* a, bool lettersOnly)
 {
     for (auto it = a->begin(); it != a->end(); ++it)
-        if (!isMaterialKey(it.key()))
+        if (!isMaterialKey(it.key()) && !(lettersOnly && isLetterPlacementKey(it.key())))
             key += it.key() + '=' + it.value() + '\n';
 }
 
@@ -75,6 +84,7 @@ struct CacheEntry
 {
     quint64 revision = 0;
     QString geometry;
+    bool keyed = false; // built with a distortion intensity of the key frames
     std::shared_ptr<const NuvNodeMeshes> meshes;
     quint64 lastUsed = 0;
 };
@@ -87,6 +97,15 @@ QHash<CacheKey, CacheEntry>& cache()
 
 quint64 g_nSweep = 0;
 
+// The distortion intensity the node's key frames give the element now, or
+// "" where they give none.
+QString keyedIntensity(const NuvNode* node, NuvOutline::Kind kind)
+{
+    if (kind == NuvOutline::Box || node->m_anim.keyed.isEmpty())
+        return QString();
+    return node->m_anim.keyed.value(kind == NuvOutline::Shape ? "distortint_shape" : "distortint_text");
+}
+
 } // namespace
 
 QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
@@ -96,12 +115,12 @@ QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
         key += node->m_pAttribute->attrValue(name, "") + '\n';
     // A shape "with text" has the text's letters cut out of it.
     if (kind != NuvOutline::Box && node->m_pText)
-        appendGeometry(key, node->m_pText->m_pAttribute);
+        appendGeometry(key, node->m_pText->m_pAttribute, kind == NuvOutline::Text);
     if (kind == NuvOutline::Shape && node->m_pShape)
-        appendGeometry(key, node->m_pShape->m_pAttribute);
+        appendGeometry(key, node->m_pShape->m_pAttribute, false);
     if (kind == NuvOutline::Box)
         key += node->m_pAttribute->attrValue("model", "") + '\n' + node->m_pAttribute->attrValue("model_option", "") + '\n';
-    return key;
+    return key + keyedIntensity(node, kind);
 }
 
 double NuvNodeMeshes::tolerance(int frameHeight)
@@ -114,8 +133,11 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
 {
     CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance}];
     entry.lastUsed = g_nSweep;
-    if (entry.meshes && entry.revision == node->geometryRevision())
+    // Key frames that change the distortion's intensity bend anew as it moves.
+    const bool keyed = !keyedIntensity(node, kind).isEmpty();
+    if (entry.meshes && entry.revision == node->geometryRevision() && !keyed && !entry.keyed)
         return entry.meshes;
+    entry.keyed = keyed;
     // Attributes changed: rebuild only when what changed shapes the meshes.
     QString geometry = geometryKey(node, kind);
     if (!entry.meshes || geometry != entry.geometry) {
@@ -140,12 +162,15 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, N
 {
     auto meshes = std::make_shared<NuvNodeMeshes>();
     meshes->m_nId = nextId();
-    if (kind == NuvOutline::Shape)
+    if (kind == NuvOutline::Shape) {
         meshes->buildShape(node, tolerance);
-    else if (kind == NuvOutline::Text)
+        meshes->distort(node->m_pShape ? node->m_pShape->m_pAttribute : nullptr, keyedIntensity(node, kind));
+    } else if (kind == NuvOutline::Text) {
         meshes->buildText(node, tolerance);
-    else
+        meshes->distort(node->m_pText ? node->m_pText->m_pAttribute : nullptr, keyedIntensity(node, kind));
+    } else {
         meshes->buildMedia(node);
+    }
     return meshes;
 }
 
@@ -243,6 +268,27 @@ void NuvNodeMeshes::buildMedia(const NuvNode* node)
     }
     m_bFlat = true;
     addPart(NuvMeshBuilder::quad(w, h), box);
+}
+
+// The element bends as a whole; each letter then turns about the middle of
+// where it went.
+void NuvNodeMeshes::distort(const NuvAttribute* element, const QString& keyedIntensity)
+{
+    NuvDistortion distortion = NuvDistortion::of(element, keyedIntensity);
+    if (distortion.isNone() || m_parts.isEmpty())
+        return;
+    const QVector<Ogre::Vector3> box = corners(0, m_parts.size());
+    if (box.isEmpty())
+        return;
+    Ogre::Vector3 min = box.first(), max = box.first();
+    for (const Ogre::Vector3& c : box)
+        min.makeFloor(c), max.makeCeil(c);
+    distortion.setBounds(min, max);
+    for (Part& part : m_parts) {
+        distortion.apply(part.mesh);
+        if (!part.mesh.isEmpty())
+            part.box = QRectF(QPointF(part.mesh.minX, part.mesh.minY), QPointF(part.mesh.maxX, part.mesh.maxY));
+    }
 }
 
 // The meshes of a model node's file, one part per mesh of the model,

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <memory>
 
+class NuvAttribute;
 class NuvNode;
 
 // The meshes of one element of a node (its shape, its text, or the picture
@@ -56,6 +57,7 @@ private:
     void buildShape(const NuvNode* node, double tolerance);
     void buildText(const NuvNode* node, double tolerance);
     void buildMedia(const NuvNode* node);
+    void distort(const NuvAttribute* element, const QString& keyedIntensity);
     bool buildModel(const NuvNode* node);
     void buildRevolvingSolid(const NuvNode* node);
     void addPart(NuvMesh&& mesh, const QRectF& box);

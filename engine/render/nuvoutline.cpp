@@ -8,6 +8,7 @@
 #include "nuvslide.h"
 #include "nuvtextelement.h"
 #include "nuvtextlayout.h"
+#include "nuvtextplacement.h"
 
 #include <QHash>
 #include <cmath>
@@ -106,10 +107,12 @@ NuvOutline NuvOutline::buildShape(const NuvNode* node)
     QPainterPath path;
     if (!NuvShapeElement::getElementPath(&attr, path))
         return outline;
-    // A shape "with text" has the text cut out of it.
-    if (attr.attrValue("withtext", 0) && node->m_pText)
+    // A shape "with text" has the text cut out of it, where the text stands.
+    if (attr.attrValue("withtext", 0) && node->m_pText) {
+        const QTransform placement = NuvTextPlacement::planeTransform(node);
         for (const NuvOutlinePart& glyph : textGlyphs(node))
-            path.addPath(glyph.path);
+            path.addPath(placement.map(glyph.path));
+    }
     outline.addPart(path);
     return outline;
 }

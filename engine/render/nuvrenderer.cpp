@@ -16,6 +16,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
+#include "nuvtextplacement.h"
 #include "nuvvideotextures.h"
 #include "qogreglwidget.h"
 
@@ -180,57 +181,62 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
     if (!whole.face.isVisible() && !whole.edge.isVisible())
         return;
     int count = meshes->parts().size();
-    // The typewriter shows a leading share of the letters.
-    if (kind == NuvOutline::Text && node->m_anim.textReveal < 1)
-        count = int(std::floor(count * qMax(0.0f, node->m_anim.textReveal) + 1e-6));
-    addAnimatedLetters(whole, count, kind == NuvOutline::Text, out);
+    const bool text = kind == NuvOutline::Text;
+    if (text) {
+        // The typewriter (animation or effect) shows a leading share of the letters.
+        if (node->m_anim.textReveal < 1)
+            count = int(std::floor(count * qMax(0.0f, node->m_anim.textReveal) + 1e-6));
+        count = qMin(count, NuvTextPlacement::shownLetters(node, meshes->parts().size()));
+    }
+    addAnimatedLetters(whole, count, text, out);
 }
 
-// The parts of an element. In a node animated letter by letter, each
-// letter of its text turns, scales and moves about its centre at the node's
-// time less its delay, and anything else of the node moves as a whole. Each
-// letter plays one pass and then keeps its last state, until the slide
-// starts over.
+// The parts of an element. A text's letters each turn about their centre
+// by the letter rotation and swell with the pulse effect. In a node
+// animated letter by letter, each letter of its text also turns, scales and
+// moves about its centre at the node's time less its delay, and anything
+// else of the node moves as a whole. Each letter plays one pass and then
+// keeps its last state, until the slide starts over.
 void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const
 {
     const QVector<NuvNodeMeshes::Part>& parts = whole.meshes->parts();
-    const float t = whole.node->m_anim.letterTime;
-    if (t < 0) {
-        for (int i = 0; i < count; ++i) {
-            if (parts[i].mesh.isEmpty())
-                continue;
-            Item item = whole;
-            item.part = i;
-            out.append(item);
-        }
-        return;
-    }
-    const NuvAttribute* a = whole.node->m_pAttribute;
+    NuvNode* node = whole.node;
+    const float t = node->m_anim.letterTime;
+    const NuvAttribute* a = node->m_pAttribute;
     const bool noDefault = m_pWidget->m_bNoDefaultAnimate;
     const float passEnd = qMax(0.0f, a->attrValue("animatedelay", 0.0f)) + a->attrValue("animatelen", 3.0f);
     // Letters that fade one by one need materials of their own.
-    const bool ownMaterials = letters && NuvPresetAnimation::style(a, noDefault) == 5;
-    auto place = [&](int part, const QPointF& centre, float time) {
-        if (parts[part].mesh.isEmpty())
-            return;
-        NuvAnimState state;
-        NuvPresetAnimation::evaluateLetter(a, qMin(time, passEnd), noDefault, state);
-        const Ogre::Vector3 c(Ogre::Real(centre.x()), Ogre::Real(centre.y()), 0);
-        Item item = whole;
-        item.part = part;
-        item.ownMaterials = ownMaterials;
-        item.world = whole.world * Ogre::Affine3(c + state.offset, state.rotation, state.scale) *
-                     Ogre::Affine3(-c, Ogre::Quaternion::IDENTITY);
-        item.alpha *= state.alpha;
-        if (item.alpha > 0)
-            out.append(item);
-    };
+    const bool ownMaterials = t >= 0 && letters && NuvPresetAnimation::style(a, noDefault) == 5;
+    const Ogre::Quaternion turn = letters ? NuvTextPlacement::letterTurn(node) : Ogre::Quaternion::IDENTITY;
+    const Ogre::Affine3 placement = letters ? NuvTextPlacement::textTransform(node) : Ogre::Affine3::IDENTITY;
     const float delay = NuvPresetAnimation::letterDelay(a);
     for (int i = 0; i < count; ++i) {
-        if (letters)
-            place(i, parts[i].box.center(), t - i * delay);
-        else
-            place(i, whole.meshes->box().center(), t);
+        if (parts[i].mesh.isEmpty())
+            continue;
+        const QPointF centre = letters ? parts[i].box.center() : whole.meshes->box().center();
+        const Ogre::Vector3 c(Ogre::Real(centre.x()), Ogre::Real(centre.y()), 0);
+        Item item = whole;
+        item.part = i;
+        item.ownMaterials = ownMaterials;
+        if (letters) {
+            double keyedAlpha = 1;
+            item.world = item.world * NuvTextPlacement::keyedLetterLag(node, i, float(m_fTime), keyedAlpha) * placement;
+            item.alpha *= keyedAlpha;
+        }
+        if (t >= 0) {
+            NuvAnimState state;
+            NuvPresetAnimation::evaluateLetter(a, qMin(letters ? t - i * delay : t, passEnd), noDefault, state);
+            item.world = item.world * NuvTextPlacement::aboutCentre(c, state.offset, state.rotation, state.scale);
+            item.alpha *= state.alpha;
+        }
+        if (letters) {
+            const Ogre::Real size = Ogre::Real(NuvTextPlacement::letterScale(node, i, parts.size()));
+            if (turn != Ogre::Quaternion::IDENTITY || size != 1)
+                item.world = item.world * NuvTextPlacement::aboutCentre(c, Ogre::Vector3::ZERO, turn,
+                                                                        Ogre::Vector3(size, size, size));
+        }
+        if (item.alpha > 0)
+            out.append(item);
     }
 }
 
@@ -368,8 +374,12 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     frame.projection = m_projector.projection(tile, nearPlane, farPlane);
     frame.clear = clear;
     frame.wireframe = m_pWidget->isWireframe();
+    // The light animation turns every light about the scene.
+    const NuvSlide* slide = currentSlide();
+    const Ogre::Quaternion turn =
+        slide ? NuvPresetAnimation::lightTurn(slide->m_pAttribute, float(m_fTime)) : Ogre::Quaternion::IDENTITY;
     for (const NuvLightNode* light : m_pWidget->m_pPresentation->m_lights)
-        frame.lights.append({lightDirection(light), light->m_diffuse, light->m_specular, light->m_bEnabled});
+        frame.lights.append({turn * lightDirection(light), light->m_diffuse, light->m_specular, light->m_bEnabled});
     return frame;
 }
 

@@ -270,7 +270,8 @@ void TestTovraProperty::ranges_data()
     QTest::newRow("beat size") << "ed_animate_beatmsize" << 0.0 << 100.0 << 50.0 << "%";
     QTest::newRow("pulse size") << "ed_animate_pulsesize" << 0.0 << 300.0 << 110.0 << "%";
     QTest::newRow("letter delay") << "ed_animatebyletterdelay" << 0.0 << 100.0 << 10.0 << "%";
-    QTest::newRow("animation length") << "ed_animate_len" << 0.0 << 99.99 << 0.0 << "";
+    // The text node shown has no length of its own: 3 s.
+    QTest::newRow("animation length") << "ed_animate_len" << 0.0 << 99.99 << 3.0 << "";
     // The Light page shows the document's lights: light 3 stands at 90 degrees.
     QTest::newRow("light angle") << "edLight3Y" << 0.0 << 360.0 << 90.0 << "";
 }
@@ -280,6 +281,7 @@ void TestTovraProperty::ranges_data()
 void TestTovraProperty::ranges()
 {
     QFETCH(QString, name);
+    select({2});
     const QWidget* box = nuvtest::formWidget<QWidget>(panel(), name.toLatin1().constData());
     QTEST(box->property("minimum").toDouble(), "minimum");
     QTEST(box->property("maximum").toDouble(), "maximum");
@@ -319,8 +321,10 @@ void TestTovraProperty::exclusiveChoices()
 
 void TestTovraProperty::listsAndKeySets()
 {
-    const auto items = [this](const char* name) {
-        auto* combo = nuvtest::formWidget<QComboBox>(panel(), name);
+    // As built: a selection's distortion renames the axes of the window's panel.
+    TovraProperty fresh(nullptr);
+    const auto items = [&fresh](const char* name) {
+        auto* combo = nuvtest::formWidget<QComboBox>(fresh, name);
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i);
@@ -355,7 +359,6 @@ void TestTovraProperty::listsAndKeySets()
     QStringList shape = common + QStringList{"shapetype"};
     text.sort();
     shape.sort();
-    TovraProperty fresh(nullptr);
     QCOMPARE(fresh.m_textAttrs.keys(), text);
     QCOMPARE(fresh.m_shapeAttrs.keys(), shape);
     QCOMPARE(text.size(), 43);

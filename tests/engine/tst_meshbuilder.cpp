@@ -1,6 +1,7 @@
 #include "nuvtestenv.h"
 
 #include "nuvbevelprofile.h"
+#include "nuvdistortion.h"
 #include "nuvmeshbuilder.h"
 
 #include <QFont>
@@ -180,6 +181,22 @@ int trianglesFacingAgainstNormals(const NuvMesh& m)
     return wrong;
 }
 
+// Triangles thicker than minHeight (a share of the mesh's size) that face
+// away from their corners' normals. The caps' triangulation leaves slivers
+// along curves, which a bend may turn over without anything to see.
+int trianglesTurnedOver(const NuvMesh& m, double minHeight)
+{
+    const double size = std::max({m.maxX - m.minX, m.maxY - m.minY, m.maxZ - m.minZ});
+    int wrong = 0;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        const QVector3D face = QVector3D::crossProduct(pos(b) - pos(a), pos(c) - pos(a));
+        const float longest = std::max({(pos(b) - pos(a)).length(), (pos(c) - pos(b)).length(), (pos(a) - pos(c)).length()});
+        if (face.length() > minHeight * size * longest && QVector3D::dotProduct(face, normalOf(a) + normalOf(b) + normalOf(c)) <= 0)
+            ++wrong;
+    });
+    return wrong;
+}
+
 double signedVolume(const NuvMesh& m)
 {
     double v = 0;
@@ -300,6 +317,7 @@ QByteArray bytesOf(const NuvMesh& m)
 
 Q_DECLARE_METATYPE(QPainterPath)
 Q_DECLARE_METATYPE(NuvExtrudeParams)
+Q_DECLARE_METATYPE(NuvDistortion)
 
 class TestMeshBuilder : public QObject
 {
@@ -329,6 +347,11 @@ private slots:
     void solidsAreClosedWithTheirVolume_data();
     void solidsAreClosedWithTheirVolume();
     void quadCoversItsBoxFacingTheViewer();
+    void distortionsBendAsNamed_data();
+    void distortionsBendAsNamed();
+    void sectorAndArchKeepTheirLengths();
+    void distortedMeshesStayClosedAndLit_data();
+    void distortedMeshesStayClosedAndLit();
 };
 
 void TestMeshBuilder::extrusionsAreClosedAndFaceOutwards_data()
@@ -836,6 +859,184 @@ void TestMeshBuilder::quadCoversItsBoxFacingTheViewer()
         QCOMPARE(v.v, v.py > 0 ? 0.f : 1.f);
     }
     QVERIFY(NuvMeshBuilder::quad(0, 3).isEmpty());
+}
+
+// Points of a 60 x 20 x 4 box centred on the origin, and where each
+// distortion moves them: at least as far as `moved` in its direction, or not
+// at all when `moved` is zero.
+void TestMeshBuilder::distortionsBendAsNamed_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("intensity");
+    QTest::addColumn<QVector3D>("at");
+    QTest::addColumn<QVector3D>("moved");
+    const QVector3D stays;
+    auto row = [](const char* name, int type, int axis, int direction, double intensity, QVector3D at, QVector3D moved) {
+        QTest::newRow(name) << type << axis << direction << intensity << at << moved;
+    };
+    using T = NuvDistortion;
+    row("none", T::None, 0, 0, 50, {30, 10, 0}, stays);
+    row("no intensity", T::OuterCurve, 0, 0, 0, {0, 10, 0}, stays);
+    row("unknown type", 12, 0, 0, 50, {30, 10, 0}, stays);
+    row("sector: top middle stays", T::Sector, 0, 0, 100, {0, 10, 0}, stays);
+    row("sector: top ends bend down", T::Sector, 0, 0, 100, {30, 10, 0}, {0, -15, 0});
+    row("sector: bottom closes in", T::Sector, 0, 0, 100, {30, -10, 0}, {-20, 0, 0});
+    row("outer curve: top middle rises", T::OuterCurve, 0, 0, 50, {0, 10, 0}, {0, 4.5, 0});
+    row("outer curve: bottom stays", T::OuterCurve, 0, 0, 50, {0, -10, 0}, stays);
+    row("outer curve: top corners stay", T::OuterCurve, 0, 0, 50, {-30, 10, 0}, stays);
+    row("outer curve down: bottom sinks", T::OuterCurve, 0, 1, 50, {0, -10, 0}, {0, -4.5, 0});
+    row("outer curve left: left side bulges", T::OuterCurve, 0, 2, 50, {-30, 0, 0}, {-10, 0, 0});
+    row("outer curve right: right side bulges", T::OuterCurve, 0, 3, 50, {30, 0, 0}, {10, 0, 0});
+    row("outer curve XZ: front towards the viewer", T::OuterCurve, 1, 0, 50, {0, 0, 2}, {0, 0, 3});
+    row("outer curve YZ: front towards the viewer", T::OuterCurve, 2, 0, 50, {0, 0, 2}, {0, 0, 1});
+    row("inner curve: top middle sinks", T::InnerCurve, 0, 0, 50, {0, 10, 0}, {0, -4.5, 0});
+    row("inner curve: top corners stay", T::InnerCurve, 0, 0, 50, {30, 10, 0}, stays);
+    row("arch: middle stays", T::Arch, 0, 0, 100, {0, 0, 0}, stays);
+    row("arch: ends come down", T::Arch, 0, 0, 100, {30, 0, 0}, {0, -15, 0});
+    row("arch down: ends go up", T::Arch, 0, 1, 100, {30, 0, 0}, {0, 15, 0});
+    row("arch XZ: ends go back", T::Arch, 1, 0, 100, {30, 0, 0}, {0, 0, -15});
+    row("heave: middle taller", T::Heave, 0, 0, 50, {0, 10, 0}, {0, 4.5, 0});
+    row("heave: middle taller below", T::Heave, 0, 0, 50, {0, -10, 0}, {0, -4.5, 0});
+    row("heave: ends keep their height", T::Heave, 0, 0, 50, {30, 10, 0}, stays);
+    row("heave direction 2: middle wider", T::Heave, 0, 1, 50, {30, 0, 0}, {14, 0, 0});
+    row("sunken: middle lower", T::Sunken, 0, 0, 50, {0, 10, 0}, {0, -3.5, 0});
+    row("sunken: ends keep their height", T::Sunken, 0, 0, 50, {-30, -10, 0}, stays);
+    row("banner: first quarter up", T::Banner, 0, 0, 50, {-15, 0, 0}, {0, 7, 0});
+    row("banner: third quarter down", T::Banner, 0, 0, 50, {15, 0, 0}, {0, -7, 0});
+    row("banner: ends stay", T::Banner, 0, 0, 50, {-30, 5, 0}, stays);
+    row("banner direction 2: first quarter down", T::Banner, 0, 1, 50, {-15, 0, 0}, {0, -7, 0});
+    row("banner Z: waves in depth", T::Banner, 2, 0, 50, {-15, 0, 0}, {0, 0, 7});
+    row("banner Y: waves sideways along y", T::Banner, 1, 0, 50, {0, -5, 0}, {2, 0, 0});
+    row("wave: first crest", T::Wave, 0, 0, 50, {-22.5, 0, 0}, {0, 3.5, 0});
+    row("wave: first trough", T::Wave, 0, 0, 50, {-7.5, 0, 0}, {0, -3.5, 0});
+    row("wave: second crest", T::Wave, 0, 0, 50, {7.5, 0, 0}, {0, 3.5, 0});
+    row("fish: thick head", T::Fish, 0, 0, 50, {-15, 10, 0}, {0, 3.5, 0});
+    row("fish: thin tail", T::Fish, 0, 0, 50, {15, 10, 0}, {0, -3.5, 0});
+    row("fish direction 2: thin head", T::Fish, 0, 1, 50, {-15, 10, 0}, {0, -3.5, 0});
+    row("add: far end rises", T::Add, 0, 0, 50, {30, 0, 0}, {0, 7, 0});
+    row("add: near end sinks", T::Add, 0, 0, 50, {-30, 0, 0}, {0, -7, 0});
+    row("add: middle stays", T::Add, 0, 0, 50, {0, 3, 0}, stays);
+    row("trapezium: top narrows", T::Trapezium, 0, 0, 50, {30, 10, 0}, {-10, 0, 0});
+    row("trapezium: bottom stays", T::Trapezium, 0, 0, 50, {30, -10, 0}, stays);
+    row("trapezium down: bottom narrows", T::Trapezium, 0, 1, 50, {-30, -10, 0}, {10, 0, 0});
+}
+
+void TestMeshBuilder::distortionsBendAsNamed()
+{
+    QFETCH(int, type);
+    QFETCH(int, axis);
+    QFETCH(int, direction);
+    QFETCH(double, intensity);
+    QFETCH(QVector3D, at);
+    QFETCH(QVector3D, moved);
+    NuvDistortion d(type, axis, direction, intensity);
+    d.setBounds(Ogre::Vector3(-30, -10, -2), Ogre::Vector3(30, 10, 2));
+    const Ogre::Vector3 p = d.map(Ogre::Vector3(at.x(), at.y(), at.z()));
+    const QVector3D shift = QVector3D(p.x, p.y, p.z) - at;
+    if (moved.isNull())
+        QVERIFY2(shift.length() < 1e-4f, qPrintable(QString("moved by %1").arg(shift.length())));
+    else
+        QVERIFY2(QVector3D::dotProduct(shift, moved.normalized()) >= moved.length(),
+                 qPrintable(QString("moved by %1,%2,%3").arg(shift.x()).arg(shift.y()).arg(shift.z())));
+}
+
+// A sector keeps the length of its outer edge and at full strength closes
+// into a ring; an arch keeps the length of its middle line.
+void TestMeshBuilder::sectorAndArchKeepTheirLengths()
+{
+    auto lengthOf = [](const NuvDistortion& d, double y) {
+        double length = 0;
+        Ogre::Vector3 last = d.map(Ogre::Vector3(-30, Ogre::Real(y), 0));
+        for (int i = 1; i <= 600; ++i) {
+            const Ogre::Vector3 next = d.map(Ogre::Vector3(Ogre::Real(-30 + i * 0.1), Ogre::Real(y), 0));
+            length += (next - last).length();
+            last = next;
+        }
+        return length;
+    };
+    const Ogre::Vector3 min(-30, -3, -1), max(30, 3, 1);
+    for (double intensity : {30.0, 100.0, 200.0}) {
+        NuvDistortion sector(NuvDistortion::Sector, 0, 0, intensity);
+        sector.setBounds(min, max);
+        QVERIFY2(std::abs(lengthOf(sector, 3) - 60) < 0.1, qPrintable(QString::number(lengthOf(sector, 3))));
+        QVERIFY(lengthOf(sector, -3) < 60 - intensity / 20);
+    }
+    NuvDistortion ring(NuvDistortion::Sector, 0, 0, 500);
+    ring.setBounds(min, max);
+    QVERIFY(ring.map(Ogre::Vector3(-30, 3, 0)).positionEquals(ring.map(Ogre::Vector3(30, 3, 0)), 1e-3f));
+    QCOMPARE(NuvDistortion::maxIntensity(NuvDistortion::Sector), 200);
+    QCOMPARE(NuvDistortion::maxIntensity(NuvDistortion::Arch), 100);
+
+    NuvDistortion arch(NuvDistortion::Arch, 0, 0, 100);
+    arch.setBounds(min, max);
+    QVERIFY(std::abs(lengthOf(arch, 0) - 60) < 0.1);
+    QVERIFY(lengthOf(arch, 3) > lengthOf(arch, -3) + 10);
+}
+
+void TestMeshBuilder::distortedMeshesStayClosedAndLit_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<NuvDistortion>("distortion");
+    const QPainterPath plate = polygon({{-30, -3}, {30, -3}, {30, 3}, {-30, 3}});
+    const QPainterPath text = textPath("Zelvane", 12);
+    using T = NuvDistortion;
+    QTest::newRow("sector, plate") << plate << T(T::Sector, 0, 0, 100);
+    QTest::newRow("outer curve, text") << text << T(T::OuterCurve, 0, 0, 60);
+    QTest::newRow("inner curve left, text") << text << T(T::InnerCurve, 0, 2, 60);
+    QTest::newRow("arch around y, text") << text << T(T::Arch, 1, 0, 100);
+    QTest::newRow("heave, text") << text << T(T::Heave, 0, 0, 80);
+    QTest::newRow("sunken wider, text") << text << T(T::Sunken, 0, 1, 80);
+    QTest::newRow("banner in depth, text") << text << T(T::Banner, 2, 0, 60);
+    QTest::newRow("wave, text") << text << T(T::Wave, 0, 1, 100);
+    QTest::newRow("fish, text") << text << T(T::Fish, 0, 0, 100);
+    QTest::newRow("add along y, plate") << plate << T(T::Add, 1, 0, 100);
+    QTest::newRow("trapezium right, text") << text << T(T::Trapezium, 2, 3, 100);
+}
+
+// A bent mesh is still closed and turned outwards, its normals follow the
+// bent surface, and its faces follow the curve rather than its chords.
+void TestMeshBuilder::distortedMeshesStayClosedAndLit()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(NuvDistortion, distortion);
+    const NuvMesh flat = NuvMeshBuilder::extrude(outline, params(2, 0.4, 1));
+    NuvMesh bent = flat;
+    distortion.setBounds(Ogre::Vector3(flat.minX, flat.minY, flat.minZ), Ogre::Vector3(flat.maxX, flat.maxY, flat.maxZ));
+    distortion.apply(bent);
+    QCOMPARE(invalidData(bent), QString());
+    QCOMPARE(openOrTwistedEdge(bent), QString());
+    QVERIFY(signedVolume(bent) > 0);
+    QCOMPARE(trianglesTurnedOver(bent, 1e-3), 0);
+    QVERIFY(bent.maxX - bent.minX != flat.maxX - flat.minX || bent.maxY - bent.minY != flat.maxY - flat.minY
+            || bent.maxZ - bent.minZ != flat.maxZ - flat.minZ);
+    // The caps' normals are square to the bent surface.
+    double worst = 1;
+    forTriangles(bent, [&](const NuvMeshSection& s, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        const QVector3D face = QVector3D::crossProduct(pos(b) - pos(a), pos(c) - pos(a));
+        if (&s == &bent.face && face.length() > 0.2f * (pos(b) - pos(a)).length() * (pos(c) - pos(a)).length())
+            for (const NuvMeshVertex* v : {&a, &b, &c})
+                worst = std::min(worst, double(QVector3D::dotProduct(face.normalized(), normalOf(*v))));
+    });
+    QVERIFY2(worst > 0.9, qPrintable(QString::number(worst)));
+    // No edge of the front face is long enough to cut across the curve.
+    double longest = 0;
+    const double size = std::max(flat.maxX - flat.minX, flat.maxY - flat.minY);
+    for (size_t i = 0; i + 2 < flat.face.indices.size(); i += 3)
+        longest = std::max(longest, double((pos(flat.face.vertices[flat.face.indices[i]]) -
+                                            pos(flat.face.vertices[flat.face.indices[i + 1]])).length()));
+    QVERIFY(longest > size / 10);
+    double longestBent = 0;
+    forTriangles(bent, [&](const NuvMeshSection& s, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex&) {
+        if (&s == &bent.face)
+            longestBent = std::max(longestBent, double((pos(a) - pos(b)).length()));
+    });
+    QVERIFY2(longestBent < size / 20, qPrintable(QString::number(longestBent)));
+    // Without a distortion nothing changes, not even the arrays.
+    NuvMesh same = flat;
+    NuvDistortion(NuvDistortion::None, 0, 0, 100).apply(same);
+    QCOMPARE(bytesOf(same), bytesOf(flat));
 }
 
 NUV_TEST_MAIN(TestMeshBuilder)

@@ -101,6 +101,36 @@ double differingShare(const QImage& a, const QImage& b)
     return double(differing) / (a.width() * a.height());
 }
 
+// The drawn pixels (not white) of each column: topmost and lowest row, or
+// -1 for a column with none.
+struct Column
+{
+    int top = -1, bottom = -1;
+    int height() const { return top < 0 ? 0 : bottom - top + 1; }
+};
+
+QVector<Column> columns(const QImage& image)
+{
+    QVector<Column> out(image.width());
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (!isWhite(image.pixel(x, y))) {
+                if (out[x].top < 0)
+                    out[x].top = y;
+                out[x].bottom = y;
+            }
+    return out;
+}
+
+// How many pixels of a row are drawn.
+int drawnInRow(const QImage& image, int y)
+{
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+        n += !isWhite(image.pixel(x, y));
+    return n;
+}
+
 // A shape node: a width x height box extruded by depth, turned by Euler
 // degrees, with the given style attributes on its shape element.
 QString shapeNode(const QString& shapeAttrs, const QString& rotate = "0,0,0", const QString& size = "40,30,6",
@@ -195,6 +225,13 @@ private slots:
     void rotateAnimationFollowsPreset();
     void presetStyles_data();
     void presetStyles();
+    void lightAnimationTurnsTheLights();
+    void distortionsBendThePicture_data();
+    void distortionsBendThePicture();
+    void textPlacementAndEffects_data();
+    void textPlacementAndEffects();
+    void keyFramesPlayLetterByLetter();
+    void keyFramesChangeTheBend();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -504,6 +541,20 @@ void TestRender::meshesRebuiltOnlyForGeometryEdits()
     s.render(2560, 1440);
     s.render();
     QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance).get(), meshes.get());
+    // Placing, turning or revealing the letters keeps them too.
+    for (const auto& [key, value] : {std::pair{"pos", "3,1,0"}, {"angle", "20"}, {"letterrotate", "0,0,0,1"},
+                                     {"texteffect", "2"}, {"texteffectvalue", "0.5"}})
+        node->m_pText->m_pAttribute->setAttrValue(key, value);
+    s.render();
+    QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance).get(), meshes.get());
+    // A distortion bends new ones, all letters within the same bend.
+    node->m_pText->m_pAttribute->setAttrValue("distort", "4");
+    node->m_pText->m_pAttribute->setAttrValue("distortint", "50");
+    const auto arched = NuvNodeMeshes::of(node, NuvOutline::Text, tolerance);
+    QVERIFY(arched.get() != meshes.get());
+    QVERIFY(arched->parts().first().box.center().y() < meshes->parts().first().box.center().y() - 1);
+    QVERIFY(arched->parts().last().box.center().y() < meshes->parts().last().box.center().y() - 1);
+    node->m_pText->m_pAttribute->setAttrValue("distort", "0");
     // An edit of the bevel or the text builds new ones.
     node->m_pText->m_pAttribute->setAttrValue("bevelheight", "1");
     const auto bevelled = NuvNodeMeshes::of(node, NuvOutline::Text, tolerance);
@@ -911,9 +962,16 @@ void TestRender::presetStyles_data()
     // Two seconds long, looked at half a second in (a quarter of the pass).
     QTest::newRow("rotate") << "animatestyle='1'" << "changed";
     QTest::newRow("swing") << "animatestyle='2' swingangle='90'" << "changed";
-    QTest::newRow("beat") << "animatestyle='3' beatsize='50'" << "larger";
+    // A beat shrinks to its minimum size first, or grows by as much.
+    QTest::newRow("beat") << "animatestyle='3' beatsize='50'" << "smaller";
+    QTest::newRow("beat, shrink") << "animatestyle='3' beatsize='50' beatstyle='1'" << "smaller";
+    QTest::newRow("beat, grow then shrink") << "animatestyle='3' beatsize='50' beatstyle='2'" << "larger";
+    QTest::newRow("beat, grow") << "animatestyle='3' beatsize='50' beatstyle='3'" << "larger";
+    QTest::newRow("beat along x") << "animatestyle='3' beatsize='50' beatstyle='3' beatdir='1'" << "wider";
+    QTest::newRow("beat along z") << "animatestyle='3' beatsize='0' beatstyle='1' beatdir='3'" << "unchanged";
     QTest::newRow("wave") << "animatestyle='4' wavedir='1' waverange='100'" << "moved";
     QTest::newRow("fade in") << "animatestyle='5' fadestyle='0'" << "fainter";
+    QTest::newRow("fade out and in") << "animatestyle='5' fadestyle='3'" << "fainter";
     QTest::newRow("typewriter") << "animatestyle='6'" << "fewer";
     QTest::newRow("pulse") << "animatestyle='7' pulsesize='130'" << "larger";
     // Letters one second apart: only the first has started.
@@ -941,6 +999,13 @@ void TestRender::presetStyles()
         QVERIFY(differingShare(moved, still) > 0.005);
     else if (effect == "larger")
         QVERIFY(red.box.width() > restRed.box.width() + 5 && red.box.height() > restRed.box.height() + 5);
+    else if (effect == "smaller")
+        QVERIFY(red.box.width() < restRed.box.width() - 5 && red.box.height() < restRed.box.height() - 5);
+    else if (effect == "wider")
+        QVERIFY(red.box.width() > restRed.box.width() + 5 && std::abs(red.box.height() - restRed.box.height()) <= 2);
+    // A flat text squeezed in depth looks as it did.
+    else if (effect == "unchanged")
+        QVERIFY(differingShare(moved, still) < 0.001);
     else if (effect == "moved")
         QVERIFY(red.box.top() < restRed.box.top() - 10 && std::abs(red.box.height() - restRed.box.height()) <= 2);
     else if (effect == "fainter")
@@ -967,6 +1032,229 @@ void TestRender::presetStyles()
     QCOMPARE(length, effect.startsWith("only first letter") ? 2 + 4 * 1.0f : 2.0f);
     slide->animate(length);
     QVERIFY(differingShare(s.render(), still) < 0.001);
+}
+
+// The light animation turns the lights round the scene: the shading
+// changes while the object stays, and a whole turn later all is as it was.
+void TestRender::lightAnimationTurnsTheLights()
+{
+    auto scene = [](const QString& slideAttrs) {
+        return documentXml(shapeNode("fillcolor='0.9,0.9,0.9' bevelcolor='0.6,0.6,0.9' bevelheight='2'", "20,-30,0"))
+            .replace("name='main'", "name='main' " + slideAttrs);
+    };
+    Scene still(scene(QString()));
+    const QImage rest = still.render();
+    QRect restBox;
+    drawnPixels(rest, &restBox);
+    QVector<QImage> quarters;
+    for (const QString& attrs : {QString("animatelight='1' animatelightlen='2'"),
+                                 QString("animatelight='1' animatelightlen='2' animatelightdir='1'"),
+                                 QString("animatelight='1' animatelightlen='2' animatelightdirinvert='1'")}) {
+        Scene s(scene(attrs));
+        s.slide()->calcFixedAniLen(false);
+        QCOMPARE(s.slide()->getAnimateLength(), 2.0f);
+        s.slide()->animate(0.5f);
+        const QImage quarter = s.render();
+        QRect box;
+        drawnPixels(quarter, &box);
+        QCOMPARE(box, restBox);
+        QVERIFY2(differingShare(quarter, rest) > 0.01, qPrintable(attrs));
+        for (const QImage& other : quarters)
+            QVERIFY2(differingShare(quarter, other) > 0.01, qPrintable(attrs));
+        quarters << quarter;
+        s.slide()->animate(2);
+        QVERIFY(differingShare(s.render(), rest) < 0.001);
+    }
+    // Switched off, the length stays but nothing turns.
+    Scene off(scene("animatelight='0' animatelightlen='2'"));
+    off.slide()->animate(0.5f);
+    QCOMPARE(off.render(), rest);
+}
+
+void TestRender::distortionsBendThePicture_data()
+{
+    QTest::addColumn<QString>("distortion");
+    QTest::addColumn<bool>("onText");
+    QTest::addColumn<QString>("effect");
+    auto row = [](const char* name, int type, int axis, int dir, int intensity, const char* effect, bool text = false) {
+        QTest::newRow(name) << QString("distort='%1' distortaxis='%2' distortdir='%3' distortint='%4'")
+                                   .arg(type).arg(axis).arg(dir).arg(intensity)
+                            << text << effect;
+    };
+    row("sector", 1, 0, 0, 30, "ends lower");
+    row("sector down", 1, 0, 1, 30, "ends higher");
+    row("outer curve", 2, 0, 0, 50, "middle rises");
+    row("inner curve", 3, 0, 0, 50, "middle sinks");
+    row("arch", 4, 0, 0, 50, "ends lower");
+    row("arch of a text", 4, 0, 0, 50, "ends lower", true);
+    row("heave", 5, 0, 0, 50, "middle taller");
+    row("sunken", 6, 0, 0, 50, "middle lower");
+    row("banner", 7, 0, 0, 50, "up then down");
+    row("wave", 8, 0, 0, 50, "two crests");
+    row("fish", 9, 0, 0, 50, "head thicker");
+    row("add", 10, 0, 0, 50, "rises");
+    row("trapezium", 11, 0, 0, 50, "narrow top");
+    row("banner in depth", 7, 2, 0, 50, "changed");
+    row("sector round y", 1, 1, 0, 50, "narrower");
+}
+
+// A plate (or a text) bent by each distortion, measured column by column
+// against the flat one.
+void TestRender::distortionsBendThePicture()
+{
+    QFETCH(QString, distortion);
+    QFETCH(bool, onText);
+    QFETCH(QString, effect);
+    auto render = [onText](const QString& attrs) {
+        Scene s(documentXml(onText ? textNode("Hello", "type='0' fillcolor='1,0,0' " + attrs)
+                                   : shapeNode("fillcolor='1,0,0' bevelcolor='0.8,0,0' " + attrs, "0,0,0", "60,20,2")));
+        return s.render();
+    };
+    const QImage flat = render(QString()), bent = render(distortion);
+    auto drawn = [](QRgb p) { return !isWhite(p); };
+    const QRect box = census(flat, drawn).box;
+    QVERIFY(box.width() > 100);
+    const QVector<Column> before = columns(flat), after = columns(bent);
+    // A column at a share of the flat width; the ends a little inside what
+    // is drawn now (a bend may draw them in).
+    auto at = [&](double share) { return after[box.left() + int(share * (box.width() - 1))]; };
+    const QRect bentBox = census(bent, drawn).box;
+    const int inset = bentBox.width() / 30;
+    const Column left = after[bentBox.left() + inset], right = after[bentBox.right() - inset], middle = at(0.5);
+    const QString seen = QString("left %1..%2, middle %3..%4, right %5..%6")
+                             .arg(left.top).arg(left.bottom).arg(middle.top).arg(middle.bottom).arg(right.top).arg(right.bottom);
+    const int sameEdge = 3, moved = 8;
+    if (effect == "ends lower")
+        QVERIFY2(left.top > middle.top + moved && right.top > middle.top + moved, qPrintable(seen));
+    else if (effect == "ends higher")
+        QVERIFY2(left.bottom < middle.bottom - moved && right.bottom < middle.bottom - moved, qPrintable(seen));
+    else if (effect == "middle rises")
+        QVERIFY2(middle.top < left.top - moved && std::abs(middle.bottom - left.bottom) <= sameEdge, qPrintable(seen));
+    else if (effect == "middle sinks")
+        QVERIFY2(middle.top > left.top + moved && std::abs(middle.bottom - left.bottom) <= sameEdge, qPrintable(seen));
+    else if (effect == "middle taller")
+        QVERIFY2(middle.height() > left.height() + 2 * moved && middle.height() > before[box.center().x()].height() + moved,
+                 qPrintable(seen));
+    else if (effect == "middle lower")
+        QVERIFY2(middle.height() < left.height() - moved, qPrintable(seen));
+    else if (effect == "up then down")
+        QVERIFY2(at(0.25).top < at(0.75).top - 2 * moved, qPrintable(seen));
+    else if (effect == "two crests")
+        QVERIFY2(at(0.125).top < at(0.375).top - moved && at(0.625).top < at(0.875).top - moved, qPrintable(seen));
+    else if (effect == "head thicker")
+        QVERIFY2(at(0.25).height() > at(0.75).height() + 2 * moved, qPrintable(seen));
+    else if (effect == "rises")
+        QVERIFY2(right.top < left.top - 2 * moved && right.height() - left.height() <= sameEdge, qPrintable(seen));
+    else if (effect == "narrow top")
+        QVERIFY2(drawnInRow(bent, box.top() + 5) < drawnInRow(bent, box.bottom() - 5) - 2 * moved, qPrintable(seen));
+    else if (effect == "narrower")
+        QVERIFY2(bentBox.width() < box.width() - 2 * moved, qPrintable(seen));
+    QVERIFY(differingShare(flat, bent) > 0.005);
+}
+
+void TestRender::textPlacementAndEffects_data()
+{
+    QTest::addColumn<QString>("textAttrs");
+    QTest::addColumn<QString>("nodeAttrs");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("offset") << "pos='10,5,0'" << "" << "moved right and up";
+    QTest::newRow("angle") << "angle='90'" << "" << "stands up";
+    QTest::newRow("letters turned edge on") << "letterrotate='0.7071068,0,0.7071068,0'" << "" << "almost gone";
+    QTest::newRow("letters on their side") << "letterrotate='0.7071068,0,0,0.7071068'" << "" << "same place, changed";
+    QTest::newRow("typewriter effect") << "texteffect='1' texteffectvalue='0.2'" << "" << "first letter only";
+    QTest::newRow("typewriter effect, all") << "texteffect='1' texteffectvalue='1'" << "" << "as at rest";
+    QTest::newRow("pulse effect on the first letter") << "texteffect='2' texteffectvalue='0'" << "" << "first letter larger";
+    QTest::newRow("pulse effect on the last letter") << "texteffect='2' texteffectvalue='1'" << "" << "last letter larger";
+    QTest::newRow("winding reverse") << "type='1' depth='6'" << "t_tesswinding='5'" << "changed";
+}
+
+// The text element's placement and effects, drawn.
+void TestRender::textPlacementAndEffects()
+{
+    QFETCH(QString, textAttrs);
+    QFETCH(QString, nodeAttrs);
+    QFETCH(QString, effect);
+    const QString base = "type='0' fillcolor='1,0,0' bevelcolor='1,0,0' ";
+    const QString restAttrs = textAttrs.contains("depth") ? QString("type='1' depth='6' fillcolor='1,0,0' bevelcolor='1,0,0'") : base;
+    Scene rest(documentXml(textNode("Hello", restAttrs)));
+    Scene s(documentXml(textNode("Hello", base + textAttrs, "animatestyle='0' " + nodeAttrs)));
+    const QImage still = rest.render(), shown = s.render();
+    const Census before = census(still, isRed), after = census(shown, isRed);
+    const QString seen = QString("%1 red pixels in %2,%3 %4x%5, at rest %6 in %7,%8 %9x%10")
+                             .arg(after.count).arg(after.box.x()).arg(after.box.y()).arg(after.box.width()).arg(after.box.height())
+                             .arg(before.count).arg(before.box.x()).arg(before.box.y()).arg(before.box.width()).arg(before.box.height());
+    const double unit = 360 / 100.0; // pixels per unit in the default view
+    if (effect == "moved right and up")
+        QVERIFY2(std::abs(after.box.left() - before.box.left() - 10 * unit) <= 2 &&
+                     std::abs(before.box.top() - after.box.top() - 5 * unit) <= 2 && after.box.size() == before.box.size(),
+                 qPrintable(seen));
+    else if (effect == "stands up")
+        QVERIFY2(std::abs(after.box.width() - before.box.height()) <= 3 && std::abs(after.box.height() - before.box.width()) <= 3,
+                 qPrintable(seen));
+    else if (effect == "almost gone")
+        QVERIFY2(after.count < before.count / 5, qPrintable(seen));
+    else if (effect == "same place, changed")
+        QVERIFY2((after.box.center() - before.box.center()).manhattanLength() <= 8 &&
+                     differingShare(shown, still) * shown.width() * shown.height() > 0.3 * before.count,
+                 qPrintable(seen));
+    else if (effect == "first letter only")
+        QVERIFY2(after.count > 100 && after.box.right() < before.box.center().x(), qPrintable(seen));
+    else if (effect == "as at rest")
+        QCOMPARE(shown, still);
+    else if (effect == "first letter larger")
+        QVERIFY2(after.box.left() < before.box.left() - 3 && after.box.height() > before.box.height() + 3 &&
+                     std::abs(after.box.right() - before.box.right()) <= 2,
+                 qPrintable(seen));
+    else if (effect == "last letter larger")
+        QVERIFY2(after.box.right() > before.box.right() + 3 && std::abs(after.box.left() - before.box.left()) <= 2,
+                 qPrintable(seen));
+    else if (effect == "changed")
+        QVERIFY2(differingShare(shown, still) > 0.003, qPrintable(seen));
+}
+
+// A text whose letters are animated one by one follows its key frames a
+// letter at a time: half way, the first letters have gone further than the
+// last, and the slide lasts until the last letter arrives.
+void TestRender::keyFramesPlayLetterByLetter()
+{
+    auto scene = [](const QString& byLetter) {
+        const QString keys = "<keyframe keypos='0' pos='0,-20,0'/><keyframe keypos='1' pos='0,20,0'/>";
+        QString node = textNode("Hello", "type='0' fillcolor='1,0,0' " + byLetter);
+        return documentXml(node.replace("</node>", keys + "</node>"));
+    };
+    Scene whole(scene(QString())), letters(scene("animatebyletter='1' animatebyletterdelay='25'"));
+    QCOMPARE(whole.slide()->getAnimateLength(), 1.0f);
+    QCOMPARE(letters.slide()->getAnimateLength(), 2.0f); // four letters later, a quarter each
+    for (Scene* s : {&whole, &letters})
+        s->slide()->animate(0.5f);
+    const Census together = census(whole.render(), isRed), apart = census(letters.render(), isRed);
+    // The whole word stands half way up; letter by letter it slopes down to the right.
+    QVERIFY2(apart.box.height() > together.box.height() + 20,
+             qPrintable(QString("%1 vs %2").arg(apart.box.height()).arg(together.box.height())));
+    // (The first letter, where the whole word is; an "l" stands a little higher.)
+    QVERIFY(std::abs(apart.box.top() - together.box.top()) <= 4);
+    // When the last letter has arrived, the word stands as a whole again.
+    whole.slide()->animate(1);
+    letters.slide()->animate(2);
+    QVERIFY(differingShare(whole.render(), letters.render()) < 0.001);
+}
+
+// Key frames of a distortion's intensity bend the text further as they run.
+void TestRender::keyFramesChangeTheBend()
+{
+    QString node = textNode("Hello", "type='0' fillcolor='1,0,0' distort='4' distortint='0'");
+    node.replace("</node>", "<keyframe keypos='0' distortint_text='0'/><keyframe keypos='1' distortint_text='100'/></node>");
+    Scene s(documentXml(node));
+    const QImage flat = s.render();
+    s.slide()->animate(1);
+    const QImage arched = s.render();
+    // Bent into a half circle, the word stands taller and narrower.
+    const Census before = census(flat, isRed), after = census(arched, isRed);
+    QVERIFY2(after.box.height() > before.box.height() + 20 && after.box.width() < before.box.width() - 20,
+             qPrintable(QString("%1x%2 from %3x%4").arg(after.box.width()).arg(after.box.height())
+                            .arg(before.box.width()).arg(before.box.height())));
+    s.slide()->animate(0);
+    QCOMPARE(s.render(), flat);
 }
 
 void TestRender::backgrounds_data()
