@@ -45,18 +45,25 @@ Ogre::ColourValue lightColour(const QColor& c, float share)
     return Ogre::ColourValue(float(c.redF()) * share, float(c.greenF()) * share, float(c.blueF()) * share);
 }
 
-// Fills the target's pixels outside keep with one value, row by row.
+// Fills the image's pixels outside keep with one value, band by band
+// through QImage's own fill, which writes whole lines at a time.
 void fillOutside(QImage& image, const QRect& keep, quint32 pixel)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        if (y < keep.top() || y > keep.bottom()) {
-            std::fill_n(line, image.width(), pixel);
-            continue;
-        }
-        std::fill(line, line + keep.left(), pixel);
-        std::fill(line + keep.right() + 1, line + image.width(), pixel);
+    const QRect all = image.rect();
+    const QRect inner = keep.intersected(all);
+    if (inner.isEmpty()) {
+        image.fill(pixel);
+        return;
     }
+    const QRect bands[] = {QRect(0, 0, all.width(), inner.top()),
+                           QRect(0, inner.bottom() + 1, all.width(), all.bottom() - inner.bottom()),
+                           QRect(0, inner.top(), inner.left(), inner.height()),
+                           QRect(inner.right() + 1, inner.top(), all.right() - inner.right(), inner.height())};
+    for (const QRect& band : bands)
+        if (!band.isEmpty())
+            QImage(image.scanLine(band.top()) + 4 * band.left(), band.width(), band.height(), image.bytesPerLine(),
+                   image.format())
+                .fill(pixel);
 }
 
 // Saves GL's bindings and pixel-pack settings that a read back changes, and
