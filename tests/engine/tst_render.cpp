@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
 #include "nuvattribute.h"
 #include "nuvlightnode.h"
@@ -13,12 +14,14 @@
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 
+#include <OgreMaterialManager.h>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -232,6 +235,8 @@ private slots:
     void textPlacementAndEffects();
     void keyFramesPlayLetterByLetter();
     void keyFramesChangeTheBend();
+    void keyFramesColourTheSections_data();
+    void keyFramesColourTheSections();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -1255,6 +1260,66 @@ void TestRender::keyFramesChangeTheBend()
                             .arg(before.box.width()).arg(before.box.height())));
     s.slide()->animate(0);
     QCOMPARE(s.render(), flat);
+}
+
+void TestRender::keyFramesColourTheSections_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("key");
+    // Stored colours green; the keyed section runs from red to blue.
+    const QString box = shapeNode("fillcolor='0,1,0' bevelcolor='0,1,0'", "20,-30,0", "50,40,12");
+    const QString text = textNode("Hi", "type='1' depth='8' fillcolor='0,1,0' bevelcolor='0,1,0'",
+                                  "animatestyle='0' use_euler='1' rotate='20,-30,0'");
+    const QString outlined = textNode("Hi", "type='0' outlinewidth='8' fillcolor='0,1,0' bevelcolor='0,1,0'");
+    QTest::newRow("shape face") << box << "fillcolor_shape";
+    QTest::newRow("shape sides") << box << "bevelcolor_shape";
+    QTest::newRow("text face") << text << "fillcolor_text";
+    QTest::newRow("text sides") << text << "bevelcolor_text";
+    QTest::newRow("2D text outline") << outlined << "bevelcolor_text";
+}
+
+// Key frames of a section's colour colour it as they run, while the other
+// section keeps its stored colour; the frames between keep the meshes and
+// the materials, only their colours move.
+void TestRender::keyFramesColourTheSections()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, key);
+    node.replace("</node>", QString("<keyframe keypos='0' %1='1,0,0'/><keyframe keypos='2' %1='0,0,1'/></node>").arg(key));
+    Scene s(documentXml(node));
+    QVERIFY(s.loaded);
+    NuvNode* n = s.slide()->m_pRoot->m_children.first();
+    const NuvOutline::Kind kind = key.endsWith("_shape") ? NuvOutline::Shape : NuvOutline::Text;
+    auto materials = [] {
+        QStringList names;
+        auto it = Ogre::MaterialManager::getSingleton().getResourceIterator();
+        while (it.hasMoreElements())
+            names << QString::fromStdString(it.getNext()->getName());
+        names.sort();
+        return names;
+    };
+    std::shared_ptr<const NuvNodeMeshes> meshes;
+    QStringList shownMaterials;
+    for (const auto& [time, low, high] : {std::tuple{0.0f, 0.95, 1.0}, {1.0f, 0.35, 0.65}, {2.0f, 0.0, 0.05}}) {
+        s.slide()->animate(time);
+        const QImage image = s.render();
+        if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+            image.save(QString("%1/keyedcolour_%2_%3.png")
+                           .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_'))
+                           .arg(time));
+        const nuvtest::ColourMix mix = nuvtest::colourMix(image, image.rect());
+        QVERIFY2(mix.reddish > 300 && mix.green > 300, qPrintable(QString("%1 keyed, %2 green pixels at %3 s")
+                                                                     .arg(mix.reddish).arg(mix.green).arg(time)));
+        QVERIFY2(mix.redShare >= low && mix.redShare <= high,
+                 qPrintable(QString("red share %1 at %2 s").arg(mix.redShare).arg(time)));
+        if (!meshes) {
+            meshes = NuvNodeMeshes::of(n, kind, NuvNodeMeshes::tolerance(360));
+            shownMaterials = materials();
+            continue;
+        }
+        QCOMPARE(NuvNodeMeshes::of(n, kind, NuvNodeMeshes::tolerance(360)).get(), meshes.get());
+        QCOMPARE(materials(), shownMaterials);
+    }
 }
 
 void TestRender::backgrounds_data()
