@@ -61,6 +61,14 @@ NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding,
     return p;
 }
 
+void appendSection(NuvMeshSection& to, const NuvMeshSection& from)
+{
+    const uint32_t base = uint32_t(to.vertices.size());
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (uint32_t i : from.indices)
+        to.indices.push_back(base + i);
+}
+
 quint64 nextId()
 {
     static std::atomic<quint64> counter{0};
@@ -250,8 +258,15 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
     // One texture repeat spans the whole text, not each letter.
     params.textureBox = outline->bounds();
-    for (const NuvOutlinePart& part : outline->parts())
-        addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
+    for (const NuvOutlinePart& part : outline->parts()) {
+        NuvMesh letter = NuvMeshBuilder::extrude(part.path, params);
+        // The outline band of 2D text is drawn with the "bevel…" look.
+        if (!part.band.isEmpty()) {
+            appendSection(letter.bevel, NuvMeshBuilder::extrude(part.band, params).face);
+            letter.updateBounds();
+        }
+        addPart(std::move(letter), part.bounds);
+    }
 }
 
 void NuvNodeMeshes::buildMedia(const NuvNode* node)

@@ -237,6 +237,7 @@ private slots:
     void keyFramesChangeTheBend();
     void keyFramesColourTheSections_data();
     void keyFramesColourTheSections();
+    void textOutlineRingsLettersInItsColour();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -1320,6 +1321,38 @@ void TestRender::keyFramesColourTheSections()
         QCOMPARE(NuvNodeMeshes::of(n, kind, NuvNodeMeshes::tolerance(360)).get(), meshes.get());
         QCOMPARE(materials(), shownMaterials);
     }
+}
+
+// The outline width of 2D text draws a band round the letters in the
+// outline ("bevel") colour: red letters ringed in blue, no red touching the
+// white around them. Without a width nothing blue shows.
+void TestRender::textOutlineRingsLettersInItsColour()
+{
+    auto render = [](const QString& width) {
+        Scene s(documentXml(textNode("Hi", "type='0' fillcolor='1,0,0' bevelcolor='0,0,1' outlinewidth='" + width + "'")));
+        return s.render();
+    };
+    auto blue = [](QRgb p) { return qBlue(p) > qRed(p) + 80 && qBlue(p) > qGreen(p) + 80; };
+    const QImage plain = render("0"), outlined = render("8");
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        outlined.save(qEnvironmentVariable("NUV_SAVE_PICTURES") + "/text_outline.png");
+    QCOMPARE(census(plain, blue).count, 0);
+    const Census letters = census(outlined, isRed), ring = census(outlined, blue);
+    QVERIFY2(letters.count > 1000 && ring.count > 1000, qPrintable(QString("%1 red, %2 blue").arg(letters.count).arg(ring.count)));
+    // The letters keep their own size; the ring stands out round them.
+    QVERIFY(std::abs(letters.count - census(plain, isRed).count) < 0.1 * letters.count);
+    QVERIFY2(ring.box.left() < letters.box.left() - 4 && ring.box.right() > letters.box.right() + 4 &&
+                 ring.box.top() < letters.box.top() - 4 && ring.box.bottom() > letters.box.bottom() + 4,
+             qPrintable(QString("ring %1,%2 %3x%4 round letters %5,%6 %7x%8")
+                            .arg(ring.box.x()).arg(ring.box.y()).arg(ring.box.width()).arg(ring.box.height())
+                            .arg(letters.box.x()).arg(letters.box.y()).arg(letters.box.width()).arg(letters.box.height())));
+    int touching = 0;
+    for (int y = letters.box.top(); y <= letters.box.bottom(); ++y)
+        for (int x = letters.box.left(); x <= letters.box.right(); ++x)
+            if (isRed(outlined.pixel(x, y)))
+                for (const QPoint& d : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
+                    touching += isWhite(outlined.pixel(QPoint(x, y) + d));
+    QCOMPARE(touching, 0);
 }
 
 void TestRender::backgrounds_data()
