@@ -12,6 +12,7 @@
 
 #include <OgreAxisAlignedBox.h>
 #include <QHash>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -214,7 +215,8 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         else if (type == QLatin1String("sphere"))
             mesh = NuvMeshBuilder::sphere(w, h, d, tess);
         else if (type == QLatin1String("cylinder"))
-            mesh = NuvMeshBuilder::cylinder(w, h, d, tess);
+            mesh = NuvMeshBuilder::cylinder(w, h, d, tess,
+                                            qBound(0.0, a->attrValue("round", 0.4), 1.0) * std::min({w, h, d}) / 2);
         else if (type == QLatin1String("cone"))
             mesh = NuvMeshBuilder::cone(w, h, d, tess);
         else

@@ -238,6 +238,8 @@ private slots:
     void keyFramesColourTheSections_data();
     void keyFramesColourTheSections();
     void textOutlineRingsLettersInItsColour();
+    void cylinderRimsTakeTheirShareOfTheHeight_data();
+    void cylinderRimsTakeTheirShareOfTheHeight();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -1353,6 +1355,48 @@ void TestRender::textOutlineRingsLettersInItsColour()
                 for (const QPoint& d : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
                     touching += isWhite(outlined.pixel(QPoint(x, y) + d));
     QCOMPARE(touching, 0);
+}
+
+void TestRender::cylinderRimsTakeTheirShareOfTheHeight_data()
+{
+    QTest::addColumn<QString>("round"); // empty: the default
+    QTest::addColumn<double>("rim");    // its radius, in units
+    // A 40 x 40 x 40 cylinder: each rim takes round x 20 units of its height.
+    QTest::newRow("sharp rims") << "0" << 0.0;
+    QTest::newRow("default") << "" << 8.0;
+    QTest::newRow("half round") << "0.5" << 10.0;
+    QTest::newRow("round through: a ball") << "1" << 20.0;
+}
+
+// Seen from the front, the wall (fill colour) of a cylinder stands between
+// its rims, which turn away in the bevel colour: the wall's share of the
+// middle column is what the rims leave of the height.
+void TestRender::cylinderRimsTakeTheirShareOfTheHeight()
+{
+    QFETCH(QString, round);
+    QFETCH(double, rim);
+    const QString attrs = "shapetype='cylinder' fillcolor='1,0,0' bevelcolor='0,0,1'" +
+                          (round.isEmpty() ? QString() : " round='" + round + "'");
+    Scene s(documentXml(shapeNode(attrs, "0,0,0", "40,40,40")));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render();
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        image.save(QString("%1/cylinder_%2.png")
+                       .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_')));
+    int wall = 0, rims = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb p = image.pixel(320, y);
+        wall += qRed(p) > qBlue(p) + 60;
+        rims += qBlue(p) > qRed(p) + 60;
+    }
+    QVERIFY2(wall + rims > 130, qPrintable(QString::number(wall + rims)));
+    // The camera, 120.71 units from the axis, sees the wall's front 20 units
+    // nearer, up to 20 - rim, and the rims' tops at 20 a rim further back.
+    const double camera = 120.71;
+    const double expected = (20 - rim) / (camera - 20) / (20 / (camera - 20 + rim));
+    const double share = double(wall) / (wall + rims);
+    QVERIFY2(std::abs(share - expected) < 0.03,
+             qPrintable(QString("wall %1 of %2 pixels, %3 expected").arg(wall).arg(wall + rims).arg(expected)));
 }
 
 void TestRender::backgrounds_data()
