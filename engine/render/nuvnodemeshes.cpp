@@ -12,6 +12,7 @@
 
 #include <OgreAxisAlignedBox.h>
 #include <QHash>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -59,6 +60,14 @@ NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding,
     // A flat surface has one face; its culling decides whether it shows from behind.
     p.backCap = depth > 0;
     return p;
+}
+
+void appendSection(NuvMeshSection& to, const NuvMeshSection& from)
+{
+    const uint32_t base = uint32_t(to.vertices.size());
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (uint32_t i : from.indices)
+        to.indices.push_back(base + i);
 }
 
 quint64 nextId()
@@ -206,7 +215,8 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         else if (type == QLatin1String("sphere"))
             mesh = NuvMeshBuilder::sphere(w, h, d, tess);
         else if (type == QLatin1String("cylinder"))
-            mesh = NuvMeshBuilder::cylinder(w, h, d, tess);
+            mesh = NuvMeshBuilder::cylinder(w, h, d, tess,
+                                            qBound(0.0, a->attrValue("round", 0.4), 1.0) * std::min({w, h, d}) / 2);
         else if (type == QLatin1String("cone"))
             mesh = NuvMeshBuilder::cone(w, h, d, tess);
         else
@@ -250,8 +260,15 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
     // One texture repeat spans the whole text, not each letter.
     params.textureBox = outline->bounds();
-    for (const NuvOutlinePart& part : outline->parts())
-        addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
+    for (const NuvOutlinePart& part : outline->parts()) {
+        NuvMesh letter = NuvMeshBuilder::extrude(part.path, params);
+        // The outline band of 2D text is drawn with the "bevel…" look.
+        if (!part.band.isEmpty()) {
+            appendSection(letter.bevel, NuvMeshBuilder::extrude(part.band, params).face);
+            letter.updateBounds();
+        }
+        addPart(std::move(letter), part.bounds);
+    }
 }
 
 void NuvNodeMeshes::buildMedia(const NuvNode* node)
