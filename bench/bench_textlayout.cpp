@@ -23,7 +23,7 @@ double medianMs(const NuvAttribute& text)
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kLayoutsPerRun; ++i)
-            NuvTextLayout::glyphs(&text, QSizeF(110, 30));
+            NuvTextLayout::letters(&text, QSizeF(110, 30));
         runs << timer.nsecsElapsed() / 1e6 / kLayoutsPerRun;
     }
     std::sort(runs.begin(), runs.end());

@@ -95,7 +95,7 @@ Ogre::Matrix4 textureMatrix(const NuvMaterialBuilder::Look& look, double time)
 
 QString NuvMaterialBuilder::Look::key() const
 {
-    QString k = QString::number(colour.rgb(), 16) + '|' + texture + '|' + gradient + '|' + multi + '|';
+    QString k = texture + '|' + gradient + '|' + multi + '|';
     if (!gradient.isEmpty())
         k += QString::number(box.width()) + 'x' + QString::number(box.height()) + '|';
     for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation})
@@ -106,11 +106,11 @@ QString NuvMaterialBuilder::Look::key() const
 }
 
 NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const QString& prefix, const Source& source,
-                                                  double defaultAlpha, const QSizeF& box)
+                                                  double defaultAlpha, const QSizeF& box, const QString& shownColour)
 {
     Look l;
-    const QColor c =
-        OgreColourValue2QColor(ParseThemeColor(source.theme, source.themeName, a->attrValue(prefix + "color", "")));
+    const QString colour = shownColour.isEmpty() ? a->attrValue(prefix + "color", "") : shownColour;
+    const QColor c = OgreColourValue2QColor(ParseThemeColor(source.theme, source.themeName, colour));
     l.colour = QColor(c.red(), c.green(), c.blue());
     l.alpha = qBound(0.0, a->attrValue(prefix + "alpha", defaultAlpha, true) * c.alphaF(), 1.0);
     if (box.width() > 0 && box.height() > 0)

@@ -44,15 +44,18 @@ public:
         double animation[5] = {0, 0, 0, 0, 0}; // the same per second of slide time
 
         bool isVisible() const { return alpha > 0; }
-        // Everything a material is made of; time and opacity are set per frame.
+        // Everything a material is made of. Time, opacity and colour are set
+        // per frame, so a colour that key frames move keeps its material.
         QString key() const;
     };
 
     // Reads "<prefix>color", "alpha", "texture", "texturecolorblend",
     // "texturereflect", "texturemirror", "texturetransform",
-    // "textureanimation" and "culling" ("fill" or "bevel").
+    // "textureanimation" and "culling" ("fill" or "bevel"). A shown colour
+    // (what key frames give now, in the stored form) takes the stored
+    // colour's place; empty: the stored one.
     static Look look(const NuvAttribute* a, const QString& prefix, const Source& source, double defaultAlpha,
-                     const QSizeF& box);
+                     const QSizeF& box, const QString& shownColour = QString());
     // A picture spread once over a surface in its own colours (image nodes).
     static Look picture(const QString& path, const Source& source);
     static Look plain(const QColor& colour);

@@ -80,13 +80,14 @@ public:
     // segments around (clamped to 3..300); the "tess" attribute (default 40).
     // Sections: box and round box put their front and back in face, their other sides in
     // side and the round box's rounded edges in bevel; sphere and torus are all face;
-    // cylinder and cone (axis y, the cone's tip up) have their round wall in face and their
-    // flat ends in side.
+    // cylinder and cone (axis y, the cone's tip up) have their round wall in face, their
+    // flat ends in side and the cylinder's rounded rims in bevel.
     static NuvMesh box(double w, double h, double d);
     // radius in units, clamped to 0..min(w, h, d) / 2.
     static NuvMesh roundBox(double w, double h, double d, double radius, int tess);
     static NuvMesh sphere(double w, double h, double d, int tess);
-    static NuvMesh cylinder(double w, double h, double d, int tess);
+    // rimRadius: the rims' rounding in units, clamped to 0..min(w, h, d) / 2.
+    static NuvMesh cylinder(double w, double h, double d, int tess, double rimRadius = 0);
     static NuvMesh cone(double w, double h, double d, int tess);
     // A ring around z; innerRatio: the hole's share of the width (clamped to 0.05..0.95), as
     // the ring shape's outline has it. A sweep under 360 degrees runs clockwise from the

@@ -220,9 +220,9 @@ void addRoundBoxFace(NuvMesh& mesh, const V3& half, double radius, int bandSteps
     addGrid(g);
 }
 
-// The wall around the y axis of a cylinder (top share 1) or a cone (top
-// share 0: the tip; each column keeps its own normal there).
-void addRoundWall(NuvMesh& mesh, double w, double h, double d, int n, double top)
+// The wall of a cone around the y axis, tip up; each column keeps its own
+// normal at the tip.
+void addConeWall(NuvMesh& mesh, double w, double h, double d, int n)
 {
     const double a = w / 2, b = h / 2, c = d / 2;
     Grid wall;
@@ -231,9 +231,8 @@ void addRoundWall(NuvMesh& mesh, double w, double h, double d, int n, double top
     for (int j = 0; j <= 1; ++j)
         for (int i = 0; i <= n; ++i) {
             const V3 ring = around(i, n);
-            const double share = j == 0 ? top : 1;
-            const V3 normal = unitOr({ring.x / a, (1 - top) / h, ring.z / c}, {0, 1, 0});
-            const V3 p{ring.x * a * share, j == 0 ? b : -b, ring.z * c * share};
+            const V3 normal = unitOr({ring.x / a, 1 / h, ring.z / c}, {0, 1, 0});
+            const V3 p = j == 0 ? V3{0, b, 0} : V3{ring.x * a, -b, ring.z * c};
             wall.vertices.push_back(vertex(p, normal, double(i) / n, j));
         }
     wall.cellSection.assign(size_t(n), &mesh.face);
@@ -258,19 +257,108 @@ void addEnd(NuvMeshSection& s, double w, double d, double y, int n)
     }
 }
 
-// A cylinder (top share 1) or a cone (top share 0) around the y axis.
-NuvMesh roundSolid(double w, double h, double d, int tess, double top)
+// The cosine and sine of step k of a quarter turn down from straight up
+// (none: straight out), exact at both ends, so rows that meet there share
+// their points.
+std::pair<double, double> quarterDown(int k, int steps)
 {
-    NuvMesh mesh;
-    if (!validBox(w, h, d))
-        return mesh;
-    addRoundWall(mesh, w, h, d, segments(tess), top);
-    if (top > 0)
-        addEnd(mesh.side, w * top, d * top, h / 2, segments(tess));
-    addEnd(mesh.side, w, d, -h / 2, segments(tess));
-    setBounds(mesh, w, h, d);
-    return mesh;
+    if (k == steps)
+        return {1.0, 0.0};
+    if (k == 0)
+        return {0.0, 1.0};
+    const double a = M_PI / 2 * (steps - k) / steps;
+    return {std::cos(a), std::sin(a)};
 }
+
+// A cylinder around the y axis whose rims turn through a quarter circle of
+// the given radius. Its flat ends are ellipses that much narrower than the
+// box, and every point of a rim lies the radius away from an end's edge, so
+// a rim keeps its radius all round an oval cylinder too. The samples around
+// follow the wall's normal in even steps.
+class RoundedCylinder
+{
+public:
+    RoundedCylinder(double w, double h, double d, int tess, double rim)
+        : m_n(segments(tess)), m_b(h / 2), m_h(h),
+          m_rim(std::isfinite(rim) ? qBound(0.0, rim, std::min({w, h, d}) / 2) : 0.0), m_ea(w / 2 - m_rim),
+          m_ec(d / 2 - m_rim)
+    {
+        // The point of the end's edge (an ellipse, or a line or a point when
+        // the rim takes a whole side) whose outward normal is each step's.
+        for (int i = 0; i <= m_n; ++i) {
+            // Straight along an axis exactly, so both long sides of a line
+            // get their middle point.
+            V3 normal = around(i, m_n);
+            for (double* x : {&normal.x, &normal.z})
+                if (std::abs(*x) < 1e-9)
+                    *x = 0;
+            const double s = std::sqrt(m_ea * m_ea * normal.x * normal.x + m_ec * m_ec * normal.z * normal.z);
+            m_normals.push_back(normal);
+            m_edge.push_back(s > 0 ? V3{m_ea * m_ea * normal.x / s, 0, m_ec * m_ec * normal.z / s} : V3{0, 0, 0});
+        }
+    }
+
+    NuvMesh build()
+    {
+        NuvMesh mesh;
+        const int steps = m_rim > 0 ? std::max(2, int(std::lround(m_n / 4.0))) : 0;
+        // Top rim, wall and bottom rim as one grid from top to bottom.
+        Grid g;
+        g.cols = m_n;
+        g.rows = 2 * steps + 1;
+        for (int side : {1, -1})
+            for (int k = 0; k <= steps; ++k) {
+                const auto [cs, sn] = quarterDown(side > 0 ? k : steps - k, steps);
+                for (int i = 0; i <= m_n; ++i)
+                    g.vertices.push_back(rimVertex(i, cs, sn * side, side));
+            }
+        for (int j = 0; j < g.rows; ++j)
+            g.cellSection.insert(g.cellSection.end(), size_t(m_n), j == steps ? &mesh.face : &mesh.bevel);
+        addGrid(g);
+        addFlatEnd(mesh.side, 1);
+        addFlatEnd(mesh.side, -1);
+        return mesh;
+    }
+
+private:
+    // The point of step i round, turned cs, sn (the normal's share outward
+    // and upward) about the top (side 1) or bottom (-1) end's edge.
+    NuvMeshVertex rimVertex(int i, double cs, double sn, int side) const
+    {
+        const V3& e = m_edge[size_t(i)];
+        const V3& n = m_normals[size_t(i)];
+        const V3 p{e.x + n.x * cs * m_rim, side * (m_b - m_rim) + sn * m_rim, e.z + n.z * cs * m_rim};
+        return vertex(p, unitOr({n.x * cs, sn, n.z * cs}, {0, double(side), 0}), double(i) / m_n, (m_b - p.y) / m_h);
+    }
+
+    // A flat end: a fan from its centre to the points where its rim starts.
+    void addFlatEnd(NuvMeshSection& s, int side) const
+    {
+        const uint32_t centre = uint32_t(s.vertices.size());
+        s.vertices.push_back(vertex({0, side * m_b, 0}, {0, double(side), 0}, 0.5, 0.5));
+        for (int i = 0; i < m_n; ++i) {
+            NuvMeshVertex v = rimVertex(i, 0, side, side);
+            // One texture repeat spans the end.
+            v.u = float(m_ea > 0 ? (v.px / m_ea + 1) / 2 : 0.5);
+            v.v = float(m_ec > 0 ? (side * v.pz / m_ec + 1) / 2 : 0.5);
+            s.vertices.push_back(v);
+        }
+        for (int i = 0; i < m_n; ++i) {
+            uint32_t b = centre + 1 + uint32_t(i), c = centre + 1 + uint32_t((i + 1) % m_n);
+            if (side < 0)
+                std::swap(b, c);
+            const V3 pa = positionOf(s.vertices[centre]);
+            // Ends narrowed to a line by the rim cover nothing.
+            if (dot(crossV(positionOf(s.vertices[b]) - pa, positionOf(s.vertices[c]) - pa), {0, double(side), 0}) > 0)
+                s.indices.insert(s.indices.end(), {centre, b, c});
+        }
+    }
+
+    int m_n;
+    double m_b, m_h, m_rim;
+    double m_ea, m_ec; // the ends' half width and half depth
+    std::vector<V3> m_normals, m_edge;
+};
 
 } // namespace
 
@@ -325,14 +413,24 @@ NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess)
     return mesh;
 }
 
-NuvMesh NuvMeshBuilder::cylinder(double w, double h, double d, int tess)
+NuvMesh NuvMeshBuilder::cylinder(double w, double h, double d, int tess, double rimRadius)
 {
-    return roundSolid(w, h, d, tess, 1);
+    if (!validBox(w, h, d))
+        return NuvMesh();
+    NuvMesh mesh = RoundedCylinder(w, h, d, tess, rimRadius).build();
+    setBounds(mesh, w, h, d);
+    return mesh;
 }
 
 NuvMesh NuvMeshBuilder::cone(double w, double h, double d, int tess)
 {
-    return roundSolid(w, h, d, tess, 0);
+    NuvMesh mesh;
+    if (!validBox(w, h, d))
+        return mesh;
+    addConeWall(mesh, w, h, d, segments(tess));
+    addEnd(mesh.side, w, d, -h / 2, segments(tess));
+    setBounds(mesh, w, h, d);
+    return mesh;
 }
 
 NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees)

@@ -13,6 +13,7 @@
 
 #include <OgreAxisAlignedBox.h>
 #include <QHash>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -60,6 +61,14 @@ NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding,
     // A flat surface has one face; its culling decides whether it shows from behind.
     p.backCap = depth > 0;
     return p;
+}
+
+void appendSection(NuvMeshSection& to, const NuvMeshSection& from)
+{
+    const uint32_t base = uint32_t(to.vertices.size());
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (uint32_t i : from.indices)
+        to.indices.push_back(base + i);
 }
 
 quint64 nextId()
@@ -207,7 +216,8 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         else if (type == QLatin1String("sphere"))
             mesh = NuvMeshBuilder::sphere(w, h, d, tess);
         else if (type == QLatin1String("cylinder"))
-            mesh = NuvMeshBuilder::cylinder(w, h, d, tess);
+            mesh = NuvMeshBuilder::cylinder(w, h, d, tess,
+                                            qBound(0.0, a->attrValue("round", 0.4), 1.0) * std::min({w, h, d}) / 2);
         else if (type == QLatin1String("cone"))
             mesh = NuvMeshBuilder::cone(w, h, d, tess);
         else
@@ -253,11 +263,19 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     extrudeParts(outline->parts(), params);
 }
 
-// Each part (a text's letter) is extruded on its own, all at once.
+// Each part (a text's letter) is extruded on its own, all at once. The
+// outline band of 2D text is drawn with the "bevel…" look.
 void NuvNodeMeshes::extrudeParts(const QVector<NuvOutlinePart>& parts, const NuvExtrudeParams& params)
 {
     std::vector<NuvMesh> meshes(size_t(parts.size()));
-    forEachInParallel(parts.size(), [&](int i) { meshes[size_t(i)] = NuvMeshBuilder::extrude(parts[i].path, params); });
+    forEachInParallel(parts.size(), [&](int i) {
+        NuvMesh& letter = meshes[size_t(i)];
+        letter = NuvMeshBuilder::extrude(parts[i].path, params);
+        if (!parts[i].band.isEmpty()) {
+            appendSection(letter.bevel, NuvMeshBuilder::extrude(parts[i].band, params).face);
+            letter.updateBounds();
+        }
+    });
     for (int i = 0; i < parts.size(); ++i)
         addPart(std::move(meshes[size_t(i)]), parts[i].bounds);
 }

@@ -7,7 +7,6 @@
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvtextelement.h"
-#include "nuvtextlayout.h"
 #include "nuvtextplacement.h"
 
 #include <QHash>
@@ -79,11 +78,11 @@ void NuvOutline::sweep()
     ++g_nSweep;
 }
 
-void NuvOutline::addPart(const QPainterPath& path)
+void NuvOutline::addPart(const QPainterPath& path, const QPainterPath& band)
 {
     if (path.isEmpty())
         return;
-    NuvOutlinePart part{path, path.boundingRect()};
+    NuvOutlinePart part{path, path.boundingRect() | band.boundingRect(), band};
     m_bounds = m_parts.isEmpty() ? part.bounds : m_bounds.united(part.bounds);
     m_parts.append(part);
 }
@@ -107,11 +106,14 @@ NuvOutline NuvOutline::buildShape(const NuvNode* node)
     QPainterPath path;
     if (!NuvShapeElement::getElementPath(&attr, path))
         return outline;
-    // A shape "with text" has the text cut out of it, where the text stands.
+    // A shape "with text" has the text cut out of it, where the text stands
+    // (letters and bands wind once each, as one outline would).
     if (attr.attrValue("withtext", 0) && node->m_pText) {
         const QTransform placement = NuvTextPlacement::planeTransform(node);
-        for (const NuvOutlinePart& glyph : textGlyphs(node))
-            path.addPath(placement.map(glyph.path));
+        for (const NuvTextLayout::Letter& letter : textLetters(node)) {
+            path.addPath(placement.map(letter.face));
+            path.addPath(placement.map(letter.band));
+        }
     }
     outline.addPart(path);
     return outline;
@@ -120,17 +122,14 @@ NuvOutline NuvOutline::buildShape(const NuvNode* node)
 NuvOutline NuvOutline::buildText(const NuvNode* node)
 {
     NuvOutline outline;
-    for (const NuvOutlinePart& glyph : textGlyphs(node))
-        outline.addPart(glyph.path);
+    for (const NuvTextLayout::Letter& letter : textLetters(node))
+        outline.addPart(letter.face, letter.band);
     return outline;
 }
 
-QVector<NuvOutlinePart> NuvOutline::textGlyphs(const NuvNode* node)
+QVector<NuvTextLayout::Letter> NuvOutline::textLetters(const NuvNode* node)
 {
-    QVector<NuvOutlinePart> glyphs;
     if (!node->m_pText)
-        return glyphs;
-    for (const QPainterPath& glyph : NuvTextLayout::glyphs(node->m_pText->m_pAttribute, nodeBox(node)))
-        glyphs.append(NuvOutlinePart{glyph, glyph.boundingRect()});
-    return glyphs;
+        return {};
+    return NuvTextLayout::letters(node->m_pText->m_pAttribute, nodeBox(node));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvtextlayout.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -11,7 +12,8 @@ class NuvNode;
 struct NUVENGINE_EXPORT NuvOutlinePart
 {
     QPainterPath path;
-    QRectF bounds;
+    QRectF bounds; // of the path and the band
+    QPainterPath band; // a 2D letter's outline band around the path, or empty
 };
 
 // The 2D outline of a node's element in the node's own units (centred on
@@ -34,8 +36,8 @@ public:
 private:
     static NuvOutline buildShape(const NuvNode* node);
     static NuvOutline buildText(const NuvNode* node);
-    static QVector<NuvOutlinePart> textGlyphs(const NuvNode* node);
-    void addPart(const QPainterPath& path);
+    static QVector<NuvTextLayout::Letter> textLetters(const NuvNode* node);
+    void addPart(const QPainterPath& path, const QPainterPath& band = QPainterPath());
 
     QVector<NuvOutlinePart> m_parts;
     QRectF m_bounds;

@@ -280,8 +280,11 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
     const NuvAttribute* a = elementAttributes(node, kind);
     const double def = defaultAlpha(node, kind);
     const QSizeF box = item.meshes->box().size();
-    item.face = NuvMaterialBuilder::look(a, "fill", source, def, box);
-    item.edge = NuvMaterialBuilder::look(a, "bevel", source, def, box);
+    // Colours the key frames give now replace the stored ones.
+    const QString element = kind == NuvOutline::Shape ? "_shape" : "_text";
+    const QMap<QString, QString>& keyed = node->m_anim.keyed;
+    item.face = NuvMaterialBuilder::look(a, "fill", source, def, box, keyed.value("fillcolor" + element));
+    item.edge = NuvMaterialBuilder::look(a, "bevel", source, def, box, keyed.value("bevelcolor" + element));
 }
 
 // Image and video nodes show their picture or the video's frame; a model

@@ -246,20 +246,23 @@ struct Line
     double length = 0; // along the line
 };
 
+using Letter = NuvTextLayout::Letter;
+
 class Layout
 {
 public:
     Layout(const NuvAttribute* a, const QSizeF& box);
-    QVector<QPainterPath> glyphs();
+    QVector<Letter> letters();
 
 private:
     double charLength(const Grapheme& g) const;
     Line layOut(const QString& text) const;
     QSizeF plainSize(const QStringList& lines) const;
     void distribute(Line& line, double length) const;
-    void place(const Line& line, double lineStart, double cross, double columnWidth, QVector<QPainterPath>& out) const;
+    void place(const Line& line, double lineStart, double cross, double columnWidth, QVector<Letter>& out) const;
     Contours bar(double from, double to, double cross, double columnWidth, double offset) const;
-    QPainterPath merged(const QPainterPath& glyph, const Contours& bars) const;
+    Letter letter(const QPainterPath& glyph, const Contours& bars) const;
+    QPainterPath band(const Contours& face) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
@@ -351,9 +354,9 @@ void Layout::distribute(Line& line, double length) const
     line.length = length;
 }
 
-QVector<QPainterPath> Layout::glyphs()
+QVector<Letter> Layout::letters()
 {
-    QVector<QPainterPath> out;
+    QVector<Letter> out;
     const QSizeF plain = plainSize(m_lines);
     if (!(plain.width() > 0) || !(plain.height() > 0) || !(m_box.width() > 0) || !(m_box.height() > 0))
         return out;
@@ -398,15 +401,17 @@ QVector<QPainterPath> Layout::glyphs()
     QTransform toNode;
     toNode.scale(fit * m_rate, -fit);
     toNode.translate(-frame.width() / 2, -frame.height() / 2);
-    for (QPainterPath& path : out)
-        path = toNode.map(path);
+    for (Letter& letter : out) {
+        letter.face = toNode.map(letter.face);
+        letter.band = toNode.map(letter.band);
+    }
     return out;
 }
 
-// Positions each visible character of a line and joins its outline, its
-// piece of the bars and its outline band into one path.
+// Positions each visible character of a line and joins its outline and its
+// piece of the bars, with the outline band around them.
 void Layout::place(const Line& line, double lineStart, double cross, double columnWidth,
-                   QVector<QPainterPath>& out) const
+                   QVector<Letter>& out) const
 {
     const double ascentShare = m_metrics.ascent() / (m_metrics.ascent() + m_metrics.descent());
     QVector<int> visible;
@@ -434,7 +439,7 @@ void Layout::place(const Line& line, double lineStart, double cross, double colu
             bars += bar(along, to, cross, columnWidth, m_metrics.underlinePos());
         if (m_strikeout)
             bars += bar(along, to, cross, columnWidth, -m_metrics.strikeOutPos());
-        out.append(merged(glyph, bars));
+        out.append(letter(glyph, bars));
     }
 }
 
@@ -458,37 +463,49 @@ Contours Layout::bar(double from, double to, double cross, double columnWidth, d
     return positive({QPolygonF(rect).mid(0, 4)});
 }
 
-// A letter with its pieces of the bars and, on 2D text, the outline band
-// around both, merged into one outline that neither crosses nor overlaps
-// itself, so any fill rule fills it alike.
-QPainterPath Layout::merged(const QPainterPath& glyph, const Contours& bars) const
+// A letter with its pieces of the bars merged into one outline that neither
+// crosses nor overlaps itself, so any fill rule fills it alike; on 2D text
+// also the outline band around it.
+Letter Layout::letter(const QPainterPath& glyph, const Contours& bars) const
 {
     if (bars.isEmpty() && m_outline <= 0)
-        return glyph;
-    Contours contours = positive(contoursOf(glyph, kLetterTolerance)) + bars;
-    if (m_outline > 0) {
-        QPainterPath whole = glyph;
-        whole.addPath(pathOf(bars));
-        QPainterPathStroker stroker;
-        stroker.setWidth(2 * m_outline);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setCurveThreshold(kBandTolerance);
-        Contours band;
-        if (mergedRegion(contoursOf(stroker.createStroke(whole), kBandTolerance), GLU_TESS_WINDING_NONZERO, band))
-            contours += band;
+        return {glyph, QPainterPath()};
+    const Contours contours = positive(contoursOf(glyph, kLetterTolerance)) + bars;
+    Contours face;
+    if (!mergedRegion(contours, GLU_TESS_WINDING_POSITIVE, face))
+        return {pathOf(contours), QPainterPath()};
+    return {pathOf(face), m_outline > 0 ? band(face) : QPainterPath()};
+}
+
+// The ring the outline width lays around a face: the face widened by the
+// width, less the face itself, so the two meet edge to edge and neither
+// covers the other.
+QPainterPath Layout::band(const Contours& face) const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * m_outline);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setCurveThreshold(kBandTolerance);
+    Contours ring;
+    if (!mergedRegion(contoursOf(stroker.createStroke(pathOf(face)), kBandTolerance), GLU_TESS_WINDING_NONZERO, ring))
+        return QPainterPath();
+    // The face counted against the stroke: what is left winds positively.
+    for (QPolygonF contour : face) {
+        std::reverse(contour.begin(), contour.end());
+        ring.append(contour);
     }
     Contours region;
-    if (!mergedRegion(contours, GLU_TESS_WINDING_POSITIVE, region))
-        return pathOf(contours);
+    if (!mergedRegion(ring, GLU_TESS_WINDING_POSITIVE, region))
+        return QPainterPath();
     return pathOf(region);
 }
 
 } // namespace
 
-QVector<QPainterPath> NuvTextLayout::glyphs(const NuvAttribute* text, const QSizeF& box)
+QVector<NuvTextLayout::Letter> NuvTextLayout::letters(const NuvAttribute* text, const QSizeF& box)
 {
     if (!text)
         return {};
-    return Layout(text, box).glyphs();
+    return Layout(text, box).letters();
 }

@@ -16,9 +16,16 @@ class NuvAttribute;
 // their size whatever the spacing, and the alignments place the text in the
 // box. Underline and strikeout bars are cut into pieces, each joined to the
 // letter it runs under (up to the next letter), so a letter carries its share
-// of the bar and the pieces meet into one bar along the line.
+// of the bar and the pieces meet into one bar along the line. The outline
+// width of 2D text draws a band around each letter and its bar pieces; the
+// band is handed over apart, since it takes the outline colour.
 class NUVENGINE_EXPORT NuvTextLayout
 {
 public:
-    static QVector<QPainterPath> glyphs(const NuvAttribute* text, const QSizeF& box);
+    struct Letter
+    {
+        QPainterPath face; // the letter with its pieces of the bars
+        QPainterPath band; // the ring around the face, sharing its edge; empty without an outline
+    };
+    static QVector<Letter> letters(const NuvAttribute* text, const QSizeF& box);
 };

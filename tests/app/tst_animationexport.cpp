@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
 #include "hoxanimator.h"
 #include "hoxcameraproperty.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -85,6 +87,16 @@ QString keyedDocument()
         .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>"), node);
 }
 
+// A 2D text stored green, keyed to stay red until 0.3 s and turn blue by 1 s.
+QString colourKeyedDocument()
+{
+    QString xml = keyedDocument();
+    return xml.replace("fillcolor='1,0,0'", "fillcolor='0,1,0'")
+        .replace(QRegularExpression("<keyframe .*</node>"),
+                 "<keyframe keypos='0' fillcolor_text='1,0,0'/><keyframe keypos='0.3' fillcolor_text='1,0,0'/>"
+                 "<keyframe keypos='1' fillcolor_text='0,0,1'/></node>");
+}
+
 // A red text standing still at the origin; only the camera will move.
 QString stillDocument()
 {
@@ -141,6 +153,7 @@ private slots:
     void frameTimesFollowTheTicks();
     void keyFramesMoveFramesAndTimeline();
     void cameraKeysFromTheTimelineMoveFrames();
+    void keyedColoursShowInFrames();
     void exportSizes_data();
     void exportSizes();
     void realVideoAndGif_data();
@@ -281,6 +294,27 @@ void TestAnimationExport::cameraKeysFromTheTimelineMoveFrames()
     QVERIFY2(xs[0] > xs[1] + 20 && xs[1] > xs[2] + 20 && xs[2] > 0,
              qPrintable(QString("%1 %2 %3").arg(xs[0]).arg(xs[1]).arg(xs[2])));
     QVERIFY(xs[2] < 160); // left of the middle: the camera stands right of the text
+}
+
+// The frames of an exported sequence, read back from their files, show the
+// text's keyed colours: red at the start, blue at the end, both between.
+void TestAnimationExport::keyedColoursShowInFrames()
+{
+    open(colourKeyedDocument(), QSize(320, 180));
+    g_choice.file = path("colour.png");
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    // Frames at 0.3, 0.7 and 1 s (the stamp in the corner is left out).
+    const QRect text(40, 30, 240, 120);
+    for (const auto& [frame, ms, low, high] : {std::tuple{1, 300, 0.95, 1.0}, {5, 700, 0.3, 0.7}, {10, 1000, 0.0, 0.05}}) {
+        const QImage image(path(QString("colour%1.png").arg(frame, 6, 10, QChar('0'))));
+        QVERIFY(!image.isNull());
+        QVERIFY2(qAbs(stampedMilliseconds(image) - ms) <= 1, qPrintable(QString::number(stampedMilliseconds(image))));
+        const nuvtest::ColourMix mix = nuvtest::colourMix(image, text);
+        QVERIFY2(mix.reddish > 200 && mix.green == 0, qPrintable(QString("%1 keyed, %2 green").arg(mix.reddish).arg(mix.green)));
+        QVERIFY2(mix.redShare >= low && mix.redShare <= high,
+                 qPrintable(QString("frame %1: red share %2").arg(frame).arg(mix.redShare)));
+    }
 }
 
 void TestAnimationExport::exportSizes_data()

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QtMath>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -346,6 +347,8 @@ private slots:
     void sameInputGivesIdenticalArrays();
     void solidsAreClosedWithTheirVolume_data();
     void solidsAreClosedWithTheirVolume();
+    void cylinderRimsTurnRoundTheEndsEdge_data();
+    void cylinderRimsTurnRoundTheEndsEdge();
     void quadCoversItsBoxFacingTheViewer();
     void distortionsBendAsNamed_data();
     void distortionsBendAsNamed();
@@ -786,7 +789,7 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume_data()
 {
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QVector3D>("size");
-    QTest::addColumn<double>("extra"); // round box: radius; torus: hole share
+    QTest::addColumn<double>("extra"); // round box: radius; cylinder: rim radius; torus: hole share
     QTest::addColumn<int>("tess");
     QTest::addColumn<double>("volume");
     QTest::addColumn<double>("tolerance"); // share of the volume
@@ -794,6 +797,16 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume_data()
     auto roundBoxVolume = [](double w, double h, double d, double r) {
         const double x = w - 2 * r, y = h - 2 * r, z = d - 2 * r;
         return x * y * z + 2 * r * (x * y + y * z + x * z) + M_PI * r * r * (x + y + z) + 4.0 / 3 * M_PI * r * r * r;
+    };
+    // The rims turn about the flat ends' edge, an ellipse the rim radius r
+    // narrower than the box: each level of the solid is that ellipse widened
+    // by how far the rim reaches there (area + perimeter x + pi x^2).
+    auto roundedCylinderVolume = [](double w, double h, double d, double r) {
+        const double a = w / 2 - r, c = d / 2 - r;
+        const double area = M_PI * a * c, perimeter = M_PI * (3 * (a + c) - std::sqrt((3 * a + c) * (a + 3 * c)));
+        const double wall = (h - 2 * r) * (area + perimeter * r + M_PI * r * r);
+        const double rim = area * r + perimeter * M_PI * r * r / 4 + 2 * M_PI * r * r * r / 3;
+        return wall + 2 * rim;
     };
     auto torusVolume = [](double w, double h, double d, double hole) {
         return 2 * M_PI * M_PI * (1 + hole) / 2 * (1 - hole) / 2 * (d / 2) * (w / 2) * (h / 2);
@@ -808,6 +821,16 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume_data()
     QTest::newRow("ellipsoid") << "sphere" << QVector3D(4, 2, 1) << 0.0 << 60 << 4.0 / 3 * M_PI * 2 * 1 * 0.5 << 0.01;
     QTest::newRow("cylinder") << "cylinder" << QVector3D(2, 5, 2) << 0.0 << 64 << M_PI * 5 << 0.01;
     QTest::newRow("triangular prism") << "cylinder" << QVector3D(2, 1, 2) << 0.0 << 3 << 3 * std::sqrt(3.0) / 4 << 1e-4;
+    QTest::newRow("cylinder, round rims") << "cylinder" << QVector3D(4, 6, 4) << 1.0 << 64
+                                          << roundedCylinderVolume(4, 6, 4, 1) << 0.01;
+    QTest::newRow("oval cylinder, round rims") << "cylinder" << QVector3D(6, 4, 3) << 1.0 << 64
+                                               << roundedCylinderVolume(6, 4, 3, 1) << 0.01;
+    // Rims of half the depth narrow the ends to a line; half the height
+    // leaves no wall.
+    QTest::newRow("oval cylinder, rims of half the depth") << "cylinder" << QVector3D(6, 4, 3) << 5.0 << 64
+                                                           << roundedCylinderVolume(6, 4, 3, 1.5) << 0.01;
+    QTest::newRow("disc rounded through") << "cylinder" << QVector3D(4, 1, 4) << 0.5 << 64
+                                          << roundedCylinderVolume(4, 1, 4, 0.5) << 0.01;
     QTest::newRow("cone") << "cone" << QVector3D(2, 3, 4) << 0.0 << 64 << M_PI * 1 * 2 * 3 / 3 << 0.01;
     QTest::newRow("torus") << "torus" << QVector3D(4, 4, 1) << 0.5 << 48 << torusVolume(4, 4, 1, 0.5) << 0.02;
     QTest::newRow("oval torus, thin hole") << "torus" << QVector3D(6, 3, 2) << 0.1 << 40 << torusVolume(6, 3, 2, 0.1)
@@ -828,7 +851,7 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume()
     const NuvMesh m = shape == "box"        ? NuvMeshBuilder::box(w, h, d)
                       : shape == "roundBox" ? NuvMeshBuilder::roundBox(w, h, d, extra, tess)
                       : shape == "sphere"   ? NuvMeshBuilder::sphere(w, h, d, tess)
-                      : shape == "cylinder" ? NuvMeshBuilder::cylinder(w, h, d, tess)
+                      : shape == "cylinder" ? NuvMeshBuilder::cylinder(w, h, d, tess, extra)
                       : shape == "cone"     ? NuvMeshBuilder::cone(w, h, d, tess)
                       : shape == "torus"    ? NuvMeshBuilder::torus(w, h, d, extra, tess)
                                             : NuvMeshBuilder::torus(w, h, d, extra, tess, 180);
@@ -845,6 +868,58 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume()
             QVERIFY(std::abs(v.px) <= w / 2 * 1.0001 && std::abs(v.py) <= h / 2 * 1.0001 && std::abs(v.pz) <= d / 2 * 1.0001);
             QVERIFY(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1);
         }
+}
+
+void TestMeshBuilder::cylinderRimsTurnRoundTheEndsEdge_data()
+{
+    QTest::addColumn<QVector3D>("size");
+    QTest::addColumn<double>("rim");
+    QTest::addColumn<int>("tess");
+    QTest::newRow("sharp") << QVector3D(4, 6, 4) << 0.0 << 40;
+    QTest::newRow("round") << QVector3D(4, 6, 4) << 1.0 << 40;
+    QTest::newRow("oval") << QVector3D(6, 4, 3) << 1.0 << 40;
+    QTest::newRow("ends narrowed to a line") << QVector3D(6, 4, 3) << 1.5 << 40;
+    QTest::newRow("round through: a ball") << QVector3D(4, 4, 4) << 2.0 << 40;
+    QTest::newRow("coarse prism") << QVector3D(2, 2, 2) << 0.3 << 3;
+}
+
+// A rounded rim is a quarter turn of the rim radius about the flat end's
+// edge: every vertex lies that far from the solid's core (the end's
+// ellipse swept between the rims) along its own normal, which agrees with
+// the triangles around it; the rims alone take the bevel's look.
+void TestMeshBuilder::cylinderRimsTurnRoundTheEndsEdge()
+{
+    QFETCH(QVector3D, size);
+    QFETCH(double, rim);
+    QFETCH(int, tess);
+    const NuvMesh m = NuvMeshBuilder::cylinder(size.x(), size.y(), size.z(), tess, rim);
+    QCOMPARE(invalidData(m), QString());
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    QCOMPARE(m.bevel.isEmpty(), rim == 0);
+    const double a = size.x() / 2 - rim, b = size.y() / 2 - rim, c = size.z() / 2 - rim;
+    const double eps = 1e-4;
+    for (const NuvMeshSection* s : all(m))
+        for (const NuvMeshVertex& v : s->vertices) {
+            const QVector3D q = pos(v) - float(rim) * normalOf(v);
+            const bool inCore = std::abs(q.y()) <= b + eps && std::abs(q.x()) <= a + eps && std::abs(q.z()) <= c + eps
+                                && std::pow(c * q.x(), 2) + std::pow(a * q.z(), 2) <= std::pow(a * c, 2) + eps;
+            QVERIFY2(inCore, qPrintable(QString("%1,%2,%3 turned back to %4,%5,%6").arg(v.px).arg(v.py).arg(v.pz)
+                                            .arg(q.x()).arg(q.y()).arg(q.z())));
+            if (s == &m.bevel)
+                QVERIFY(std::abs(v.py) >= b - eps);
+        }
+    // Corners' normals stray from their triangle's own by no more than the
+    // steps around and along the rim.
+    const float step = 360.0f / std::max(3, tess);
+    float worst = 0;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& p, const NuvMeshVertex& q, const NuvMeshVertex& r) {
+        const QVector3D face = QVector3D::crossProduct(pos(q) - pos(p), pos(r) - pos(p));
+        if (face.length() < 1e-6f)
+            return;
+        for (const NuvMeshVertex* v : {&p, &q, &r})
+            worst = std::max(worst, qRadiansToDegrees(std::acos(qBound(-1.f, QVector3D::dotProduct(face.normalized(), normalOf(*v)), 1.f))));
+    });
+    QVERIFY2(worst <= 1.5f * step + 1, qPrintable(QString("a normal %1 degrees off its triangle").arg(worst)));
 }
 
 void TestMeshBuilder::quadCoversItsBoxFacingTheViewer()

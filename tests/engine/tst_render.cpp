@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
 #include "nuvattribute.h"
 #include "nuvlightnode.h"
@@ -13,12 +14,14 @@
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 
+#include <OgreMaterialManager.h>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -232,6 +235,11 @@ private slots:
     void textPlacementAndEffects();
     void keyFramesPlayLetterByLetter();
     void keyFramesChangeTheBend();
+    void keyFramesColourTheSections_data();
+    void keyFramesColourTheSections();
+    void textOutlineRingsLettersInItsColour();
+    void cylinderRimsTakeTheirShareOfTheHeight_data();
+    void cylinderRimsTakeTheirShareOfTheHeight();
     void backgrounds_data();
     void backgrounds();
     void texturedFaces();
@@ -1255,6 +1263,140 @@ void TestRender::keyFramesChangeTheBend()
                             .arg(before.box.width()).arg(before.box.height())));
     s.slide()->animate(0);
     QCOMPARE(s.render(), flat);
+}
+
+void TestRender::keyFramesColourTheSections_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("key");
+    // Stored colours green; the keyed section runs from red to blue.
+    const QString box = shapeNode("fillcolor='0,1,0' bevelcolor='0,1,0'", "20,-30,0", "50,40,12");
+    const QString text = textNode("Hi", "type='1' depth='8' fillcolor='0,1,0' bevelcolor='0,1,0'",
+                                  "animatestyle='0' use_euler='1' rotate='20,-30,0'");
+    const QString outlined = textNode("Hi", "type='0' outlinewidth='8' fillcolor='0,1,0' bevelcolor='0,1,0'");
+    QTest::newRow("shape face") << box << "fillcolor_shape";
+    QTest::newRow("shape sides") << box << "bevelcolor_shape";
+    QTest::newRow("text face") << text << "fillcolor_text";
+    QTest::newRow("text sides") << text << "bevelcolor_text";
+    QTest::newRow("2D text outline") << outlined << "bevelcolor_text";
+}
+
+// Key frames of a section's colour colour it as they run, while the other
+// section keeps its stored colour; the frames between keep the meshes and
+// the materials, only their colours move.
+void TestRender::keyFramesColourTheSections()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, key);
+    node.replace("</node>", QString("<keyframe keypos='0' %1='1,0,0'/><keyframe keypos='2' %1='0,0,1'/></node>").arg(key));
+    Scene s(documentXml(node));
+    QVERIFY(s.loaded);
+    NuvNode* n = s.slide()->m_pRoot->m_children.first();
+    const NuvOutline::Kind kind = key.endsWith("_shape") ? NuvOutline::Shape : NuvOutline::Text;
+    auto materials = [] {
+        QStringList names;
+        auto it = Ogre::MaterialManager::getSingleton().getResourceIterator();
+        while (it.hasMoreElements())
+            names << QString::fromStdString(it.getNext()->getName());
+        names.sort();
+        return names;
+    };
+    std::shared_ptr<const NuvNodeMeshes> meshes;
+    QStringList shownMaterials;
+    for (const auto& [time, low, high] : {std::tuple{0.0f, 0.95, 1.0}, {1.0f, 0.35, 0.65}, {2.0f, 0.0, 0.05}}) {
+        s.slide()->animate(time);
+        const QImage image = s.render();
+        if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+            image.save(QString("%1/keyedcolour_%2_%3.png")
+                           .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_'))
+                           .arg(time));
+        const nuvtest::ColourMix mix = nuvtest::colourMix(image, image.rect());
+        QVERIFY2(mix.reddish > 300 && mix.green > 300, qPrintable(QString("%1 keyed, %2 green pixels at %3 s")
+                                                                     .arg(mix.reddish).arg(mix.green).arg(time)));
+        QVERIFY2(mix.redShare >= low && mix.redShare <= high,
+                 qPrintable(QString("red share %1 at %2 s").arg(mix.redShare).arg(time)));
+        if (!meshes) {
+            meshes = NuvNodeMeshes::of(n, kind, NuvNodeMeshes::tolerance(360));
+            shownMaterials = materials();
+            continue;
+        }
+        QCOMPARE(NuvNodeMeshes::of(n, kind, NuvNodeMeshes::tolerance(360)).get(), meshes.get());
+        QCOMPARE(materials(), shownMaterials);
+    }
+}
+
+// The outline width of 2D text draws a band round the letters in the
+// outline ("bevel") colour: red letters ringed in blue, no red touching the
+// white around them. Without a width nothing blue shows.
+void TestRender::textOutlineRingsLettersInItsColour()
+{
+    auto render = [](const QString& width) {
+        Scene s(documentXml(textNode("Hi", "type='0' fillcolor='1,0,0' bevelcolor='0,0,1' outlinewidth='" + width + "'")));
+        return s.render();
+    };
+    auto blue = [](QRgb p) { return qBlue(p) > qRed(p) + 80 && qBlue(p) > qGreen(p) + 80; };
+    const QImage plain = render("0"), outlined = render("8");
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        outlined.save(qEnvironmentVariable("NUV_SAVE_PICTURES") + "/text_outline.png");
+    QCOMPARE(census(plain, blue).count, 0);
+    const Census letters = census(outlined, isRed), ring = census(outlined, blue);
+    QVERIFY2(letters.count > 1000 && ring.count > 1000, qPrintable(QString("%1 red, %2 blue").arg(letters.count).arg(ring.count)));
+    // The letters keep their own size; the ring stands out round them.
+    QVERIFY(std::abs(letters.count - census(plain, isRed).count) < 0.1 * letters.count);
+    QVERIFY2(ring.box.left() < letters.box.left() - 4 && ring.box.right() > letters.box.right() + 4 &&
+                 ring.box.top() < letters.box.top() - 4 && ring.box.bottom() > letters.box.bottom() + 4,
+             qPrintable(QString("ring %1,%2 %3x%4 round letters %5,%6 %7x%8")
+                            .arg(ring.box.x()).arg(ring.box.y()).arg(ring.box.width()).arg(ring.box.height())
+                            .arg(letters.box.x()).arg(letters.box.y()).arg(letters.box.width()).arg(letters.box.height())));
+    int touching = 0;
+    for (int y = letters.box.top(); y <= letters.box.bottom(); ++y)
+        for (int x = letters.box.left(); x <= letters.box.right(); ++x)
+            if (isRed(outlined.pixel(x, y)))
+                for (const QPoint& d : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)})
+                    touching += isWhite(outlined.pixel(QPoint(x, y) + d));
+    QCOMPARE(touching, 0);
+}
+
+void TestRender::cylinderRimsTakeTheirShareOfTheHeight_data()
+{
+    QTest::addColumn<QString>("round"); // empty: the default
+    QTest::addColumn<double>("rim");    // its radius, in units
+    // A 40 x 40 x 40 cylinder: each rim takes round x 20 units of its height.
+    QTest::newRow("sharp rims") << "0" << 0.0;
+    QTest::newRow("default") << "" << 8.0;
+    QTest::newRow("half round") << "0.5" << 10.0;
+    QTest::newRow("round through: a ball") << "1" << 20.0;
+}
+
+// Seen from the front, the wall (fill colour) of a cylinder stands between
+// its rims, which turn away in the bevel colour: the wall's share of the
+// middle column is what the rims leave of the height.
+void TestRender::cylinderRimsTakeTheirShareOfTheHeight()
+{
+    QFETCH(QString, round);
+    QFETCH(double, rim);
+    const QString attrs = "shapetype='cylinder' fillcolor='1,0,0' bevelcolor='0,0,1'" +
+                          (round.isEmpty() ? QString() : " round='" + round + "'");
+    Scene s(documentXml(shapeNode(attrs, "0,0,0", "40,40,40")));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render();
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        image.save(QString("%1/cylinder_%2.png")
+                       .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_')));
+    int wall = 0, rims = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb p = image.pixel(320, y);
+        wall += qRed(p) > qBlue(p) + 60;
+        rims += qBlue(p) > qRed(p) + 60;
+    }
+    QVERIFY2(wall + rims > 130, qPrintable(QString::number(wall + rims)));
+    // The camera, 120.71 units from the axis, sees the wall's front 20 units
+    // nearer, up to 20 - rim, and the rims' tops at 20 a rim further back.
+    const double camera = 120.71;
+    const double expected = (20 - rim) / (camera - 20) / (20 / (camera - 20 + rim));
+    const double share = double(wall) / (wall + rims);
+    QVERIFY2(std::abs(share - expected) < 0.03,
+             qPrintable(QString("wall %1 of %2 pixels, %3 expected").arg(wall).arg(wall + rims).arg(expected)));
 }
 
 void TestRender::backgrounds_data()

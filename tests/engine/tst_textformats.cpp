@@ -36,8 +36,9 @@ enum Meaning {
     CentredDown     // in the middle between the box's top and bottom
 };
 
-// What a text covers in a frame with y pointing up: its outline in the
-// node's units, or the non-background pixels of a picture.
+// What a text covers in a frame with y pointing up: its outline (letters
+// and their outline bands) in the node's units, or the non-background
+// pixels of a picture.
 struct Ink
 {
     QRectF bounds; // top() is the lowest point, bottom() the highest
@@ -167,7 +168,7 @@ Ink outlineInk(const NuvOutline* outline)
     ink.covers = [parts](double x, double y) {
         const QPointF point(x, y);
         for (const NuvOutlinePart& part : parts)
-            if (part.bounds.contains(point) && part.path.contains(point))
+            if (part.bounds.contains(point) && (part.path.contains(point) || part.band.contains(point)))
                 return true;
         return false;
     };
@@ -218,6 +219,8 @@ private slots:
     void pictureFollowsFormat();
     void onePartPerLetterInReadingOrder_data();
     void onePartPerLetterInReadingOrder();
+    void outlineBandRingsEachLetter_data();
+    void outlineBandRingsEachLetter();
     void oddValuesStayNearTheBox_data();
     void oddValuesStayNearTheBox();
 };
@@ -329,6 +332,48 @@ void TestTextFormats::onePartPerLetterInReadingOrder()
         else
             QVERIFY(vertical ? b.y() < a.y() : b.x() > a.x()); // the next letter
     }
+}
+
+void TestTextFormats::outlineBandRingsEachLetter_data()
+{
+    QTest::addColumn<QString>("formats");
+    QTest::newRow("letters") << "";
+    QTest::newRow("underlined") << "fontunderline='1'";
+    QTest::newRow("vertical") << "direction='1'";
+}
+
+// The outline width of 2D text lays a band round each letter (and its piece
+// of a bar) for the outline colour: apart from the letter, never over it,
+// and closing it in, so every point just outside the letter is band.
+void TestTextFormats::outlineBandRingsEachLetter()
+{
+    QFETCH(QString, formats);
+    Scene s(documentXml(textNode("Ao", "type='0' outlinewidth='10' " + formats)));
+    QVERIFY(s.loaded);
+    const QVector<NuvOutlinePart> parts = s.outline()->parts();
+    QCOMPARE(parts.size(), 2);
+    for (const NuvOutlinePart& part : parts) {
+        QVERIFY(!part.band.isEmpty());
+        QVERIFY(part.bounds.contains(part.band.boundingRect()));
+        const QRectF face = part.path.boundingRect();
+        const double step = face.height() / 120;
+        int inBoth = 0, open = 0;
+        for (double y = face.top(); y <= face.bottom(); y += step)
+            for (double x = face.left(); x <= face.right(); x += step) {
+                const QPointF p(x, y);
+                if (!part.path.contains(p))
+                    continue;
+                inBoth += part.band.contains(p);
+                for (const QPointF& d : {QPointF(step, 0), QPointF(-step, 0), QPointF(0, step), QPointF(0, -step)})
+                    open += !part.path.contains(p + d) && !part.band.contains(p + d);
+            }
+        QCOMPARE(inBoth, 0);
+        QCOMPARE(open, 0);
+    }
+    // 3D text has no band.
+    Scene deep(documentXml(textNode("Ao", "type='1' outlinewidth='10' " + formats)));
+    for (const NuvOutlinePart& part : deep.outline()->parts())
+        QVERIFY(part.band.isEmpty());
 }
 
 void TestTextFormats::oddValuesStayNearTheBox_data()

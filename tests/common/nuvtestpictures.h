@@ -1,0 +1,42 @@
+#pragma once
+// Helpers that judge rendered pictures by the colours they show.
+
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+
+namespace nuvtest {
+
+// The red, green and blue of a region's pixels. A pixel counts by the
+// channels that stand above its weakest one, since light (a highlight, the
+// grey of a shaded white) lifts all three alike.
+struct ColourMix
+{
+    int reddish = 0; // red or blue well above green: red, purple or blue
+    int green = 0;   // green well above red and blue
+    double redShare = -1; // of the reddish pixels' red and blue together; -1 without any
+};
+
+inline ColourMix colourMix(const QImage& image, const QRect& region, int margin = 60)
+{
+    ColourMix mix;
+    double red = 0, blue = 0;
+    const QRect r = region & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int g = qGreen(p);
+            if (std::max(qRed(p), qBlue(p)) > g + margin) {
+                ++mix.reddish;
+                red += std::max(0, qRed(p) - g);
+                blue += std::max(0, qBlue(p) - g);
+            } else if (g > std::max(qRed(p), qBlue(p)) + margin) {
+                ++mix.green;
+            }
+        }
+    if (red + blue > 0)
+        mix.redShare = red / (red + blue);
+    return mix;
+}
+
+} // namespace nuvtest
