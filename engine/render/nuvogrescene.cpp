@@ -442,9 +442,6 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
     if (!m_pManager || target.isNull() || target.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     const QRect content = frame.content.intersected(target.rect());
-    // Nothing to draw in a colour seen before: no GL at all.
-    if (content.isEmpty() && fillWithClear(frame.clear, content, target))
-        return true;
     try {
         const Ogre::Affine3 toWorld = frame.view.inverse();
         m_pCameraNode->setPosition(toWorld.getTrans());
