@@ -7,9 +7,11 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 static std::atomic<QOgreGLWidget*> s_mainWidget{nullptr};
@@ -169,4 +171,16 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
     if (!ok && errorText)
         *errorText = cause;
     return ok;
+}
+
+void forEachInParallel(int count, const std::function<void(int)>& work)
+{
+    if (count < 2) {
+        for (int i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::vector<int> indices(size_t(count), 0);
+    std::iota(indices.begin(), indices.end(), 0);
+    QtConcurrent::blockingMap(indices, [&work](int i) { work(i); });
 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
+
 class QOgreGLWidget;
 
 // Waits about ms milliseconds (scaled by NUV_WAIT_SCALE). On the GUI thread
@@ -26,3 +28,8 @@ NUVENGINE_EXPORT void setOgreGL(QOgreGLWidget* widget);
 // unbuffered to a temporary file beside it, checked, then renamed over the
 // old one. On failure the old file is untouched and errorText says why.
 NUVENGINE_EXPORT bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+// Runs work(i) for every i from 0 to count - 1 on the machine's cores (the
+// calling thread among them) and returns when all are done. For pieces of
+// work that share nothing, so the result is the same whichever core runs
+// which.
+NUVENGINE_EXPORT void forEachInParallel(int count, const std::function<void(int)>& work);

@@ -4,20 +4,18 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <tuple>
 
 namespace {
 
-using V3 = std::array<double, 3>;
-
 const double kPi = 3.14159265358979323846;
-// Edges longer than this share of the element's size are split before
-// bending, and so are edges whose middle the bend takes further than
-// kBendShare of the size from the middle of their bent ends: a bent face
-// follows its curve and not a chord of it, and no triangle thicker than a
-// few times that turns over where the bend is strong.
+// Edges that span more than this share of the element's size along the axes
+// the bend changes along are split before bending, and so are edges whose
+// middle the bend takes further than kBendShare of the size from the middle
+// of their bent ends: a bent face follows its curve and not a chord of it,
+// and no triangle thicker than a few times that turns over where the bend
+// is strong.
 const double kEdgeShare = 1.0 / 40;
 const double kBendShare = 1.0 / 4000;
 // A mesh split this far is bent as it is rather than split further.
@@ -27,20 +25,112 @@ const double kEps = 1e-9;
 // The along and across axes of each plane (XY, XZ, YZ).
 const int kPlaneAxes[3][2] = {{0, 1}, {0, 2}, {1, 2}};
 
-V3 cross(const V3& a, const V3& b)
+// A number with its derivatives by the three coordinates of the point being
+// bent: the bend, written once, then gives both where a point goes and,
+// exactly, how it turns the space there.
+struct Slope
 {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    double v = 0;
+    double d0 = 0, d1 = 0, d2 = 0;
+    Slope() = default;
+    Slope(double value) : v(value) {}
+    Slope(double value, double by0, double by1, double by2) : v(value), d0(by0), d1(by1), d2(by2) {}
+};
+
+Slope operator*(const Slope& a, double f)
+{
+    return {a.v * f, a.d0 * f, a.d1 * f, a.d2 * f};
 }
 
-double dot(const V3& a, const V3& b)
+Slope operator*(double f, const Slope& a)
 {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    return a * f;
 }
 
-double distance(const NuvMeshVertex& a, const NuvMeshVertex& b)
+Slope operator*(const Slope& a, const Slope& b)
 {
-    const double dx = a.px - b.px, dy = a.py - b.py, dz = a.pz - b.pz;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return {a.v * b.v, a.d0 * b.v + a.v * b.d0, a.d1 * b.v + a.v * b.d1, a.d2 * b.v + a.v * b.d2};
+}
+
+Slope operator/(const Slope& a, double f)
+{
+    return a * (1 / f);
+}
+
+Slope operator+(const Slope& a, const Slope& b)
+{
+    return {a.v + b.v, a.d0 + b.d0, a.d1 + b.d1, a.d2 + b.d2};
+}
+
+Slope operator-(const Slope& a, const Slope& b)
+{
+    return {a.v - b.v, a.d0 - b.d0, a.d1 - b.d1, a.d2 - b.d2};
+}
+
+Slope operator-(const Slope& a)
+{
+    return {-a.v, -a.d0, -a.d1, -a.d2};
+}
+
+// f(a), given f and its derivative at a's value.
+Slope chain(const Slope& a, double f, double derivative)
+{
+    return {f, derivative * a.d0, derivative * a.d1, derivative * a.d2};
+}
+
+Slope sin(const Slope& a)
+{
+    return chain(a, std::sin(a.v), std::cos(a.v));
+}
+
+Slope cos(const Slope& a)
+{
+    return chain(a, std::cos(a.v), -std::sin(a.v));
+}
+
+using std::cos;
+using std::sin;
+
+double valueOf(double x)
+{
+    return x;
+}
+
+double valueOf(const Slope& x)
+{
+    return x.v;
+}
+
+// Cut off at zero, where it then stays put.
+template <typename T>
+T notNegative(const T& x)
+{
+    return valueOf(x) < 0 ? T(0) : x;
+}
+
+// A point of a plane as seen from the direction's side: "a" runs along the
+// element, "b" across it towards the side that bulges. The four directions
+// are turns of one another, so every bend keeps the faces' winding.
+template <typename T>
+void enterFrame(int direction, const T& di, const T& dj, T& a, T& b)
+{
+    switch (direction) {
+    case 1: a = -di, b = -dj; break;
+    case 2: a = dj, b = -di; break;
+    case 3: a = -dj, b = di; break;
+    default: a = di, b = dj; break;
+    }
+}
+
+template <typename T>
+void leaveFrame(int direction, const T& a, const T& b, T& di, T& dj)
+{
+    switch (direction) {
+    case 1: di = -a, dj = -b; break;
+    case 2: dj = a, di = -b; break;
+    case 3: dj = -a, di = b; break;
+    default: di = a, dj = b; break;
+    }
 }
 
 NuvMeshVertex midpoint(const NuvMeshVertex& a, const NuvMeshVertex& b)
@@ -55,8 +145,8 @@ NuvMeshVertex midpoint(const NuvMeshVertex& a, const NuvMeshVertex& b)
     return m;
 }
 
-// What was decided for each edge (by its two vertex indices): open
-// addressing over flat arrays, as meshes have hundreds of thousands of edges.
+// The middle vertex made for each split edge (by its two vertex indices):
+// open addressing over flat arrays, as meshes have many thousands of edges.
 class EdgeTable
 {
 public:
@@ -69,7 +159,7 @@ public:
         m_values.resize(capacity);
     }
     // The value stored for the edge a-b, or null.
-    uint32_t* find(uint32_t a, uint32_t b)
+    const uint32_t* find(uint32_t a, uint32_t b) const
     {
         const size_t at = slot(key(a, b));
         return m_keys[at] == kEmpty ? nullptr : &m_values[at];
@@ -115,6 +205,25 @@ private:
     size_t m_count = 0;
 };
 
+// Where the bend takes a vertex, and the bend's Jacobian there (row r holds
+// the derivatives of bent coordinate r by the three original ones).
+struct BentPoint
+{
+    Ogre::Vector3 position;
+    float jacobian[3][3];
+    // How much further the bend takes the point at d from here than the
+    // point at d from the other place.
+    Ogre::Vector3 stepBeyond(const BentPoint& other, const Ogre::Vector3& d) const
+    {
+        const auto row = [&](int r) {
+            return (jacobian[r][0] - other.jacobian[r][0]) * d.x + (jacobian[r][1] - other.jacobian[r][1]) * d.y
+                   + (jacobian[r][2] - other.jacobian[r][2]) * d.z;
+        };
+        return Ogre::Vector3(row(0), row(1), row(2));
+    }
+    Ogre::Vector3 column(int c) const { return Ogre::Vector3(jacobian[0][c], jacobian[1][c], jacobian[2][c]); }
+};
+
 Ogre::Vector3 positionOf(const NuvMeshVertex& v)
 {
     return Ogre::Vector3(v.px, v.py, v.pz);
@@ -123,19 +232,26 @@ Ogre::Vector3 positionOf(const NuvMeshVertex& v)
 // Splits every edge that is too long or bends too much (see kEdgeShare) at
 // its middle, round after round, and keeps where the bend takes each vertex.
 // Whether an edge splits depends on its two ends alone, so two sections
-// meeting along an edge split it alike and stay joined when bent.
-template <typename Map>
+// meeting along an edge split it alike and stay joined when bent, and a
+// triangle can decide its edges afresh: only the middles made are looked up.
+template <typename Bend>
 class Splitter
 {
 public:
-    Splitter(NuvMeshSection& s, const Map& map) : m_s(s), m_map(map), m_edges(s.indices.size()) {}
+    Splitter(NuvMeshSection& s, const Bend& bend, const Ogre::Vector3& bendingAxes)
+        : m_s(s), m_bend(bend), m_axes(bendingAxes), m_middles(s.indices.size() / 8)
+    {
+        m_bent.reserve(s.vertices.size() * 2);
+        for (const NuvMeshVertex& v : s.vertices)
+            m_bent.push_back(m_bend(positionOf(v)));
+    }
 
     void run(double maxLength, double maxBend)
     {
-        m_maxLength = maxLength;
-        m_maxBend = maxBend;
-        // A triangle none of whose edges splits is done: each edge is decided
-        // once, so later rounds only look at the pieces of split ones.
+        m_maxLength2 = maxLength * maxLength;
+        m_maxOff2 = 64 * maxBend * maxBend;
+        // A triangle none of whose edges splits is done, so later rounds only
+        // look at the pieces of split ones.
         std::vector<uint32_t> done, open;
         done.reserve(m_s.indices.size() * 2);
         open.swap(m_s.indices);
@@ -144,31 +260,34 @@ public:
         done.insert(done.end(), open.begin(), open.end());
         m_s.indices.swap(done);
     }
-    // Where the bend takes vertex i.
-    const Ogre::Vector3& bent(uint32_t i)
-    {
-        while (m_bent.size() <= i)
-            m_bent.push_back(m_map(positionOf(m_s.vertices[m_bent.size()])));
-        return m_bent[i];
-    }
+    const BentPoint& bent(uint32_t i) const { return m_bent[i]; }
 
 private:
-    // 0 for an edge kept whole, else its middle vertex + 1; decided once.
-    uint32_t middlePlusOne(uint32_t a, uint32_t b)
+    // An edge splits when it spans too much of what the bend changes along,
+    // or when the bend takes its middle too far from the chord of its bent
+    // ends. That distance is (Ja - Jb)(b - a) / 8 up to third order in the
+    // edge's length, from the Jacobians at its ends, so no point is bent
+    // just to decide.
+    bool splits(uint32_t a, uint32_t b) const
     {
-        if (const uint32_t* decided = m_edges.find(a, b))
-            return *decided;
         const NuvMeshVertex &p = m_s.vertices[a], &q = m_s.vertices[b];
-        const NuvMeshVertex m = midpoint(p, q);
-        const bool split = distance(p, q) > m_maxLength
-                           || (m_map(positionOf(m)) - (bent(a) + bent(b)) / 2).length() > m_maxBend;
-        uint32_t value = 0;
-        if (split) {
-            m_s.vertices.push_back(m);
-            value = uint32_t(m_s.vertices.size());
-        }
-        m_edges.insert(a, b, value);
-        return value;
+        const Ogre::Vector3 d(q.px - p.px, q.py - p.py, q.pz - p.pz);
+        const float x = d.x * m_axes.x, y = d.y * m_axes.y, z = d.z * m_axes.z;
+        if (x * x + y * y + z * z > m_maxLength2)
+            return true;
+        return m_bent[a].stepBeyond(m_bent[b], d).squaredLength() > m_maxOff2;
+    }
+
+    // The middle of the edge a-b, made on its first use.
+    uint32_t middle(uint32_t a, uint32_t b)
+    {
+        if (const uint32_t* made = m_middles.find(a, b))
+            return *made;
+        const uint32_t m = uint32_t(m_s.vertices.size());
+        m_s.vertices.push_back(midpoint(m_s.vertices[a], m_s.vertices[b]));
+        m_bent.push_back(m_bend(positionOf(m_s.vertices.back())));
+        m_middles.insert(a, b, m);
+        return m;
     }
 
     // The pieces of the triangles that split; the others go to done.
@@ -179,114 +298,72 @@ private:
         auto add = [&out](uint32_t a, uint32_t b, uint32_t c) { out.insert(out.end(), {a, b, c}); };
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-            uint32_t mab = middlePlusOne(a, b), mbc = middlePlusOne(b, c), mca = middlePlusOne(c, a);
-            const int longEdges = int(mab > 0) + int(mbc > 0) + int(mca > 0);
+            const bool ab = splits(a, b), bc = splits(b, c), ca = splits(c, a);
+            const int longEdges = int(ab) + int(bc) + int(ca);
             if (longEdges == 0) {
                 done.insert(done.end(), {a, b, c});
             } else if (longEdges == 3) {
-                add(a, mab - 1, mca - 1);
-                add(mab - 1, b, mbc - 1);
-                add(mca - 1, mbc - 1, c);
-                add(mab - 1, mbc - 1, mca - 1);
+                const uint32_t mab = middle(a, b), mbc = middle(b, c), mca = middle(c, a);
+                add(a, mab, mca);
+                add(mab, b, mbc);
+                add(mca, mbc, c);
+                add(mab, mbc, mca);
             } else if (longEdges == 1) {
                 // Turned so the long edge is a-b; the turn keeps the winding.
-                if (mbc)
-                    std::tie(a, b, c, mab) = std::make_tuple(b, c, a, mbc);
-                else if (mca)
-                    std::tie(a, b, c, mab) = std::make_tuple(c, a, b, mca);
-                add(a, mab - 1, c);
-                add(mab - 1, b, c);
+                if (bc)
+                    std::tie(a, b, c) = std::make_tuple(b, c, a);
+                else if (ca)
+                    std::tie(a, b, c) = std::make_tuple(c, a, b);
+                const uint32_t mab = middle(a, b);
+                add(a, mab, c);
+                add(mab, b, c);
             } else {
                 // Turned so the short edge is c-a.
-                if (!mab)
-                    std::tie(a, b, c, mab, mbc) = std::make_tuple(b, c, a, mbc, mca);
-                else if (!mbc)
-                    std::tie(a, b, c, mab, mbc) = std::make_tuple(c, a, b, mca, mab);
-                add(a, mab - 1, mbc - 1);
-                add(mab - 1, b, mbc - 1);
-                add(a, mbc - 1, c);
+                if (!ab)
+                    std::tie(a, b, c) = std::make_tuple(b, c, a);
+                else if (!bc)
+                    std::tie(a, b, c) = std::make_tuple(c, a, b);
+                const uint32_t mab = middle(a, b), mbc = middle(b, c);
+                add(a, mab, mbc);
+                add(mab, b, mbc);
+                add(a, mbc, c);
             }
         }
         return out;
     }
 
     NuvMeshSection& m_s;
-    const Map& m_map;
-    double m_maxLength = 0, m_maxBend = 0;
-    std::vector<Ogre::Vector3> m_bent;
-    EdgeTable m_edges;
+    const Bend& m_bend;
+    Ogre::Vector3 m_axes;
+    double m_maxLength2 = 0, m_maxOff2 = 0;
+    std::vector<BentPoint> m_bent;
+    EdgeTable m_middles;
 };
 
 // Moves every vertex where the bend takes it, and turns its normal with the
-// surface: n' = J^-T n, from the bend's Jacobian J taken by differences.
-template <typename Map, typename Bent>
-void bend(NuvMeshSection& s, const Map& map, const Bent& bentAt, double h)
+// surface: n' = J^-T n, through the cofactors of J (J^-T times J's
+// determinant, whose sign is kept).
+template <typename Bent>
+void moveVertices(NuvMeshSection& s, const Bent& bentAt)
 {
     for (uint32_t i = 0; i < s.vertices.size(); ++i) {
         NuvMeshVertex& vertex = s.vertices[i];
-        const Ogre::Vector3 p = positionOf(vertex), q = bentAt(i);
-        V3 columns[3];
-        for (int m = 0; m < 3; ++m) {
-            Ogre::Vector3 step = Ogre::Vector3::ZERO;
-            step[m] = Ogre::Real(h);
-            const Ogre::Vector3 d = map(p + step) - q;
-            columns[m] = {d.x / h, d.y / h, d.z / h};
-        }
-        const V3 c0 = cross(columns[1], columns[2]), c1 = cross(columns[2], columns[0]),
-                 c2 = cross(columns[0], columns[1]);
-        const double det = dot(columns[0], c0);
-        const V3 n{vertex.nx * c0[0] + vertex.ny * c1[0] + vertex.nz * c2[0],
-                   vertex.nx * c0[1] + vertex.ny * c1[1] + vertex.nz * c2[1],
-                   vertex.nx * c0[2] + vertex.ny * c1[2] + vertex.nz * c2[2]};
-        const double length = std::sqrt(dot(n, n)) * (det < 0 ? -1 : 1);
+        const BentPoint& bent = bentAt(i);
+        const Ogre::Vector3 x = bent.column(0), y = bent.column(1), z = bent.column(2);
+        const Ogre::Vector3 c0 = y.crossProduct(z), c1 = z.crossProduct(x), c2 = x.crossProduct(y);
+        const Ogre::Vector3 n = c0 * vertex.nx + c1 * vertex.ny + c2 * vertex.nz;
+        const double length = double(n.length()) * (x.dotProduct(c0) < 0 ? -1 : 1);
         // Where the bend squeezes a point to nothing the normal stays.
         if (std::isfinite(length) && std::abs(length) > 1e-12) {
-            vertex.nx = float(n[0] / length);
-            vertex.ny = float(n[1] / length);
-            vertex.nz = float(n[2] / length);
+            vertex.nx = float(n.x / length);
+            vertex.ny = float(n.y / length);
+            vertex.nz = float(n.z / length);
         }
-        vertex.px = q.x, vertex.py = q.y, vertex.pz = q.z;
+        vertex.px = bent.position.x, vertex.py = bent.position.y, vertex.pz = bent.position.z;
     }
 }
 
 } // namespace
-
-// A point of a plane as seen from the direction's side: "a" runs along the
-// element, "b" across it towards the side that bulges. The four directions
-// are turns of one another, so every bend keeps the faces' winding.
-struct NuvDistortion::Frame
-{
-    int i = 0, j = 1;     // the plane's axes
-    int direction = 0;    // 0 up, 1 down, 2 left, 3 right
-    double ci = 0, cj = 0; // the box's centre
-    double ha = 0, hb = 0; // half the box along and across, in the frame
-
-    double a = 0, b = 0;
-
-    void enter(const Ogre::Vector3& p)
-    {
-        const double di = p[i] - ci, dj = p[j] - cj;
-        switch (direction) {
-        case 1: a = -di, b = -dj; break;
-        case 2: a = dj, b = -di; break;
-        case 3: a = -dj, b = di; break;
-        default: a = di, b = dj; break;
-        }
-    }
-    Ogre::Vector3 leave(Ogre::Vector3 p) const
-    {
-        double di = a, dj = b;
-        switch (direction) {
-        case 1: di = -a, dj = -b; break;
-        case 2: dj = a, di = -b; break;
-        case 3: dj = -a, di = b; break;
-        default: break;
-        }
-        p[i] = Ogre::Real(ci + di);
-        p[j] = Ogre::Real(cj + dj);
-        return p;
-    }
-};
 
 NuvDistortion::NuvDistortion(int type, int axis, int direction, double intensity)
 {
@@ -334,32 +411,41 @@ Ogre::Vector3 NuvDistortion::map(const Ogre::Vector3& p) const
 {
     if (isNone())
         return p;
-    return actsInPlane(m_nType) ? mapInPlane(p) : mapAlongAxis(p);
+    double q[3] = {p.x, p.y, p.z};
+    bend(q);
+    return Ogre::Vector3(Ogre::Real(q[0]), Ogre::Real(q[1]), Ogre::Real(q[2]));
 }
 
-Ogre::Vector3 NuvDistortion::mapInPlane(const Ogre::Vector3& p) const
+template <typename T>
+void NuvDistortion::bend(T (&p)[3]) const
 {
-    Frame f;
-    f.i = kPlaneAxes[m_nAxis][0];
-    f.j = kPlaneAxes[m_nAxis][1];
+    if (actsInPlane(m_nType))
+        bendInPlane(p);
+    else
+        bendAlongAxis(p);
+}
+
+template <typename T>
+void NuvDistortion::bendInPlane(T (&p)[3]) const
+{
+    const int i = kPlaneAxes[m_nAxis][0], j = kPlaneAxes[m_nAxis][1];
     const bool twoWays = m_nType == Heave || m_nType == Sunken;
-    f.direction = twoWays ? 0 : m_nDirection;
-    f.ci = (m_min[f.i] + m_max[f.i]) / 2.0;
-    f.cj = (m_min[f.j] + m_max[f.j]) / 2.0;
-    const double hi = (m_max[f.i] - m_min[f.i]) / 2.0, hj = (m_max[f.j] - m_min[f.j]) / 2.0;
-    const bool turned = f.direction >= 2;
-    f.ha = turned ? hj : hi;
-    f.hb = turned ? hi : hj;
-    if (f.ha <= kEps)
-        return p;
-    f.enter(p);
+    const int direction = twoWays ? 0 : m_nDirection;
+    const double ci = (m_min[i] + m_max[i]) / 2.0, cj = (m_min[j] + m_max[j]) / 2.0;
+    const double hi = (m_max[i] - m_min[i]) / 2.0, hj = (m_max[j] - m_min[j]) / 2.0;
+    const bool turned = direction >= 2;
+    const double ha = turned ? hj : hi, hb = turned ? hi : hj;
+    if (ha <= kEps)
+        return;
+    T a, b;
+    enterFrame<T>(direction, p[i] - ci, p[j] - cj, a, b);
     const double k = m_fAmount;
-    const double u = f.a / f.ha;
-    const double v = f.hb > kEps ? f.b / f.hb : 0;
+    const T u = a / ha;
+    const T v = hb > kEps ? b / hb : T(0);
     // The share of the way towards the edge on the direction's side; a flat
     // element lies wholly on it.
-    const double edge = f.hb > kEps ? (v + 1) / 2 : 1;
-    const double bulge = k * std::max(f.hb, 0.25 * f.ha);
+    const T edge = hb > kEps ? (v + 1) / 2 : T(1);
+    const double bulge = k * std::max(hb, 0.25 * ha);
     switch (m_nType) {
     case Sector:
     case Arch: {
@@ -368,71 +454,85 @@ Ogre::Vector3 NuvDistortion::mapInPlane(const Ogre::Vector3& p) const
             break;
         // A sector keeps the length of its outer edge, an arch that of its
         // middle line.
-        const double radius = 2 * f.ha / sweep;
-        const double r = std::max(0.0, m_nType == Sector ? radius - (f.hb - f.b) : radius + f.b);
-        const double angle = u * sweep / 2;
-        f.a = r * std::sin(angle);
-        f.b = r * std::cos(angle) - radius + (m_nType == Sector ? f.hb : 0);
+        const double radius = 2 * ha / sweep;
+        const T r = notNegative(m_nType == Sector ? radius - (hb - b) : radius + b);
+        const T angle = u * sweep / 2;
+        a = r * sin(angle);
+        b = r * cos(angle) - radius + (m_nType == Sector ? hb : 0);
         break;
     }
     case OuterCurve:
-        f.b += edge * bulge * (1 - u * u);
+        b = b + edge * bulge * (1 - u * u);
         break;
     case InnerCurve:
-        f.b -= edge * bulge * (1 - u * u);
+        b = b - edge * bulge * (1 - u * u);
         break;
     case Trapezium:
-        f.a *= 1 - 0.75 * k * edge;
+        a = a * (1 - 0.75 * k * edge);
         break;
     case Heave:
     case Sunken: {
         const double swell = m_nType == Heave ? k : -0.75 * k;
         if (m_nDirection == 0)
-            f.b *= 1 + swell * (1 - u * u);
+            b = b * (1 + swell * (1 - u * u));
         else
-            f.a *= 1 + swell * (1 - v * v);
+            a = a * (1 + swell * (1 - v * v));
         break;
     }
     default:
         break;
     }
-    return f.leave(p);
+    T di, dj;
+    leaveFrame<T>(direction, a, b, di, dj);
+    p[i] = ci + di;
+    p[j] = cj + dj;
 }
 
-Ogre::Vector3 NuvDistortion::mapAlongAxis(const Ogre::Vector3& p) const
+template <typename T>
+void NuvDistortion::bendAlongAxis(T (&p)[3]) const
 {
     // X runs along x and moves y, Y runs along y and moves x, Z runs along
     // x and moves z.
     const int along = m_nAxis == 1 ? 1 : 0;
     const int d = m_nAxis == 0 ? 1 : m_nAxis == 1 ? 0 : 2;
     const double length = m_max[along] - m_min[along];
-    double s = length > kEps ? (p[along] - m_min[along]) / length : 0.5;
+    T s = length > kEps ? (p[along] - m_min[along]) / length : T(0.5);
     if (m_nDirection == 1)
         s = 1 - s;
     const double k = m_fAmount;
     const double amplitude = 0.25 * k * length;
-    double out = p[d];
+    T& out = p[d];
     switch (m_nType) {
     case Banner:
-        out += amplitude * std::sin(2 * kPi * s);
+        out = out + amplitude * sin(2 * kPi * s);
         break;
     case Wave:
-        out += 0.5 * amplitude * std::sin(4 * kPi * s);
+        out = out + 0.5 * amplitude * sin(4 * kPi * s);
         break;
     case Fish: {
         const double centre = (m_min[d] + m_max[d]) / 2.0;
-        out = centre + (out - centre) * (1 + 0.8 * k * std::sin(2 * kPi * s));
+        out = centre + (out - centre) * (1 + 0.8 * k * sin(2 * kPi * s));
         break;
     }
     case Add:
-        out -= amplitude * std::cos(kPi * s);
+        out = out - amplitude * cos(kPi * s);
         break;
     default:
         break;
     }
-    Ogre::Vector3 q = p;
-    q[d] = Ogre::Real(out);
-    return q;
+}
+
+Ogre::Vector3 NuvDistortion::bendingAxes() const
+{
+    Ogre::Vector3 axes = Ogre::Vector3::ZERO;
+    if (actsInPlane(m_nType)) {
+        axes[kPlaneAxes[m_nAxis][0]] = 1;
+        axes[kPlaneAxes[m_nAxis][1]] = 1;
+    } else {
+        // At one place along its axis a bend only shifts or scales the point.
+        axes[m_nAxis == 1 ? 1 : 0] = 1;
+    }
+    return axes;
 }
 
 void NuvDistortion::apply(NuvMesh& mesh) const
@@ -442,11 +542,22 @@ void NuvDistortion::apply(NuvMesh& mesh) const
     const double size = std::max({double(m_max.x - m_min.x), double(m_max.y - m_min.y), double(m_max.z - m_min.z)});
     if (!(size > kEps) || !std::isfinite(size))
         return;
-    const auto map = [this](const Ogre::Vector3& p) { return this->map(p); };
+    const auto bentPoint = [this](const Ogre::Vector3& p) {
+        Slope q[3] = {{p.x, 1, 0, 0}, {p.y, 0, 1, 0}, {p.z, 0, 0, 1}};
+        bend(q);
+        BentPoint out;
+        for (int row = 0; row < 3; ++row) {
+            out.position[row] = Ogre::Real(q[row].v);
+            out.jacobian[row][0] = Ogre::Real(q[row].d0);
+            out.jacobian[row][1] = Ogre::Real(q[row].d1);
+            out.jacobian[row][2] = Ogre::Real(q[row].d2);
+        }
+        return out;
+    };
     for (NuvMeshSection* s : {&mesh.face, &mesh.bevel, &mesh.side}) {
-        Splitter<decltype(map)> splitter(*s, map);
+        Splitter<decltype(bentPoint)> splitter(*s, bentPoint, bendingAxes());
         splitter.run(size * kEdgeShare, size * kBendShare);
-        bend(*s, map, [&splitter](uint32_t i) { return splitter.bent(i); }, std::max(1e-6, size * 1e-4));
+        moveVertices(*s, [&splitter](uint32_t i) -> const BentPoint& { return splitter.bent(i); });
     }
     mesh.updateBounds();
 }

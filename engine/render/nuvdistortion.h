@@ -76,9 +76,18 @@ public:
     void apply(NuvMesh& mesh) const;
 
 private:
-    struct Frame;
-    Ogre::Vector3 mapInPlane(const Ogre::Vector3& p) const;
-    Ogre::Vector3 mapAlongAxis(const Ogre::Vector3& p) const;
+    // Written once for plain numbers and for numbers that carry their
+    // derivatives, so a vertex's place and the turn of its normal come from
+    // one evaluation.
+    template <typename T>
+    void bend(T (&p)[3]) const;
+    template <typename T>
+    void bendInPlane(T (&p)[3]) const;
+    template <typename T>
+    void bendAlongAxis(T (&p)[3]) const;
+    // Per axis, whether the bend changes along it: along any other axis an
+    // edge only moves, so it never needs splitting.
+    Ogre::Vector3 bendingAxes() const;
 
     int m_nType = None;
     int m_nAxis = 0;

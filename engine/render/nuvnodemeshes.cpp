@@ -8,6 +8,7 @@
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
+#include "nuvsysutil.h"
 #include "nuvtextelement.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -229,8 +230,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         return;
     m_bFlat = d <= 0;
     const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0), tolerance);
-    for (const NuvOutlinePart& part : outline->parts())
-        addPart(NuvMeshBuilder::extrude(part.path, params), part.bounds);
+    extrudeParts(outline->parts(), params);
 }
 
 // The solid the designed profile ("polygon0") sweeps about the vertical
@@ -260,15 +260,24 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
     // One texture repeat spans the whole text, not each letter.
     params.textureBox = outline->bounds();
-    for (const NuvOutlinePart& part : outline->parts()) {
-        NuvMesh letter = NuvMeshBuilder::extrude(part.path, params);
-        // The outline band of 2D text is drawn with the "bevel…" look.
-        if (!part.band.isEmpty()) {
-            appendSection(letter.bevel, NuvMeshBuilder::extrude(part.band, params).face);
+    extrudeParts(outline->parts(), params);
+}
+
+// Each part (a text's letter) is extruded on its own, all at once. The
+// outline band of 2D text is drawn with the "bevel…" look.
+void NuvNodeMeshes::extrudeParts(const QVector<NuvOutlinePart>& parts, const NuvExtrudeParams& params)
+{
+    std::vector<NuvMesh> meshes(size_t(parts.size()));
+    forEachInParallel(parts.size(), [&](int i) {
+        NuvMesh& letter = meshes[size_t(i)];
+        letter = NuvMeshBuilder::extrude(parts[i].path, params);
+        if (!parts[i].band.isEmpty()) {
+            appendSection(letter.bevel, NuvMeshBuilder::extrude(parts[i].band, params).face);
             letter.updateBounds();
         }
-        addPart(std::move(letter), part.bounds);
-    }
+    });
+    for (int i = 0; i < parts.size(); ++i)
+        addPart(std::move(meshes[size_t(i)]), parts[i].bounds);
 }
 
 void NuvNodeMeshes::buildMedia(const NuvNode* node)
@@ -301,11 +310,11 @@ void NuvNodeMeshes::distort(const NuvAttribute* element, const QString& keyedInt
     for (const Ogre::Vector3& c : box)
         min.makeFloor(c), max.makeCeil(c);
     distortion.setBounds(min, max);
-    for (Part& part : m_parts) {
-        distortion.apply(part.mesh);
+    Part* parts = m_parts.data();
+    forEachInParallel(m_parts.size(), [&](int i) { distortion.apply(parts[i].mesh); });
+    for (Part& part : m_parts)
         if (!part.mesh.isEmpty())
             part.box = QRectF(QPointF(part.mesh.minX, part.mesh.minY), QPointF(part.mesh.maxX, part.mesh.maxY));
-    }
 }
 
 // The meshes of a model node's file, one part per mesh of the model,

@@ -56,6 +56,7 @@ private:
     static QString geometryKey(const NuvNode* node, NuvOutline::Kind kind);
     void buildShape(const NuvNode* node, double tolerance);
     void buildText(const NuvNode* node, double tolerance);
+    void extrudeParts(const QVector<NuvOutlinePart>& parts, const NuvExtrudeParams& params);
     void buildMedia(const NuvNode* node);
     void distort(const NuvAttribute* element, const QString& keyedIntensity);
     bool buildModel(const NuvNode* node);

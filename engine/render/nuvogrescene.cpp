@@ -3,6 +3,11 @@
 #include "nuvogrecontext.h"
 
 #include <Ogre.h>
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +43,64 @@ QString materialKey(const NuvOgreScene::Item& item, int section)
 Ogre::ColourValue lightColour(const QColor& c, float share)
 {
     return Ogre::ColourValue(float(c.redF()) * share, float(c.greenF()) * share, float(c.blueF()) * share);
+}
+
+// Fills the image's pixels outside keep with one value, band by band
+// through QImage's own fill, which writes whole lines at a time.
+void fillOutside(QImage& image, const QRect& keep, quint32 pixel)
+{
+    const QRect all = image.rect();
+    const QRect inner = keep.intersected(all);
+    if (inner.isEmpty()) {
+        image.fill(pixel);
+        return;
+    }
+    const QRect bands[] = {QRect(0, 0, all.width(), inner.top()),
+                           QRect(0, inner.bottom() + 1, all.width(), all.bottom() - inner.bottom()),
+                           QRect(0, inner.top(), inner.left(), inner.height()),
+                           QRect(inner.right() + 1, inner.top(), all.right() - inner.right(), inner.height())};
+    for (const QRect& band : bands)
+        if (!band.isEmpty())
+            QImage(image.scanLine(band.top()) + 4 * band.left(), band.width(), band.height(), image.bytesPerLine(),
+                   image.format())
+                .fill(pixel);
+}
+
+// Saves GL's bindings and pixel-pack settings that a read back changes, and
+// puts them back when it ends: OGRE keeps a cache of that state.
+class SavedReadState
+{
+public:
+    SavedReadState()
+    {
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &m_read);
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_draw);
+        glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &m_packBuffer);
+        glGetIntegerv(GL_PACK_ALIGNMENT, &m_alignment);
+        glGetIntegerv(GL_PACK_ROW_LENGTH, &m_rowLength);
+        m_scissor = glIsEnabled(GL_SCISSOR_TEST);
+    }
+    ~SavedReadState()
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(m_read));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(m_draw));
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, GLuint(m_packBuffer));
+        glPixelStorei(GL_PACK_ALIGNMENT, m_alignment);
+        glPixelStorei(GL_PACK_ROW_LENGTH, m_rowLength);
+        if (m_scissor)
+            glEnable(GL_SCISSOR_TEST);
+    }
+    SavedReadState(const SavedReadState&) = delete;
+    SavedReadState& operator=(const SavedReadState&) = delete;
+
+private:
+    GLint m_read = 0, m_draw = 0, m_packBuffer = 0, m_alignment = 4, m_rowLength = 0;
+    GLboolean m_scissor = GL_FALSE;
+};
+
+quint64 colourKey(const QColor& c)
+{
+    return c.rgba64();
 }
 
 const NuvMeshSection& sectionOf(const NuvMesh& mesh, int section)
@@ -312,7 +375,10 @@ NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)
     target->renderTexture = target->texture->getBuffer()->getRenderTarget();
     target->renderTexture->setAutoUpdated(false);
     target->viewport = target->renderTexture->addViewport(m_pCamera);
-    target->viewport->setClearEveryFrame(true);
+    // The stencil too, though nothing uses it: a depth buffer cleared whole
+    // is filled outright, one cleared without its stencil bits is read and
+    // written pixel by pixel.
+    target->viewport->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL);
     target->viewport->setOverlaysEnabled(false);
     target->viewport->setSkiesEnabled(false);
     target->viewport->setShadowsEnabled(false);
@@ -321,10 +387,61 @@ NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)
     return *target;
 }
 
+// Resolves the multisampled render inside rect (target pixels) and reads it
+// into the same pixels of image: only what can differ from the clear colour
+// is resolved and read, straight into the image in its own byte order.
+// False where the render target offers no frame buffer to read (the caller
+// then reads through OGRE).
+bool NuvOgreScene::readBack(Target& target, const QRect& rect, QImage& image)
+{
+    GLuint multisampled = 0, resolved = 0;
+    try {
+        target.renderTexture->getCustomAttribute("GL_MULTISAMPLEFBOID", &multisampled);
+        target.renderTexture->getCustomAttribute("GL_FBOID", &resolved);
+    } catch (const Ogre::Exception&) {
+        return false;
+    }
+    if (!resolved)
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    {
+        const SavedReadState saved;
+        glDisable(GL_SCISSOR_TEST);
+        // Render textures lie in GL with their first row at y = 0, as the image's.
+        const GLint x0 = rect.left(), y0 = rect.top(), x1 = rect.right() + 1, y1 = rect.bottom() + 1;
+        if (multisampled) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ROW_LENGTH, image.bytesPerLine() / 4);
+        // Packed as ARGB32 holds its pixels: A, R, G, B from the high byte down.
+        glReadPixels(x0, y0, rect.width(), rect.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     image.scanLine(rect.top()) + 4 * rect.left());
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+// Fills image outside keep with the pixel GL clears to in this colour, when
+// a render has shown it already; false when not known yet.
+bool NuvOgreScene::fillWithClear(const QColor& clear, const QRect& keep, QImage& image)
+{
+    const auto known = m_clearPixels.constFind(colourKey(clear));
+    if (known == m_clearPixels.constEnd())
+        return false;
+    fillOutside(image, keep, *known);
+    return true;
+}
+
 bool NuvOgreScene::render(const Frame& frame, QImage& target)
 {
     if (!m_pManager || target.isNull() || target.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
+    const QRect content = frame.content.intersected(target.rect());
     try {
         const Ogre::Affine3 toWorld = frame.view.inverse();
         m_pCameraNode->setPosition(toWorld.getTrans());
@@ -344,13 +461,35 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
         const QColor& c = frame.clear;
         t.viewport->setBackgroundColour(
             Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())));
-        t.renderTexture->update(true);
-        // Blending leaves premultiplied colours, as the target holds them.
-        const Ogre::PixelBox pixels(Ogre::uint32(target.width()), Ogre::uint32(target.height()), 1,
-                                    Ogre::PF_BYTE_BGRA, target.bits());
-        t.renderTexture->copyContentsToMemory(Ogre::Box(0, 0, Ogre::uint32(target.width()),
-                                                        Ogre::uint32(target.height())),
-                                              pixels, Ogre::RenderTarget::FB_AUTO);
+        // Rendered without OGRE's resolve of the whole target: readBack
+        // resolves only what it reads.
+        t.renderTexture->update(false);
+        // A corner outside the content shows the clear colour as GL makes it,
+        // the first time it is asked for.
+        const bool whole = content == target.rect();
+        const bool known = m_clearPixels.contains(colourKey(c));
+        QRect corner;
+        for (const QPoint& p : {target.rect().topLeft(), target.rect().topRight(), target.rect().bottomLeft(),
+                                target.rect().bottomRight()})
+            if (!whole && !known && corner.isNull() && !content.contains(p))
+                corner = QRect(p, QSize(1, 1));
+        const bool read = (content.isEmpty() || readBack(t, content, target))
+                          && (corner.isNull() || readBack(t, corner, target));
+        if (!read) {
+            // Blending leaves premultiplied colours, as the target holds them.
+            t.renderTexture->swapBuffers();
+            const Ogre::PixelBox pixels(Ogre::uint32(target.width()), Ogre::uint32(target.height()), 1,
+                                        Ogre::PF_BYTE_BGRA, target.bits());
+            t.renderTexture->copyContentsToMemory(Ogre::Box(0, 0, Ogre::uint32(target.width()),
+                                                            Ogre::uint32(target.height())),
+                                                  pixels, Ogre::RenderTarget::FB_AUTO);
+            return true;
+        }
+        if (!corner.isNull())
+            m_clearPixels.insert(colourKey(c),
+                                 reinterpret_cast<const quint32*>(target.constScanLine(corner.y()))[corner.x()]);
+        if (!whole)
+            fillWithClear(c, content, target);
         return true;
     } catch (const Ogre::Exception& e) {
         qWarning("The view could not be rendered: %s", e.getDescription().c_str());

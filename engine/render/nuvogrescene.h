@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QVector>
 #include <memory>
 
@@ -63,6 +64,10 @@ public:
         QColor clear = Qt::transparent; // an opaque background, or none
         bool wireframe = false;
         QVector<Light> lights;
+        // The pixels of the target the scene may cover: elsewhere the picture
+        // is the clear colour, which is filled in without GL (all of the
+        // target by default).
+        QRect content{0, 0, 1 << 24, 1 << 24};
     };
 
     NuvOgreScene();
@@ -87,6 +92,8 @@ private:
     void placeObject(Object& object, const Item& item, double time);
     void destroyObject(Object& object);
     Target& targetFor(const QSize& size);
+    bool readBack(Target& target, const QRect& rect, QImage& image);
+    bool fillWithClear(const QColor& clear, const QRect& keep, QImage& image);
     void release();
 
     Ogre::SceneManager* m_pManager = nullptr;
@@ -98,6 +105,8 @@ private:
     QHash<QString, std::shared_ptr<Object>> m_objects;
     QHash<QString, std::shared_ptr<MaterialSlot>> m_materials;
     QVector<std::shared_ptr<Target>> m_targets;
+    // The pixel GL clears to, per clear colour (by its RGBA64 value).
+    QHash<quint64, quint32> m_clearPixels;
     quint64 m_nSync = 0;
     int m_nShutdownHook = 0;
 };

@@ -376,6 +376,7 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     const double farPlane = qMax(nearPlane * 2 + 1, scene.hasDepth ? scene.farthest * 1.5 + 1 : 1000.0);
     frame.projection = m_projector.projection(tile, nearPlane, farPlane);
     frame.clear = clear;
+    frame.content = contentIn(scene, tile);
     frame.wireframe = m_pWidget->isWireframe();
     // The light animation turns every light about the scene.
     const NuvSlide* slide = currentSlide();
@@ -384,6 +385,22 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     for (const NuvLightNode* light : m_pWidget->m_pPresentation->m_lights)
         frame.lights.append({turn * lightDirection(light), light->m_diffuse, light->m_specular, light->m_bEnabled});
     return frame;
+}
+
+// The pixels of a tile (tile coordinates) that the scene's items can
+// cover, from their bounds, with a pixel to spare; all of it while an
+// item's bounds are unknown.
+QRect NuvRenderer::contentIn(const Scene& scene, const QRect& tile)
+{
+    QRectF covered;
+    for (const QRectF& bounds : scene.itemBounds) {
+        if (bounds.isNull())
+            return QRect(QPoint(0, 0), tile.size());
+        covered |= bounds;
+    }
+    if (covered.isNull())
+        return QRect();
+    return covered.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(tile).translated(-tile.topLeft());
 }
 
 // A tile of an area small enough is cut from a render of the whole area:

@@ -74,6 +74,7 @@ private:
     void updateVideoFrames(const QVector<Item>& items) const;
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
+    static QRect contentIn(const Scene& scene, const QRect& tile);
     void renderScene(const Scene& scene, const QRect& tile, const QColor& clear, QImage& target);
     // The soft drop shadow, for the tile, of the nodes whose text asks for
     // one ("shadow"): their silhouette rendered alone, blurred and moved

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
 #include <QPainterPathStroker>
 #include <QTextBoundaryFinder>
 #include <QTransform>
@@ -197,6 +199,38 @@ int graphemeCount(const QString& text)
     return n;
 }
 
+// A character's outline at the origin (baseline at y = 0) and its advance.
+struct GlyphShape
+{
+    QPainterPath outline;
+    double advance = 0;
+};
+
+// The shape of a character in a font, kept once made: the font engine hints
+// every outline it loads, which costs more than all the rest of a layout.
+GlyphShape glyphShape(const QFont& font, const QFontMetricsF& metrics, const QString& chars)
+{
+    // At most this many shapes are kept; then the cache starts over.
+    const int kMaxShapes = 4096;
+    static QMutex mutex;
+    static QHash<QString, GlyphShape> shapes;
+    const QString key = font.key() + '\n' + font.families().join('\n') + '\n' + chars;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto known = shapes.constFind(key);
+        if (known != shapes.constEnd())
+            return *known;
+    }
+    GlyphShape shape;
+    shape.outline.addText(0, 0, font, chars);
+    shape.advance = metrics.horizontalAdvance(chars);
+    const QMutexLocker lock(&mutex);
+    if (shapes.size() >= kMaxShapes)
+        shapes.clear();
+    shapes.insert(key, shape);
+    return shape;
+}
+
 // One character of a line: its outline at the origin (empty for spaces) and
 // its place along the line.
 struct Grapheme
@@ -285,8 +319,9 @@ Line Layout::layOut(const QString& text) const
     for (int end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
         Grapheme g;
         const QString chars = text.mid(start, end - start);
-        g.outline.addText(0, 0, m_font, chars);
-        g.advance = m_metrics.horizontalAdvance(chars);
+        const GlyphShape shape = glyphShape(m_font, m_metrics, chars);
+        g.outline = shape.outline;
+        g.advance = shape.advance;
         // Across a line the pen follows the whole text, so kerning stays.
         g.along = m_vertical ? line.graphemes.size() * (m_scale * kLayoutEm + m_charSpace)
                              : m_scale * m_metrics.horizontalAdvance(text.left(start)) + line.graphemes.size() * m_charSpace;

@@ -1054,20 +1054,24 @@ void TestMeshBuilder::distortedMeshesStayClosedAndLit_data()
 {
     QTest::addColumn<QPainterPath>("outline");
     QTest::addColumn<NuvDistortion>("distortion");
+    // The axes the bend changes along (a plane's two, or the one a wave runs
+    // along): along the others an edge only moves.
+    QTest::addColumn<QVector3D>("bendAxes");
     const QPainterPath plate = polygon({{-30, -3}, {30, -3}, {30, 3}, {-30, 3}});
     const QPainterPath text = textPath("Zelvane", 12);
     using T = NuvDistortion;
-    QTest::newRow("sector, plate") << plate << T(T::Sector, 0, 0, 100);
-    QTest::newRow("outer curve, text") << text << T(T::OuterCurve, 0, 0, 60);
-    QTest::newRow("inner curve left, text") << text << T(T::InnerCurve, 0, 2, 60);
-    QTest::newRow("arch around y, text") << text << T(T::Arch, 1, 0, 100);
-    QTest::newRow("heave, text") << text << T(T::Heave, 0, 0, 80);
-    QTest::newRow("sunken wider, text") << text << T(T::Sunken, 0, 1, 80);
-    QTest::newRow("banner in depth, text") << text << T(T::Banner, 2, 0, 60);
-    QTest::newRow("wave, text") << text << T(T::Wave, 0, 1, 100);
-    QTest::newRow("fish, text") << text << T(T::Fish, 0, 0, 100);
-    QTest::newRow("add along y, plate") << plate << T(T::Add, 1, 0, 100);
-    QTest::newRow("trapezium right, text") << text << T(T::Trapezium, 2, 3, 100);
+    const QVector3D xy(1, 1, 0), xz(1, 0, 1), yz(0, 1, 1), x(1, 0, 0), y(0, 1, 0);
+    QTest::newRow("sector, plate") << plate << T(T::Sector, 0, 0, 100) << xy;
+    QTest::newRow("outer curve, text") << text << T(T::OuterCurve, 0, 0, 60) << xy;
+    QTest::newRow("inner curve left, text") << text << T(T::InnerCurve, 0, 2, 60) << xy;
+    QTest::newRow("arch around y, text") << text << T(T::Arch, 1, 0, 100) << xz;
+    QTest::newRow("heave, text") << text << T(T::Heave, 0, 0, 80) << xy;
+    QTest::newRow("sunken wider, text") << text << T(T::Sunken, 0, 1, 80) << xy;
+    QTest::newRow("banner in depth, text") << text << T(T::Banner, 2, 0, 60) << x;
+    QTest::newRow("wave, text") << text << T(T::Wave, 0, 1, 100) << x;
+    QTest::newRow("fish, text") << text << T(T::Fish, 0, 0, 100) << x;
+    QTest::newRow("add along y, plate") << plate << T(T::Add, 1, 0, 100) << y;
+    QTest::newRow("trapezium right, text") << text << T(T::Trapezium, 2, 3, 100) << yz;
 }
 
 // A bent mesh is still closed and turned outwards, its normals follow the
@@ -1076,6 +1080,7 @@ void TestMeshBuilder::distortedMeshesStayClosedAndLit()
 {
     QFETCH(QPainterPath, outline);
     QFETCH(NuvDistortion, distortion);
+    QFETCH(QVector3D, bendAxes);
     const NuvMesh flat = NuvMeshBuilder::extrude(outline, params(2, 0.4, 1));
     NuvMesh bent = flat;
     distortion.setBounds(Ogre::Vector3(flat.minX, flat.minY, flat.minZ), Ogre::Vector3(flat.maxX, flat.maxY, flat.maxZ));
@@ -1095,7 +1100,8 @@ void TestMeshBuilder::distortedMeshesStayClosedAndLit()
                 worst = std::min(worst, double(QVector3D::dotProduct(face.normalized(), normalOf(*v))));
     });
     QVERIFY2(worst > 0.9, qPrintable(QString::number(worst)));
-    // No edge of the front face is long enough to cut across the curve.
+    // No edge of the front face spans enough of the bend to cut across the
+    // curve.
     double longest = 0;
     const double size = std::max(flat.maxX - flat.minX, flat.maxY - flat.minY);
     for (size_t i = 0; i + 2 < flat.face.indices.size(); i += 3)
@@ -1105,7 +1111,7 @@ void TestMeshBuilder::distortedMeshesStayClosedAndLit()
     double longestBent = 0;
     forTriangles(bent, [&](const NuvMeshSection& s, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex&) {
         if (&s == &bent.face)
-            longestBent = std::max(longestBent, double((pos(a) - pos(b)).length()));
+            longestBent = std::max(longestBent, double(((pos(a) - pos(b)) * bendAxes).length()));
     });
     QVERIFY2(longestBent < size / 20, qPrintable(QString::number(longestBent)));
     // Without a distortion nothing changes, not even the arrays.
