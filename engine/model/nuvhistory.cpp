@@ -10,6 +10,8 @@
 #include "qogreglwidget.h"
 
 #include <QDomDocument>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +144,7 @@ void NuvHistory::applyUpdate(NuvSlide* slide, const QDomElement& record, bool un
     for (QDomElement e = record.firstChildElement("entry"); !e.isNull(); e = e.nextSiblingElement("entry"))
         undo ? entries.prepend(e) : entries.append(e);
     QVector<NuvNode*> touched;
+    QSet<NuvNode*> seen;
     for (const QDomElement& e : entries) {
         NuvNode* node = slide->findNode(e.attribute("nodeid").toInt());
         if (!node)
@@ -155,8 +158,10 @@ void NuvHistory::applyUpdate(NuvSlide* slide, const QDomElement& record, bool un
                 node->m_pAttribute->setAttrValue(it.key(), it.value());
             node->updateAttribute("");
         }
-        if (!touched.contains(node))
+        if (!seen.contains(node)) {
+            seen.insert(node);
             touched.append(node);
+        }
     }
     if (NuvManipulator* m = manipulatorOf(m_pDoc))
         for (NuvNode* node : touched)
@@ -176,7 +181,6 @@ static NuvNode* createAt(NuvSlide* slide, const QString& xml, NuvNode* parent, i
     NuvNode* node = new NuvNode(slide, slide->m_pRoot->m_pOgreWidget);
     node->loadDefine(doc.documentElement());
     parent->insertChild(node, row);
-    slide->m_pPresentation->settleNodeIds();
     return node;
 }
 
@@ -201,6 +205,7 @@ void NuvHistory::applyReplace(NuvSlide* slide, const QDomElement& record, bool u
     const int row = node->row();
     deleteNode(m_pDoc, node);
     NuvNode* fresh = createAt(slide, n.attribute(undo ? "old" : "new"), parent, row);
+    m_pDoc->settleNodeIds();
     if (NuvManipulator* m = manipulatorOf(m_pDoc); m && fresh)
         emit m->addNodeTree(fresh);
 }
@@ -210,16 +215,29 @@ void NuvHistory::applyAddDelete(NuvSlide* slide, const QDomElement& record, bool
     QList<QDomElement> items;
     for (QDomElement n = record.firstChildElement("node"); !n.isNull(); n = n.nextSiblingElement("node"))
         add ? items.append(n) : items.prepend(n);
-    for (const QDomElement& n : items) {
-        if (add) {
+    NuvManipulator* m = manipulatorOf(m_pDoc);
+    if (add) {
+        // The ids are claimed as one batch, settled once all nodes are in.
+        for (const QDomElement& n : items) {
             NuvNode* parent = parentFor(slide, n.attribute("parentid").toInt());
             NuvNode* node = parent ? createAt(slide, n.attribute("xml"), parent, n.attribute("row").toInt()) : nullptr;
-            if (NuvManipulator* m = manipulatorOf(m_pDoc); m && node)
+            if (m && node)
                 emit m->addNodeTree(node);
-        } else if (NuvNode* node = slide->findNode(n.attribute("nodeid").toInt())) {
-            deleteNode(m_pDoc, node);
         }
+        m_pDoc->settleNodeIds();
+        return;
     }
+    QVector<NuvNode*> nodes;
+    for (const QDomElement& n : items)
+        if (NuvNode* node = slide->findNode(n.attribute("nodeid").toInt()))
+            nodes.append(node);
+    // Unselected all at once, then announced and freed one by one (looked
+    // up again, in case one held another).
+    if (m)
+        m->forgetNodes(nodes);
+    for (const QDomElement& n : items)
+        if (NuvNode* node = slide->findNode(n.attribute("nodeid").toInt()))
+            deleteNode(m_pDoc, node);
 }
 
 void NuvHistory::applyMove(NuvSlide* slide, const QDomElement& record, bool undo)
@@ -238,9 +256,17 @@ void NuvHistory::applyMove(NuvSlide* slide, const QDomElement& record, bool undo
         for (const NuvNode::Place& p : places)
             emit m->delNodeTree(p.node);
     NuvNode::placeNodes(places);
-    if (m)
-        for (const NuvNode::Place& p : places)
-            emit m->addNodeTree(p.node);
+    if (!m)
+        return;
+    // In the order of their new rows, each node's item follows its earlier
+    // siblings' items straight away.
+    QVector<QPair<int, NuvNode*>> placed;
+    for (const NuvNode::Place& p : places)
+        placed.append({p.node->row(), p.node});
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const QPair<int, NuvNode*>& a, const QPair<int, NuvNode*>& b) { return a.first < b.first; });
+    for (const auto& p : placed)
+        emit m->addNodeTree(p.second);
 }
 
 QDomElement NuvHistory::newRecord(QDomDocument& doc, const QString& type, NuvSlide* slide)

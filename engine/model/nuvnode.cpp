@@ -452,19 +452,33 @@ void NuvNode::insertChild(NuvNode* child, int row)
     if (row < 0 || row > m_children.size())
         row = m_children.size();
     m_children.insert(row, child);
+    child->m_nRowHint = row;
     child->m_pParentNode = this;
     child->setParentScene(this);
+    if (NuvSlide* slide = treeSlide())
+        slide->nodesJoined(child);
 }
 
 int NuvNode::takeChild(NuvNode* child)
 {
-    const int row = m_children.indexOf(child);
+    const int row = child && child->m_pParentNode == this ? child->row() : -1;
     if (row >= 0) {
+        NuvSlide* slide = treeSlide();
         m_children.remove(row);
         child->m_pParentNode = nullptr;
         child->setParentScene(nullptr);
+        if (slide)
+            slide->nodesLeft(child);
     }
     return row;
+}
+
+NuvSlide* NuvNode::treeSlide() const
+{
+    const NuvNode* top = this;
+    while (top->m_pParentNode)
+        top = top->m_pParentNode;
+    return top->m_pSlide && top->m_pSlide->m_pRoot == top ? top->m_pSlide : nullptr;
 }
 
 void NuvNode::placeNodes(QVector<Place> places)
@@ -479,7 +493,16 @@ void NuvNode::placeNodes(QVector<Place> places)
 
 int NuvNode::row() const
 {
-    return m_pParentNode ? m_pParentNode->m_children.indexOf(const_cast<NuvNode*>(this)) : -1;
+    if (!m_pParentNode)
+        return -1;
+    const QVector<NuvNode*>& siblings = m_pParentNode->m_children;
+    if (m_nRowHint >= 0 && m_nRowHint < siblings.size() && siblings[m_nRowHint] == this)
+        return m_nRowHint;
+    // The hint went stale by an insert or removal before the node: all the
+    // siblings are numbered again at once, so a walk over them stays linear.
+    for (int i = 0; i < siblings.size(); ++i)
+        siblings[i]->m_nRowHint = i;
+    return siblings.value(m_nRowHint) == this ? m_nRowHint : -1;
 }
 
 bool NuvNode::isAncestorOf(const NuvNode* other) const
@@ -531,6 +554,9 @@ void NuvNode::nodeAttributeChanged(const QString& key)
 {
     if (m_bSyncingTransform)
         return;
+    if (key.isEmpty() || key == QLatin1String("nodeid"))
+        if (NuvSlide* slide = treeSlide())
+            slide->nodeIdChanged();
     showEditOverKeys(key);
     // Moves and visibility leave the outline as it is.
     if (isTransformKey(key)) {

@@ -108,9 +108,13 @@ public:
     // Tree edits; callers keep ids and history.
     void insertChild(NuvNode* child, int row = -1);
     int takeChild(NuvNode* child);
+    // The node's index among its siblings (-1 without a parent); constant
+    // time while the siblings before it stay as they are.
     int row() const;
     bool isAncestorOf(const NuvNode* other) const;
     NuvNode* findNode(int id);
+    // The slide whose tree holds this node, or null while it stands apart.
+    NuvSlide* treeSlide() const;
 
     // Called by the attribute hooks.
     void elementChanged(NuvElement* element, const QString& key);
@@ -144,6 +148,8 @@ private:
     NuvElement* elementForStyleTag(const QString& tag) const;
 
     QMap<QString, QString> m_historySnapshot;
+    // Where the node last stood among its siblings; row() checks it first.
+    mutable int m_nRowHint = -1;
     quint64 m_nGeometryRevision;
     bool m_bSyncingTransform = false;
     bool m_bSizeBatch = false;

@@ -391,15 +391,9 @@ void NuvPresentation::applyTheme(const QString& key, bool wholeDocument)
 
 int NuvPresentation::claimNodeId(int wanted)
 {
-    // The ids in the tree are collected once per batch of claims, so reading
-    // a document stays linear. Nodes being read are not in the tree yet:
-    // their ids are held apart (pending) until the caller settles them.
-    if (m_pendingIds.isEmpty()) {
-        m_treeIds.clear();
-        for (NuvSlide* s : m_slides)
-            collectIds(s->m_pRoot, m_treeIds);
-    }
-    const auto used = [this](int id) { return m_pendingIds.contains(id) || m_treeIds.contains(id); };
+    // Nodes being read are not in a tree yet: their ids are held apart
+    // (pending) until the caller settles them.
+    const auto used = [this](int id) { return m_pendingIds.contains(id) || findNode(id); };
     int id = wanted;
     if (id <= 0 || id > kMaxNodeId || used(id))
         id = nextFreeId(used);
@@ -411,15 +405,6 @@ int NuvPresentation::claimNodeId(int wanted)
 void NuvPresentation::settleNodeIds()
 {
     m_pendingIds.clear();
-    m_treeIds.clear();
-}
-
-void NuvPresentation::collectIds(NuvNode* node, QSet<int>& ids)
-{
-    for (NuvNode* child : node->m_children) {
-        ids.insert(child->nodeId());
-        collectIds(child, ids);
-    }
 }
 
 int NuvPresentation::nextFreeId(const std::function<bool(int)>& used)

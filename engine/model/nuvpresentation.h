@@ -94,12 +94,9 @@ private:
 
     NuvHistory* m_pHistory;
     int nextFreeId(const std::function<bool(int)>& used);
-    static void collectIds(NuvNode* node, QSet<int>& ids);
 
     int m_nNextId = 1;
     QSet<int> m_pendingIds;
-    // The ids in the tree when the current batch of claims began.
-    QSet<int> m_treeIds;
     bool m_bUseBackground = true;
     std::atomic<float> m_dpi{72.0f};
 };

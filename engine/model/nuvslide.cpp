@@ -466,10 +466,47 @@ void NuvSlide::setModified()
 
 NuvNode* NuvSlide::findNode(int id) const
 {
-    for (NuvNode* child : m_pRoot->m_children)
-        if (NuvNode* found = child->findNode(id))
-            return found;
-    return nullptr;
+    if (m_bIdsStale)
+        indexIds();
+    NuvNode* node = m_nodesById.value(id);
+    if (node && node->nodeId() != id) {
+        indexIds();
+        node = m_nodesById.value(id);
+    }
+    return node;
+}
+
+void NuvSlide::indexIds() const
+{
+    m_nodesById.clear();
+    m_bIdsStale = false;
+    // The first node in document order holds an id that two share.
+    forEachNode(m_pRoot, [this](NuvNode* n) {
+        const int id = n->nodeId();
+        if (!m_nodesById.contains(id))
+            m_nodesById.insert(id, n);
+    });
+}
+
+void NuvSlide::nodesJoined(NuvNode* node)
+{
+    const int id = node->nodeId();
+    NuvNode*& slot = m_nodesById[id];
+    if (slot && slot != node)
+        m_bIdsStale = true;
+    else
+        slot = node;
+    for (NuvNode* child : node->m_children)
+        nodesJoined(child);
+}
+
+void NuvSlide::nodesLeft(NuvNode* node)
+{
+    const auto it = m_nodesById.find(node->nodeId());
+    if (it != m_nodesById.end() && it.value() == node)
+        m_nodesById.erase(it);
+    for (NuvNode* child : node->m_children)
+        nodesLeft(child);
 }
 
 void NuvSlide::scaleKeyFrame(float factor)

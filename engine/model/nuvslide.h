@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QIcon>
 #include <QMap>
 #include <QObject>
@@ -42,7 +43,13 @@ public:
     NuvNode* addNode(const QString& xml, NuvNode* parent, const QString& style, bool notifyTree);
     void removeNode(NuvNode* node);
     void setModified();
+    // The node of the slide's tree with that id, or null; constant time.
     NuvNode* findNode(int id) const;
+    // The nodes keep the id index in step: a node joined or left the tree
+    // with its subtree, or a node of the tree took another id.
+    void nodesJoined(NuvNode* node);
+    void nodesLeft(NuvNode* node);
+    void nodeIdChanged() { m_bIdsStale = true; }
     int slideId() const;
 
     // Key frames of the camera (type 0), lights 1 to 3 (types 1 to 3) and the
@@ -106,4 +113,9 @@ private:
     // The thumbnail as read, kept byte for byte while the icon is unchanged.
     QByteArray m_iconBytes;
     qint64 m_iconKey = 0;
+    // The nodes of the tree by id; rebuilt in one walk when stale (after a
+    // node took another id, or two nodes shared one).
+    void indexIds() const;
+    mutable QHash<int, NuvNode*> m_nodesById;
+    mutable bool m_bIdsStale = false;
 };
