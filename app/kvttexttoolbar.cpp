@@ -122,8 +122,7 @@ void KvtTextToolbar::on_refreshNode()
     for (QString& value : m_textAttrs)
         value.clear();
     QMap<QString, QString> noShapeKeys;
-    for (NuvNode* node : selectedNodes())
-        node->getStyleAttrs(noShapeKeys, m_textAttrs);
+    NuvNode::collectStyleAttrs(selectedNodes(), noShapeKeys, m_textAttrs);
 
     const QScopedValueRollback<bool> guard(m_bRefreshing, true);
     showFont(commonValue(m_textAttrs.value("font")));

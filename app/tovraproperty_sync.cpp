@@ -92,9 +92,7 @@ void TovraProperty::on_refreshNode()
     for (QMap<QString, QString>* attrs : {&m_textAttrs, &m_shapeAttrs})
         for (QString& value : *attrs)
             value.clear();
-    for (NuvNode* node : selectedNodes())
-        if (node)
-            node->getStyleAttrs(m_shapeAttrs, m_textAttrs);
+    NuvNode::collectStyleAttrs(selectedNodes(), m_shapeAttrs, m_textAttrs);
 
     Ui_TovraProperty& ui = *m_pUi;
     if (ui.radFace->isChecked())

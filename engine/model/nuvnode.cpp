@@ -12,6 +12,7 @@
 #include "qogreglwidget.h"
 
 #include <QDomDocument>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 
@@ -281,21 +282,59 @@ void NuvNode::fillStyleDefine(QString& style, int)
 
 void NuvNode::getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString>& text)
 {
-    auto merge = [](QMap<QString, QString>& map, const NuvElement* element) {
-        if (!element)
+    collectStyleAttrs({this}, shape, text);
+}
+
+namespace {
+
+// One key's values joined by '|', each value once. The parts already seen
+// are kept in a set, so a selection of thousands with as many values
+// costs no more per node than one of two.
+class JoinedValues
+{
+public:
+    explicit JoinedValues(QString& joined) : m_joined(joined) { remember(joined); }
+    void add(const QString& value)
+    {
+        if (m_joined.isEmpty()) {
+            m_joined = value;
+            m_seen.clear();
+        } else if (m_seen.contains(value)) {
             return;
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            if (!element->m_pAttribute->hasAttr(it.key()))
-                continue;
-            const QString mine = element->m_pAttribute->attrValue(it.key(), "");
-            if (it->isEmpty())
-                *it = mine;
-            else if (!it->split('|').contains(mine))
-                *it += '|' + mine;
+        } else {
+            m_joined += '|' + value;
         }
-    };
-    merge(shape, m_pShape);
-    merge(text, m_pText);
+        remember(value);
+    }
+
+private:
+    void remember(const QString& value)
+    {
+        for (const QString& part : value.split('|'))
+            m_seen.insert(part);
+    }
+    QString& m_joined;
+    QSet<QString> m_seen;
+};
+
+void collectElementAttrs(const QVector<NuvNode*>& nodes, QMap<QString, QString>& map, bool shapes)
+{
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        JoinedValues values(*it);
+        for (const NuvNode* node : nodes) {
+            const NuvElement* e = !node ? nullptr : shapes ? static_cast<const NuvElement*>(node->m_pShape) : node->m_pText;
+            if (e && e->m_pAttribute->hasAttr(it.key()))
+                values.add(e->m_pAttribute->attrValue(it.key(), ""));
+        }
+    }
+}
+
+} // namespace
+
+void NuvNode::collectStyleAttrs(const QVector<NuvNode*>& nodes, QMap<QString, QString>& shape, QMap<QString, QString>& text)
+{
+    collectElementAttrs(nodes, shape, true);
+    collectElementAttrs(nodes, text, false);
 }
 
 void NuvNode::beginEndStyleHistory(QDomNode& history, const QString& style)

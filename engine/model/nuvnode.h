@@ -66,7 +66,12 @@ public:
 
     virtual void setStyleDefine(const QString& style, int idx = -1, bool update = true);
     virtual void fillStyleDefine(QString& style, int idx = -1);
+    // Adds the node's values of the keys of shape and text to them: a value
+    // not there yet is appended after a '|'.
     virtual void getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString>& text);
+    // The same for each node in turn, in time linear in the nodes.
+    static void collectStyleAttrs(const QVector<NuvNode*>& nodes, QMap<QString, QString>& shape,
+                                  QMap<QString, QString>& text);
     void beginEndStyleHistory(QDomNode& history, const QString& style);
     void beginEndStyleHistory(QDomNode& history, const QString& oldStyle, const QString& newStyle);
     void beginHistory(QMap<QString, QString>& keys);
