@@ -123,9 +123,7 @@ void NuvManipulator::buildEditMenu()
         NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
         if (!slide)
             return;
-        clearNode(true);
-        for (NuvNode* n : doc->currentSlide()->m_pRoot->m_children)
-            addNode(n, true);
+        selectNodes(slide->m_pRoot->m_children, true);
     });
 }
 
@@ -145,6 +143,7 @@ void NuvManipulator::selectionMoved()
 void NuvManipulator::selectOnly(NuvNode* node)
 {
     m_selNodes = {node};
+    m_selSet = {node};
     selectionMoved();
     emit selNodeChanged();
     emit selNodeTree(node, QItemSelectionModel::ClearAndSelect);
@@ -154,6 +153,7 @@ void NuvManipulator::selectOnly(NuvNode* node)
 void NuvManipulator::clearNode(bool tree)
 {
     m_selNodes.clear();
+    m_selSet.clear();
     emit selNodeChanged();
     if (tree)
         emit selNodeTree(nullptr, QItemSelectionModel::Clear);
@@ -165,7 +165,11 @@ void NuvManipulator::addNode(NuvNode* node, bool tree)
     if (!node)
         return;
     const bool first = m_selNodes.isEmpty();
-    m_selNodes.removeAll(node);
+    // Added again, a node moves to the end and becomes current.
+    if (m_selSet.contains(node))
+        m_selNodes.removeOne(node);
+    else
+        m_selSet.insert(node);
     m_selNodes.append(node);
     selectionMoved();
     emit selNodeChanged();
@@ -176,26 +180,64 @@ void NuvManipulator::addNode(NuvNode* node, bool tree)
 
 void NuvManipulator::removeNode(NuvNode* node, bool tree)
 {
-    m_selNodes.removeAll(node);
+    if (m_selSet.remove(node))
+        m_selNodes.removeOne(node);
     emit selNodeChanged();
     if (tree)
         emit selNodeTree(node, QItemSelectionModel::Deselect);
     redraw();
 }
 
+void NuvManipulator::selectNodes(const QVector<NuvNode*>& nodes, bool tree)
+{
+    // A node named twice takes its last place, as adding it again would.
+    m_selNodes.clear();
+    m_selSet.clear();
+    for (auto it = nodes.crbegin(); it != nodes.crend(); ++it)
+        if (*it && !m_selSet.contains(*it)) {
+            m_selSet.insert(*it);
+            m_selNodes.append(*it);
+        }
+    std::reverse(m_selNodes.begin(), m_selNodes.end());
+    selectionMoved();
+    emit selNodeChanged();
+    if (tree)
+        emit selNodesTree(m_selNodes);
+    redraw();
+}
+
 void NuvManipulator::forgetNode(NuvNode* node)
 {
+    forgetNodes({node});
+}
+
+void NuvManipulator::forgetNodes(const QVector<NuvNode*>& nodes)
+{
     // An edit of a node about to be freed is dropped, never written.
-    if (NuvTextNodeEditor* editor = textEditor(); editor && node->isAncestorOf(editor->node()))
-        editor->finish(false);
-    bool removed = false;
-    for (int i = m_selNodes.size() - 1; i >= 0; --i)
-        if (node->isAncestorOf(m_selNodes[i])) {
-            m_selNodes.remove(i);
-            removed = true;
-        }
-    if (removed)
-        emit selNodeChanged();
+    if (NuvTextNodeEditor* editor = textEditor())
+        for (NuvNode* node : nodes)
+            if (node->isAncestorOf(editor->node())) {
+                editor->finish(false);
+                break;
+            }
+    if (m_selSet.isEmpty())
+        return;
+    // The subtrees are walked, not the selection: a run of deletes stays
+    // linear however many nodes are selected.
+    QSet<NuvNode*> gone;
+    QVector<NuvNode*> pending = nodes;
+    while (!pending.isEmpty()) {
+        NuvNode* node = pending.takeLast();
+        if (m_selSet.contains(node))
+            gone.insert(node);
+        pending += node->m_children;
+    }
+    if (gone.isEmpty())
+        return;
+    m_selNodes.erase(std::remove_if(m_selNodes.begin(), m_selNodes.end(), [&gone](NuvNode* n) { return gone.contains(n); }),
+                     m_selNodes.end());
+    m_selSet.subtract(gone);
+    emit selNodeChanged();
 }
 
 void NuvManipulator::showSelection(bool show)
@@ -236,17 +278,26 @@ void NuvManipulator::setAddNodeFinish()
     setAddNodeMode(QString(), QString());
 }
 
+bool NuvManipulator::hasSelectedAncestor(const NuvNode* node) const
+{
+    for (NuvNode* n = node->m_pParentNode; n; n = n->m_pParentNode)
+        if (m_selSet.contains(n))
+            return true;
+    return false;
+}
+
 QVector<NuvNode*> NuvManipulator::topLevelSelection() const
 {
+    QVector<QPair<QVector<int>, NuvNode*>> ordered;
+    for (NuvNode* node : m_selNodes)
+        if (node->m_pParentNode && !hasSelectedAncestor(node))
+            ordered.append({rowPath(node), node});
+    std::sort(ordered.begin(), ordered.end(),
+              [](const QPair<QVector<int>, NuvNode*>& a, const QPair<QVector<int>, NuvNode*>& b) { return a.first < b.first; });
     QVector<NuvNode*> nodes;
-    for (NuvNode* node : m_selNodes) {
-        bool covered = false;
-        for (NuvNode* other : m_selNodes)
-            covered = covered || (other != node && other->isAncestorOf(node));
-        if (!covered && node->m_pParentNode && !nodes.contains(node))
-            nodes.append(node);
-    }
-    std::sort(nodes.begin(), nodes.end(), [](NuvNode* a, NuvNode* b) { return rowPath(a) < rowPath(b); });
+    nodes.reserve(ordered.size());
+    for (const auto& entry : ordered)
+        nodes.append(entry.second);
     return nodes;
 }
 
@@ -294,9 +345,7 @@ void NuvManipulator::pasteNode()
     doc->addHistory(NuvHistory::nodeRecord("addnode", slide, added));
     for (NuvNode* node : added)
         emit addNodeTree(node);
-    clearNode(true);
-    for (NuvNode* node : added)
-        addNode(node, true);
+    selectNodes(added, true);
 }
 
 void NuvManipulator::delNode()
@@ -311,6 +360,7 @@ void NuvManipulator::delNode()
     const QString record = NuvHistory::nodeRecord("delnode", slide, nodes);
     // Unselected and announced before they are freed.
     m_selNodes.clear();
+    m_selSet.clear();
     emit selNodeChanged();
     emit selNodeTree(nullptr, QItemSelectionModel::Clear);
     for (int i = nodes.size() - 1; i >= 0; --i) {
@@ -407,14 +457,14 @@ void NuvManipulator::dragNode(QVector<NuvNode*>& nodes, QVector<NuvNode*>& paren
     NuvNode* root = slide->m_pRoot;
     QVector<NuvNode::Place> places;
     QVector<NuvNode::Place> from;
+    QSet<NuvNode*> placed;
     for (int i = 0; i < nodes.size(); ++i) {
         NuvNode* node = nodes[i];
         NuvNode* parent = parents.value(i) ? parents.value(i) : root;
         if (!node || node == root || !root->isAncestorOf(node) || !root->isAncestorOf(parent)
-            || node->isAncestorOf(parent) || std::any_of(places.begin(), places.end(), [node](const NuvNode::Place& p) {
-                   return p.node == node;
-               }))
+            || node->isAncestorOf(parent) || placed.contains(node))
             continue;
+        placed.insert(node);
         places.append({node, parent, rows.value(i, -1)});
         from.append({node, node->m_pParentNode, node->row()});
     }
@@ -495,7 +545,7 @@ void NuvManipulator::viewMousePress(QMouseEvent* event)
     }
     NuvNode* node = m_pWidget->nodeAt(event->pos());
     if (event->modifiers() & Qt::ControlModifier) {
-        if (node && m_selNodes.contains(node))
+        if (node && isSelected(node))
             removeNode(node, true);
         else if (node)
             addNode(node, true);
@@ -506,7 +556,7 @@ void NuvManipulator::viewMousePress(QMouseEvent* event)
             clearNode(true);
         return;
     }
-    if (!m_selNodes.contains(node))
+    if (!isSelected(node))
         selectOnly(node);
     if (m_nFormatState >= 0) {
         emit formatingStyle();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -27,10 +28,15 @@ public:
     void clearNode(bool tree);
     void addNode(NuvNode* node, bool tree);
     void removeNode(NuvNode* node, bool tree);
-    // Drops a node that is about to be freed from the selection (emits
-    // selNodeChanged when it was selected).
+    // The nodes become the selection in this order, the last one current,
+    // with one selNodeChanged (and with tree one selNodesTree).
+    void selectNodes(const QVector<NuvNode*>& nodes, bool tree);
+    // Drops nodes that are about to be freed, and their subtrees, from the
+    // selection (emits selNodeChanged once when any was selected).
     void forgetNode(NuvNode* node);
+    void forgetNodes(const QVector<NuvNode*>& nodes);
     NuvNode* currentNode() const { return m_selNodes.isEmpty() ? nullptr : m_selNodes.last(); }
+    bool isSelected(NuvNode* node) const { return m_selSet.contains(node); }
 
     void showSelection(bool show);
     void showNavigation(bool show);
@@ -110,6 +116,8 @@ signals:
     void delNodeTree(NuvNode* node);
     void updNodeTree(NuvNode* node);
     void selNodeTree(NuvNode* node, QItemSelectionModel::SelectionFlags flags);
+    // The nodes are the whole selection now, the last one current.
+    void selNodesTree(QVector<NuvNode*> nodes);
 
 private:
     void buildEditMenu();
@@ -118,6 +126,8 @@ private:
     void selectionMoved();
     // Selected nodes without a selected ancestor, in document order.
     QVector<NuvNode*> topLevelSelection() const;
+    // Whether a selected node other than node holds it.
+    bool hasSelectedAncestor(const NuvNode* node) const;
     void finishAdd(const QPoint& end);
     void finishDrag();
     void askNodeImage(NuvNode* node);
@@ -141,5 +151,7 @@ private:
     int m_nLight = -1;
     float m_fLightAngle[2] = {0, 0};
     QVector<NuvNode*> m_dragNodes;
+    // The members of m_selNodes, for constant-time look-ups.
+    QSet<NuvNode*> m_selSet;
     QPointer<NuvTextNodeEditor> m_pTextEditor;
 };

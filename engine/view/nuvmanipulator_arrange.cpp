@@ -214,13 +214,9 @@ void NuvManipulator::on_arrange(int code)
     // selected nodes are arranged, in selection order: the last of them
     // leads.
     QVector<NuvNode*> nodes;
-    for (NuvNode* node : m_selNodes) {
-        bool covered = !node->m_pParentNode;
-        for (NuvNode* other : m_selNodes)
-            covered = covered || (other != node && other->isAncestorOf(node));
-        if (!covered)
+    for (NuvNode* node : m_selNodes)
+        if (node->m_pParentNode && !hasSelectedAncestor(node))
             nodes.append(node);
-    }
     if (nodes.isEmpty())
         return;
 

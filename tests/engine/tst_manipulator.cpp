@@ -135,6 +135,10 @@ struct Recorder
                          [=](NuvNode* n, QItemSelectionModel::SelectionFlags f) {
                              note(f == QItemSelectionModel::Clear ? "clear" : "select", n);
                          });
+        QObject::connect(m, &NuvManipulator::selNodesTree, &context, [=](const QVector<NuvNode*>& selected) {
+            for (NuvNode* n : selected)
+                note("select", n);
+        });
     }
     QObject context; // ends the connections with the recorder
     QStringList events;
