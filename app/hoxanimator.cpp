@@ -113,6 +113,7 @@ void HoxAnimator::connectTreeAndView()
         connect(m, &NuvManipulator::addNodeTree, this, &HoxAnimator::addNode);
         connect(m, &NuvManipulator::delNodeTree, this, &HoxAnimator::delNode);
         connect(m, &NuvManipulator::selNodeTree, this, &HoxAnimator::selNode);
+        connect(m, &NuvManipulator::selNodesTree, this, &HoxAnimator::selNodes);
         connect(m, &NuvManipulator::updNodeTree, this, &HoxAnimator::updNode);
     }
     connect(m_pNodeTree, &QTreeWidget::itemChanged, this, &HoxAnimator::on_treeNode_itemChanged);
@@ -140,7 +141,7 @@ void HoxAnimator::unbind()
     m_pSlide = nullptr;
     m_pDragKey = nullptr;
     releaseKeyPanels();
-    m_pNodeTree->clear();
+    m_pNodes->rebuildSlide(nullptr);
     showCurrentName();
     ui->timline->update();
 }
@@ -172,8 +173,7 @@ void HoxAnimator::bindSlide(NuvSlide* slide)
     connect(slide, &NuvSlide::animateStop, this, &HoxAnimator::updatePlayPauseIcon);
     // A document deleted while bound leaves the panel unbound, not dangling.
     connect(slide, &QObject::destroyed, this, &HoxAnimator::unbind);
-    for (NuvNode* node : slide->m_pRoot->m_children)
-        addNode(node);
+    m_pNodes->rebuildSlide(slide);
     showCurrentName();
     on_cmb_aniType_currentIndexChanged(ui->cmb_aniType->currentIndex());
 }

@@ -72,6 +72,7 @@ public slots:
     void keyframeChanged();
     void updNode(NuvNode* node);
     void selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flags);
+    void selNodes(QVector<NuvNode*> nodes);
     void on_nodeTree_itemSelectionChanged();
     void on_treeNode_itemChanged(QTreeWidgetItem* item, int column);
     void on_horizontalSlider_valueChanged(int value);

@@ -154,6 +154,13 @@ void HoxAnimator::selNode(NuvNode* node, QItemSelectionModel::SelectionFlags fla
     on_cmb_aniType_currentIndexChanged(target());
 }
 
+void HoxAnimator::selNodes(QVector<NuvNode*> nodes)
+{
+    m_pNodes->selNodes(nodes);
+    showCurrentName();
+    on_cmb_aniType_currentIndexChanged(target());
+}
+
 void HoxAnimator::on_nodeTree_itemSelectionChanged()
 {
     if (!m_pNodes->pickClicked(m_pTreePopup))

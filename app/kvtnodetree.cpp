@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -71,31 +73,64 @@ NuvManipulator* KvtNodeTree::manipulator() const
     return m_pView ? m_pView->m_pManipulator : nullptr;
 }
 
-QTreeWidgetItem* KvtNodeTree::itemOf(NuvNode* node) const
-{
-    return node ? getTreeNodeItem(m_pTree, node, nullptr) : nullptr;
-}
-
 void KvtNodeTree::rebuild(NuvPresentation* doc)
 {
+    rebuildSlide(doc && !doc->m_slides.isEmpty() ? doc->m_slides[0] : nullptr);
+}
+
+void KvtNodeTree::rebuildSlide(NuvSlide* slide)
+{
+    const QScopedValueRollback<bool> updating(m_bUpdating, true);
     m_pTree->clear();
-    if (!doc || doc->m_slides.isEmpty())
+    m_items.clear();
+    if (!slide)
         return;
-    for (NuvNode* node : doc->m_slides[0]->m_pRoot->m_children)
-        addNode(node);
+    // Built apart and put in at once: the tree's model then announces one
+    // insertion, not one for each node.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(slide->m_pRoot->m_children.size());
+    for (NuvNode* node : slide->m_pRoot->m_children)
+        items.append(makeItems(node));
+    m_pTree->addTopLevelItems(items);
+    for (QTreeWidgetItem* item : items)
+        expandItems(item);
+    selectItemsOfSelection(items);
+}
+
+QTreeWidgetItem* KvtNodeTree::itemAt(QTreeWidgetItem* parentItem, int row) const
+{
+    if (row < 0)
+        return nullptr;
+    return parentItem ? parentItem->child(row) : m_pTree->topLevelItem(row);
 }
 
 int KvtNodeTree::itemRow(NuvNode* node, QTreeWidgetItem* parentItem) const
 {
-    int row = 0;
-    if (NuvNode* parent = node->m_pParentNode)
-        for (NuvNode* sibling : parent->m_children) {
-            if (sibling == node)
-                break;
-            const QTreeWidgetItem* item = itemOf(sibling);
-            row += item && item->parent() == parentItem ? 1 : 0;
-        }
-    return row;
+    const QVector<NuvNode*>& siblings = node->m_pParentNode->m_children;
+    for (int i = node->row() - 1; i >= 0; --i) {
+        QTreeWidgetItem* before = itemOf(siblings[i]);
+        if (!before || before->parent() != parentItem)
+            continue;
+        // Items follow their nodes' order, so while every earlier sibling
+        // has an item the sibling's row is its item's row.
+        if (itemAt(parentItem, i) == before)
+            return i + 1;
+        return (parentItem ? parentItem->indexOfChild(before) : m_pTree->indexOfTopLevelItem(before)) + 1;
+    }
+    return 0;
+}
+
+QModelIndex KvtNodeTree::indexOf(NuvNode* node) const
+{
+    QTreeWidgetItem* item = itemOf(node);
+    if (!item)
+        return QModelIndex();
+    QTreeWidgetItem* parentItem = item->parent();
+    int row = node->row();
+    if (itemAt(parentItem, row) != item)
+        row = parentItem ? parentItem->indexOfChild(item) : m_pTree->indexOfTopLevelItem(item);
+    const QModelIndex parent = parentItem ? indexOf(nodeOf(parentItem)) : QModelIndex();
+    return m_pTree->model()->index(row, 0, parent);
 }
 
 void KvtNodeTree::fillItem(QTreeWidgetItem* item, NuvNode* node)
@@ -107,26 +142,95 @@ void KvtNodeTree::fillItem(QTreeWidgetItem* item, NuvNode* node)
     item->setSizeHint(0, kItemSize);
 }
 
+QTreeWidgetItem* KvtNodeTree::makeItems(NuvNode* node)
+{
+    auto* item = new QTreeWidgetItem;
+    fillItem(item, node);
+    m_items.insert(node, item);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(node->m_children.size());
+    for (NuvNode* child : node->m_children)
+        if (!m_items.contains(child))
+            children.append(makeItems(child));
+    item->addChildren(children);
+    return item;
+}
+
+void KvtNodeTree::expandItems(QTreeWidgetItem* item)
+{
+    if (item->childCount() == 0)
+        return;
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        expandItems(item->child(i));
+}
+
+void KvtNodeTree::forgetItems(QTreeWidgetItem* item)
+{
+    m_items.remove(nodeOf(item));
+    for (int i = 0; i < item->childCount(); ++i)
+        forgetItems(item->child(i));
+}
+
+void KvtNodeTree::selectIndexes(const QVector<QModelIndex>& indexes, bool clear)
+{
+    // Neighbouring rows make one range, so a whole selected level is one.
+    QItemSelection selection;
+    for (int i = 0; i < indexes.size();) {
+        int last = i;
+        while (last + 1 < indexes.size() && indexes[last + 1].parent() == indexes[i].parent()
+               && indexes[last + 1].row() == indexes[last].row() + 1)
+            ++last;
+        selection.append(QItemSelectionRange(indexes[i], indexes[last]));
+        i = last + 1;
+    }
+    QItemSelectionModel* model = m_pTree->selectionModel();
+    if (clear)
+        model->select(selection, QItemSelectionModel::ClearAndSelect);
+    else if (!selection.isEmpty())
+        model->select(selection, QItemSelectionModel::Select);
+}
+
+void KvtNodeTree::selectItemsOfSelection(const QList<QTreeWidgetItem*>& items)
+{
+    NuvManipulator* m = manipulator();
+    if (!m || m->m_selNodes.isEmpty())
+        return;
+    QVector<QModelIndex> indexes;
+    QList<QTreeWidgetItem*> pending = items;
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeLast();
+        if (m->isSelected(nodeOf(item)))
+            indexes.append(indexOf(nodeOf(item)));
+        for (int i = 0; i < item->childCount(); ++i)
+            pending.append(item->child(i));
+    }
+    std::reverse(indexes.begin(), indexes.end());
+    selectIndexes(indexes, false);
+}
+
 void KvtNodeTree::addNode(NuvNode* node)
 {
-    if (!node || itemOf(node))
+    NuvNode* parent = node ? node->m_pParentNode : nullptr;
+    if (!parent || itemOf(node))
+        return;
+    // A slide's root has no parent; its children are the top level.
+    QTreeWidgetItem* parentItem = parent->m_pParentNode ? itemOf(parent) : nullptr;
+    if (parent->m_pParentNode && !parentItem)
         return;
     const QScopedValueRollback<bool> updating(m_bUpdating, true);
-    QTreeWidgetItem* parentItem = itemOf(node->m_pParentNode);
-    auto* item = new QTreeWidgetItem;
     // At the node's own place, so an undone delete or move shows where the
     // node stands again.
+    const int row = itemRow(node, parentItem);
+    QTreeWidgetItem* item = makeItems(node);
     if (parentItem) {
-        parentItem->insertChild(qMin(itemRow(node, parentItem), parentItem->childCount()), item);
+        parentItem->insertChild(row, item);
         parentItem->setExpanded(true);
     } else {
-        m_pTree->insertTopLevelItem(qMin(itemRow(node, nullptr), m_pTree->topLevelItemCount()), item);
+        m_pTree->insertTopLevelItem(row, item);
     }
-    fillItem(item, node);
-    NuvManipulator* m = manipulator();
-    item->setSelected(m && m->m_selNodes.contains(node));
-    for (NuvNode* child : node->m_children)
-        addNode(child);
+    expandItems(item);
+    selectItemsOfSelection({item});
 }
 
 void KvtNodeTree::delNode(NuvNode* node)
@@ -135,7 +239,7 @@ void KvtNodeTree::delNode(NuvNode* node)
     if (!item)
         return;
     const QScopedValueRollback<bool> updating(m_bUpdating, true);
-    m_pTree->removeItemWidget(item, 0);
+    forgetItems(item);
     delete item;
 }
 
@@ -151,12 +255,27 @@ void KvtNodeTree::updNode(NuvNode* node)
 
 bool KvtNodeTree::selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flags)
 {
-    QTreeWidgetItem* item = itemOf(node);
-    if (node && !item)
+    const QModelIndex index = indexOf(node);
+    if (node && !index.isValid())
         return false;
     const QScopedValueRollback<bool> updating(m_bUpdating, true);
-    m_pTree->setCurrentItem(item, 0, flags);
+    m_pTree->selectionModel()->setCurrentIndex(index, flags);
     return true;
+}
+
+void KvtNodeTree::selNodes(const QVector<NuvNode*>& nodes)
+{
+    const QScopedValueRollback<bool> updating(m_bUpdating, true);
+    QVector<QModelIndex> indexes;
+    indexes.reserve(nodes.size());
+    for (NuvNode* node : nodes) {
+        const QModelIndex index = indexOf(node);
+        if (index.isValid())
+            indexes.append(index);
+    }
+    selectIndexes(indexes, true);
+    m_pTree->selectionModel()->setCurrentIndex(indexes.isEmpty() ? QModelIndex() : indexes.last(),
+                                               QItemSelectionModel::NoUpdate);
 }
 
 QString KvtNodeTree::currentName() const
@@ -213,8 +332,9 @@ void KvtNodeTree::moveDropped(const QVector<QTreeWidgetItem*>& items)
 {
     NuvPresentation* doc = m_pView ? m_pView->m_pPresentation : nullptr;
     NuvSlide* slide = doc ? doc->getSlideByIdx(doc->m_nCurSlide) : nullptr;
+    const QHash<const QTreeWidgetItem*, int> rows = droppedRows(items);
     QVector<NuvNode*> nodes, parents;
-    QVector<int> rows;
+    QVector<int> places;
     for (int i = items.size() - 1; i >= 0; --i) {
         QTreeWidgetItem* item = items[i];
         QTreeWidgetItem* parentItem = item->parent();
@@ -222,8 +342,27 @@ void KvtNodeTree::moveDropped(const QVector<QTreeWidgetItem*>& items)
             continue;
         nodes.append(nodeOf(item));
         parents.append(parentItem ? nodeOf(parentItem) : slide->m_pRoot);
-        rows.append(parentItem ? parentItem->indexOfChild(item) : m_pTree->indexOfTopLevelItem(item));
+        places.append(rows.value(item, -1));
     }
     if (!nodes.isEmpty() && manipulator())
-        manipulator()->dragNode(nodes, parents, rows);
+        manipulator()->dragNode(nodes, parents, places);
+}
+
+QHash<const QTreeWidgetItem*, int> KvtNodeTree::droppedRows(const QVector<QTreeWidgetItem*>& items) const
+{
+    // One pass over the items under each parent, not a search for each item.
+    const QSet<const QTreeWidgetItem*> dropped(items.begin(), items.end());
+    QSet<const QTreeWidgetItem*> parentsDone;
+    QHash<const QTreeWidgetItem*, int> rows;
+    for (const QTreeWidgetItem* item : items) {
+        QTreeWidgetItem* parentItem = item->parent();
+        if (parentsDone.contains(parentItem))
+            continue;
+        parentsDone.insert(parentItem);
+        const int count = parentItem ? parentItem->childCount() : m_pTree->topLevelItemCount();
+        for (int row = 0; row < count; ++row)
+            if (const QTreeWidgetItem* child = itemAt(parentItem, row); dropped.contains(child))
+                rows.insert(child, row);
+    }
+    return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QItemSelectionModel>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -7,6 +9,7 @@ class NuvInternalTree;
 class NuvManipulator;
 class NuvNode;
 class NuvPresentation;
+class NuvSlide;
 class QLineEdit;
 class QOgreGLWidget;
 class QTreeWidget;
@@ -43,14 +46,21 @@ public:
 
     // Rebuilds every item from slide 0 of doc (null empties the tree).
     void rebuild(NuvPresentation* doc);
+    // Rebuilds every item from the nodes of slide (null empties the tree).
+    void rebuildSlide(NuvSlide* slide);
     // Adds the node's item, with its subtree, at the node's place among
-    // the items of its siblings; nothing when it has one already.
+    // the items of its siblings; nothing when it has one already, or when
+    // its parent has none yet (the parent's item brings the node's along).
     void addNode(NuvNode* node);
     void delNode(NuvNode* node);
     void updNode(NuvNode* node);
     // Makes the node's item (none for a null node) current with flags; false
     // when the node has no item.
     bool selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flags);
+    // The items of nodes become the whole selection, the last one current.
+    void selNodes(const QVector<NuvNode*>& nodes);
+    // The node's item, or null.
+    QTreeWidgetItem* itemOf(NuvNode* node) const { return m_items.value(node); }
 
     // The view's selection becomes the tree's selected items.
     void pickSelectedItems();
@@ -72,14 +82,32 @@ public:
 
 private:
     NuvManipulator* manipulator() const;
-    QTreeWidgetItem* itemOf(NuvNode* node) const;
-    // Items of the node's earlier siblings under parentItem, which its item follows.
+    // Where the node's item goes among the items under parentItem: after the
+    // item of its nearest earlier sibling that has one.
     int itemRow(NuvNode* node, QTreeWidgetItem* parentItem) const;
+    // The item at row under parentItem (the top level for null), or null.
+    QTreeWidgetItem* itemAt(QTreeWidgetItem* parentItem, int row) const;
+    // The model index of the node's item (invalid without one).
+    QModelIndex indexOf(NuvNode* node) const;
+    // A new item for the node and items for its subtree, not yet in the tree.
+    QTreeWidgetItem* makeItems(NuvNode* node);
     void fillItem(QTreeWidgetItem* item, NuvNode* node);
+    // Drops the map entries of an item and its subtree.
+    void forgetItems(QTreeWidgetItem* item);
+    // Where the dropped items stand among their parents' items.
+    QHash<const QTreeWidgetItem*, int> droppedRows(const QVector<QTreeWidgetItem*>& items) const;
+    // Opens an item in the tree and the items under it that have children.
+    void expandItems(QTreeWidgetItem* item);
+    // Adds the items of the view's selected nodes among the subtrees of
+    // items to the tree's selection.
+    void selectItemsOfSelection(const QList<QTreeWidgetItem*>& items);
+    // Selects (or with clear, selects only) the nodes' items in one step.
+    void selectIndexes(const QVector<QModelIndex>& indexes, bool clear);
 
     QTreeWidget* m_pTree;
     QOgreGLWidget* m_pView;
     // Set while items are written here, so the tree's change signals are
     // not written back to the nodes.
     bool m_bUpdating = false;
+    QHash<NuvNode*, QTreeWidgetItem*> m_items;
 };

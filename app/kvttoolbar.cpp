@@ -85,6 +85,7 @@ void KvtToolbar::connectManipulator(NuvManipulator* m)
     connect(m, &NuvManipulator::addNodeTree, this, &KvtToolbar::addNode);
     connect(m, &NuvManipulator::delNodeTree, this, &KvtToolbar::delNode);
     connect(m, &NuvManipulator::selNodeTree, this, &KvtToolbar::selNode);
+    connect(m, &NuvManipulator::selNodesTree, this, &KvtToolbar::selNodes);
     connect(m, &NuvManipulator::updNodeTree, this, &KvtToolbar::updNode);
 }
 
@@ -133,6 +134,12 @@ void KvtToolbar::selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flag
 {
     if (m_pNodes->selNode(node, flags))
         showCurrentName();
+}
+
+void KvtToolbar::selNodes(QVector<NuvNode*> nodes)
+{
+    m_pNodes->selNodes(nodes);
+    showCurrentName();
 }
 
 void KvtToolbar::on_nodeTree_itemSelectionChanged()

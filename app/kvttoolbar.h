@@ -46,6 +46,7 @@ public slots:
     void delNode(NuvNode* node);
     void updNode(NuvNode* node);
     void selNode(NuvNode* node, QItemSelectionModel::SelectionFlags flags);
+    void selNodes(QVector<NuvNode*> nodes);
     void on_nodeTree_itemSelectionChanged();
     void on_treeNode_itemChanged(QTreeWidgetItem* item, int column);
     void on_btn_copy_clicked();

@@ -63,6 +63,7 @@ struct Fixture
         QObject::connect(m, &NuvManipulator::updNodeTree, tree, [this](NuvNode* n) { sync->updNode(n); });
         QObject::connect(m, &NuvManipulator::selNodeTree, tree,
                          [this](NuvNode* n, QItemSelectionModel::SelectionFlags f) { sync->selNode(n, f); });
+        QObject::connect(m, &NuvManipulator::selNodesTree, tree, [this](QVector<NuvNode*> n) { sync->selNodes(n); });
         QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this] { sync->pickSelectedItems(); });
         QObject::connect(tree, &QTreeWidget::itemChanged, tree,
                          [this](QTreeWidgetItem* item, int column) { sync->writeItem(item, column); });
