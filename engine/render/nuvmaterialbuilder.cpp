@@ -203,7 +203,7 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
 {
     NuvOgreContext& context = NuvOgreContext::instance();
     Ogre::MaterialPtr material =
-        Ogre::MaterialManager::getSingleton().create(context.uniqueName("material"), Ogre::RGN_DEFAULT);
+        Ogre::MaterialManager::getSingleton().create(context.uniqueName("material"), context.resourceGroup());
     Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
     pass->setLightingEnabled(true);
     pass->setSpecular(look.lit ? kSpecular : Ogre::ColourValue::Black);

@@ -107,6 +107,23 @@ QHash<CacheKey, CacheEntry>& cache()
 
 quint64 g_nSweep = 0;
 
+// Builds by what they are made of (see sharedKey), so nodes of the same
+// geometry, such as copies pasted many times, share one build, and views
+// share one upload of it.
+QHash<QString, std::weak_ptr<const NuvNodeMeshes>>& sharedBuilds()
+{
+    static QHash<QString, std::weak_ptr<const NuvNodeMeshes>> builds;
+    return builds;
+}
+
+// The geometry key with what else a build reads: the tolerance, and the
+// document, beside which media and fonts may be stored.
+QString sharedKey(const NuvNode* node, double tolerance, const QString& geometry)
+{
+    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
+    return QString::number(tolerance, 'g', 17) + '\n' + (doc ? doc->m_szFile : QString()) + '\n' + geometry;
+}
+
 // The distortion intensity the node's key frames give the element now, or
 // "" where they give none.
 QString keyedIntensity(const NuvNode* node, NuvOutline::Kind kind)
@@ -151,7 +168,12 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
     // Attributes changed: rebuild only when what changed shapes the meshes.
     QString geometry = geometryKey(node, kind);
     if (!entry.meshes || geometry != entry.geometry) {
-        entry.meshes = build(node, kind, tolerance);
+        std::weak_ptr<const NuvNodeMeshes>& shared = sharedBuilds()[sharedKey(node, tolerance, geometry)];
+        entry.meshes = shared.lock();
+        if (!entry.meshes) {
+            entry.meshes = build(node, kind, tolerance);
+            shared = entry.meshes;
+        }
         entry.geometry = std::move(geometry);
     }
     entry.revision = node->geometryRevision();
@@ -164,6 +186,9 @@ void NuvNodeMeshes::sweep()
     auto& entries = cache();
     for (auto it = entries.begin(); it != entries.end();)
         it = it->lastUsed + 2 < g_nSweep ? entries.erase(it) : std::next(it);
+    auto& builds = sharedBuilds();
+    for (auto it = builds.begin(); it != builds.end();)
+        it = it->expired() ? builds.erase(it) : std::next(it);
     ++g_nSweep;
 }
 

@@ -18,6 +18,7 @@ class NuvNode;
 // one. Built by the mesh builder from the node's attributes, without any GL,
 // and cached per node like the outlines: a node's meshes are rebuilt only
 // when its attributes change, and only when the change concerns geometry.
+// Nodes of the same geometry share one build.
 class NUVENGINE_EXPORT NuvNodeMeshes
 {
 public:

@@ -145,6 +145,7 @@ void NuvOgreContext::shutdown()
     delete m_pRoot;
     m_pRoot = nullptr;
     m_pWindow = nullptr;
+    m_groups.clear();
     delete m_pLogManager;
     m_pLogManager = nullptr;
 }
@@ -175,11 +176,11 @@ void NuvOgreContext::destroySceneManager(Ogre::SceneManager* manager)
 
 void NuvOgreContext::prepareMaterial(Ogre::Material& material)
 {
-    Ogre::RTShader::ShaderGenerator& generator = Ogre::RTShader::ShaderGenerator::getSingleton();
-    generator.createShaderBasedTechnique(material, Ogre::MaterialManager::DEFAULT_SCHEME_NAME,
-                                         Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
-    generator.validateMaterial(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME, material.getName(),
-                               material.getGroup());
+    // The technique is built when a scene next renders, together with the
+    // others made since: validating each material on its own would go
+    // through every material the generator knows, each time.
+    Ogre::RTShader::ShaderGenerator::getSingleton().createShaderBasedTechnique(
+        material, Ogre::MaterialManager::DEFAULT_SCHEME_NAME, Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
 }
 
 void NuvOgreContext::releaseMaterial(Ogre::Material& material)
@@ -201,6 +202,17 @@ QString NuvOgreContext::renderSystemName() const
 std::string NuvOgreContext::uniqueName(const char* kind)
 {
     return std::string("nuv_") + kind + std::to_string(++m_nNames);
+}
+
+const std::string& NuvOgreContext::resourceGroup()
+{
+    const size_t kGroups = 256;
+    if (m_groups.empty())
+        for (size_t i = 0; i < kGroups; ++i) {
+            m_groups.push_back("nuv_group" + std::to_string(i));
+            Ogre::ResourceGroupManager::getSingleton().createResourceGroup(m_groups.back(), true);
+        }
+    return m_groups[m_nNextGroup++ % kGroups];
 }
 
 const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const std::function<QImage()>& make)

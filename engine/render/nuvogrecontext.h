@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QImage;
 
@@ -51,6 +52,11 @@ public:
     QString renderSystemName() const;
     // A name no other OGRE object of this process has.
     std::string uniqueName(const char* kind);
+    // The resource group for a mesh or material made while views render.
+    // OGRE finds a resource in a list of its group to remove it, so they
+    // are spread over many groups, whose lists stay short however many
+    // objects a document has.
+    const std::string& resourceGroup();
 
     struct Texture
     {
@@ -79,6 +85,8 @@ private:
     Ogre::RenderWindow* m_pWindow = nullptr;
     bool m_bShaders = false;
     unsigned long m_nNames = 0;
+    std::vector<std::string> m_groups;
+    size_t m_nNextGroup = 0;
     QHash<QString, Texture> m_textures;
     std::map<int, std::function<void()>> m_shutdownHooks;
     int m_nHooks = 0;

@@ -8,6 +8,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -30,6 +31,7 @@ QString objectKey(const NuvOgreScene::Item& item)
         .arg(int(item.reflection));
 }
 
+// Bevel and side show the same look, so they share a material.
 QString materialKey(const NuvOgreScene::Item& item, int section)
 {
     return QStringLiteral("%1:%2:%3:%4:%5")
@@ -37,7 +39,15 @@ QString materialKey(const NuvOgreScene::Item& item, int section)
         .arg(int(item.kind))
         .arg(int(item.reflection))
         .arg(item.ownMaterials ? item.part : -1)
-        .arg(section);
+        .arg(section == NuvOgreScene::Face ? 0 : 1);
+}
+
+// Everything a material shows in a frame: what it is made of, and what
+// animate() sets (the colour and the opacity; the time is every item's).
+QString materialState(const QString& lookKey, const NuvMaterialBuilder::Look& look, bool flat, double opacity)
+{
+    return lookKey + (flat ? "|f|" : "|s|") + QString::number(look.colour.rgba64()) + '|'
+           + QString::number(qBound(0.0, look.alpha * opacity, 1.0), 'g', 17);
 }
 
 Ogre::ColourValue lightColour(const QColor& c, float share)
@@ -110,8 +120,75 @@ const NuvMeshSection& sectionOf(const NuvMesh& mesh, int section)
 
 } // namespace
 
+// Every part of one build in one vertex and one index buffer, the indices
+// counted from the first vertex, so a text of a hundred letters costs GL two
+// buffers, and its letters' sub-meshes share one vertex declaration and
+// binding, which GL sets up once.
+struct NuvOgreScene::UploadedBuffers
+{
+    struct Range
+    {
+        size_t start = 0, count = 0;
+    };
+    Ogre::HardwareVertexBufferSharedPtr vertices;
+    Ogre::HardwareIndexBufferSharedPtr indices;
+    Ogre::VertexDeclaration* declaration = nullptr;
+    Ogre::VertexBufferBinding* binding = nullptr;
+    size_t vertexCount = 0;
+    std::vector<std::array<Range, NuvOgreScene::SectionCount>> ranges; // per part and section
+
+    explicit UploadedBuffers(const NuvNodeMeshes& meshes);
+    ~UploadedBuffers();
+    UploadedBuffers(const UploadedBuffers&) = delete;
+    UploadedBuffers& operator=(const UploadedBuffers&) = delete;
+};
+
+NuvOgreScene::UploadedBuffers::UploadedBuffers(const NuvNodeMeshes& meshes)
+{
+    std::vector<NuvMeshVertex> allVertices;
+    std::vector<uint32_t> allIndices;
+    for (const NuvNodeMeshes::Part& part : meshes.parts()) {
+        std::array<Range, SectionCount> sections;
+        for (int section = 0; section < SectionCount; ++section) {
+            const NuvMeshSection& s = sectionOf(part.mesh, section);
+            const uint32_t base = uint32_t(allVertices.size());
+            sections[section] = {allIndices.size(), s.indices.size()};
+            allVertices.insert(allVertices.end(), s.vertices.begin(), s.vertices.end());
+            for (uint32_t i : s.indices)
+                allIndices.push_back(base + i);
+        }
+        ranges.push_back(sections);
+    }
+    vertexCount = allVertices.size();
+    Ogre::HardwareBufferManager& manager = Ogre::HardwareBufferManager::getSingleton();
+    declaration = manager.createVertexDeclaration();
+    declaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    declaration->addElement(0, 3 * sizeof(float), Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+    declaration->addElement(0, 6 * sizeof(float), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
+    binding = manager.createVertexBufferBinding();
+    if (allIndices.empty())
+        return;
+    vertices = manager.createVertexBuffer(sizeof(NuvMeshVertex), allVertices.size(),
+                                          Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    vertices->writeData(0, vertices->getSizeInBytes(), allVertices.data(), true);
+    binding->setBinding(0, vertices);
+    indices = manager.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, allIndices.size(),
+                                        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    indices->writeData(0, indices->getSizeInBytes(), allIndices.data(), true);
+}
+
+NuvOgreScene::UploadedBuffers::~UploadedBuffers()
+{
+    if (!NuvOgreContext::isRunning())
+        return;
+    Ogre::HardwareBufferManager& manager = Ogre::HardwareBufferManager::getSingleton();
+    manager.destroyVertexBufferBinding(binding);
+    manager.destroyVertexDeclaration(declaration);
+}
+
 struct NuvOgreScene::UploadedMesh
 {
+    std::shared_ptr<UploadedBuffers> buffers; // outlives the mesh, whose sub-meshes use them
     Ogre::MeshPtr mesh;
     std::vector<int> sections; // the section of each sub-mesh
     bool flat = false;
@@ -132,6 +209,14 @@ struct NuvOgreScene::MaterialSlot
     bool flat = false;
     Ogre::MaterialPtr material;
     quint64 animated = 0;
+    ~MaterialSlot() { NuvMaterialBuilder::destroy(material); }
+};
+
+struct NuvOgreScene::ItemMaterial
+{
+    std::shared_ptr<MaterialSlot> slot;
+    QString state; // of the shared slot; empty for one of its own
+    quint64 changed = 0;
     quint64 lastSync = 0;
 };
 
@@ -176,9 +261,8 @@ void NuvOgreScene::release()
     for (const auto& object : qAsConst(m_objects))
         destroyObject(*object);
     m_objects.clear();
-    for (const auto& slot : qAsConst(m_materials))
-        NuvMaterialBuilder::destroy(slot->material);
     m_materials.clear();
+    m_sharedMaterials.clear();
     for (const auto& uploaded : qAsConst(m_meshes))
         Ogre::MeshManager::getSingleton().remove(uploaded->mesh);
     m_meshes.clear();
@@ -198,35 +282,31 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
         return uploaded;
     uploaded = std::make_shared<UploadedMesh>();
     uploaded->flat = meshes.isFlat();
-    const NuvMesh& source = meshes.parts()[part].mesh;
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(
-        NuvOgreContext::instance().uniqueName("mesh"), Ogre::RGN_DEFAULT);
-    Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
+    std::weak_ptr<UploadedBuffers>& shared = m_buffers[meshes.id()];
+    uploaded->buffers = shared.lock();
+    if (!uploaded->buffers) {
+        uploaded->buffers = std::make_shared<UploadedBuffers>(meshes);
+        shared = uploaded->buffers;
+    }
+    const UploadedBuffers& buffers = *uploaded->buffers;
+    NuvOgreContext& context = NuvOgreContext::instance();
+    Ogre::MeshPtr mesh =
+        Ogre::MeshManager::getSingleton().createManual(context.uniqueName("mesh"), context.resourceGroup());
     for (int section = 0; section < SectionCount; ++section) {
-        const NuvMeshSection& s = sectionOf(source, section);
-        if (s.isEmpty())
+        const UploadedBuffers::Range& range = buffers.ranges[size_t(part)][size_t(section)];
+        if (range.count == 0)
             continue;
         Ogre::SubMesh* sub = mesh->createSubMesh();
         sub->useSharedVertices = false;
-        sub->vertexData = OGRE_NEW Ogre::VertexData;
-        sub->vertexData->vertexCount = s.vertices.size();
-        Ogre::VertexDeclaration* declaration = sub->vertexData->vertexDeclaration;
-        declaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-        declaration->addElement(0, 3 * sizeof(float), Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
-        declaration->addElement(0, 6 * sizeof(float), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
-        Ogre::HardwareVertexBufferSharedPtr vertices = buffers.createVertexBuffer(
-            sizeof(NuvMeshVertex), s.vertices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        vertices->writeData(0, vertices->getSizeInBytes(), s.vertices.data(), true);
-        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
-        Ogre::HardwareIndexBufferSharedPtr indices = buffers.createIndexBuffer(
-            Ogre::HardwareIndexBuffer::IT_32BIT, s.indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        indices->writeData(0, indices->getSizeInBytes(), s.indices.data(), true);
-        sub->indexData->indexBuffer = indices;
-        sub->indexData->indexStart = 0;
-        sub->indexData->indexCount = s.indices.size();
+        sub->vertexData = OGRE_NEW Ogre::VertexData(buffers.declaration, buffers.binding);
+        sub->vertexData->vertexCount = buffers.vertexCount;
+        sub->indexData->indexBuffer = buffers.indices;
+        sub->indexData->indexStart = range.start;
+        sub->indexData->indexCount = range.count;
         sub->operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
         uploaded->sections.push_back(section);
     }
+    const NuvMesh& source = meshes.parts()[part].mesh;
     const Ogre::AxisAlignedBox bounds(source.minX, source.minY, source.minZ, source.maxX, source.maxY, source.maxZ);
     mesh->_setBounds(bounds);
     mesh->_setBoundingSphereRadius(bounds.getHalfSize().length());
@@ -263,19 +343,45 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
 NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int section,
                                                       const NuvMaterialBuilder::Look& look, bool flat)
 {
-    std::shared_ptr<MaterialSlot>& slot = m_materials[materialKey(item, section)];
-    if (!slot)
-        slot = std::make_shared<MaterialSlot>();
+    ItemMaterial& entry = m_materials[materialKey(item, section)];
+    entry.lastSync = m_nSync;
     const QString key = look.key();
-    if (!slot->material || slot->look != key || slot->flat != flat) {
-        NuvMaterialBuilder::destroy(slot->material);
-        slot->material = NuvMaterialBuilder::create(look, flat);
-        slot->look = key;
-        slot->flat = flat;
-        slot->animated = 0;
+    if (!entry.slot || !entry.state.isEmpty()) {
+        const QString state = materialState(key, look, flat, item.alpha);
+        if (entry.state != state)
+            shareMaterial(entry, state);
     }
-    slot->lastSync = m_nSync;
-    return *slot;
+    MaterialSlot& slot = *entry.slot;
+    if (!slot.material || slot.look != key || slot.flat != flat) {
+        NuvMaterialBuilder::destroy(slot.material);
+        slot.material = NuvMaterialBuilder::create(look, flat);
+        slot.look = key;
+        slot.flat = flat;
+        slot.animated = 0;
+    }
+    return slot;
+}
+
+void NuvOgreScene::shareMaterial(ItemMaterial& entry, const QString& state)
+{
+    std::shared_ptr<MaterialSlot> match = m_sharedMaterials.value(state).lock();
+    if (!match && entry.slot && entry.slot.use_count() == 1) {
+        // Its material shows nothing else: it changes in place.
+        m_sharedMaterials.remove(entry.state);
+        match = entry.slot;
+    } else if (!match && entry.slot && entry.changed + 1 >= m_nSync) {
+        // Changed in the last frame too, an animation: a material of its own,
+        // which later frames change in place.
+        entry.slot = std::make_shared<MaterialSlot>();
+        entry.state.clear();
+        return;
+    }
+    if (!match)
+        match = std::make_shared<MaterialSlot>();
+    m_sharedMaterials.insert(state, match);
+    entry.changed = entry.slot ? m_nSync : 0;
+    entry.slot = match;
+    entry.state = state;
 }
 
 void NuvOgreScene::placeObject(Object& object, const Item& item, double time)
@@ -336,14 +442,12 @@ void NuvOgreScene::sync(const QVector<Item>& items, double time)
             ++it;
         }
     }
-    for (auto it = m_materials.begin(); it != m_materials.end();) {
-        if ((*it)->lastSync + kKeepFrames < m_nSync) {
-            NuvMaterialBuilder::destroy((*it)->material);
-            it = m_materials.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto it = m_materials.begin(); it != m_materials.end();)
+        it = it->lastSync + kKeepFrames < m_nSync ? m_materials.erase(it) : std::next(it);
+    for (auto it = m_sharedMaterials.begin(); it != m_sharedMaterials.end();)
+        it = it->expired() ? m_sharedMaterials.erase(it) : std::next(it);
+    for (auto it = m_buffers.begin(); it != m_buffers.end();)
+        it = it->expired() ? m_buffers.erase(it) : std::next(it);
     for (auto it = m_meshes.begin(); it != m_meshes.end();) {
         // Only this table holds a mesh no object shows any more.
         if (it->use_count() == 1) {

@@ -81,14 +81,18 @@ public:
     bool render(const Frame& frame, QImage& target);
 
 private:
+    struct UploadedBuffers;
     struct UploadedMesh;
     struct Object;
     struct MaterialSlot;
+    struct ItemMaterial;
     struct Target;
 
     std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part);
     Object& objectFor(const Item& item);
     MaterialSlot& materialFor(const Item& item, int section, const NuvMaterialBuilder::Look& look, bool flat);
+    // Gives an item section the material shown with state.
+    void shareMaterial(ItemMaterial& entry, const QString& state);
     void placeObject(Object& object, const Item& item, double time);
     void destroyObject(Object& object);
     Target& targetFor(const QSize& size);
@@ -102,8 +106,14 @@ private:
     QVector<Ogre::Light*> m_lights;
     QVector<Ogre::SceneNode*> m_lightNodes;
     QHash<QString, std::shared_ptr<UploadedMesh>> m_meshes;
+    QHash<quint64, std::weak_ptr<UploadedBuffers>> m_buffers;
     QHash<QString, std::shared_ptr<Object>> m_objects;
-    QHash<QString, std::shared_ptr<MaterialSlot>> m_materials;
+    // Per item section, the material it shows. Items that show the same are
+    // given one material (by its state, in m_sharedMaterials), so thousands
+    // of like objects need a few; an item whose look changes from frame to
+    // frame (an animation) gets one of its own.
+    QHash<QString, ItemMaterial> m_materials;
+    QHash<QString, std::weak_ptr<MaterialSlot>> m_sharedMaterials;
     QVector<std::shared_ptr<Target>> m_targets;
     // The pixel GL clears to, per clear colour (by its RGBA64 value).
     QHash<quint64, quint32> m_clearPixels;
