@@ -344,8 +344,13 @@ void KvtNodeTree::moveDropped(const QVector<QTreeWidgetItem*>& items)
         parents.append(parentItem ? nodeOf(parentItem) : slide->m_pRoot);
         places.append(rows.value(item, -1));
     }
-    if (!nodes.isEmpty() && manipulator())
-        manipulator()->dragNode(nodes, parents, places);
+    NuvManipulator* m = manipulator();
+    if (nodes.isEmpty() || !m)
+        return;
+    m->dragNode(nodes, parents, places);
+    // The toolkit's move leaves the moved items unselected; the view still
+    // holds their nodes.
+    selNodes(m->m_selNodes);
 }
 
 QHash<const QTreeWidgetItem*, int> KvtNodeTree::droppedRows(const QVector<QTreeWidgetItem*>& items) const
