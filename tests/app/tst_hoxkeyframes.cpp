@@ -1,5 +1,6 @@
 #include "nuvtestenv.h"
 #include "nuvtesttimeline.h"
+#include "nuvtesttree.h"
 
 #include "hoxanimator.h"
 #include "hoxcameraproperty.h"
@@ -128,6 +129,7 @@ private slots:
     void setKeyOpensPanelThatKeysEachEdit_data();
     void setKeyOpensPanelThatKeysEachEdit();
     void treeFollowsViewAndPicksNodes();
+    void treesFollowManyNodes();
     void panelsLetGoOfClosedDocument();
 
 private:
@@ -552,6 +554,43 @@ void TestHoxKeyFrames::treeFollowsViewAndPicksNodes()
     m->delNode();
     QCOMPARE(tree->topLevelItemCount(), 1);
     QCOMPARE(m_window->m_pToolbar->m_pNodeTree->topLevelItemCount(), 1);
+}
+
+// With a few hundred nodes the timeline's tree, like the tool bar's, holds
+// the document's nodes in order and shows the view's selection through
+// selections, a delete, its undo and a paste.
+void TestHoxKeyFrames::treesFollowManyNodes()
+{
+    open(nuvtest::manyNodesDocument());
+    NuvManipulator* m = m_window->m_pOgreWidget->m_pManipulator;
+    NuvNode* root = m_panel->m_pSlide->m_pRoot;
+    auto trigger = [m](const QString& text) {
+        for (QAction* a : m->m_pEditMenu->actions())
+            if (a->text() == text)
+                a->trigger();
+    };
+    QVector<NuvNode*> scattered;
+    for (int i = 2; i < root->m_children.size(); i += 3)
+        scattered << root->m_children[i];
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { m->selectNodes(scattered, true); },
+        [&] { trigger("Delete"); },
+        [&] { trigger("Undo"); },
+        [&] { trigger("Select All"); },
+        [&] {
+            trigger("Copy");
+            trigger("Paste");
+        },
+        [&] { trigger("Undo"); },
+    };
+    for (const auto& step : steps) {
+        step();
+        const QString shown = nuvtest::documentOutline(root, m);
+        QCOMPARE(nuvtest::treeOutline(m_panel->m_pNodeTree), shown);
+        QCOMPARE(nuvtest::treeOutline(m_window->m_pToolbar->m_pNodeTree), shown);
+    }
+    QCOMPARE(root->m_children.size(), 300);
 }
 
 void TestHoxKeyFrames::panelsLetGoOfClosedDocument()

@@ -1,5 +1,6 @@
 #include "nuvtestenv.h"
 #include "nuvtestdrag.h"
+#include "nuvtesttree.h"
 
 #include "kvtnodetree.h"
 
@@ -49,7 +50,7 @@ struct Fixture
     NuvPresentation doc{&view};
     std::unique_ptr<KvtNodeTree> sync;
 
-    Fixture()
+    explicit Fixture(const QString& define = kDoc)
     {
         auto* layout = new QHBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +70,7 @@ struct Fixture
                          [this](QTreeWidgetItem* item, int column) { sync->writeItem(item, column); });
         QObject::connect(tree, &NuvInternalTree::dropItems, tree,
                          [this](QVector<QTreeWidgetItem*> items) { sync->moveDropped(items); });
-        doc.initialize(kDoc);
+        doc.initialize(define);
         view.setNuvPresentation(&doc);
         sync->rebuild(&doc);
         window.resize(300, 300);
@@ -92,31 +93,6 @@ struct Fixture
     }
 };
 
-// Items as their texts, selected ones marked with '*', children in brackets.
-QString outline(QTreeWidgetItem* parent, QTreeWidget* tree)
-{
-    QStringList parts;
-    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* item = parent ? parent->child(i) : tree->topLevelItem(i);
-        QString text = (item->isSelected() ? "*" : "") + item->text(0);
-        if (item->childCount())
-            text += "(" + outline(item, tree) + ")";
-        parts << text;
-    }
-    return parts.join(',');
-}
-
-// The document's nodes by name, in the same form.
-QString documentOutline(NuvNode* parent)
-{
-    QStringList parts;
-    for (NuvNode* n : parent->m_children)
-        parts << n->m_pAttribute->attrValue("name", "")
-                     + (n->m_children.isEmpty() ? QString() : "(" + documentOutline(n) + ")");
-    return parts.join(',');
-}
-
 } // namespace
 
 class TestKvtNodeTree : public QObject
@@ -132,6 +108,8 @@ private slots:
     void checkAndRenameWriteNodes();
     void dropMovesNodes_data();
     void dropMovesNodes();
+    void manyNodesStayInStep_data();
+    void manyNodesStayInStep();
 
 private:
     void dragSelection(Fixture& f, QTreeWidgetItem* target, int where);
@@ -145,7 +123,7 @@ void TestKvtNodeTree::init()
 void TestKvtNodeTree::itemsStandForNodes()
 {
     Fixture f;
-    QCOMPARE(outline(nullptr, f.tree), kOriginal);
+    QCOMPARE(nuvtest::treeOutline(f.tree), kOriginal);
     QTreeWidgetItem* c = f.item("c");
     QCOMPARE(KvtNodeTree::nodeOf(c), f.node(6));
     QCOMPARE(int(c->flags()), 63);
@@ -206,9 +184,9 @@ void TestKvtNodeTree::followsEngine()
             f.trigger(menu[step]);
         }
     }
-    QTEST(outline(nullptr, f.tree), "tree");
+    QTEST(nuvtest::treeOutline(f.tree), "tree");
     // The tree never shows a node the document does not hold.
-    QCOMPARE(QString(outline(nullptr, f.tree)).remove('*'), documentOutline(f.doc.currentSlide()->m_pRoot));
+    QCOMPARE(nuvtest::treeOutline(f.tree).remove('*'), nuvtest::documentOutline(f.doc.currentSlide()->m_pRoot));
 }
 
 void TestKvtNodeTree::drivesSelection_data()
@@ -321,16 +299,83 @@ void TestKvtNodeTree::dropMovesNodes()
     const int history = f.doc.historySize();
     dragSelection(f, f.item(target), where);
 
-    QCOMPARE(outline(nullptr, f.tree).remove('*'), after);
-    QCOMPARE(documentOutline(root), after);
+    QCOMPARE(nuvtest::treeOutline(f.tree).remove('*'), after);
+    QCOMPARE(nuvtest::documentOutline(root), after);
     QCOMPARE(f.doc.historySize(), history + 1);
     // One undo step puts the document back, and the tree follows it.
     f.trigger("Undo");
-    QCOMPARE(documentOutline(root), kOriginal);
-    QCOMPARE(outline(nullptr, f.tree).remove('*'), kOriginal);
+    QCOMPARE(nuvtest::documentOutline(root), kOriginal);
+    QCOMPARE(nuvtest::treeOutline(f.tree).remove('*'), kOriginal);
     f.trigger("Redo");
-    QCOMPARE(documentOutline(root), after);
-    QCOMPARE(outline(nullptr, f.tree).remove('*'), after);
+    QCOMPARE(nuvtest::documentOutline(root), after);
+    QCOMPARE(nuvtest::treeOutline(f.tree).remove('*'), after);
+}
+
+void TestKvtNodeTree::manyNodesStayInStep_data()
+{
+    // Steps: every:N selects every Nth top-level node from the view (rows
+    // N-1, 2N-1, ...), inner selects the groups' children, all, copy,
+    // paste, del, undo, redo, and drop drags the selection with the mouse
+    // into the gap above the second item. Then the top-level nodes there are.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("count");
+    QTest::newRow("opened") << "" << 300;
+    QTest::newRow("selected from the view") << "every:7" << 300;
+    QTest::newRow("all selected") << "every:7;all" << 300;
+    QTest::newRow("pasted") << "every:3;copy;paste" << 400;
+    QTest::newRow("deleted") << "every:3;del" << 200;
+    QTest::newRow("undone delete") << "every:3;del;undo" << 300;
+    QTest::newRow("redone delete") << "every:3;del;undo;redo" << 200;
+    QTest::newRow("children deleted and back") << "inner;del;undo" << 300;
+    QTest::newRow("dropped") << "every:5;drop" << 300;
+    QTest::newRow("undone drop") << "every:5;drop;undo" << 300;
+    QTest::newRow("redone drop") << "every:5;drop;undo;redo" << 300;
+    QTest::newRow("undone paste after a drop") << "every:5;drop;every:4;copy;paste;undo" << 300;
+}
+
+// A few hundred nodes: after each edit the tree holds the document's nodes
+// in its order, and shows the view's selection.
+void TestKvtNodeTree::manyNodesStayInStep()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, count);
+    Fixture f(nuvtest::manyNodesDocument());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    NuvNode* root = f.doc.currentSlide()->m_pRoot;
+    const QString original = nuvtest::documentOutline(root);
+    QCOMPARE(nuvtest::treeOutline(f.tree), original);
+    for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
+        if (step.startsWith("every:")) {
+            const int n = step.section(':', 1).toInt();
+            QVector<NuvNode*> nodes;
+            for (int i = n - 1; i < root->m_children.size(); i += n)
+                nodes << root->m_children[i];
+            f.m()->selectNodes(nodes, true);
+        } else if (step == "inner") {
+            QVector<NuvNode*> nodes;
+            for (NuvNode* n : root->m_children)
+                nodes += n->m_children;
+            f.m()->selectNodes(nodes, true);
+        } else if (step == "all") {
+            f.trigger("Select All");
+        } else if (step == "drop") {
+            f.tree->scrollToTop();
+            const int history = f.doc.historySize();
+            dragSelection(f, f.tree->topLevelItem(1), -1);
+            QCOMPARE(f.doc.historySize(), history + 1);
+        } else {
+            const QMap<QString, QString> menu{{"copy", "Copy"}, {"paste", "Paste"}, {"del", "Delete"},
+                                              {"undo", "Undo"}, {"redo", "Redo"}};
+            QVERIFY2(menu.contains(step), qPrintable(step));
+            f.trigger(menu[step]);
+        }
+        QCOMPARE(nuvtest::treeOutline(f.tree), nuvtest::documentOutline(root, f.m()));
+    }
+    QCOMPARE(root->m_children.size(), count);
+    // Undoing every step (the selection aside) brings the first order back.
+    while (f.doc.canUndo())
+        f.trigger("Undo");
+    QCOMPARE(nuvtest::treeOutline(f.tree).remove('*'), original);
 }
 
 NUV_TEST_MAIN(TestKvtNodeTree)

@@ -1,6 +1,7 @@
 #include "nuvtestenv.h"
 
 #include "nuvattribute.h"
+#include "nuvhistory.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
@@ -50,6 +51,54 @@ void applyStyle(NuvPresentation& doc, const QList<int>& ids, const QString& styl
     doc.addHistory(GetNodeXml(record));
 }
 
+// Two slides: groups (ids 100, 200, ...) of four nodes each, and loose
+// nodes between them; slide 2 holds nodes of its own.
+QString groupedDocument()
+{
+    QString xml = "<presentation><slide id='1'>";
+    for (int g = 1; g <= 5; ++g) {
+        xml += QString("<node nodeid='%1' type='groupnode'>").arg(g * 100);
+        for (int i = 1; i <= 4; ++i)
+            xml += QString("<node nodeid='%1' type='basenode'><shapeelement/></node>").arg(g * 100 + i);
+        xml += QString("</node><node nodeid='%1' type='basenode'><shapeelement/></node>").arg(g * 100 + 50);
+    }
+    return xml + "</slide><slide id='9'><node nodeid='900' type='basenode'><shapeelement/></node></slide></presentation>";
+}
+
+// Every node of a slide as a walk finds it.
+void collect(NuvNode* node, QVector<NuvNode*>& out)
+{
+    for (NuvNode* child : node->m_children) {
+        out.append(child);
+        collect(child, out);
+    }
+}
+
+// Whether the constant-time look-ups agree with a walk of the tree: each
+// node found by its id in its own slide only, and at its place among its
+// siblings. Gone ids are named in gone.
+QString lookupFaults(NuvPresentation& doc, const QList<int>& gone)
+{
+    QStringList faults;
+    for (NuvSlide* slide : doc.m_slides) {
+        QVector<NuvNode*> nodes;
+        collect(slide->m_pRoot, nodes);
+        for (NuvNode* n : nodes) {
+            if (slide->findNode(n->nodeId()) != n)
+                faults << QString("%1 not found").arg(n->nodeId());
+            for (NuvSlide* other : doc.m_slides)
+                if (other != slide && other->findNode(n->nodeId()))
+                    faults << QString("%1 found in another slide").arg(n->nodeId());
+            if (n->row() != n->m_pParentNode->m_children.indexOf(n))
+                faults << QString("%1 at row %2, not %3").arg(n->nodeId()).arg(n->row()).arg(n->m_pParentNode->m_children.indexOf(n));
+        }
+    }
+    for (int id : gone)
+        if (doc.findNode(id))
+            faults << QString("%1 still found").arg(id);
+    return faults.join("; ");
+}
+
 } // namespace
 
 class TestHistory : public QObject
@@ -63,6 +112,7 @@ private slots:
     void replaceUndoesInPlace();
     void undoOfAddUnselectsBeforeFreeing();
     void redoTailDroppedAndCapped();
+    void lookupsFollowEdits();
 };
 
 void TestHistory::styleRecordUndoesAsOneStep_data()
@@ -190,6 +240,53 @@ void TestHistory::redoTailDroppedAndCapped()
     for (int i = 0; i < 250; ++i)
         applyStyle(doc, {3}, QString("<style><shape bevel='%1'/></style>").arg(i % 2 ? 8 : 9), true);
     QCOMPARE(doc.historySize(), 200);
+}
+
+// Nodes are found by id and know their row through deletes, their undo and
+// redo, moves, new ids and new nodes.
+void TestHistory::lookupsFollowEdits()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(groupedDocument()));
+    NuvSlide* slide = doc.m_slides.first();
+    QCOMPARE(lookupFaults(doc, {}), QString());
+
+    // A group and a loose node deleted, as the view deletes the selection.
+    const QVector<NuvNode*> deleted{doc.findNode(200), doc.findNode(350)};
+    const QString record = NuvHistory::nodeRecord("delnode", slide, deleted);
+    for (int i = deleted.size() - 1; i >= 0; --i)
+        slide->removeNode(deleted[i]);
+    doc.addHistory(record);
+    QCOMPARE(lookupFaults(doc, {200, 201, 204, 350}), QString());
+    doc.undo();
+    QCOMPARE(lookupFaults(doc, {}), QString());
+    doc.redo();
+    QCOMPARE(lookupFaults(doc, {200, 203, 350}), QString());
+    doc.undo();
+
+    // Children moved out of their groups to the front, every other one.
+    QVector<NuvNode::Place> places;
+    for (int id : {102, 104, 302, 304, 502})
+        places.append({doc.findNode(id), slide->m_pRoot, places.size()});
+    NuvNode::placeNodes(places);
+    QCOMPARE(slide->m_pRoot->m_children[4]->nodeId(), 502);
+    QCOMPARE(lookupFaults(doc, {}), QString());
+    // A group moved into another group.
+    NuvNode::placeNodes({{doc.findNode(400), doc.findNode(100), 1}});
+    QCOMPARE(doc.findNode(400)->m_pParentNode, doc.findNode(100));
+    QCOMPARE(lookupFaults(doc, {}), QString());
+
+    // A node given another id is found by it, no longer by the old one.
+    doc.findNode(401)->m_pAttribute->setAttrValue("nodeid", "777");
+    QCOMPARE(doc.findNode(777)->m_pParentNode, doc.findNode(400));
+    QCOMPARE(lookupFaults(doc, {401}), QString());
+
+    // New nodes claim free ids, found at once.
+    NuvNode* added = slide->addNode("<node nodeid='100' type='basenode'><shapeelement/></node>", doc.findNode(300),
+                                    QString(), false);
+    QVERIFY(added && added->nodeId() != 100);
+    QCOMPARE(doc.findNode(added->nodeId()), added);
+    QCOMPARE(lookupFaults(doc, {}), QString());
 }
 
 NUV_TEST_MAIN(TestHistory)

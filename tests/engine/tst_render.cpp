@@ -6,6 +6,7 @@
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
+#include "nuvogrecontext.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
@@ -186,6 +187,14 @@ QImage stripes()
     return image;
 }
 
+int materialCount()
+{
+    int n = 0;
+    for (auto it = Ogre::MaterialManager::getSingleton().getResourceIterator(); it.hasMoreElements(); it.moveNext())
+        ++n;
+    return n;
+}
+
 // The frame (document area) of a 640 x 360 view of a 16:9 document is the
 // whole view; 100 units span its height, so the 60 x 30 text box covers
 // 216 x 108 pixels around the centre (a few more for the camera's slight tilt).
@@ -237,6 +246,8 @@ private slots:
     void keyFramesChangeTheBend();
     void keyFramesColourTheSections_data();
     void keyFramesColourTheSections();
+    void likeObjectsShareMaterials();
+    void keyedObjectAmongLikeOnesColoursAlone();
     void textOutlineRingsLettersInItsColour();
     void cylinderRimsTakeTheirShareOfTheHeight_data();
     void cylinderRimsTakeTheirShareOfTheHeight();
@@ -1322,6 +1333,53 @@ void TestRender::keyFramesColourTheSections()
         }
         QCOMPARE(NuvNodeMeshes::of(n, kind, NuvNodeMeshes::tolerance(360)).get(), meshes.get());
         QCOMPARE(materials(), shownMaterials);
+    }
+}
+
+// Thousands of like objects need a handful of materials: forty boxes in two
+// colours take one material for each colour and section, and still each
+// half of the picture shows its own colour.
+void TestRender::likeObjectsShareMaterials()
+{
+    QString nodes;
+    for (int i = 0; i < 40; ++i) {
+        const QString colour = i < 20 ? "0,1,0" : "1,0,0";
+        nodes += shapeNode(QString("fillcolor='%1' bevelcolor='%1'").arg(colour), "0,0,0", "6,6,2",
+                           QString("pos='%1,%2,0'").arg(i < 20 ? -70 + (i % 5) * 10 : 30 + (i % 5) * 10).arg((i % 20) / 5 * 10 - 15))
+                     .replace("nodeid='3'", QString("nodeid='%1'").arg(10 + i));
+    }
+    QVERIFY(NuvOgreContext::start());
+    const int before = materialCount();
+    Scene s(documentXml(nodes));
+    QVERIFY(s.loaded);
+    const QImage image = s.render();
+    const int after = materialCount();
+    QVERIFY2(after - before <= 4, qPrintable(QString("%1 materials for two looks").arg(after - before)));
+    const nuvtest::ColourMix left = nuvtest::colourMix(image, QRect(0, 0, 320, 360));
+    const nuvtest::ColourMix right = nuvtest::colourMix(image, QRect(320, 0, 320, 360));
+    QVERIFY2(left.green > 1000 && left.reddish == 0, qPrintable(QString("%1 green, %2 red").arg(left.green).arg(left.reddish)));
+    QVERIFY2(right.reddish > 1000 && right.green == 0, qPrintable(QString("%1 red, %2 green").arg(right.reddish).arg(right.green)));
+}
+
+// Two like boxes, the right one's face keyed from green to blue: they start
+// with one material, and the right one's colour never shows on the left one,
+// frame after frame and back at the start.
+void TestRender::keyedObjectAmongLikeOnesColoursAlone()
+{
+    const QString look = "fillcolor='0,1,0' bevelcolor='0,1,0'";
+    QString keyed = shapeNode(look, "0,0,0", "30,30,6", "pos='25,0,0'").replace("nodeid='3'", "nodeid='4'");
+    keyed.replace("</node>", "<keyframe keypos='0' fillcolor_shape='0,1,0'/><keyframe keypos='2' fillcolor_shape='0,0,1'/></node>");
+    Scene s(documentXml(shapeNode(look, "0,0,0", "30,30,6", "pos='-25,0,0'") + keyed));
+    QVERIFY(s.loaded);
+    for (const auto& [time, blueRight] : {std::pair{0.0f, false}, {1.5f, true}, {2.0f, true}, {1.8f, true}, {0.0f, false}}) {
+        s.slide()->animate(time);
+        const QImage image = s.render();
+        const nuvtest::ColourMix left = nuvtest::colourMix(image, QRect(0, 0, 320, 360));
+        const nuvtest::ColourMix right = nuvtest::colourMix(image, QRect(320, 0, 320, 360));
+        QVERIFY2(left.green > 1000 && left.reddish == 0,
+                 qPrintable(QString("left: %1 green, %2 blue at %3 s").arg(left.green).arg(left.reddish).arg(time)));
+        QVERIFY2((right.reddish > 1000) == blueRight,
+                 qPrintable(QString("right: %1 blue at %2 s").arg(right.reddish).arg(time)));
     }
 }
 
