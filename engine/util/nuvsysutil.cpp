@@ -175,12 +175,19 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
 
 void forEachInParallel(int count, const std::function<void(int)>& work)
 {
-    if (count < 2) {
+    // Work that itself runs in parallel stays on its core: the pool's
+    // threads would otherwise all wait for threads none of them frees.
+    static thread_local bool t_inParallelWork = false;
+    if (count < 2 || t_inParallelWork) {
         for (int i = 0; i < count; ++i)
             work(i);
         return;
     }
     std::vector<int> indices(size_t(count), 0);
     std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(indices, [&work](int i) { work(i); });
+    QtConcurrent::blockingMap(indices, [&work](int i) {
+        t_inParallelWork = true;
+        work(i);
+        t_inParallelWork = false;
+    });
 }

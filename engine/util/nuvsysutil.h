@@ -31,5 +31,5 @@ NUVENGINE_EXPORT bool writeFileSafely(const QString& path, const QByteArray& dat
 // Runs work(i) for every i from 0 to count - 1 on the machine's cores (the
 // calling thread among them) and returns when all are done. For pieces of
 // work that share nothing, so the result is the same whichever core runs
-// which.
+// which. Called from within such work, it runs the pieces one by one.
 NUVENGINE_EXPORT void forEachInParallel(int count, const std::function<void(int)>& work);

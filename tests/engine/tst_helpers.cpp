@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 class TestHelpers : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ private slots:
     void myWaitRunsEventLoopOnGuiThread();
     void myWaitSleepsOnWorker();
     void deleteDirectoryKeepsLinkTargets();
+    void parallelWorkWithinParallelWorkFinishes();
 };
 
 void TestHelpers::escapeReadsBack_data()
@@ -281,6 +284,17 @@ void TestHelpers::deleteDirectoryKeepsLinkTargets()
     QVERIFY(QFileInfo::exists(root + "/keep/precious.txt"));
     QVERIFY(!deleteDirectory(QFileInfo(QDir::homePath())));
     QVERIFY(!deleteDirectory(QFileInfo("/")));
+}
+
+// Meshes of many nodes are built in parallel, and each extrudes its letters
+// in parallel: every piece of the inner work runs, none waits for ever.
+void TestHelpers::parallelWorkWithinParallelWorkFinishes()
+{
+    const int outer = 4 * QThread::idealThreadCount(), inner = 9;
+    std::vector<std::atomic<int>> done(size_t(outer * inner));
+    forEachInParallel(outer, [&](int i) { forEachInParallel(inner, [&](int j) { ++done[size_t(i * inner + j)]; }); });
+    for (const std::atomic<int>& d : done)
+        QCOMPARE(d.load(), 1);
 }
 
 NUV_TEST_MAIN(TestHelpers)
