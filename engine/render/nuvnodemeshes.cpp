@@ -12,10 +12,12 @@
 #include "nuvtextelement.h"
 
 #include <OgreAxisAlignedBox.h>
+#include <QFontDatabase>
 #include <QHash>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -178,6 +180,67 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
     }
     entry.revision = node->geometryRevision();
     return entry.meshes;
+}
+
+void NuvNodeMeshes::prepare(const NuvNode* root, double tolerance)
+{
+    // Fonts serve other threads only where the platform says so; shapes
+    // drawn from files are left to of().
+    const bool fonts = QFontDatabase::supportsThreadedFontRendering();
+    struct Job
+    {
+        const NuvNode* node;
+        NuvOutline::Kind kind;
+        QString geometry;
+        QString shared;
+    };
+    QVector<Job> jobs;
+    QHash<QString, int> jobOfBuild;
+    QVector<Job> waiting; // for a build another job makes
+    auto& entries = cache();
+    auto& builds = sharedBuilds();
+    const auto want = [&](const NuvNode* node, NuvOutline::Kind kind) {
+        if (entries.contains(CacheKey{node, int(kind), tolerance}))
+            return;
+        Job job{node, kind, geometryKey(node, kind), QString()};
+        job.shared = sharedKey(node, tolerance, job.geometry);
+        if (!builds.value(job.shared).expired() || jobOfBuild.contains(job.shared)) {
+            waiting.append(job);
+            return;
+        }
+        jobOfBuild.insert(job.shared, jobs.size());
+        jobs.append(job);
+    };
+    const std::function<void(const NuvNode*)> walk = [&](const NuvNode* parent) {
+        for (const NuvNode* node : parent->m_children) {
+            if (!node->isVisible())
+                continue;
+            if (node->type() == QLatin1String("basenode")) {
+                const QString shape = node->m_pShape ? node->m_pShape->m_pAttribute->attrValue("shapetype", "rect", true) : "";
+                if (node->m_pShape && shape != QLatin1String("svg") && (fonts || shape != QLatin1String("textshape")))
+                    want(node, NuvOutline::Shape);
+                if (node->m_pText && fonts)
+                    want(node, NuvOutline::Text);
+            }
+            walk(node);
+        }
+    };
+    walk(root);
+    if (jobs.isEmpty() && waiting.isEmpty())
+        return;
+    std::vector<std::shared_ptr<const NuvNodeMeshes>> made(size_t(jobs.size()));
+    forEachInParallel(jobs.size(), [&](int i) { made[size_t(i)] = build(jobs[i].node, jobs[i].kind, tolerance); });
+    for (int i = 0; i < jobs.size(); ++i)
+        builds[jobs[i].shared] = made[size_t(i)];
+    for (const QVector<Job>* list : {&jobs, &waiting})
+        for (const Job& job : *list) {
+            CacheEntry& entry = entries[CacheKey{job.node, int(job.kind), tolerance}];
+            entry.meshes = builds.value(job.shared).lock();
+            entry.geometry = job.geometry;
+            entry.revision = job.node->geometryRevision();
+            entry.keyed = !keyedIntensity(job.node, job.kind).isEmpty();
+            entry.lastUsed = g_nSweep;
+        }
 }
 
 void NuvNodeMeshes::sweep()

@@ -30,6 +30,10 @@ public:
 
     // Curves follow the outline within the tolerance, in units (see tolerance()).
     static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
+    // Builds at once, on all cores, the meshes that shown nodes under root
+    // have none of yet (a document just opened, nodes just pasted), so that
+    // of() then finds them made.
+    static void prepare(const NuvNode* root, double tolerance);
     // Forgets meshes nothing asked for during the last few sweeps.
     static void sweep();
     // The tolerance that keeps curves within a quarter pixel on a frame of

@@ -44,10 +44,9 @@ QString materialKey(const NuvOgreScene::Item& item, int section)
 
 // Everything a material shows in a frame: what it is made of, and what
 // animate() sets (the colour and the opacity; the time is every item's).
-QString materialState(const QString& lookKey, const NuvMaterialBuilder::Look& look, bool flat, double opacity)
+QString materialState(const QString& lookKey, bool flat, quint64 colour, double opacity)
 {
-    return lookKey + (flat ? "|f|" : "|s|") + QString::number(look.colour.rgba64()) + '|'
-           + QString::number(qBound(0.0, look.alpha * opacity, 1.0), 'g', 17);
+    return lookKey + (flat ? "|f|" : "|s|") + QString::number(colour) + '|' + QString::number(opacity, 'g', 17);
 }
 
 Ogre::ColourValue lightColour(const QColor& c, float share)
@@ -145,36 +144,42 @@ struct NuvOgreScene::UploadedBuffers
 
 NuvOgreScene::UploadedBuffers::UploadedBuffers(const NuvNodeMeshes& meshes)
 {
-    std::vector<NuvMeshVertex> allVertices;
-    std::vector<uint32_t> allIndices;
+    size_t indexCount = 0;
     for (const NuvNodeMeshes::Part& part : meshes.parts()) {
         std::array<Range, SectionCount> sections;
         for (int section = 0; section < SectionCount; ++section) {
             const NuvMeshSection& s = sectionOf(part.mesh, section);
-            const uint32_t base = uint32_t(allVertices.size());
-            sections[section] = {allIndices.size(), s.indices.size()};
-            allVertices.insert(allVertices.end(), s.vertices.begin(), s.vertices.end());
-            for (uint32_t i : s.indices)
-                allIndices.push_back(base + i);
+            sections[size_t(section)] = {indexCount, s.indices.size()};
+            indexCount += s.indices.size();
+            vertexCount += s.vertices.size();
         }
         ranges.push_back(sections);
     }
-    vertexCount = allVertices.size();
     Ogre::HardwareBufferManager& manager = Ogre::HardwareBufferManager::getSingleton();
     declaration = manager.createVertexDeclaration();
     declaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
     declaration->addElement(0, 3 * sizeof(float), Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
     declaration->addElement(0, 6 * sizeof(float), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
     binding = manager.createVertexBufferBinding();
-    if (allIndices.empty())
+    if (indexCount == 0)
         return;
-    vertices = manager.createVertexBuffer(sizeof(NuvMeshVertex), allVertices.size(),
-                                          Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    vertices->writeData(0, vertices->getSizeInBytes(), allVertices.data(), true);
-    binding->setBinding(0, vertices);
-    indices = manager.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, allIndices.size(),
+    vertices = manager.createVertexBuffer(sizeof(NuvMeshVertex), vertexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+    indices = manager.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indexCount,
                                         Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    indices->writeData(0, indices->getSizeInBytes(), allIndices.data(), true);
+    // Written straight into the buffers, section after section.
+    auto* vertexOut = static_cast<NuvMeshVertex*>(vertices->lock(Ogre::HardwareBuffer::HBL_DISCARD));
+    auto* indexOut = static_cast<uint32_t*>(indices->lock(Ogre::HardwareBuffer::HBL_DISCARD));
+    uint32_t base = 0;
+    for (const NuvNodeMeshes::Part& part : meshes.parts())
+        for (int section = 0; section < SectionCount; ++section) {
+            const NuvMeshSection& s = sectionOf(part.mesh, section);
+            vertexOut = std::copy(s.vertices.begin(), s.vertices.end(), vertexOut);
+            indexOut = std::transform(s.indices.begin(), s.indices.end(), indexOut, [base](uint32_t i) { return base + i; });
+            base += uint32_t(s.vertices.size());
+        }
+    vertices->unlock();
+    indices->unlock();
+    binding->setBinding(0, vertices);
 }
 
 NuvOgreScene::UploadedBuffers::~UploadedBuffers()
@@ -216,6 +221,8 @@ struct NuvOgreScene::ItemMaterial
 {
     std::shared_ptr<MaterialSlot> slot;
     QString state; // of the shared slot; empty for one of its own
+    quint64 colour = 0; // and what the state holds beside the slot's look
+    double opacity = -1;
     quint64 changed = 0;
     quint64 lastSync = 0;
 };
@@ -346,10 +353,15 @@ NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int sect
     ItemMaterial& entry = m_materials[materialKey(item, section)];
     entry.lastSync = m_nSync;
     const QString key = look.key();
-    if (!entry.slot || !entry.state.isEmpty()) {
-        const QString state = materialState(key, look, flat, item.alpha);
-        if (entry.state != state)
-            shareMaterial(entry, state);
+    const quint64 colour = look.colour.rgba64();
+    const double opacity = qBound(0.0, look.alpha * item.alpha, 1.0);
+    const bool own = entry.slot && entry.state.isEmpty();
+    const bool same = entry.slot && entry.slot->look == key && entry.slot->flat == flat && entry.colour == colour
+                      && entry.opacity == opacity;
+    if (!own && !same) {
+        shareMaterial(entry, materialState(key, flat, colour, opacity));
+        entry.colour = colour;
+        entry.opacity = opacity;
     }
     MaterialSlot& slot = *entry.slot;
     if (!slot.material || slot.look != key || slot.flat != flat) {

@@ -10,6 +10,7 @@
 #include "nuvtextplacement.h"
 
 #include <QHash>
+#include <QMutex>
 #include <cmath>
 #include <memory>
 
@@ -41,6 +42,13 @@ QHash<CacheKey, CacheEntry>& cache()
     return entries;
 }
 
+// Meshes of many nodes are built on all cores, and each asks for its outline.
+QMutex& cacheMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 quint64 g_nSweep = 0;
 
 QString documentFile(const NuvNode* node)
@@ -60,11 +68,20 @@ QSizeF nodeBox(const NuvNode* node)
 const NuvOutline* NuvOutline::of(const NuvNode* node, Kind kind)
 {
     const CacheKey key{node, kind, node->geometryRevision()};
-    CacheEntry& entry = cache()[key];
-    if (!entry.outline) {
-        NuvOutline built = kind == Shape ? buildShape(node) : kind == Text ? buildText(node) : NuvOutline();
-        entry.outline = std::make_shared<NuvOutline>(std::move(built));
+    {
+        const QMutexLocker lock(&cacheMutex());
+        const auto known = cache().find(key);
+        if (known != cache().end() && known->outline) {
+            known->lastUsed = g_nSweep;
+            return known->outline.get();
+        }
     }
+    auto built = std::make_shared<NuvOutline>(kind == Shape ? buildShape(node) : kind == Text ? buildText(node)
+                                                                                              : NuvOutline());
+    const QMutexLocker lock(&cacheMutex());
+    CacheEntry& entry = cache()[key];
+    if (!entry.outline)
+        entry.outline = std::move(built);
     entry.lastUsed = g_nSweep;
     return entry.outline.get();
 }
@@ -72,6 +89,7 @@ const NuvOutline* NuvOutline::of(const NuvNode* node, Kind kind)
 void NuvOutline::sweep()
 {
     // Kept for two sweeps, so views that take turns keep their outlines.
+    const QMutexLocker lock(&cacheMutex());
     auto& entries = cache();
     for (auto it = entries.begin(); it != entries.end();)
         it = it->lastUsed + 2 < g_nSweep ? entries.erase(it) : std::next(it);

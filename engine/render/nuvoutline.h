@@ -25,6 +25,7 @@ public:
 
     // The outline of the node's shape or text element (media nodes have
     // none). Never null; an element that draws nothing gives an empty outline.
+    // Safe to call from several threads for different nodes.
     static const NuvOutline* of(const NuvNode* node, Kind kind);
     // Forgets outlines nothing asked for during the last few sweeps.
     static void sweep();

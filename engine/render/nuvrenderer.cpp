@@ -115,6 +115,7 @@ void NuvRenderer::buildScene(Scene& scene)
     NuvSlide* slide = currentSlide();
     if (!slide)
         return;
+    NuvNodeMeshes::prepare(slide->m_pRoot, NuvNodeMeshes::tolerance(m_projector.frame().height()));
     const Ogre::Affine3 root = NuvKeyFrameAnimation::pose(slide->m_pRoot).local;
     for (NuvNode* node : slide->m_pRoot->m_children)
         collect(node, root, 1.0, scene);
