@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +28,14 @@ quint64 nextGeometryRevision()
 
 const char* const kShapeTag = "shapeelement";
 const char* const kTextTag = "textelement";
+
+// Whether a "rotate" text holds Euler angles that give the orientation.
+bool eulerTextGives(const QString& text, const Ogre::Quaternion& q)
+{
+    const Ogre::Vector3 none(NAN, NAN, NAN);
+    const Ogre::Vector3 angles = Str2Vector3(text, none);
+    return !std::isnan(angles.x) && eulerGives(angles, q);
+}
 
 bool isTransformKey(const QString& key)
 {
@@ -574,8 +583,13 @@ void NuvNode::transformChanged()
     m_bSyncingTransform = true;
     m_pAttribute->setAttrValue("pos", Vector32Str(getPosition()));
     m_pAttribute->setAttrValue("scale", Vector32Str(getScale()));
+    // Euler angles stay as typed while they still give the orientation:
+    // 200° is not rewritten as -160°, nor (0, 100, 0) as (180, 80, 180).
     const bool euler = m_pAttribute->attrValue("use_euler", 0) != 0;
-    m_pAttribute->setAttrValue("rotate", euler ? Euler2Str(getOrientation()) : Quaternion2Str(getOrientation()));
+    if (!euler)
+        m_pAttribute->setAttrValue("rotate", Quaternion2Str(getOrientation()));
+    else if (!eulerTextGives(m_pAttribute->attrValue("rotate", ""), getOrientation()))
+        m_pAttribute->setAttrValue("rotate", Euler2Str(getOrientation()));
     m_bSyncingTransform = false;
     requestRedraw();
 }
