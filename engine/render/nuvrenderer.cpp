@@ -629,10 +629,40 @@ int NuvRenderer::pickLight(const QPointF& pos)
     return -1;
 }
 
-QRectF NuvRenderer::nodeBounds(NuvNode* node)
+QRectF NuvRenderer::nodesBounds(const QVector<NuvNode*>& nodes)
 {
     prepare();
     Scene scene;
-    buildScene(scene);
-    return scene.bounds.value(node);
+    QRectF united;
+    for (NuvNode* node : nodes) {
+        Ogre::Affine3 parent;
+        double alpha = 1;
+        if (!node || scene.bounds.contains(node) || !parentPlace(node, parent, alpha))
+            continue;
+        collect(node, parent, alpha, scene);
+        const QRectF b = scene.bounds.value(node);
+        if (!b.isNull())
+            united = united.isNull() ? b : united.united(b);
+    }
+    return united;
+}
+
+bool NuvRenderer::parentPlace(const NuvNode* node, Ogre::Affine3& world, double& alpha) const
+{
+    NuvSlide* slide = currentSlide();
+    QVector<NuvNode*> parents;
+    for (NuvNode* p = node->m_pParentNode; p; p = p->m_pParentNode)
+        parents.prepend(p);
+    if (!slide || parents.isEmpty() || parents.first() != slide->m_pRoot)
+        return false;
+    world = NuvKeyFrameAnimation::pose(slide->m_pRoot).local;
+    alpha = 1;
+    for (int i = 1; i < parents.size(); ++i) {
+        const NuvKeyFrameAnimation::NuvNodePose pose = NuvKeyFrameAnimation::pose(parents[i]);
+        world = world * pose.local;
+        alpha *= pose.alpha;
+        if (!parents[i]->isVisible() || alpha <= 0)
+            return false;
+    }
+    return true;
 }

@@ -43,9 +43,10 @@ public:
     NuvNode* pickNode(const QPointF& pos);
     // The light whose gizmo lies at a point of the area, or -1.
     int pickLight(const QPointF& pos);
-    // Pixel bounds of a node and its children in the area (empty when
-    // nothing of it is drawn).
-    QRectF nodeBounds(NuvNode* node);
+    // Pixel bounds of nodes and their children in the area, together (empty
+    // when nothing of them is drawn). Only these nodes are gathered, so a
+    // few nodes of a large slide are measured quickly.
+    QRectF nodesBounds(const QVector<NuvNode*>& nodes);
 
 private:
     using Item = NuvOgreScene::Item;
@@ -63,6 +64,9 @@ private:
     NuvSlide* currentSlide() const;
     void buildScene(Scene& scene);
     void collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene);
+    // The world transform and opacity a node's parent gives it as drawn;
+    // false when the node is not in the current slide or its parents hide it.
+    bool parentPlace(const NuvNode* node, Ogre::Affine3& world, double& alpha) const;
     void addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene);
     void addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                     QVector<Item>& out) const;

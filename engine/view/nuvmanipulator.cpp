@@ -493,12 +493,25 @@ void NuvManipulator::viewMousePress(QMouseEvent* event)
         m_pWidget->m_bBusy = true;
         return;
     }
+    // A grip of the selection's handles comes before whatever lies under it.
+    const bool plainPress = !(event->modifiers() & Qt::ControlModifier) && m_nFormatState < 0;
+    const Handle handle = plainPress ? handleAt(event->pos()) : Handle::None;
+    if (handle != Handle::None && handle != Handle::Move) {
+        startHandleDrag(handle);
+        return;
+    }
     NuvNode* node = m_pWidget->nodeAt(event->pos());
     if (event->modifiers() & Qt::ControlModifier) {
         if (node && m_selNodes.contains(node))
             removeNode(node, true);
         else if (node)
             addNode(node, true);
+        return;
+    }
+    if (!node && handle == Handle::Move) {
+        // Between the letters of a text is still inside its frame.
+        m_dragNodes = topLevelSelection();
+        m_drag = Drag::Nodes;
         return;
     }
     if (!node) {
@@ -523,6 +536,8 @@ void NuvManipulator::viewMousePress(QMouseEvent* event)
 
 void NuvManipulator::viewMouseMove(QMouseEvent* event)
 {
+    if (m_drag == Drag::None && !(event->buttons() & Qt::LeftButton))
+        hoverHandle(event->pos());
     if (m_drag == Drag::None || !(event->buttons() & Qt::LeftButton))
         return;
     if (!m_bMoved && (event->pos() - m_pressPos).manhattanLength() < kDragThreshold)
@@ -535,21 +550,19 @@ void NuvManipulator::viewMouseMove(QMouseEvent* event)
                                           qBound(0.0f, m_fLightAngle[1] + d.y() * 0.5f, 180.0f), false);
         emit lightChange();
     } else if (m_drag == Drag::Nodes && !m_dragNodes.isEmpty()) {
-        if (!m_bMoved) {
-            m_bMoved = true;
-            m_pBusyObject = this;
-            m_pWidget->m_bBusy = true;
-            QMap<QString, QString> keys{{"pos", ""}};
-            for (NuvNode* node : m_dragNodes)
-                node->beginHistory(keys);
-        }
+        if (!m_bMoved)
+            beginNodeDrag();
         const double z = currentNode()->getFullTransform().getTrans().z;
         Ogre::Vector3 from, to;
         if (m_pWidget->pointOnPlane(m_lastPos, z, from) && m_pWidget->pointOnPlane(event->pos(), z, to))
             for (NuvNode* node : m_dragNodes)
                 node->translate(to - from, Ogre::Node::TS_WORLD);
         selectionMoved();
-        emit statusNodechanged(Vector32Str(currentNode()->getPosition()));
+        const Ogre::Vector3 pos = currentNode()->getPosition();
+        emit statusNodechanged(Vector32Str(pos));
+        emit changeStatus(tr("Position %1, %2, %3").arg(pos.x, 0, 'f', 1).arg(pos.y, 0, 'f', 1).arg(pos.z, 0, 'f', 1));
+    } else if (m_drag == Drag::Handle && !m_dragNodes.isEmpty()) {
+        dragHandle(event->pos(), event->modifiers());
     } else {
         m_bMoved = true;
     }
@@ -565,7 +578,7 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
     m_pWidget->m_bBusy = false;
     if (drag == Drag::Add)
         finishAdd(event->pos());
-    else if (drag == Drag::Nodes && m_bMoved)
+    else if ((drag == Drag::Nodes || drag == Drag::Handle) && m_bMoved)
         finishDrag();
     else if (drag == Drag::Light && m_bMoved) {
         NuvPresentation* doc = m_pWidget->m_pPresentation;
@@ -576,6 +589,9 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
         emit lightChange();
     }
     m_dragNodes.clear();
+    m_handle = Handle::None;
+    m_bMoved = false;
+    hoverHandle(event->pos());
 }
 
 void NuvManipulator::viewMouseDoubleClick(QMouseEvent* event)
@@ -595,7 +611,7 @@ void NuvManipulator::finishDrag()
 {
     m_pBusyObject = nullptr;
     NuvPresentation* doc = m_pWidget->m_pPresentation;
-    QMap<QString, QString> keys{{"pos", ""}};
+    QMap<QString, QString> keys{{"pos", ""}, {"rotate", ""}, {"scale", ""}};
     doc->endHistoryNodes(m_dragNodes, keys);
     for (NuvNode* node : m_dragNodes)
         emit updNodeTree(node);

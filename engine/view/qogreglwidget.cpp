@@ -34,6 +34,15 @@ void straighten(QImage& image, bool opaque)
     else
         image = image.convertToFormat(QImage::Format_ARGB32);
 }
+
+// Widget pixels against the view's camera, as the screen shows them.
+NuvProjector viewProjector(QOgreGLWidget* view)
+{
+    NuvProjector projector;
+    projector.setup(view->size(), NuvProjector::documentAspect(view->m_pPresentation),
+                    view->getCamera()->getFOVy().valueRadians());
+    return projector;
+}
 } // namespace
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
@@ -42,7 +51,8 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
+    // Handles show what a drag would do while the mouse only hovers.
+    setMouseTracking(true);
     if (bMain)
         setOgreGL(this);
 }
@@ -259,18 +269,30 @@ int QOgreGLWidget::lightAt(const QPoint& pos)
 
 QRectF QOgreGLWidget::nodeRect(NuvNode* node)
 {
+    return nodesRect({node});
+}
+
+QRectF QOgreGLWidget::nodesRect(const QVector<NuvNode*>& nodes)
+{
     m_pRenderer->setArea(size());
-    return m_pRenderer->nodeBounds(node);
+    return m_pRenderer->nodesBounds(nodes);
+}
+
+bool QOgreGLWidget::viewPoint(const Ogre::Vector3& world, QPointF& pos)
+{
+    const Ogre::Vector3 p = getCamera()->getViewMatrix() * world;
+    if (p.z >= 0)
+        return false;
+    pos = viewProjector(this).project(p.x, p.y, p.z);
+    return true;
 }
 
 bool QOgreGLWidget::pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& world)
 {
     Ogre::Camera* camera = getCamera();
-    NuvProjector projector;
-    projector.setup(size(), NuvProjector::documentAspect(m_pPresentation), camera->getFOVy().valueRadians());
     const Ogre::Affine3 toWorld = camera->getViewMatrix().inverse();
     const Ogre::Vector3 origin = toWorld.getTrans();
-    const Ogre::Vector3 dir = toWorld.linear() * projector.rayThrough(pos);
+    const Ogre::Vector3 dir = toWorld.linear() * viewProjector(this).rayThrough(pos);
     if (std::abs(dir.z) < 1e-9)
         return false;
     const double t = (z - origin.z) / dir.z;
@@ -296,6 +318,7 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
         p.drawImage(0, 0, m_lastFrame);
+        m_pManipulator->paintHandles(p);
     }
 }
 
@@ -317,4 +340,10 @@ void QOgreGLWidget::mouseReleaseEvent(QMouseEvent* event)
 void QOgreGLWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_pManipulator->viewMouseDoubleClick(event);
+}
+
+void QOgreGLWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pManipulator->viewKeyPress(event))
+        QWidget::keyPressEvent(event);
 }

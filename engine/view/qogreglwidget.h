@@ -4,6 +4,7 @@
 #include <OgreVector.h>
 #include <QImage>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 #include <memory>
 
@@ -57,11 +58,16 @@ public:
     NuvNode* nodeAt(const QPoint& pos);
     // The light whose gizmo lies under a widget point, or -1.
     int lightAt(const QPoint& pos);
-    // Widget-pixel bounds of a node as drawn, or an empty rectangle.
+    // Widget-pixel bounds of a node as drawn, or an empty rectangle; of
+    // several nodes together.
     QRectF nodeRect(NuvNode* node);
+    QRectF nodesRect(const QVector<NuvNode*>& nodes);
     // Where the view ray through a widget point meets the plane z = const
     // (world units); false when the ray runs parallel to it or away from it.
     bool pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& world);
+    // The widget point a world point is seen at; false when it lies behind
+    // the camera.
+    bool viewPoint(const Ogre::Vector3& world, QPointF& pos);
 
     NuvPresentation* m_pPresentation = nullptr;
     NuvManipulator* m_pManipulator;
@@ -83,6 +89,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The whole picture a render covers (every tile of the grid together).
