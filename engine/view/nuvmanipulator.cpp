@@ -38,6 +38,8 @@ namespace {
 const Ogre::Vector3 kPasteOffset(3, -3, 0);
 // A press that moves less than this is a click.
 const int kDragThreshold = 3;
+// The width and height of a node whose template gives none.
+const float kDefaultSide = 10;
 
 // Document order of a node: its row path from the slide root.
 QVector<int> rowPath(const NuvNode* node)
@@ -646,13 +648,15 @@ void NuvManipulator::finishAdd(const QPoint& end)
     e.setAttribute("pos", Vector32Str((a + b) / 2));
     const QPoint span = end - m_pressPos;
     if (std::abs(span.x()) >= kDragThreshold && std::abs(span.y()) >= kDragThreshold) {
-        const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
-        e.setAttribute("width", getSimpleStr(w));
-        e.setAttribute("height", getSimpleStr(h));
-        // A solid drawn without a depth of its own is as deep as the box is
-        // narrow, so a sphere comes out round rather than as a disc.
-        if (!e.hasAttribute("depth") && NuvShapeElement::isSolidType(templateShapeType(e)))
-            e.setAttribute("depth", getSimpleStr(std::min(w, h)));
+        e.setAttribute("width", getSimpleStr(std::abs(b.x - a.x)));
+        e.setAttribute("height", getSimpleStr(std::abs(b.y - a.y)));
+    }
+    // A solid without a depth of its own is as deep as it is narrow, so a
+    // sphere comes out round rather than as a disc, dragged or clicked.
+    if (!e.hasAttribute("depth") && NuvShapeElement::isSolidType(templateShapeType(e))) {
+        const float w = e.attribute("width").isEmpty() ? kDefaultSide : Str2Float(e.attribute("width"));
+        const float h = e.attribute("height").isEmpty() ? kDefaultSide : Str2Float(e.attribute("height"));
+        e.setAttribute("depth", getSimpleStr(std::min(w, h)));
     }
     const QString style = m_szAddNodeStyle;
     setAddNodeFinish();
