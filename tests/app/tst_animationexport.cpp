@@ -114,18 +114,6 @@ QString twoLengthsDocument()
                             "<shapeelement shapetype='rect' fillcolor='0,0,1'/></node>");
 }
 
-// The share of pixels that differ between two pictures of the same size.
-double differingShare(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return double(n) / (a.width() * a.height());
-}
-
 // The middle of the red pixels' columns.
 double redCentreX(const QImage& frame)
 {
@@ -581,11 +569,12 @@ void TestAnimationExport::viewIsAsBeforeAfterExport()
     QImage after(view->size(), QImage::Format_ARGB32);
     view->grabThumbnail(after);
     QCOMPARE(stampedMilliseconds(after.copy(QRect(0, 0, 8, 8))), 0);
-    QVERIFY2(differingShare(before, after) < 0.001, qPrintable(QString::number(differingShare(before, after))));
+    const double changed = nuvtest::differingShare(before, after);
+    QVERIFY2(changed < 0.001, qPrintable(QString::number(changed)));
     m_window->on_actionExport_Clipboard_triggered();
     const QImage stillAfter = QGuiApplication::clipboard()->image();
-    QVERIFY2(differingShare(stillBefore, stillAfter) < 0.001,
-             qPrintable(QString::number(differingShare(stillBefore, stillAfter))));
+    const double stillChanged = nuvtest::differingShare(stillBefore, stillAfter);
+    QVERIFY2(stillChanged < 0.001, qPrintable(QString::number(stillChanged)));
 }
 
 NUV_TEST_MAIN(TestAnimationExport)

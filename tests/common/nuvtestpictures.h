@@ -39,4 +39,17 @@ inline ColourMix colourMix(const QImage& image, const QRect& region, int margin 
     return mix;
 }
 
+// The share of pixels that differ between two pictures; 1 when their sizes
+// differ. Pictures of the same scene are the same within a small share.
+inline double differingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return double(n) / (qint64(a.width()) * a.height());
+}
+
 } // namespace nuvtest
