@@ -255,6 +255,8 @@ private:
 
     // Construction steps
     void connectHostedEditors();
+    // Each transform panel shows at once what the other one writes.
+    void keepTransformPanelsInStep();
     void connectEngine();
     void buildBackgroundMenu();
     void buildPopups();

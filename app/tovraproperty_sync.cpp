@@ -15,6 +15,8 @@
 #include "qpropertydialog.h"
 
 #include <OgreMath.h>
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <OgreQuaternion.h>
 
 namespace {
@@ -139,6 +141,25 @@ void TovraProperty::on_refreshTranslate()
     NuvNode* current = currentNode();
     m_pUi->wndTranslate->setNode(current);
     m_pTranslatePopup->setNode(current);
+}
+
+void TovraProperty::keepTransformPanelsInStep()
+{
+    NuvTranslate* const panels[2] = {m_pUi->wndTranslate, m_pTranslatePopup};
+    for (int i = 0; i < 2; ++i) {
+        NuvTranslate* other = panels[1 - i];
+        // Connected after the panel's own slots, so the node is written first.
+        auto follow = [this, other] {
+            if (m_bRefreshing)
+                return;
+            RefreshGuard guard(m_bRefreshing);
+            other->setNode(currentNode());
+        };
+        for (QDoubleSpinBox* box : panels[i]->findChildren<QDoubleSpinBox*>())
+            connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, follow);
+        for (QAbstractButton* button : panels[i]->findChildren<QAbstractButton*>())
+            connect(button, &QAbstractButton::clicked, this, follow);
+    }
 }
 
 void TovraProperty::on_refreshNodeAlpha()

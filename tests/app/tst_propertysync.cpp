@@ -81,6 +81,8 @@ private slots:
     void distortionShown_data();
     void distortionShown();
     void alphaSliderWritesCurrentNode();
+    void transformPanelsShowEachOthersEdits_data();
+    void transformPanelsShowEachOthersEdits();
 
 private:
     PanelFixture f;
@@ -376,6 +378,59 @@ void TestPropertySync::alphaSliderWritesCurrentNode()
     f.doc()->undo();
     QCOMPARE(f.value(8, "node", "alpha"), QString());
     QVERIFY(nuvtest::colourPixels(f.picture(), 3) >= yellowBefore * 0.9);
+}
+
+void TestPropertySync::transformPanelsShowEachOthersEdits_data()
+{
+    QTest::addColumn<bool>("inPopup");
+    QTest::newRow("typed in the popup") << true;
+    QTest::newRow("typed in the panel") << false;
+}
+
+// What is typed in one transform panel shows in the other at once; Euler
+// angles read back as typed; undo and redo show in both.
+void TestPropertySync::transformPanelsShowEachOthersEdits()
+{
+    QFETCH(bool, inPopup);
+    NuvTranslate* popup = f.panel().m_pTranslatePopup;
+    NuvTranslate* embedded = f.widget<NuvTranslate>("wndTranslate");
+    NuvTranslate* typed = inPopup ? popup : embedded;
+    f.panel().show();
+    f.select({8});
+    if (inPopup)
+        popup->show();
+    auto type = [typed](const char* name, const char* text) {
+        auto* box = typed->findChild<NuvSpinBox*>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    auto rotation = [](NuvTranslate* panel) {
+        QVector<double> v;
+        for (const char* name : {"ed_RotateX", "ed_RotateY", "ed_RotateZ"})
+            v << panel->findChild<QDoubleSpinBox*>(name)->value();
+        return v;
+    };
+    type("ed_PosX", "12");
+    QCOMPARE(embedded->findChild<QDoubleSpinBox*>("ed_PosX")->value(), 12.0);
+    QCOMPARE(popup->findChild<QDoubleSpinBox*>("ed_PosX")->value(), 12.0);
+    typed->findChild<QCheckBox*>("ck_RotateDegree")->click();
+    QVERIFY(embedded->findChild<QCheckBox*>("ck_RotateDegree")->isChecked());
+    QVERIFY(popup->findChild<QCheckBox*>("ck_RotateDegree")->isChecked());
+    type("ed_RotateX", "25");
+    type("ed_RotateY", "35");
+    QCOMPARE(f.value(8, "node", "rotate"), QString("25,35,0"));
+    for (NuvTranslate* panel : {embedded, popup})
+        QCOMPARE(rotation(panel), (QVector<double>{25, 35, 0}));
+
+    f.doc()->undo();
+    for (NuvTranslate* panel : {embedded, popup})
+        QCOMPARE(rotation(panel), (QVector<double>{25, 0, 0}));
+    f.doc()->redo();
+    for (NuvTranslate* panel : {embedded, popup})
+        QCOMPARE(rotation(panel), (QVector<double>{25, 35, 0}));
+    popup->hide();
 }
 
 NUV_TEST_MAIN(TestPropertySync)
