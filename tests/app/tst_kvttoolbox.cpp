@@ -130,6 +130,8 @@ private slots:
     void buttonsArmTheirTemplates();
     void dragCreatesTheNodeInTheBox_data();
     void dragCreatesTheNodeInTheBox();
+    void clickCreatesTheDefaultSize_data();
+    void clickCreatesTheDefaultSize();
     void pendingAdd_data();
     void pendingAdd();
     void importsAddNodesThatRender_data();
@@ -376,6 +378,34 @@ void TestKvtToolbox::dragCreatesTheNodeInTheBox()
     // One undo step takes it away again.
     doc()->undo();
     QVERIFY(nodes().isEmpty());
+}
+
+void TestKvtToolbox::clickCreatesTheDefaultSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size"); // width, height, depth as stored; empty when not stored
+    // A solid is as deep as it is wide: a round ball, a cubic cube.
+    QTest::newRow("sphere") << "btn_addsphere" << ",,10";
+    QTest::newRow("cube") << "btn_addcube" << ",,10";
+    QTest::newRow("ring") << "btn_addtour" << ",,10";
+    // Flat shapes and texts keep their templates' size.
+    QTest::newRow("rect") << "btn_addrect" << ",,";
+    QTest::newRow("text") << "btn_addtext" << "60,15,";
+}
+
+// One click in the view, without a drag, makes the kind's default size.
+void TestKvtToolbox::clickCreatesTheDefaultSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, view()->rect().center());
+    QCOMPARE(nodes().size(), 1);
+    const NuvAttribute* a = nodes().first()->m_pAttribute;
+    QCOMPARE(QStringList({a->attrValue("width", ""), a->attrValue("height", ""), a->attrValue("depth", "")}).join(','),
+             size);
+    QCOMPARE(a->attrValue("depth", 1.0) == a->attrValue("width", 10.0), size.endsWith("10"));
+    QVERIFY(button("btn_select")->isChecked());
 }
 
 // What becomes of an armed Add Rect after a second action.
