@@ -1335,6 +1335,17 @@ TABLE = {
                                         "No se pudo leer la imagen %1.", "Не удалось прочитать изображение %1.",
                                         "画像 %1 を読み込めませんでした。", "无法读取图像 %1。",
                                         "تعذّرت قراءة الصورة %1.", "De afbeelding %1 kan niet worden gelezen."),
+    # Status texts while the handles in the view are dragged
+    "Position %1, %2, %3": ("Position %1, %2, %3", "Position %1, %2, %3", "Posición %1, %2, %3",
+                            "Положение %1, %2, %3", "位置 %1, %2, %3", "位置 %1, %2, %3", "الموضع %1، %2، %3",
+                            "Positie %1, %2, %3"),
+    "Rotate %1: %2°": ("Rotation %1 : %2°", "Drehung %1: %2°", "Rotación %1: %2°", "Поворот %1: %2°",
+                       "回転 %1: %2°", "旋转 %1：%2°", "تدوير %1: %2°", "Draaiing %1: %2°"),
+    "Scale %1% × %2% × %3%": ("Échelle %1 % × %2 % × %3 %", "Skalierung %1 % × %2 % × %3 %",
+                              "Escala %1 % × %2 % × %3 %", "Масштаб %1% × %2% × %3%", "拡大率 %1% × %2% × %3%",
+                              "缩放 %1% × %2% × %3%", "المقياس %1% × %2% × %3%", "Schaal %1% × %2% × %3%"),
+    "Depth %1%": ("Profondeur %1 %", "Tiefe %1 %", "Profundidad %1 %", "Глубина %1%", "奥行き %1%", "深度 %1%",
+                  "العمق %1%", "Diepte %1%"),
     "Enter: done   Shift+Enter: new line   Esc: cancel": (
         "Entrée : terminer   Maj+Entrée : nouvelle ligne   Échap : annuler",
         "Eingabe: fertig   Umschalt+Eingabe: neue Zeile   Esc: abbrechen",
