@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>تعذّرت قراءة الصورة %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>الموضع %1، %2، %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>تدوير %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>المقياس %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>العمق %1%</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Position %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Drehung %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Skalierung %1 % × %2 % × %3 %</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Tiefe %1 %</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

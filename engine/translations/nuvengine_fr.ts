@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>Impossible de lire l'image %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Position %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Rotation %1 : %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Échelle %1 % × %2 % × %3 %</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Profondeur %1 %</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>画像 %1 を読み込めませんでした。</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>位置 %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>回転 %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>拡大率 %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>奥行き %1%</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

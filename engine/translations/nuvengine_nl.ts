@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>De afbeelding %1 kan niet worden gelezen.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Positie %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Draaiing %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Schaal %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Diepte %1%</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

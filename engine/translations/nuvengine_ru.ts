@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>Не удалось прочитать изображение %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Положение %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Поворот %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Масштаб %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Глубина %1%</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

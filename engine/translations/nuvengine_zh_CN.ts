@@ -90,6 +90,22 @@
             <source>The image %1 could not be read.</source>
             <translation>无法读取图像 %1。</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>位置 %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>旋转 %1：%2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>缩放 %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>深度 %1%</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>
