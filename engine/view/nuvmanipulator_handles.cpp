@@ -271,8 +271,20 @@ void NuvManipulator::paintHandles(QPainter& p)
             const double r = hot ? 8 : 6;
             p.drawPolygon(QPolygonF({c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r), c + QPointF(-r, 0)}));
         } else {
+            const double r = hot ? 7 : 5.5;
             p.setBrush(kAxisColours[axisOf(h)]);
-            p.drawEllipse(c, hot ? 7.0 : 5.5, hot ? 7.0 : 5.5);
+            p.drawEllipse(c, r + 1.5, r + 1.5);
+            p.setPen(QPen(kGripColour, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, r - 1, r - 1);
+        }
+    }
+    // What a turn or a scale goes about.
+    if (m_drag == Drag::Handle && m_handle != Handle::Depth) {
+        for (const auto& [colour, width] : {std::pair{kGripColour, 3.0}, {kGripBorder, 1.0}}) {
+            p.setPen(QPen(colour, width));
+            p.drawLine(m_pivotView - QPointF(6, 0), m_pivotView + QPointF(6, 0));
+            p.drawLine(m_pivotView - QPointF(0, 6), m_pivotView + QPointF(0, 6));
         }
     }
     p.restore();
