@@ -133,6 +133,8 @@ void NuvManipulator::buildEditMenu()
 
 void NuvManipulator::redraw()
 {
+    // The selection or how it shows changed: the handles are measured anew.
+    m_bFrameValid = false;
     if (m_pWidget)
         m_pWidget->update();
 }
@@ -582,6 +584,8 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
         finishAdd(event->pos());
     else if ((drag == Drag::Nodes || drag == Drag::Handle) && m_bMoved)
         finishDrag();
+    if (drag == Drag::Handle)
+        redraw(); // the handle is no longer held
     else if (drag == Drag::Light && m_bMoved) {
         NuvPresentation* doc = m_pWidget->m_pPresentation;
         NuvLightNode* light = doc->m_lights[m_nLight];

@@ -153,6 +153,7 @@ private:
         bool shown = false;
     };
     const HandleFrame& handleFrame(bool fresh);
+    static Handle handleIn(const HandleFrame& frame, const QPointF& pos);
     void hoverHandle(const QPoint& pos);
     void startHandleDrag(Handle handle);
     void beginNodeDrag();

@@ -224,7 +224,11 @@ const NuvManipulator::HandleFrame& NuvManipulator::handleFrame(bool fresh)
 
 NuvManipulator::Handle NuvManipulator::handleAt(const QPointF& pos)
 {
-    const HandleFrame& frame = handleFrame(m_drag == Drag::None);
+    return handleIn(handleFrame(m_drag == Drag::None), pos);
+}
+
+NuvManipulator::Handle NuvManipulator::handleIn(const HandleFrame& frame, const QPointF& pos)
+{
     if (!frame.shown)
         return Handle::None;
     for (Handle h : kGrips)
@@ -290,16 +294,21 @@ void NuvManipulator::paintHandles(QPainter& p)
     p.restore();
 }
 
+// A hovering mouse is tested against the handles as last painted, so a move
+// costs no measuring of the selection.
 void NuvManipulator::hoverHandle(const QPoint& pos)
 {
-    const Handle h = m_bInteractive && handlesShown() ? handleAt(pos) : Handle::None;
+    // A view that takes no input (an export runs) keeps the cursor it was given.
+    if (!m_bInteractive)
+        return;
+    const Handle h = handlesShown() ? handleIn(handleFrame(false), pos) : Handle::None;
     if (h == Handle::None)
         m_pWidget->unsetCursor();
     else
         m_pWidget->setCursor(cursorFor(h));
     if (h != m_hover) {
         m_hover = h;
-        redraw();
+        m_pWidget->update();
     }
 }
 

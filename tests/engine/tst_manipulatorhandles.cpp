@@ -183,9 +183,15 @@ void TestManipulatorHandles::cursorTellsTheDrag()
     QTest::mouseMove(&v.view, where);
     QCOMPARE(v.m()->handleAt(where), handle);
     QCOMPARE(int(v.view.cursor().shape()), shape);
+    // A view that takes no input (an export runs) keeps the cursor it was given.
+    v.m()->m_bInteractive = false;
+    v.view.setCursor(Qt::WaitCursor);
+    QTest::mouseMove(&v.view, where + QPoint(1, 0));
+    QCOMPARE(v.view.cursor().shape(), Qt::WaitCursor);
+    v.m()->m_bInteractive = true;
     // Nothing shows without a selection.
     v.m()->clearNode(true);
-    QTest::mouseMove(&v.view, where + QPoint(1, 0));
+    QTest::mouseMove(&v.view, where);
     QCOMPARE(v.m()->handleAt(where), Handle::None);
     QCOMPARE(v.view.cursor().shape(), Qt::ArrowCursor);
 }
