@@ -1,4 +1,4 @@
-#include "nuvtestenv.h"
+#include "nuvtestview.h"
 
 #include "nuvattribute.h"
 #include "nuvlightnode.h"
@@ -72,20 +72,10 @@ const char* const kTextDoc =
     "<node nodeid='4' name='Photo' type='imagenode' image='' width='20' height='20' pos='35,-20,0'/>"
     "</slide></presentation>";
 
-struct View
+struct View : nuvtest::ShownView
 {
-    explicit View(const char* xml = kDoc)
-    {
-        view.resize(640, 360);
-        loaded = doc.initialize(xml);
-        view.setNuvPresentation(&doc);
-        view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
-    }
-    ~View() { view.setNuvPresentation(nullptr); }
+    explicit View(const char* xml = kDoc) : ShownView(xml) {}
 
-    NuvManipulator* m() { return view.m_pManipulator; }
-    NuvNode* node(int id) { return doc.findNode(id); }
     QVector<NuvNode*>& top() { return doc.currentSlide()->m_pRoot->m_children; }
     void trigger(const QString& text)
     {
@@ -110,11 +100,6 @@ struct View
         mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
     QImage render() { return view.renderImage(640, 360); }
-
-    QOgreGLWidget view{nullptr, false};
-    NuvPresentation doc{&view};
-    bool loaded = false;
-    bool exposed = false;
 };
 
 // Records the manipulator's signals in order, each with the selection as

@@ -1,4 +1,4 @@
-#include "nuvtestenv.h"
+#include "nuvtestview.h"
 
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
@@ -35,20 +35,10 @@ const char* const kDoc =
 
 const char* const kKeys[] = {"pos", "rotate", "scale"};
 
-struct View
+struct View : nuvtest::ShownView
 {
-    View()
-    {
-        view.resize(640, 360);
-        loaded = doc.initialize(kDoc);
-        view.setNuvPresentation(&doc);
-        view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
-    }
-    ~View() { view.setNuvPresentation(nullptr); }
+    View() : ShownView(kDoc) {}
 
-    NuvManipulator* m() { return view.m_pManipulator; }
-    NuvNode* node(int id) { return doc.findNode(id); }
     QPoint at(Handle h) { return m()->handlePosition(h).toPoint(); }
     QPoint centreOf(int id) { return view.nodeRect(node(id)).center().toPoint(); }
     QPointF pivot()
@@ -78,11 +68,6 @@ struct View
             beforeRelease();
         QTest::mouseRelease(&view, Qt::LeftButton, modifiers, path.last());
     }
-
-    QOgreGLWidget view{nullptr, false};
-    NuvPresentation doc{&view};
-    bool loaded = false;
-    bool exposed = false;
 };
 
 // Points from `from` turned about `centre` by `degrees` (anticlockwise on
