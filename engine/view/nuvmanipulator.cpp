@@ -584,8 +584,6 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
         finishAdd(event->pos());
     else if ((drag == Drag::Nodes || drag == Drag::Handle) && m_bMoved)
         finishDrag();
-    if (drag == Drag::Handle)
-        redraw(); // the handle is no longer held
     else if (drag == Drag::Light && m_bMoved) {
         NuvPresentation* doc = m_pWidget->m_pPresentation;
         NuvLightNode* light = doc->m_lights[m_nLight];
@@ -597,6 +595,8 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
     m_dragNodes.clear();
     m_handle = Handle::None;
     m_bMoved = false;
+    if (drag == Drag::Handle)
+        redraw(); // the handle is no longer held
     hoverHandle(event->pos());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include <QItemSelectionModel>
-#include <QObject>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
+#include <QItemSelectionModel>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
@@ -148,8 +148,7 @@ private:
     // Handles (nuvmanipulator_handles.cpp).
     struct HandleFrame
     {
-        QRectF box;    // the selection as drawn, at least a few pixels wide
-        QPointF pivot; // the pivot of turns and scales, in the view
+        QRectF box; // the selection as drawn, at least a few pixels wide
         bool shown = false;
     };
     const HandleFrame& handleFrame(bool fresh);

@@ -205,8 +205,7 @@ const NuvManipulator::HandleFrame& NuvManipulator::handleFrame(bool fresh)
         return m_frame;
     m_frame = HandleFrame();
     m_bFrameValid = true;
-    NuvNode* current = currentNode();
-    if (!handlesShown() || !current)
+    if (!handlesShown())
         return m_frame;
     const QRectF drawn = m_pWidget->nodesRect(m_selNodes);
     if (drawn.isNull())
@@ -217,8 +216,6 @@ const NuvManipulator::HandleFrame& NuvManipulator::handleFrame(bool fresh)
     box.moveCenter(drawn.center());
     m_frame.box = box;
     m_frame.shown = true;
-    if (!m_pWidget->viewPoint(worldPosition(current), m_frame.pivot))
-        m_frame.pivot = box.center();
     return m_frame;
 }
 
