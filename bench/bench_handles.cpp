@@ -2,7 +2,8 @@
 // view, in a slide of 1,000 texts and shapes, beside the frame render they
 // are drawn over (same document, same 1600 x 900 view). Timed: drawing the
 // handles with one node selected and with all 1,000 selected (Select All),
-// and the hit test a hovering mouse runs on every move.
+// the hit test a hovering mouse runs on every move, and one move of a drag
+// that turns all 1,000.
 //
 // Run under an X server: xvfb-run -a build/bin/bench_handles
 // Each figure is the median of 5 runs.
@@ -103,11 +104,25 @@ int main(int argc, char* argv[])
     for (NuvNode* node : doc.currentSlide()->m_pRoot->m_children)
         m->addNode(node, false);
     const double all = timeMs(paintHandles);
+    // One move of a drag that turns all of them about Z.
+    const QPoint knob = m->handlePosition(NuvManipulator::Handle::RotateZ).toPoint();
+    QMouseEvent press(QEvent::MouseButtonPress, knob, view.mapToGlobal(knob), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    const double turn = timeMs([&] {
+        const QPoint at = knob + QPoint(10 + ++step % 20, 0);
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+    });
+    QMouseEvent release(QEvent::MouseButtonRelease, knob, view.mapToGlobal(knob), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
 
     std::printf("%d objects, %d x %d view, median of %d runs\n", kNodes, kView.width(), kView.height(), kRuns);
     std::printf("frame render:                    %8.2f ms\n", render);
     std::printf("handles, one node selected:      %8.2f ms\n", one);
     std::printf("handles, all %d selected:      %8.2f ms\n", kNodes, all);
     std::printf("hover hit test:                  %8.2f us\n", hover);
+    std::printf("turn drag, one move, all %d:   %8.2f ms\n", kNodes, turn);
     return 0;
 }
