@@ -192,6 +192,11 @@ void NuvManipulator::forgetNode(NuvNode* node)
     // An edit of a node about to be freed is dropped, never written.
     if (NuvTextNodeEditor* editor = textEditor(); editor && node->isAncestorOf(editor->node()))
         editor->finish(false);
+    // So is a drag of it (an undo during the drag): all is put back first.
+    const bool dragged = std::any_of(m_dragNodes.begin(), m_dragNodes.end(),
+                                     [node](NuvNode* n) { return node->isAncestorOf(n); });
+    if (dragged && (m_drag == Drag::Nodes || m_drag == Drag::Handle))
+        cancelDrag();
     bool removed = false;
     for (int i = m_selNodes.size() - 1; i >= 0; --i)
         if (node->isAncestorOf(m_selNodes[i])) {

@@ -131,6 +131,7 @@ private slots:
     void escapePutsTheNodesBack_data();
     void escapePutsTheNodesBack();
     void oneUndoStepForTheWholeSelection();
+    void undoDuringADragEndsIt();
     void dragTellsStatusAndPosition();
     void handlesNeverReachTheFrame();
     void eulerAnglesKeepCounting();
@@ -345,6 +346,31 @@ void TestManipulatorHandles::oneUndoStepForTheWholeSelection()
     v.doc.redo();
     QCOMPARE(v.transformTexts(2), redScaled);
     QCOMPARE(v.transformTexts(3), blueScaled);
+}
+
+// An undo that frees a dragged node while the mouse is still down ends the
+// drag: every node goes back first, and later moves change nothing.
+void TestManipulatorHandles::undoDuringADragEndsIt()
+{
+    View v;
+    QTest::mouseClick(&v.view, Qt::LeftButton, Qt::NoModifier, v.centreOf(3));
+    v.m()->copyNode();
+    v.m()->pasteNode();
+    NuvNode* copy = v.m()->currentNode();
+    QVERIFY(copy && copy != v.node(3));
+    QTest::mouseClick(&v.view, Qt::LeftButton, Qt::ControlModifier, v.centreOf(2));
+    const QStringList red = v.transformTexts(2);
+    const int history = v.doc.historySize();
+    const QPoint corner = v.at(Handle::ScaleBottomRight);
+    v.drag(line(corner, corner + QPoint(30, 30)), Qt::NoModifier, [&] {
+        v.doc.undo(); // takes the pasted copy away
+        QVERIFY(!v.view.m_bBusy);
+        QCOMPARE(v.transformTexts(2), red);
+        QMouseEvent move(QEvent::MouseMove, corner + QPoint(60, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&v.view, &move);
+    });
+    QCOMPARE(v.transformTexts(2), red);
+    QCOMPARE(v.doc.historySize(), history - 1);
 }
 
 // While the mouse drags, the manipulator tells the status bar what is done
