@@ -54,19 +54,26 @@ struct View : nuvtest::ShownView
             texts << node(id)->m_pAttribute->attrValue(key, "");
         return texts;
     }
-    // A real drag: press, moves along the way, release (optionally
-    // something before the release).
+    // A drag by the mouse, as the window system delivers it: press, moves
+    // along the way, release (optionally something before the release). The
+    // test library's moves carry no keys, so a drag with keys held gets its
+    // moves made here.
     void drag(const QVector<QPoint>& path, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               const std::function<void()>& beforeRelease = {})
     {
-        QTest::mousePress(&view, Qt::LeftButton, modifiers, path.first());
+        QWindow* window = view.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, modifiers, path.first());
         for (const QPoint& p : path.mid(1)) {
+            if (modifiers == Qt::NoModifier) {
+                QTest::mouseMove(window, p);
+                continue;
+            }
             QMouseEvent move(QEvent::MouseMove, p, view.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, modifiers);
             QApplication::sendEvent(&view, &move);
         }
         if (beforeRelease)
             beforeRelease();
-        QTest::mouseRelease(&view, Qt::LeftButton, modifiers, path.last());
+        QTest::mouseRelease(window, Qt::LeftButton, modifiers, path.last());
     }
 };
 
@@ -307,7 +314,7 @@ void TestManipulatorHandles::escapePutsTheNodesBack()
     v.drag(line(from, from + QPoint(-30, 25)), Qt::NoModifier, [&] {
         QVERIFY(v.transformTexts(2) != red);
         QVERIFY(v.view.m_bBusy);
-        QTest::keyClick(&v.view, Qt::Key_Escape);
+        QTest::keyClick(v.view.windowHandle(), Qt::Key_Escape);
     });
     QCOMPARE(v.transformTexts(2), red);
     QCOMPARE(v.transformTexts(3), blue);
