@@ -42,11 +42,12 @@ private:
     QOgreGLWidget* view() { return m_window->main->m_pOgreWidget; }
     NuvManipulator* m() { return m_window->m(); }
     QDoubleSpinBox* box(NuvTranslate* panel, const char* name) { return panel->findChild<QDoubleSpinBox*>(name); }
-    void moveTo(const QPoint& p)
-    {
-        QMouseEvent move(QEvent::MouseMove, p, view()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view(), &move);
-    }
+    // Mouse events as the window system delivers them, at view points.
+    QWindow* window() { return m_window->main->windowHandle(); }
+    QPoint inWindow(const QPoint& p) { return view()->mapTo(m_window->main.get(), p); }
+    void press(const QPoint& p) { QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, inWindow(p)); }
+    void moveTo(const QPoint& p) { QTest::mouseMove(window(), inWindow(p)); }
+    void release(const QPoint& p) { QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, inWindow(p)); }
 
     std::unique_ptr<nuvtest::DocumentWindow> m_window;
 };
@@ -79,7 +80,7 @@ void TestViewHandles::panelsAndStatusFollowTheDrag()
     const QPointF knob = m()->handlePosition(Handle::RotateZ);
     QPointF centre;
     QVERIFY(view()->viewPoint(Ogre::Vector3::ZERO, centre));
-    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, knob.toPoint());
+    press(knob.toPoint());
     QPoint at;
     for (int degrees = 5; degrees <= 40; degrees += 5) {
         const double a = -qDegreesToRadians(double(degrees));
@@ -92,17 +93,17 @@ void TestViewHandles::panelsAndStatusFollowTheDrag()
                      qPrintable(QString::number(box(panel, "ed_RotateZ")->value())));
         QVERIFY2(status->message().startsWith("Rotate Z: "), qPrintable(status->message()));
     }
-    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, at);
+    release(at);
 
     // The depth knob dragged up: the depth's scale follows in both panels.
     const QPoint depth = m()->handlePosition(Handle::Depth).toPoint();
-    QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, depth);
+    press(depth);
     moveTo(depth - QPoint(0, 50));
     moveTo(depth - QPoint(0, 100));
     for (NuvTranslate* panel : panels)
         QCOMPARE(box(panel, "ed_ScaleZ")->value(), 2.0);
     QCOMPARE(status->message(), QString("Depth 200%"));
-    QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, depth - QPoint(0, 100));
+    release(depth - QPoint(0, 100));
 
     // Edit > Undo, twice: the drags are one step each.
     for (QAction* a : m()->m_pEditMenu->actions())
