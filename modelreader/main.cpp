@@ -33,13 +33,9 @@ const int kOutOfMemory = 3;
 
 void limitMemory(unsigned long megabytes)
 {
-#ifndef __SANITIZE_ADDRESS__ // the sanitizer reserves far more address space than any sane limit
     const rlim_t bytes = rlim_t(megabytes) << 20;
     const rlimit limit{bytes, bytes};
     setrlimit(RLIMIT_AS, &limit);
-#else
-    (void)megabytes;
-#endif
 }
 
 void readMaterial(const aiScene* scene, const aiMaterial* m, NuvModelStream::Part& part)
