@@ -13,6 +13,8 @@ const int kOutOfMemory = 3;
 // Past this the answer is more than the program would show: about 16
 // million vertices.
 const qint64 kLargestAnswerMb = 512;
+// Of the reader's error channel only the end is kept.
+const int kLastWords = 400;
 
 // Address space of the reader: enough for models of millions of triangles.
 const int kMemoryMb = 4096;
@@ -49,13 +51,17 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     if (reader.isEmpty())
         return fail(tr("the model reader %1 is not installed beside the program").arg(kProgramName));
     QProcess process;
-    process.setStandardErrorFile(QProcess::nullDevice());
     process.start(reader, {"--memory-limit", QString::number(kMemoryMb), path}, QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return fail(tr("the model reader could not be started (%1)").arg(process.errorString()));
     QElapsedTimer clock;
     clock.start();
-    QByteArray answer;
+    QByteArray answer, said;
+    // What the library last said on its error channel: a failed assertion
+    // tells why it stopped.
+    auto listen = [&] {
+        said = (said + process.readAllStandardError()).right(kLastWords);
+    };
     while (process.state() != QProcess::NotRunning) {
         const qint64 left = qint64(s_seconds) * 1000 - clock.elapsed();
         if (left <= 0 || answer.size() > kLargestAnswerMb << 20) {
@@ -67,10 +73,15 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
         }
         process.waitForReadyRead(int(left));
         answer += process.readAllStandardOutput();
+        listen();
     }
     answer += process.readAllStandardOutput();
-    if (process.exitStatus() == QProcess::CrashExit)
-        return fail(tr("the model library crashed (%1)").arg(QString::fromLocal8Bit(strsignal(process.exitCode()))));
+    listen();
+    if (process.exitStatus() == QProcess::CrashExit) {
+        const QString crash = tr("the model library crashed (%1)").arg(QString::fromLocal8Bit(strsignal(process.exitCode())));
+        const QString words = QString::fromLocal8Bit(said).trimmed().section('\n', -1).simplified();
+        return fail(words.isEmpty() ? crash : crash + ": " + words);
+    }
     if (process.exitCode() == kOutOfMemory)
         return fail(tr("the model library needs more than %1 MB of memory for it").arg(kMemoryMb));
     if (process.exitCode() != 0)

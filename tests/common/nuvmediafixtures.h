@@ -183,8 +183,14 @@ inline QVector<HostileModel> hostileModels()
     return {
         // A header cut short after 59 bytes: the library never returns.
         {"cut.ply", "ply\nformat ascii 1.0\nelement face 1\nproperty list uchar int", "found no end"},
-        // 309 bytes whose counts ask for gigabytes.
-        {"huge.off", "OFF\n3 1000000000 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n" + QByteArray(260, '\n'), "needs more than"},
+        // A few bytes whose counts ask for gigabytes.
+        {"huge.off", "OFF\n3 1000000000 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n", "needs more than"},
+        // Cut short in its vertices: the library fails its own assertion
+        // and aborts; the refusal gives its words.
+        {"cut-short.ply",
+         "ply\nformat ascii 1.0\nelement vertex 8\nproperty float x\nproperty float y\nproperty float z\n"
+         "element face 6\nproperty list uchar int vertex_indices\nend_header\n-1 -1 -1\n1 -1 -1\n1 1 -1\n-1 1 ",
+         "ai_assert failure"},
         // Its one triangle has corners at infinite and undefined places.
         {"infinite.obj", "v 0 0 0\nv inf 0 0\nv 0 nan 0\nf 1 2 3\n", "finite"},
     };
