@@ -4,7 +4,10 @@
 // loop, a huge allocation) takes only this process down. Its address space
 // is limited here; the program limits its time and checks what it gets.
 //
-//   nuvmodelreader [--memory-limit MEGABYTES] FILE
+//   nuvmodelreader [--memory-limit MEGABYTES] [--time-limit SECONDS] FILE
+//
+// Past its processor time the system signals it (SIGXCPU) and a second
+// later ends it.
 //
 // Exit codes: 0 an answer was written (a model, or the library's reason for
 // refusing the file); 2 wrong arguments; 3 the memory limit was reached.
@@ -36,6 +39,12 @@ void limitMemory(unsigned long megabytes)
     const rlim_t bytes = rlim_t(megabytes) << 20;
     const rlimit limit{bytes, bytes};
     setrlimit(RLIMIT_AS, &limit);
+}
+
+void limitTime(unsigned long seconds)
+{
+    const rlimit limit{rlim_t(seconds), rlim_t(seconds) + 1};
+    setrlimit(RLIMIT_CPU, &limit);
 }
 
 void readMaterial(const aiScene* scene, const aiMaterial* m, NuvModelStream::Part& part)
@@ -145,14 +154,18 @@ int main(int argc, char** argv)
 {
     // Gone with the program that started it, whatever the library is doing.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    unsigned long megabytes = 0;
+    unsigned long megabytes = 0, seconds = 0;
     int at = 1;
-    if (argc == 4 && std::strcmp(argv[1], "--memory-limit") == 0) {
-        megabytes = std::strtoul(argv[2], nullptr, 10);
-        at = 3;
+    for (; at + 1 < argc; at += 2) {
+        if (std::strcmp(argv[at], "--memory-limit") == 0)
+            megabytes = std::strtoul(argv[at + 1], nullptr, 10);
+        else if (std::strcmp(argv[at], "--time-limit") == 0)
+            seconds = std::strtoul(argv[at + 1], nullptr, 10);
+        else
+            break;
     }
     if (at != argc - 1) {
-        std::fprintf(stderr, "usage: %s [--memory-limit MEGABYTES] FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--memory-limit MEGABYTES] [--time-limit SECONDS] FILE\n", argv[0]);
         return kBadArguments;
     }
     // The answer goes out on a channel of its own; anything the library
@@ -161,6 +174,8 @@ int main(int argc, char** argv)
     dup2(STDERR_FILENO, STDOUT_FILENO);
     if (megabytes > 0)
         limitMemory(megabytes);
+    if (seconds > 0)
+        limitTime(seconds);
     try {
         const NuvModelStream model = read(argv[at]);
         return writeAll(answer, model.encode()) ? 0 : 1;

@@ -187,9 +187,13 @@ def picture_seeds(scratch):
     out = {}
     for ext in ('png', 'jpg', 'bmp', 'tga', 'tif', 'webp', 'gif'):
         path = os.path.join(scratch, 'picture.' + ext)
+        # Plain (not run-length) TGA: the kind Qt's reader takes.
         subprocess.check_call(['convert', '-size', '24x16', 'gradient:red-blue', '-fill', 'yellow',
-                               '-draw', 'circle 8,8 8,4', path])
-        out['picture.' + ext] = open(path, 'rb').read()
+                               '-draw', 'circle 8,8 8,4'] + (['-compress', 'None'] if ext == 'tga' else []) + [path])
+        data = open(path, 'rb').read()
+        if ext == 'tga':  # with the version 2 footer Qt's reader asks for
+            data += b'\0' * 8 + b'TRUEVISION-XFILE.\0'
+        out['picture.' + ext] = data
     return out
 
 
@@ -236,6 +240,23 @@ def mutate(data, rng):
         else:  # random bytes
             data[at:at + 4] = bytes(rng.randrange(256) for _ in range(rng.randint(1, 4)))
     return bytes(data)
+
+
+def fix_png_crcs(data):
+    """A mutated PNG with its chunks' checksums made right again, so the
+    decoder looks past them; what no longer parses stays as it is."""
+    if not data.startswith(b'\x89PNG\r\n\x1a\n'):
+        return data
+    out, at = bytearray(data[:8]), 8
+    while at + 12 <= len(data):
+        length = struct.unpack('>I', data[at:at + 4])[0]
+        end = at + 12 + length
+        if end > len(data):
+            break
+        body = data[at + 4:end - 4]
+        out += data[at:at + 4] + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
+        at = end
+    return bytes(out + data[at:])
 
 
 # ---------------------------------------------------------------- run
@@ -302,7 +323,8 @@ def main():
         files.append(path)
         for i in range(args.count):
             path = os.path.join(inputs, '%s_%04d%s' % (stem, i, ext))
-            open(path, 'wb').write(mutate(data, rng))
+            mutant = mutate(data, rng)
+            open(path, 'wb').write(fix_png_crcs(mutant) if ext == '.png' else mutant)
             files.append(path)
 
     # Each loading process takes a share of the inputs, interleaved so slow
@@ -369,9 +391,10 @@ def main():
     for c in table.values():
         total.update(c)
     print('%-12s %7d' % ('all', len(results)) + ''.join('%10d' % total[k] for k in kinds))
-    print('\nmost frequent reasons:')
-    for reason, n in reasons.most_common(12):
-        print('%6d  %s' % (n, reason))
+    if not args.pictures:
+        print('\nmost frequent reasons:')
+        for reason, n in reasons.most_common(12):
+            print('%6d  %s' % (n, reason))
     unread = [name for name in made if results.get(os.path.join(inputs, name), ('',))[0] != 'ok']
     if unread:
         print('\nseeds that did not read: %s' % ', '.join(unread))

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -15,6 +16,8 @@ const int kOutOfMemory = 3;
 const qint64 kLargestAnswerMb = 512;
 // Of the reader's error channel only the end is kept.
 const int kLastWords = 400;
+// The reader may take this many times its processor time in real time.
+const int kWaitingShare = 3;
 
 // Address space of the reader: enough for models of millions of triangles.
 const int kMemoryMb = 4096;
@@ -51,7 +54,9 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     if (reader.isEmpty())
         return fail(tr("the model reader %1 is not installed beside the program").arg(kProgramName));
     QProcess process;
-    process.start(reader, {"--memory-limit", QString::number(kMemoryMb), path}, QIODevice::ReadOnly);
+    process.start(reader,
+                  {"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(s_seconds), path},
+                  QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return fail(tr("the model reader could not be started (%1)").arg(process.errorString()));
     QElapsedTimer clock;
@@ -62,13 +67,17 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     auto listen = [&] {
         said = (said + process.readAllStandardError()).right(kLastWords);
     };
+    const QString endless = tr("the model library found no end to it within %1 seconds").arg(s_seconds);
     while (process.state() != QProcess::NotRunning) {
-        const qint64 left = qint64(s_seconds) * 1000 - clock.elapsed();
+        // The reader's own limit is one of processor time, so a busy machine
+        // does not cut a large model short; this one catches a reader that
+        // waits for nothing.
+        const qint64 left = qint64(s_seconds) * 1000 * kWaitingShare - clock.elapsed();
         if (left <= 0 || answer.size() > kLargestAnswerMb << 20) {
             process.kill();
             process.waitForFinished();
             if (left <= 0)
-                return fail(tr("the model library found no end to it within %1 seconds").arg(s_seconds));
+                return fail(endless);
             return fail(tr("the model is larger than the %1 MB the program takes").arg(kLargestAnswerMb));
         }
         process.waitForReadyRead(int(left));
@@ -77,6 +86,10 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     }
     answer += process.readAllStandardOutput();
     listen();
+    // Past its time the system signals the reader, and then ends it.
+    const bool timedOut = process.exitCode() == SIGXCPU || process.exitCode() == SIGKILL;
+    if (process.exitStatus() == QProcess::CrashExit && timedOut)
+        return fail(endless);
     if (process.exitStatus() == QProcess::CrashExit) {
         const QString crash = tr("the model library crashed (%1)").arg(QString::fromLocal8Bit(strsignal(process.exitCode())));
         const QString words = QString::fromLocal8Bit(said).trimmed().section('\n', -1).simplified();
