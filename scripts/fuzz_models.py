@@ -345,7 +345,8 @@ def main():
                 text, code = proc.stdout, proc.returncode
             except subprocess.TimeoutExpired as e:
                 text, code = (e.stdout or b'').decode() if isinstance(e.stdout, bytes) else (e.stdout or ''), 'hang'
-            lines = text.splitlines()
+            # Only newlines end a line: a reason may quote other breaks from the file.
+            lines = text.rstrip('\n').split('\n') if text else []
             finished = bool(lines) and lines[-1] == 'done' and code == 0
             for line in lines[:-1] if finished else lines:
                 file, status, detail = (line.split('\t') + ['', ''])[:3]
