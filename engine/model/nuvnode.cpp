@@ -4,6 +4,7 @@
 #include "nuvkeyframe.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvpresentation.h"
+#include "nuvreach.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
@@ -96,6 +97,7 @@ void NuvNode::loadDefine(const QDomElement& e)
     const int wanted = attrs.value("nodeid").toInt();
     const int id = doc ? doc->claimNodeId(wanted) : qMax(1, wanted);
     attrs.insert("nodeid", Int2Str(id));
+    holdWithinReach(attrs);
     m_pAttribute->assign(attrs);
 
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -106,7 +108,9 @@ void NuvNode::loadDefine(const QDomElement& e)
             readElement(c, "text");
         else if (tag == "keyframe") {
             NuvAttribute values;
-            values.assign(elementAttributes(c));
+            QMap<QString, QString> keyed = elementAttributes(c);
+            holdWithinReach(keyed);
+            values.assign(keyed);
             m_keyFrames.append(new NuvKeyFrame(values));
         }
     }

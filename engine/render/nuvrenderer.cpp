@@ -36,6 +36,9 @@ const QColor kSelectionColour(0xFF, 0x80, 0x00);
 const QColor kModelColour(160, 160, 160);
 // Tiles of areas up to this many pixels are cut from a render of the whole.
 const qint64 kExactTileArea = 2560 * 1440;
+// No corner of what the 3D engine draws lies farther from the origin, so
+// no bound or distance it works out overflows.
+const double kReach = 1e15;
 
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
@@ -52,6 +55,27 @@ const NuvAttribute* elementAttributes(const NuvNode* node, NuvOutline::Kind kind
     if (kind == NuvOutline::Text && node->m_pText)
         return node->m_pText->m_pAttribute;
     return nullptr;
+}
+
+bool isWithinReach(const Ogre::Vector3& p)
+{
+    return std::fabs(p.x) <= kReach && std::fabs(p.y) <= kReach && std::fabs(p.z) <= kReach;
+}
+
+// Whether an item's box, placed in the world, lies within reach. Scales
+// nested group in group, or a model at absurd places, fail this rather
+// than overflow the engine's bounds.
+bool isWithinReach(const NuvOgreScene::Item& item)
+{
+    if (item.part >= item.meshes->parts().size())
+        return false;
+    const NuvMesh& m = item.meshes->parts()[item.part].mesh;
+    if (!isWithinReach(Ogre::Vector3(m.minX, m.minY, m.minZ)) || !isWithinReach(Ogre::Vector3(m.maxX, m.maxY, m.maxZ)))
+        return false;
+    for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1))
+        if (!isWithinReach(item.world * corner))
+            return false;
+    return true;
 }
 
 bool stampEnabled()
@@ -151,6 +175,8 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
         if (type == QLatin1String("modelnode"))
             setModelLooks(node, own);
     }
+    own.erase(std::remove_if(own.begin(), own.end(), [](const Item& item) { return !isWithinReach(item); }),
+              own.end());
     if (node->m_pAttribute->attrValue("reflection", 0) == 1 && !own.isEmpty())
         addReflection(node, own, scene);
     for (const Item& item : own) {
@@ -255,7 +281,7 @@ void NuvRenderer::addReflection(NuvNode* node, const QVector<Item>& own, Scene& 
         item.world = mirror * item.world;
         item.alpha *= fade;
         item.reflection = true;
-        if (item.alpha <= 0)
+        if (item.alpha <= 0 || !isWithinReach(item))
             continue;
         scene.items.append(item);
         placeInView(item, scene);

@@ -7,6 +7,7 @@
 #include "nuvogrecontext.h"
 #include "nuvpresentation.h"
 #include "nuvprojector.h"
+#include "nuvreach.h"
 #include "nuvrenderer.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
@@ -114,7 +115,7 @@ void QOgreGLWidget::applySlideView(NuvSlide* slide)
     m_viewPosition = kDefaultCameraPos;
     m_viewEuler = kDefaultCameraEuler;
     if (slide) {
-        m_viewPosition = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
+        m_viewPosition = placeWithinReach(slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true));
         m_viewEuler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
     }
     // A camera not made yet starts there: documents need no GL until shown.
