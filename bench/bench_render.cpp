@@ -6,12 +6,15 @@
 // with a round bevel, textured, solids) as PNG files beside the build's
 // programs, in "render_frames".
 //
-// With --grid it only times a repaint of 1,000 objects in a grid (text and
-// shapes, extruded and bevelled) at 1920 x 1080.
+// With --grid it only times repaints of 1,000 objects in a grid (text and
+// shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
+// view after a selection change, after one object moved and after the
+// camera turned.
 //
 // Run under an X server: xvfb-run -a build/bin/bench_render [--grid]
 // Each figure is the median of 5 runs.
 #include "nuvattribute.h"
+#include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
 #include "nuvogrecontext.h"
@@ -21,12 +24,14 @@
 #include "nuvtextelement.h"
 #include "qogreglwidget.h"
 
+#include <OgreCamera.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -208,13 +213,54 @@ double gridMs(long& triangles)
     return frameMs(view, QSize(1920, 1080));
 }
 
+// Repaints of the grid in a shown 1920 x 1080 view, each after a change as
+// a user makes it: the median ms of kRuns runs of kFramesPerRun repaints.
+double repaintMs(View& view, const std::function<void(int)>& change)
+{
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kFramesPerRun; ++i) {
+            change(r * kFramesPerRun + i);
+            view.widget.repaint();
+        }
+        runs.push_back(timer.nsecsElapsed() / 1e6 / kFramesPerRun);
+    }
+    return median(runs);
+}
+
 void printGrid()
 {
     long triangles = 0;
     const double ms = gridMs(triangles);
-    std::printf("repaint of 1,000 objects in a grid at 1920x1080 (%ld triangles): %.2f ms/frame (median of %d runs of "
-                "%d frames)\n",
+    std::printf("repaint of 1,000 objects in a grid at 1920x1080 (%ld triangles), all drawn anew: %.2f ms/frame (median "
+                "of %d runs of %d frames)\n",
                 triangles, ms, kRuns, kFramesPerRun);
+
+    View view(gridDocument(1000));
+    view.widget.m_bExportRender = false;
+    view.widget.resize(1920, 1080);
+    view.widget.show();
+    QVector<NuvNode*> nodes = view.doc.currentSlide()->m_pRoot->m_children;
+    NuvManipulator* manipulator = view.widget.m_pManipulator;
+    view.widget.repaint();
+    const double selecting = repaintMs(view, [&](int i) { manipulator->clearNode(false);
+        manipulator->addNode(nodes[i * 37 % nodes.size()], false); });
+    manipulator->clearNode(false);
+    const double moving = repaintMs(view, [&](int i) {
+        NuvNode* node = nodes[i * 37 % nodes.size()];
+        node->setPosition(node->getPosition() + Ogre::Vector3(0, i % 2 ? 0.5f : -0.5f, 0));
+    });
+    const double turning = repaintMs(view, [&](int i) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        view.widget.getCamera()->setPosition(Ogre::Real(i % 2 ? 2 : -2), 0, 120.71f);
+#pragma GCC diagnostic pop
+    });
+    std::printf("the grid's repaint in a shown view after a selection change: %.2f ms; after moving one object: %.2f ms; "
+                "after turning the camera: %.2f ms (medians of %d runs of %d)\n",
+                selecting, moving, turning, kRuns, kFramesPerRun);
 }
 
 } // namespace

@@ -76,6 +76,14 @@ void writeSelection(Writer& w, const NuvManipulator* m)
 
 QByteArray NuvFrameInputs::of(const QOgreGLWidget& view)
 {
+    QByteArray bytes = underOverlays(view);
+    Writer w(bytes);
+    writeSelection(w, view.m_pManipulator);
+    return bytes;
+}
+
+QByteArray NuvFrameInputs::underOverlays(const QOgreGLWidget& view)
+{
     QByteArray bytes;
     bytes.reserve(256);
     Writer w(bytes);
@@ -85,7 +93,6 @@ QByteArray NuvFrameInputs::of(const QOgreGLWidget& view)
         w << camera->getViewMatrix() << camera->getFOVy();
     else
         w << view.m_viewPosition << view.m_viewEuler;
-    writeSelection(w, view.m_pManipulator);
     const NuvPresentation* doc = view.m_pPresentation;
     w << doc << NuvAttribute::writeCount();
     if (!doc)

@@ -16,4 +16,7 @@ class NUVENGINE_EXPORT NuvFrameInputs
 {
 public:
     static QByteArray of(const QOgreGLWidget& view);
+    // The same without what only the overlays show (the selection, the
+    // move gizmo, light editing): what the picture under them is made of.
+    static QByteArray underOverlays(const QOgreGLWidget& view);
 };

@@ -113,6 +113,7 @@ void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
 void QOgreGLWidget::sceneChanged()
 {
     m_bSceneChanged = true;
+    m_pRenderer->forgetUnderlay();
     update();
 }
 

@@ -37,7 +37,8 @@ public:
     void initialise();
     void setNuvPresentation(NuvPresentation* doc);
     // Something the view shows changed that it cannot see by itself (an
-    // overlay's state, say): the next paint renders, and one is scheduled.
+    // overlay's state, say): the next paint renders everything afresh, and
+    // one is scheduled.
     void sceneChanged();
     // True when a repaint would render a new frame rather than show the
     // last one again.

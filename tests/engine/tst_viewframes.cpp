@@ -128,7 +128,8 @@ void TestViewFrames::repaintRendersOnlyWhatChanged_data()
 
 // A repaint renders a frame only when what the view shows changed since
 // the last one; the frame it shows is then always what a fresh render of
-// the view gives, whether it rendered or not.
+// the view gives, whether it rendered, drew only the overlays anew over
+// the picture it kept, or did nothing.
 void TestViewFrames::repaintRendersOnlyWhatChanged()
 {
     QFETCH(int, change);
@@ -148,6 +149,8 @@ void TestViewFrames::repaintRendersOnlyWhatChanged()
     QVERIFY(!v.view.frameDue());
     QVERIFY(!v.repaintRenders());
     const QImage shown = v.lastFrame();
+    // A render of everything afresh, not from what the view keeps.
+    v.view.sceneChanged();
     QCOMPARE(shown, v.view.renderImage(v.view.width(), v.view.height()));
     if (!c.renders)
         QCOMPARE(shown, previous);
