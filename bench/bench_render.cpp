@@ -242,9 +242,15 @@ void printGrid()
     view.widget.m_bExportRender = false;
     view.widget.resize(1920, 1080);
     view.widget.show();
+    // Once the window is up, a repaint renders.
+    QElapsedTimer up;
+    up.start();
+    while (view.widget.framesRendered() == 0 && up.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        view.widget.repaint();
+    }
     QVector<NuvNode*> nodes = view.doc.currentSlide()->m_pRoot->m_children;
     NuvManipulator* manipulator = view.widget.m_pManipulator;
-    view.widget.repaint();
     const double selecting = repaintMs(view, [&](int i) { manipulator->clearNode(false);
         manipulator->addNode(nodes[i * 37 % nodes.size()], false); });
     manipulator->clearNode(false);
@@ -258,6 +264,8 @@ void printGrid()
         view.widget.getCamera()->setPosition(Ogre::Real(i % 2 ? 2 : -2), 0, 120.71f);
 #pragma GCC diagnostic pop
     });
+    if (view.widget.framesRendered() == 0)
+        std::fprintf(stderr, "the view never painted\n");
     std::printf("the grid's repaint in a shown view after a selection change: %.2f ms; after moving one object: %.2f ms; "
                 "after turning the camera: %.2f ms (medians of %d runs of %d)\n",
                 selecting, moving, turning, kRuns, kFramesPerRun);
