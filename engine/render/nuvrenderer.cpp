@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvdropshadow.h"
+#include "nuvframeinputs.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
@@ -39,6 +40,8 @@ const qint64 kExactTileArea = 2560 * 1440;
 // No corner of what the 3D engine draws lies farther from the origin, so
 // no bound or distance it works out overflows.
 const double kReach = 1e15;
+// Pictures under the overlays are kept up to this many pixels.
+const qint64 kMaxUnderlayArea = 3840 * 2160;
 
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
@@ -485,6 +488,23 @@ QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
     return NuvDropShadow::fromSilhouette(silhouette, region, frameHeight).copy(QRect(QPoint(spread, spread), tile.size()));
 }
 
+QByteArray NuvRenderer::underlayKey(const QRect& tile) const
+{
+    if (m_pWidget->m_bExportRender || qint64(tile.width()) * tile.height() > kMaxUnderlayArea)
+        return QByteArray();
+    QByteArray key = NuvFrameInputs::underOverlays(*m_pWidget);
+    const int place[] = {m_area.width(), m_area.height(), tile.x(), tile.y(), tile.width(), tile.height()};
+    key.append(reinterpret_cast<const char*>(place), int(sizeof(place)));
+    return key;
+}
+
+void NuvRenderer::forgetUnderlay()
+{
+    m_underlay = QImage();
+    m_underlayScene = Scene();
+    m_underlayKey.clear();
+}
+
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
     prepare();
@@ -492,6 +512,13 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     if (!doc || target.isNull()) {
         target.fill(0);
         return false;
+    }
+    QByteArray key = underlayKey(tile);
+    if (!key.isEmpty() && key == m_underlayKey && m_underlay.size() == target.size() &&
+        m_underlay.format() == target.format()) {
+        target = m_underlay;
+        finish(target, tile, m_underlayScene);
+        return m_bUnderlayOpaque;
     }
     Scene scene;
     buildScene(scene);
@@ -516,17 +543,31 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         p.drawImage(0, 0, shadow);
     if (background && !solid)
         m_background.paint(p, doc, m_area, tile, m_fTime);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.end();
+    if (key.isEmpty()) {
+        forgetUnderlay();
+    } else {
+        m_underlay = target.copy();
+        m_underlayKey = std::move(key);
+        m_underlayScene = scene;
+        m_bUnderlayOpaque = background;
+    }
+    finish(target, tile, scene);
+    NuvOutline::sweep();
+    NuvNodeMeshes::sweep();
+    return background;
+}
+
+// The overlays and the stamp over the picture.
+void NuvRenderer::finish(QImage& target, const QRect& tile, const Scene& scene)
+{
+    QPainter p(&target);
     p.translate(-tile.topLeft());
     p.setRenderHint(QPainter::Antialiasing, true);
     if (!m_pWidget->m_bExportRender)
         drawOverlays(p, scene);
     if (stampEnabled())
         drawStamp(p);
-    p.end();
-    NuvOutline::sweep();
-    NuvNodeMeshes::sweep();
-    return background;
 }
 
 // ---------------------------------------------------------------- overlays
