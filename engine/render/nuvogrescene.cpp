@@ -455,6 +455,9 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
                                                         : Ogre::ColourValue::Black);
             m_lights[i]->setSpecularColour(light.enabled ? lightColour(light.specular, 1)
                                                          : Ogre::ColourValue::Black);
+            // Turned from the same start on every frame: setDirection turns
+            // from where the node points now, which would drift by rounding.
+            m_lightNodes[i]->resetOrientation();
             m_lightNodes[i]->setDirection(-light.towards.normalisedCopy(), Ogre::Node::TS_WORLD);
         }
         Target& t = targetFor(target.size());
