@@ -608,12 +608,15 @@ void TestRender::pickingHitsMeshesNearestFirst()
 
 void TestRender::sameInputsSamePixels()
 {
+    // A sphere's smooth shading has many pixels on the edge of a level.
     const QString xml = documentXml(textNode("Hello", "type='1' depth='6' fillcolor='1,0.5,0' bevelheight='0.5' bevelround='1'",
-                                             "animatestyle='0' use_euler='1' rotate='10,-25,0'"));
+                                             "animatestyle='0' use_euler='1' rotate='10,-25,0'") +
+                                    shapeNode("shapetype='sphere' fillcolor='0.3,0.6,0.9'", "0,0,0", "30,30,30"));
     Scene first(xml), second(xml);
-    const QImage a = first.render();
-    QCOMPARE(first.render(), a);
-    QCOMPARE(second.render(), a);
+    const QImage a = first.render(1280, 720);
+    for (int frame = 0; frame < 3; ++frame)
+        QCOMPARE(first.render(1280, 720), a);
+    QCOMPARE(second.render(1280, 720), a);
 }
 
 void TestRender::transparentBackground()
