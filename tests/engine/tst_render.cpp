@@ -203,7 +203,10 @@ private slots:
     void facesTakeFillColourLitByLights();
     void wallsFacingKeyLightAreBrighter_data();
     void wallsFacingKeyLightAreBrighter();
+    void wallsStandApartFromFacesWhenTurned();
     void roundBevelShowsHighlightBand();
+    void faceTurnedToKeyLightShowsItsFillColour_data();
+    void faceTurnedToKeyLightShowsItsFillColour();
     void sphereIsRoundFromEveryAngle_data();
     void sphereIsRoundFromEveryAngle();
     void styleAttributeChangesPicture_data();
@@ -302,19 +305,19 @@ void TestRender::facesTakeFillColourLitByLights_data()
     QTest::addColumn<QColor>("keyColour");
     QTest::addColumn<QColor>("expected");
 
-    // A face towards the camera, fill (1, 0.5, 0.25): 0.3 ambient, plus 0.8
-    // of each light's colour times the cosine to it: 0.5 for the key light
-    // (upper left front), 0.24 for the second (lower right), none for the
-    // third (behind).
+    // A face towards the camera, fill (1, 0.5, 0.25): 0.2 ambient and 0.3 of
+    // the head light (which shines along the view), plus 0.65 of each
+    // light's colour times the cosine to it: 0.5 for the key light (upper
+    // left front), 0.24 for the second (lower right), none for the third
+    // (behind).
     auto lit = [](double r, double g, double b) {
         return QColor(qRound(255 * r), qRound(255 * 0.5 * g), qRound(255 * 0.25 * b));
     };
-    const double all = 0.3 + 0.8 * (0.5 + 0.242);
+    const double unlit = 0.2 + 0.3, all = unlit + 0.65 * (0.5 + 0.242), key = unlit + 0.65 * 0.5;
     QTest::newRow("three lights") << QVector<bool>{true, true, true} << QColor(Qt::white) << lit(all, all, all);
-    QTest::newRow("key light alone") << QVector<bool>{true, false, false} << QColor(Qt::white)
-                                     << lit(0.7, 0.7, 0.7);
-    QTest::newRow("lights off") << QVector<bool>{false, false, false} << QColor(Qt::white) << lit(0.3, 0.3, 0.3);
-    QTest::newRow("red key light") << QVector<bool>{true, false, false} << QColor(Qt::red) << lit(0.7, 0.3, 0.3);
+    QTest::newRow("key light alone") << QVector<bool>{true, false, false} << QColor(Qt::white) << lit(key, key, key);
+    QTest::newRow("lights off") << QVector<bool>{false, false, false} << QColor(Qt::white) << lit(unlit, unlit, unlit);
+    QTest::newRow("red key light") << QVector<bool>{true, false, false} << QColor(Qt::red) << lit(key, unlit, unlit);
 }
 
 void TestRender::facesTakeFillColourLitByLights()
@@ -374,8 +377,37 @@ void TestRender::wallsFacingKeyLightAreBrighter()
     const QString other = brighterTurn == "0,30,0" ? "0,-30,0" : "0,30,0";
     const double bright = wallBrightness(brighterTurn), dark = wallBrightness(other);
     QVERIFY2(dark >= 0 && bright > dark + 80, qPrintable(QString("%1 vs %2").arg(bright).arg(dark)));
-    // Walls turned away from the only light keep the ambient share.
-    QVERIFY2(std::abs(dark - 0.3 * 255) < 12, qPrintable(QString::number(dark)));
+    // Walls turned away from the only light keep the ambient share and the
+    // head light's at their 60° from the view.
+    QVERIFY2(std::abs(dark - (0.2 + 0.3 * 0.5) * 255) < 12, qPrintable(QString::number(dark)));
+}
+
+// Under the default lights, letters turned 30° in one colour all over show
+// their walls in a tone well apart from their faces, so neighbouring
+// letters do not merge into one mass.
+void TestRender::wallsStandApartFromFacesWhenTurned()
+{
+    auto render = [](const QString& face, const QString& sides) {
+        Scene s(documentXml(textNode("Hiw", "type='1' depth='10' charalign='1' fillcolor='" + face + "' bevelcolor='" + sides + "'",
+                                     "animatestyle='0' use_euler='1' rotate='0,30,0'")));
+        s.doc.SetUseBackGround(false);
+        return s.render();
+    };
+    // Told apart by colour, then seen in one.
+    const QImage parts = render("1,0,0", "0,0,1"), grey = render("0.8,0.8,0.8", "0.8,0.8,0.8");
+    auto meanWhere = [&](auto isPart) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                if (qAlpha(parts.pixel(x, y)) == 255 && isPart(parts.pixel(x, y)))
+                    sum += qGreen(grey.pixel(x, y)), ++n;
+        return n > 2000 ? sum / n : -1;
+    };
+    const double mean[2] = {meanWhere([](QRgb p) { return qRed(p) > qBlue(p) + 60; }),
+                            meanWhere([](QRgb p) { return qBlue(p) > qRed(p) + 60; })};
+    QVERIFY(mean[1] >= 0);
+    QVERIFY2(mean[0] > mean[1] + 22, qPrintable(QString("faces %1, walls %2").arg(mean[0]).arg(mean[1])));
 }
 
 void TestRender::roundBevelShowsHighlightBand()
@@ -401,6 +433,28 @@ void TestRender::roundBevelShowsHighlightBand()
     const int flatBrightest = *std::max_element(flat.begin(), flat.end());
     const int band = std::count_if(round.begin(), round.end(), [&](int v) { return v > flatBrightest + 20; });
     QVERIFY2(band > 200, qPrintable(QString("%1 pixels above %2").arg(band).arg(flatBrightest)));
+}
+
+void TestRender::faceTurnedToKeyLightShowsItsFillColour_data()
+{
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("orange") << QColor(249, 106, 27);
+    QTest::newRow("blue") << QColor(40, 90, 200);
+    QTest::newRow("near white") << QColor(250, 250, 245);
+}
+
+// Under the default lights a face turned to the key light shows the colour
+// it was given: no channel clips or washes out.
+void TestRender::faceTurnedToKeyLightShowsItsFillColour()
+{
+    QFETCH(QColor, fill);
+    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
+    // These angles turn the face's normal to the key light, (-0.5, 0.707, 0.5).
+    Scene s(documentXml(shapeNode("fillcolor='" + colour + "' bevelcolor='0,0,0'", "-54.7356,-30,0", "40,30,6")));
+    const QRgb p = s.render().pixel(320, 180);
+    QVERIFY2(std::abs(qRed(p) - fill.red()) <= 3 && std::abs(qGreen(p) - fill.green()) <= 3 &&
+                 std::abs(qBlue(p) - fill.blue()) <= 3,
+             qPrintable(QString("%1,%2,%3").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p))));
 }
 
 void TestRender::sphereIsRoundFromEveryAngle_data()
