@@ -207,6 +207,10 @@ private slots:
     void roundBevelShowsHighlightBand();
     void faceTurnedToKeyLightShowsItsFillColour_data();
     void faceTurnedToKeyLightShowsItsFillColour();
+    void roundSolidsShadeSmoothly_data();
+    void roundSolidsShadeSmoothly();
+    void solidsShowTheirBevels_data();
+    void solidsShowTheirBevels();
     void sphereIsRoundFromEveryAngle_data();
     void sphereIsRoundFromEveryAngle();
     void styleAttributeChangesPicture_data();
@@ -455,6 +459,98 @@ void TestRender::faceTurnedToKeyLightShowsItsFillColour()
     QVERIFY2(std::abs(qRed(p) - fill.red()) <= 3 && std::abs(qGreen(p) - fill.green()) <= 3 &&
                  std::abs(qBlue(p) - fill.blue()) <= 3,
              qPrintable(QString("%1,%2,%3").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p))));
+}
+
+void TestRender::roundSolidsShadeSmoothly_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("rotate");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("sphere") << "shapetype='sphere'" << "0,0,0" << "60,60,60";
+    QTest::newRow("sphere, turned") << "shapetype='sphere'" << "50,20,10" << "60,60,60";
+    QTest::newRow("sphere, few sides asked for") << "shapetype='sphere' tess='6'" << "20,30,0" << "60,60,60";
+    QTest::newRow("cylinder: rims meet the wall") << "shapetype='cylinder'" << "25,0,0" << "60,60,60";
+    QTest::newRow("round cube: bands meet the sides") << "shapetype='roundcube'" << "25,35,0" << "60,60,60";
+    QTest::newRow("ring, round tube") << "shapetype='tour' radius='0.5'" << "0,0,0" << "60,60,20";
+}
+
+// A round solid in one colour, large in the view: away from its outline
+// and its highlights (where the specular lifts the weakest channel), next
+// pixels differ by a few levels of luminance at most: no seams where its
+// sections meet, no facets, no bands.
+void TestRender::roundSolidsShadeSmoothly()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, rotate);
+    QFETCH(QString, size);
+    Scene s(documentXml(shapeNode(shape + " fillcolor='0.2,0.5,0.9' bevelcolor='0.2,0.5,0.9'", rotate, size)));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render(1280, 720);
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        image.save(QString("%1/smooth_%2.png")
+                       .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_')));
+    // Lit, the red channel stays at or below the fill's 51.
+    auto shaded = [&](int x, int y) {
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QRgb p = image.pixel(x + dx, y + dy);
+                if (qAlpha(p) < 255 || qRed(p) > 54)
+                    return false;
+            }
+        return true;
+    };
+    auto luma = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+    };
+    int judged = 0;
+    double worst = 0;
+    QPoint at;
+    for (int y = 4; y < image.height() - 5; ++y)
+        for (int x = 4; x < image.width() - 5; ++x) {
+            if (!shaded(x, y))
+                continue;
+            ++judged;
+            for (const QPoint& d : {QPoint(1, 0), QPoint(0, 1)}) {
+                const double jump = std::abs(luma(x + d.x(), y + d.y()) - luma(x, y));
+                if (jump > worst)
+                    worst = jump, at = QPoint(x, y);
+            }
+        }
+    QVERIFY2(judged > 20000, qPrintable(QString::number(judged)));
+    QVERIFY2(worst <= 3.5, qPrintable(QString("a step of %1 at %2,%3").arg(worst).arg(at.x()).arg(at.y())));
+}
+
+void TestRender::solidsShowTheirBevels_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("bevelled");
+    QTest::newRow("cube") << "shapetype='cube'" << false;
+    QTest::newRow("cube, chamfer") << "shapetype='cube' bevel='0' bevelheight='2'" << true;
+    QTest::newRow("cube, round bevel") << "shapetype='cube' bevel='0' bevelheight='2' bevelround='1'" << true;
+    QTest::newRow("cube, stepped bevel") << "shapetype='cube' bevel='3' bevelheight='2'" << true;
+    QTest::newRow("round cube, not rounded") << "shapetype='roundcube' round='0'" << false;
+    QTest::newRow("round cube") << "shapetype='roundcube'" << true;
+}
+
+// Seen from the front a box shows only its face, in the fill colour; a bevel
+// its attributes give shows round it in the bevel colour and cuts the
+// corners of its outline.
+void TestRender::solidsShowTheirBevels()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, bevelled);
+    Scene s(documentXml(shapeNode(shape + " fillcolor='1,0,0' bevelcolor='0,0,1'", "0,0,0", "40,30,20")));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render();
+    auto blue = [](QRgb p) { return qAlpha(p) == 255 && qBlue(p) > qRed(p) + 60; };
+    const int bevel = census(image, blue).count;
+    QRect box;
+    drawnPixels(image, &box);
+    const bool cornerCut = qAlpha(image.pixel(box.topLeft() + QPoint(1, 1))) == 0 &&
+                           qAlpha(image.pixel(box.bottomRight() - QPoint(1, 1))) == 0;
+    QVERIFY2(bevelled ? bevel > 1500 : bevel == 0, qPrintable(QString("%1 bevel pixels").arg(bevel)));
+    QCOMPARE(cornerCut, bevelled);
 }
 
 void TestRender::sphereIsRoundFromEveryAngle_data()
