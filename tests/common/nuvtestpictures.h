@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <cstdlib>
 
 namespace nuvtest {
 
@@ -37,6 +38,20 @@ inline ColourMix colourMix(const QImage& image, const QRect& region, int margin 
     if (red + blue > 0)
         mix.redShare = red / (red + blue);
     return mix;
+}
+
+// Pixels of two pictures of one size whose channels differ by more than
+// the threshold.
+inline int changedPixels(const QImage& a, const QImage& b, int threshold = 0)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) > threshold || std::abs(qGreen(p) - qGreen(q)) > threshold ||
+                       std::abs(qBlue(p) - qBlue(q)) > threshold || std::abs(qAlpha(p) - qAlpha(q)) > threshold;
+        }
+    return changed;
 }
 
 } // namespace nuvtest
