@@ -10,6 +10,7 @@
 #include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
+#include "nuvtextplacement.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <QHash>
@@ -255,7 +256,7 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     const NuvOutline* outline = NuvOutline::of(node, NuvOutline::Text);
     if (outline->isEmpty())
         return;
-    const double depth = a->attrValue("type", 0) == 1 ? qMax(0.0, a->attrValue("depth", 0.0)) : 0.0;
+    const double depth = NuvTextPlacement::textDepth(node);
     m_bFlat = depth <= 0;
     NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
     // One texture repeat spans the whole text, not each letter.

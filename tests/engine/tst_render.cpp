@@ -211,6 +211,8 @@ private slots:
     void roundSolidsShadeSmoothly();
     void solidsShowTheirBevels_data();
     void solidsShowTheirBevels();
+    void textStandsOnItsPlate_data();
+    void textStandsOnItsPlate();
     void sphereIsRoundFromEveryAngle_data();
     void sphereIsRoundFromEveryAngle();
     void styleAttributeChangesPicture_data();
@@ -551,6 +553,48 @@ void TestRender::solidsShowTheirBevels()
                            qAlpha(image.pixel(box.bottomRight() - QPoint(1, 1))) == 0;
     QVERIFY2(bevelled ? bevel > 1500 : bevel == 0, qPrintable(QString("%1 bevel pixels").arg(bevel)));
     QCOMPARE(cornerCut, bevelled);
+}
+
+void TestRender::textStandsOnItsPlate_data()
+{
+    QTest::addColumn<QString>("textAttrs");
+    QTest::addColumn<bool>("standsOut");
+    QTest::newRow("flat text") << "type='0'" << false;
+    QTest::newRow("3D text") << "type='1' depth='4'" << true;
+    QTest::newRow("3D text without a depth of its own") << "type='1'" << true;
+    QTest::newRow("3D text made flat") << "type='1' depth='0'" << false;
+    QTest::newRow("3D text on a plate without depth") << "type='1' depth='4' plate='0'" << true;
+}
+
+// Text typed into a shape that shows as a plate lies on the plate's front
+// face, or as 3D text stands out of it by its depth: it shows from the
+// front, and turned its walls show too.
+void TestRender::textStandsOnItsPlate()
+{
+    QFETCH(QString, textAttrs);
+    QFETCH(bool, standsOut);
+    const QString plateDepth = textAttrs.contains("plate='0'") ? "0" : "6";
+    textAttrs.remove("plate='0'");
+    auto render = [&](const QString& text, const QString& turn) {
+        Scene s(documentXml(QString("<node nodeid='3' type='basenode' width='40' height='30' depth='%1' use_euler='1' "
+                                    "rotate='%2' animatestyle='0'><shapeelement shapetype='rect' bevelheight='0.5' "
+                                    "fillcolor='0.2,0.4,0.8' bevelcolor='0.1,0.2,0.5' fillalpha='1' bevelalpha='1'/>"
+                                    "<textelement text='%3' font='DejaVu Sans' fontsize='60' fillcolor='1,0.8,0' "
+                                    "bevelcolor='1,0,0' %4/></node>")
+                                .arg(plateDepth, turn, text, textAttrs)));
+        s.doc.SetUseBackGround(false);
+        return s.render();
+    };
+    auto yellow = [](QRgb p) { return qGreen(p) > 100 && qBlue(p) < 60; };
+    auto red = [](QRgb p) { return qRed(p) > 100 && qGreen(p) < 40 && qBlue(p) < 40; };
+    for (const QString turn : {"0,0,0", "0,40,0"}) {
+        const QImage empty = render("", turn), typed = render("Hi", turn);
+        QCOMPARE(census(empty, yellow).count, 0);
+        const int face = census(typed, yellow).count, walls = census(typed, red).count;
+        QVERIFY2(face > 1500, qPrintable(QString("%1: %2 face pixels").arg(turn).arg(face)));
+        if (turn == QLatin1String("0,40,0"))
+            QVERIFY2(standsOut ? walls > 300 : walls == 0, qPrintable(QString("%1 wall pixels").arg(walls)));
+    }
 }
 
 void TestRender::sphereIsRoundFromEveryAngle_data()
