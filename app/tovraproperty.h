@@ -275,6 +275,7 @@ private:
     // Lights and background
     QVector<int> GetCurSelVecs(QTableWidget* table);
     void leaveLightEditing();
+    void unbindPropertyPopup();
     void changeLightAngle(int index);
     void editLightColour(int index, bool specular);
     void switchLight(int index);

@@ -172,13 +172,12 @@ void TovraProperty::on_refreshDistort()
     Ui_TovraProperty& ui = *m_pUi;
     const bool shapePart = ui.rad_shapedistort->isChecked();
     const QMap<QString, QString>& attrs = shapePart ? m_shapeAttrs : m_textAttrs;
-    // Nodes that never were distorted store no "distort": they agree on none.
+    // A part that stores no "distort" counts as undistorted.
     bool hasPart = false;
     for (NuvNode* node : selectedNodes())
         hasPart |= node && node->getNuvElement(shapePart ? "shape" : "text");
-    const QString stored = attrs.value("distort");
     QString distort = "0";
-    const bool shown = hasPart && (stored.isEmpty() || singleValue(stored, distort));
+    const bool shown = hasPart && singleValue(attrs.value("distort"), distort);
     ui.groupBox->setEnabled(shown);
     if (!shown)
         return;
@@ -258,8 +257,19 @@ void TovraProperty::on_refreshShapeProperty()
     QPropertyDialog* editor = m_pUi->wnd_shapeproperty;
     editor->initial(nullptr, nullptr);
     NuvNode* current = currentNode();
+    if (m_pPropertyPopup && m_pPropertyPopup->boundNode() != current)
+        unbindPropertyPopup();
     if (current && nodeKind(current) == "basenode" && current->m_pShape)
         editor->initial(current, current->m_pShape);
+}
+
+// The popup edits the current node only. It lets go of any other node while
+// that node still exists: a node that stops being current may be freed next
+// (deleted, undone, or gone with its document).
+void TovraProperty::unbindPropertyPopup()
+{
+    m_pPropertyPopup->hide();
+    m_pPropertyPopup->initial(nullptr, nullptr);
 }
 
 void TovraProperty::on_radFace_clicked()

@@ -466,8 +466,8 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
                                                         : Ogre::ColourValue::Black);
             m_lights[i]->setSpecularColour(light.enabled ? lightColour(light.specular, 1)
                                                          : Ogre::ColourValue::Black);
-            // Turned from the start each frame: turning on from the last
-            // frame's turn lands a hair apart, and a pixel a level off.
+            // Turned from the same start on every frame: setDirection turns
+            // from where the node points now, which would drift by rounding.
             m_lightNodes[i]->resetOrientation();
             m_lightNodes[i]->setDirection(-light.towards.normalisedCopy(), Ogre::Node::TS_WORLD);
         }

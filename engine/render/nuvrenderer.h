@@ -35,8 +35,12 @@ public:
     void setArea(const QSize& area);
     // Renders the part of the area at tile into target (of the tile's size,
     // ARGB32 premultiplied). Returns true when the picture is opaque
-    // everywhere (a background was drawn).
+    // everywhere (a background was drawn). A render with overlays keeps the
+    // picture under them, and the next one whose only changes are in the
+    // overlays (a selection, say) draws them over that again.
     bool render(QImage& target, const QRect& tile);
+    // The next render makes everything afresh.
+    void forgetUnderlay();
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -80,6 +84,10 @@ private:
     // one ("shadow"): their silhouette rendered alone, blurred and moved
     // down to the right; a null image when no node casts one.
     QImage dropShadow(const Scene& scene, const QRect& tile);
+    // What the picture under the overlays of a render is made of; empty
+    // when it is not kept (renders without overlays, areas too large).
+    QByteArray underlayKey(const QRect& tile) const;
+    void finish(QImage& target, const QRect& tile, const Scene& scene);
 
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);
@@ -93,4 +101,9 @@ private:
     double m_fTime = 0;
     NuvBackgroundPainter m_background;
     std::unique_ptr<NuvOgreScene> m_pScene; // made on the first render
+    // The last kept picture under the overlays, with its scene and key.
+    QImage m_underlay;
+    Scene m_underlayScene;
+    QByteArray m_underlayKey;
+    bool m_bUnderlayOpaque = false;
 };

@@ -2,11 +2,13 @@
 
 #include "nuvanimationmanager.h"
 #include "nuvattribute.h"
+#include "nuvframeinputs.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvogrecontext.h"
 #include "nuvpresentation.h"
 #include "nuvprojector.h"
+#include "nuvreach.h"
 #include "nuvrenderer.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
@@ -109,12 +111,24 @@ void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
     repaint();
 }
 
+void QOgreGLWidget::sceneChanged()
+{
+    m_bSceneChanged = true;
+    m_pRenderer->forgetUnderlay();
+    update();
+}
+
+bool QOgreGLWidget::frameDue() const
+{
+    return m_bSceneChanged || m_lastFrame.size() != tileRect().size() || NuvFrameInputs::of(*this) != m_lastFrameInputs;
+}
+
 void QOgreGLWidget::applySlideView(NuvSlide* slide)
 {
     m_viewPosition = kDefaultCameraPos;
     m_viewEuler = kDefaultCameraEuler;
     if (slide) {
-        m_viewPosition = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
+        m_viewPosition = placeWithinReach(slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true));
         m_viewEuler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
     }
     // A camera not made yet starts there: documents need no GL until shown.
@@ -285,13 +299,21 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     const QRect tile = tileRect();
     if (tile.isEmpty())
         return;
-    // The frame's buffer is kept from paint to paint while its size holds.
-    if (m_lastFrame.size() != tile.size())
-        m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    else
-        m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    m_pRenderer->setArea(areaSize());
-    straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
+    // The camera is made before the inputs are read, as the render would.
+    createCamera();
+    QByteArray inputs = NuvFrameInputs::of(*this);
+    if (m_bSceneChanged || m_lastFrame.size() != tile.size() || inputs != m_lastFrameInputs) {
+        m_lastFrameInputs = std::move(inputs);
+        m_bSceneChanged = false;
+        // The frame's buffer is kept from paint to paint while its size holds.
+        if (m_lastFrame.size() != tile.size())
+            m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
+        else
+            m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        m_pRenderer->setArea(areaSize());
+        straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
+        ++m_nFramesRendered;
+    }
     if (!m_bTexture) {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);

@@ -11,12 +11,14 @@
 #include "nuvattribute.h"
 #include "nuvinternaltree.h"
 #include "nuvmanipulator.h"
+#include "nuvmodelreader.h"
 #include "nuvmodelsetup.h"
 #include "nuvnode.h"
 #include "nuvpolygondesign.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvsvgsetup.h"
 #include "nuvtextelement.h"
 #include "nuvtextshapesetup.h"
@@ -142,6 +144,8 @@ private slots:
     void importsAddNodesThatRender();
     void unreadableFilesAreToldAndAddNothing_data();
     void unreadableFilesAreToldAndAddNothing();
+    void modelTexturesAreFoundInAnyCaseOrTold_data();
+    void modelTexturesAreFoundInAnyCaseOrTold();
     void chooserNamesReachTheTemplateEscaped();
     void menuActionsReachTheImports();
     void withoutDocumentNothingIsArmed();
@@ -183,6 +187,14 @@ void TestKvtToolbox::initTestCase()
     QFile broken(files() + "/broken.obj");
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("f 1 2 9\nv nonsense\n");
+    broken.close();
+    for (const nuvtest::HostileModel& m : nuvtest::hostileModels())
+        QVERIFY(writeFileSafely(files() + "/" + m.name, m.bytes));
+    QVERIFY(nuvtest::write3dsCube(files() + "/painted.3ds", "PAINTED.PNG"));
+    QVERIFY(nuvtest::writeSplitPicture(files() + "/painted.png"));
+    QVERIFY(nuvtest::write3dsCube(files() + "/bare.3ds", "LOST.PNG"));
+    // Long enough for any sound file here, short for one that never ends.
+    NuvModelReader::setTimeLimit(5);
 }
 
 void TestKvtToolbox::init()
@@ -558,22 +570,27 @@ void TestKvtToolbox::importsAddNodesThatRender()
     QVERIFY2(changed > area.width() * area.height() / 4, qPrintable(QString::number(changed)));
 }
 
-// A file that cannot be read is told by name and adds nothing.
+// A file that cannot be read is told by name (a model with the reason) and
+// adds nothing; the program goes on and imports a sound file after it.
 void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("bad image") << "btn_addimage" << files() + "/bad.png";
-    QTest::newRow("unsupported video") << "btn_addimage" << files() + "/bad.avi";
-    QTest::newRow("broken model") << "btn_add3dmodel" << files() + "/broken.obj";
-    QTest::newRow("missing model") << "btn_add3dmodel" << files() + "/gone.obj";
-    QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bad image") << "btn_addimage" << files() + "/bad.png" << "";
+    QTest::newRow("unsupported video") << "btn_addimage" << files() + "/bad.avi" << "";
+    QTest::newRow("broken model") << "btn_add3dmodel" << files() + "/broken.obj" << "OBJ";
+    QTest::newRow("missing model") << "btn_add3dmodel" << files() + "/gone.obj" << "no such file";
+    for (const nuvtest::HostileModel& m : nuvtest::hostileModels())
+        QTest::newRow(m.name) << "btn_add3dmodel" << files() + "/" + m.name << m.reason;
+    QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg" << "";
 }
 
 void TestKvtToolbox::unreadableFilesAreToldAndAddNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     Answers answers;
     answers.file = file;
     answers.exec = chooseModel(file, 1);
@@ -581,10 +598,54 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing()
     QTest::mouseClick(button(name), Qt::LeftButton);
     QCOMPARE(countOf(NuvPromptRequest::Warning), 1);
     QCOMPARE(countOf(NuvPromptRequest::Question), 0);
-    QVERIFY(NuvPrompt::log().last().text.contains(QFileInfo(file).fileName()));
+    const QString told = NuvPrompt::log().last().text;
+    QVERIFY2(told.contains(QFileInfo(file).fileName()) && told.contains(reason), qPrintable(told));
     QVERIFY(nodes().isEmpty());
     QVERIFY(button("btn_select")->isChecked());
     QVERIFY(!doc()->canUndo());
+
+    answers.file = files() + "/cube.obj";
+    answers.exec = chooseModel(answers.file, 2);
+    answerWith(answers);
+    QTest::mouseClick(button("btn_add3dmodel"), Qt::LeftButton);
+    QCOMPARE(countOf(NuvPromptRequest::Warning), 0);
+    QCOMPARE(nodes().size(), 1);
+}
+
+// A 3DS model names its texture in capitals and the file beside it is in
+// lower case: it imports without a word and shows its picture, green left
+// and blue right. A texture found nowhere is named after the import.
+void TestKvtToolbox::modelTexturesAreFoundInAnyCaseOrTold_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("texture in another case") << "painted.3ds" << "";
+    QTest::newRow("texture nowhere") << "bare.3ds" << "LOST.PNG";
+}
+
+void TestKvtToolbox::modelTexturesAreFoundInAnyCaseOrTold()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, missing);
+    Answers answers;
+    answers.exec = chooseModel(files() + "/" + file, 2);
+    answerWith(answers);
+    QTest::mouseClick(button("btn_add3dmodel"), Qt::LeftButton);
+    QCOMPARE(nodes().size(), 1);
+    QCOMPARE(countOf(NuvPromptRequest::Warning), missing.isEmpty() ? 0 : 1);
+    if (!missing.isEmpty()) {
+        const QString told = NuvPrompt::log().last().text;
+        QVERIFY2(told.contains(file) && told.contains(missing), qPrintable(told));
+        return;
+    }
+    manipulator()->clearNode(true);
+    view()->repaint();
+    const QRect area = view()->nodeRect(nodes().first()).toAlignedRect().intersected(view()->rect());
+    const QImage image = view()->renderImage(view()->width(), view()->height());
+    const QColor left = image.pixelColor(area.center() - QPoint(area.width() / 4, 0));
+    const QColor right = image.pixelColor(area.center() + QPoint(area.width() / 4, 0));
+    QVERIFY2(left.green() > left.red() + 60 && left.green() > left.blue() + 60, qPrintable(left.name()));
+    QVERIFY2(right.blue() > right.red() + 60 && right.blue() > right.green() + 60, qPrintable(right.name()));
 }
 
 // A font or a file name with a quote or an ampersand reaches the armed

@@ -201,8 +201,9 @@ void TestPropertySync::pagesFollowSelection_data()
     QTest::addColumn<bool>("distortion"); // a selected node has a shape
     QTest::newRow("nothing") << QList<int>() << false << false << false << false << "" << false;
     QTest::newRow("text on plate") << QList<int>{2} << true << true << true << true << "Rect Properties" << true;
+    // The plate stores no distortion (none), the ellipse a bend: they differ.
     QTest::newRow("two, ellipse current") << QList<int>{2, 3} << true << false << false << true
-                                          << "Ellipse Properties" << true;
+                                          << "Ellipse Properties" << false;
     QTest::newRow("group current") << QList<int>{2, 4} << false << false << false << false << "" << true;
     QTest::newRow("group before a shape") << QList<int>{4, 8} << true << false << false << true << "Rect Properties"
                                           << true;
@@ -250,10 +251,11 @@ void TestPropertySync::bevelAndShapeTypeBySingleValue_data()
     QTest::newRow("one shape") << QList<int>{2} << false << 4 << 0.25 << true << "rect";
     QTest::newRow("one text") << QList<int>{2} << true << 3 << 0.5 << false << "rect";
     QTest::newRow("ellipse") << QList<int>{3} << false << 9 << 1.0 << false << "ellipse";
-    // Differing values show the defaults; node 8 has no bevel values, so the
-    // others' count as single.
+    // Differing values show the defaults; node 8 stores no bevel values, so
+    // it counts as the defaults (no bevel), which differ from the ellipse's.
     QTest::newRow("two differing") << QList<int>{2, 3} << false << 0 << 0.0 << false << "rect";
-    QTest::newRow("with a node without values") << QList<int>{3, 8} << false << 9 << 1.0 << false << "rect";
+    QTest::newRow("with a node without values") << QList<int>{3, 8} << false << 0 << 0.0 << false << "rect";
+    QTest::newRow("a node without values alone") << QList<int>{8} << false << 0 << 0.0 << false << "rect";
     QTest::newRow("no text selected") << QList<int>{3} << true << 0 << 0.0 << false << "ellipse";
     QTest::newRow("nothing") << QList<int>() << false << 0 << 0.0 << false << "rect";
 }

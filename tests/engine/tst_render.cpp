@@ -235,6 +235,8 @@ private slots:
     void badTextureRequestsUseScreen();
     void grabCopiesLastFrame();
     void rotateAnimationFollowsPreset();
+    void invertedTurnRunsBackwards_data();
+    void invertedTurnRunsBackwards();
     void presetStyles_data();
     void presetStyles();
     void lightAnimationTurnsTheLights();
@@ -1157,6 +1159,34 @@ void TestRender::rotateAnimationFollowsPreset()
     // Stopping returns the scene to rest.
     slide->stop(false, false);
     QCOMPARE(s.render(), start);
+}
+
+void TestRender::invertedTurnRunsBackwards_data()
+{
+    QTest::addColumn<QString>("attrs");
+    QTest::newRow("rotate") << "animatestyle='1'";
+    QTest::newRow("swing") << "animatestyle='2' swingangle='90'";
+}
+
+// Inverted, a turn an eighth of its pass in stands where the plain turn
+// stands at seven eighths: the same path, run the other way. ("F" has no
+// mirror symmetry, so turns either way look different.)
+void TestRender::invertedTurnRunsBackwards()
+{
+    QFETCH(QString, attrs);
+    const QString text = "type='1' depth='6' fillcolor='1,0,0' bevelcolor='0,0,1'";
+    const QString common = attrs + " animatelen='2' rotatedir='1' rotatedirinvert='%1'";
+    Scene plain(documentXml(textNode("F", text, common.arg(0))));
+    Scene inverted(documentXml(textNode("F", text, common.arg(1))));
+    plain.slide()->animate(0.25f);
+    const QImage plainEighth = plain.render();
+    plain.slide()->animate(1.75f);
+    const QImage plainSevenEighths = plain.render();
+    inverted.slide()->animate(0.25f);
+    const QImage invertedEighth = inverted.render();
+
+    QVERIFY2(differingShare(invertedEighth, plainEighth) > 0.01, "the invert button changes nothing");
+    QVERIFY2(differingShare(invertedEighth, plainSevenEighths) < 0.002, "the inverted turn is not the mirrored path");
 }
 
 void TestRender::presetStyles_data()
