@@ -3,15 +3,15 @@
 // 4x multisampling, read back, background and overlays) at 2560 x 1440 and
 // 1920 x 1080, as a repaint does. Also times how long a style edit of a 20-letter text takes
 // to rebuild its meshes, and saves a few frames (front, turned 30°, deep
-// with a round bevel, textured, solids) as PNG files beside the build's
-// programs, in "render_frames".
+// with a round bevel, textured, solids) of the reference pictures' scenes
+// as PNG files beside the build's programs, in "render_frames".
 //
 // With --grid it only times repaints of 1,000 objects in a grid (text and
 // shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
 // view after a selection change, after one object moved and after the
-// camera turned.
+// camera turned. With --frames it only saves the frames.
 //
-// Run under an X server: xvfb-run -a build/bin/bench_render [--grid]
+// Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames]
 // Each figure is the median of 5 runs.
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
@@ -161,30 +161,55 @@ void rebuildMs(double& meshes, double& frameAfterEdit)
     frameAfterEdit = median(whole);
 }
 
+// The scenes of the reference pictures (design/reference): "Zelvane" 106
+// units wide in orange on a light grey gradient, and three solids.
+QString referenceDocument(const QString& nodes)
+{
+    return QString(R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1' correctaspectratio='1'
+  background="&lt;node type='backgroundnode' backgroundtype='gradient'/&gt;">
+  <slide id='1' name='main'>%1</slide>
+</presentation>)")
+        .arg(nodes);
+}
+
+// The reference's face and side colours, 249,106,27 and 187,80,20.
+const QString kFace = "0.976,0.416,0.106", kSide = "0.733,0.314,0.078";
+
+QString referenceText(const QString& rotate, const QString& depth, const QString& extra = QString())
+{
+    return QString("<node nodeid='2' type='basenode' subtype='text' width='106' height='40' depth='1' pos='0,-8.3,0' "
+                   "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' font='DejaVu Sans' fontsize='200' "
+                   "fontbold='1' type='1' charalign='1' depth='%2' bevel='0' bevelheight='1.5' bevelround='1' "
+                   "fillcolor='%3' bevelcolor='%4' %5/></node>")
+        .arg(rotate, depth, kFace, kSide, extra);
+}
+
+QString referenceSolids()
+{
+    const QString solid = "<node nodeid='%1' type='basenode' width='30' height='30' depth='30' pos='%2,0,0' "
+                          "use_euler='1' rotate='%3' animatestyle='0'><shapeelement shapetype='%4' tess='64' %5/></node>";
+    // One colour all over, as in the reference.
+    const QString orange = QString("fillcolor='%1' bevelcolor='%1'").arg(kFace);
+    return solid.arg("10", "-44", "0,0,0", "sphere", orange) +
+           solid.arg("11", "0", "25,35,0", "cube", orange + " bevelheight='1' bevelround='1'") +
+           solid.arg("12", "44", "25,0,0", "cylinder", orange);
+}
+
 void saveFrames(const QString& folder)
 {
     QDir().mkpath(folder);
-    const QString solids =
-        "<node nodeid='10' type='basenode' width='22' height='22' depth='22' pos='-36,-30,0' use_euler='1' "
-        "rotate='20,30,0'><shapeelement shapetype='sphere' fillcolor='0.2,0.5,0.9'/></node>"
-        "<node nodeid='11' type='basenode' width='20' height='24' depth='20' pos='-6,-30,0' use_euler='1' "
-        "rotate='20,30,0'><shapeelement shapetype='cylinder' fillcolor='0.3,0.8,0.3' bevelcolor='0.1,0.5,0.1'/></node>"
-        "<node nodeid='12' type='basenode' width='24' height='24' depth='8' pos='24,-30,0' use_euler='1' "
-        "rotate='40,20,0'><shapeelement shapetype='tour' fillcolor='0.9,0.3,0.3'/></node>";
     const struct
     {
         const char* name;
         QString xml;
     } frames[] = {
-        {"front", document(kTwoLines, "0,0,0", kGold)},
-        {"turned30", document(kTwoLines, "0,30,0", kGold)},
-        {"deep_round_bevel",
-         document(kTwoLines, "20,-35,0",
-                  "depth='30' fillcolor='0.85,0.85,0.9' bevelcolor='0.35,0.4,0.6' bevelheight='1.5' bevelround='1'")},
-        {"textured", document(kTwoLines, "12,-18,0",
-                              "depth='8' filltexture='textures/effect5.jpg' beveltexture='textures/effect9.jpg' "
-                              "bevelheight='0.6' bevelround='1'")},
-        {"solids", document("Solids", "0,0,0", "depth='4' fillcolor='1,1,1' bevelcolor='0.5,0.5,0.5'", solids)},
+        {"front", referenceDocument(referenceText("0,0,0", "6"))},
+        {"turned30", referenceDocument(referenceText("0,30,0", "6"))},
+        {"deep_round_bevel", referenceDocument(referenceText("0,30,0", "25"))},
+        {"textured", referenceDocument(referenceText("12,-18,0", "8",
+                                                     "filltexture='textures/effect5.jpg' "
+                                                     "beveltexture='textures/effect9.jpg'"))},
+        {"solids", referenceDocument(referenceSolids())},
         {"grid", gridDocument(1000)},
     };
     for (const auto& f : frames) {
@@ -282,6 +307,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The build's own media (textures) and fonts.
     qputenv("NUV_DATA_DIR", (QCoreApplication::applicationDirPath() + "/../SharedSupport").toUtf8());
+    const QString frameFolder = QCoreApplication::applicationDirPath() + "/../render_frames";
+    if (QCoreApplication::arguments().contains("--frames")) {
+        saveFrames(frameFolder);
+        return 0;
+    }
 
     if (app.arguments().contains("--grid")) {
         printGrid();
@@ -312,6 +342,6 @@ int main(int argc, char* argv[])
     std::printf("style edit of a 20-letter text: meshes rebuilt in %.2f ms; next frame %.2f ms (medians of %d)\n",
                 meshes, afterEdit, kRuns);
     printGrid();
-    saveFrames(QCoreApplication::applicationDirPath() + "/../render_frames");
+    saveFrames(frameFolder);
     return 0;
 }

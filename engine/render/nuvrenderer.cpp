@@ -46,9 +46,7 @@ const qint64 kMaxUnderlayArea = 3840 * 2160;
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
 {
-    const bool textBox = kind == NuvOutline::Shape && node->m_pText &&
-                         node->m_pAttribute->attrValue("subtype", "") == QLatin1String("text");
-    return textBox ? 0.0 : 1.0;
+    return kind == NuvOutline::Shape ? NuvShapeElement::defaultAlpha(node) : 1.0;
 }
 
 const NuvAttribute* elementAttributes(const NuvNode* node, NuvOutline::Kind kind)

@@ -1,4 +1,5 @@
 #include "nuvapptest.h"
+#include "nuvtestpictures.h"
 
 #include "kvttexttoolbar.h"
 #include "tovramain.h"
@@ -54,18 +55,6 @@ struct Window : nuvtest::DocumentWindow
     QString attr(int id, const QString& key) { return node(id)->m_pAttribute->attrValue(key, ""); }
     QImage picture() { return main->m_pOgreWidget->renderImage(640, 360); }
 };
-
-int changedPixels(const QImage& a, const QImage& b)
-{
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            changed += std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
-                       std::abs(qBlue(p) - qBlue(q)) > 24;
-        }
-    return changed;
-}
 
 } // namespace
 
@@ -163,7 +152,7 @@ void TestKvtTextToolbar::controlWritesOneStepAndChangesPicture()
     QCOMPARE(w.text(2, key), value);
     QCOMPARE(w.bar()->m_textAttrs.value(key), value);
     QCOMPARE(w.doc()->historySize(), history + 1);
-    QVERIFY2(changedPixels(before, w.picture()) > 100, "the picture shows the change");
+    QVERIFY2(nuvtest::changedPixels(before, w.picture(), 24) > 100, "the picture shows the change");
     if (key == "font")
         QCOMPARE(w.text(2, "asianfont"), value);
     if (key == "fontsize") {
@@ -178,7 +167,7 @@ void TestKvtTextToolbar::controlWritesOneStepAndChangesPicture()
     QCOMPARE(w.text(2, key), old);
     QCOMPARE(w.attr(2, "width"), QString("40"));
     QCOMPARE(w.doc()->historySize(), history);
-    QVERIFY(changedPixels(before, w.picture()) < 20);
+    QVERIFY(nuvtest::changedPixels(before, w.picture(), 24) < 20);
     // Undo reselects nothing new, but the bar shows the restored values.
     QCOMPARE(w.bar()->m_textAttrs.value(key), old);
 }

@@ -1,9 +1,11 @@
 #include "nuvapptest.h"
 #include "nuvmediafixtures.h"
+#include "nuvtestpictures.h"
 
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
 #include "tovramain.h"
+#include "tovraproperty.h"
 #include "ui_kvttoolbox.h"
 
 #include "nuvattribute.h"
@@ -18,6 +20,7 @@
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvsvgsetup.h"
+#include "nuvtextelement.h"
 #include "nuvtextshapesetup.h"
 #include "nuvtheme.h"
 #include "nuvuiutil.h"
@@ -30,6 +33,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -134,6 +138,8 @@ private slots:
     void dragCreatesTheNodeInTheBox();
     void clickCreatesTheDefaultSize_data();
     void clickCreatesTheDefaultSize();
+    void textTypedIntoAShapeShows_data();
+    void textTypedIntoAShapeShows();
     void pendingAdd_data();
     void pendingAdd();
     void importsAddNodesThatRender_data();
@@ -418,6 +424,50 @@ void TestKvtToolbox::clickCreatesTheDefaultSize()
              size);
     QCOMPARE(a->attrValue("depth", 1.0) == a->attrValue("width", 10.0), size.endsWith("10"));
     QVERIFY(button("btn_select")->isChecked());
+}
+
+void TestKvtToolbox::textTypedIntoAShapeShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("rect, 2D text") << "btn_addrect" << "btn_style_2dtextshape";
+    QTest::newRow("rect, 3D text") << "btn_addrect" << "btn_style_3dtextshape";
+    QTest::newRow("cube, 3D text") << "btn_addcube" << "btn_style_3dtextshape";
+    QTest::newRow("sphere, 2D text") << "btn_addsphere" << "btn_style_2dtextshape";
+}
+
+// A shape drawn from the tool box carries a text element without text;
+// with a Text Mode that shows the shape, text typed into it shows on the
+// shape, on screen, in the thumbnail and in an export alike.
+void TestKvtToolbox::textTypedIntoAShapeShows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mode);
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    const QPoint centre = view()->rect().center();
+    drag(centre - QPoint(150, 100), centre + QPoint(150, 100));
+    QCOMPARE(nodes().size(), 1);
+    NuvNode* node = nodes().first();
+    m_window->m_pProperty->findChild<QToolButton*>(mode)->click();
+    auto pictures = [&] {
+        view()->repaint();
+        QImage thumbnail(320, 180, QImage::Format_ARGB32);
+        view()->grabThumbnail(thumbnail);
+        return std::make_pair(thumbnail, view()->renderImage(640, 360));
+    };
+    const auto before = pictures();
+
+    manipulator()->editNode();
+    auto* editor = view()->findChild<QPlainTextEdit*>("nodeTextEditor");
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "Hi");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(node->m_pText->m_pAttribute->attrValue("text", ""), QString("Hi"));
+    const auto after = pictures();
+    const int shown = nuvtest::changedPixels(before.first, after.first, 24),
+              exported = nuvtest::changedPixels(before.second, after.second, 24);
+    QVERIFY2(shown > 500 && exported > 1000, qPrintable(QString("%1 pixels changed on screen, %2 in the export")
+                                                             .arg(shown).arg(exported)));
 }
 
 // What becomes of an armed Add Rect after a second action.

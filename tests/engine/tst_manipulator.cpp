@@ -1,4 +1,6 @@
 #include "nuvtestview.h"
+#include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
 #include "nuvattribute.h"
 #include "nuvlightnode.h"
@@ -134,16 +136,6 @@ QString structure(const NuvNode* parent)
     for (const NuvNode* n : parent->m_children)
         parts << QString::number(n->nodeId()) + (n->m_children.isEmpty() ? QString() : "(" + structure(n) + ")");
     return parts.join(',');
-}
-
-// Pixels that differ between two pictures of the same size.
-int changedPixels(const QImage& a, const QImage& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
 }
 
 int countColour(const QImage& image, QRgb colour)
@@ -571,7 +563,7 @@ void TestManipulator::editTextInView()
     QCOMPARE(hello->m_pAttribute->attrValue("name", ""), QString(text).replace('\n', ' '));
     QCOMPARE(updated.count(), 1);
     const QImage edited = v.render();
-    QVERIFY(changedPixels(original, edited) > 200);
+    QVERIFY(nuvtest::changedPixels(original, edited) > 200);
 
     // One step takes text, name and picture back.
     v.trigger("Undo");
@@ -669,7 +661,7 @@ void TestManipulator::editImageAsksForPicture()
     }
     QCOMPARE(photo->m_pAttribute->attrValue("image", ""), file);
     QCOMPARE(v.doc.historySize(), history + 1);
-    QVERIFY(changedPixels(before, v.render()) > 100);
+    QVERIFY(nuvtest::changedPixels(before, v.render()) > 100);
     v.trigger("Undo");
     QCOMPARE(photo->m_pAttribute->attrValue("image", ""), QString());
     QCOMPARE(v.render(), before);
