@@ -72,6 +72,8 @@ public:
     // The same for each node in turn, in time linear in the nodes.
     static void collectStyleAttrs(const QVector<NuvNode*>& nodes, QMap<QString, QString>& shape,
                                   QMap<QString, QString>& text);
+    // The value an element's style key is drawn with where none is stored.
+    QString styleDefault(const NuvElement* element, const QString& key) const;
     void beginEndStyleHistory(QDomNode& history, const QString& style);
     void beginEndStyleHistory(QDomNode& history, const QString& oldStyle, const QString& newStyle);
     void beginHistory(QMap<QString, QString>& keys);
