@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestfulldisk.h"
 
 #include "kvtexportimage.h"
 #include "picregion.h"
@@ -12,6 +13,7 @@
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvnode.h"
 #include "qogreglwidget.h"
 
@@ -176,6 +178,8 @@ private slots:
     void failedWritesKeepDialogOpen_data();
     void failedWritesKeepDialogOpen();
     void readOnlyFolderKeepsOldFile();
+    void fullDiskKeepsOldPicture_data();
+    void fullDiskKeepsOldPicture();
     void addedSuffixAsksBeforeReplacing_data();
     void addedSuffixAsksBeforeReplacing();
     void settingsAndOutputFolder();
@@ -541,6 +545,38 @@ void TestExportImage::readOnlyFolderKeepsOldFile()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(fileBytes(path), QByteArray("earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
+
+void TestExportImage::fullDiskKeepsOldPicture_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("png") << "png";
+    QTest::newRow("tga") << "tga";
+    QTest::newRow("gif") << "gif";
+}
+
+// The disk is full: the export says so and why, the earlier picture keeps
+// every byte, and nothing else is left in the folder.
+void TestExportImage::fullDiskKeepsOldPicture()
+{
+    QFETCH(QString, suffix);
+    nuvtest::FullDisk disk;
+    const QString path = disk.filePath("shot." + suffix);
+    const QByteArray old = "an earlier picture";
+    QVERIFY(writeFileSafely(path, old));
+    disk.fill();
+    answerSaveFile(path, filterFor(suffix));
+    KvtExportImage dialog(m_window->centralWidget());
+    dialog.accept();
+    disk.unfill();
+
+    QVERIFY(!hasRequest(NuvPromptRequest::Information, "Export complete!"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(NuvPrompt::log().last().kind, NuvPromptRequest::Warning);
+    QCOMPARE(NuvPrompt::log().last().text,
+             QString("The image could not be written to %1.\n%2").arg(QDir::toNativeSeparators(path), disk.reason()));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(disk.entries(), QStringList{"shot." + suffix});
 }
 
 void TestExportImage::addedSuffixAsksBeforeReplacing_data()
