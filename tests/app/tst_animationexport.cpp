@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestfulldisk.h"
 #include "nuvtestpictures.h"
 
 #include "hoxanimator.h"
@@ -164,6 +165,7 @@ private slots:
     void existingTargetIsReplacedOnlyAfterYes_data();
     void existingTargetIsReplacedOnlyAfterYes();
     void sequenceAsksOnceAndDeletesNothing();
+    void sequenceOnFullDiskFailsCleanly();
 
 private:
     void open(const QString& xml, const QSize& view);
@@ -520,6 +522,29 @@ void TestAnimationExport::sequenceAsksOnceAndDeletesNothing()
     QCOMPARE(QImage(path("seq000002.png")).size(), QSize(320, 180));
     QCOMPARE(QImage(path("seq000004.png")).size(), QSize(320, 180));
     QCOMPARE(fileBytes(path("seq.png")), QByteArray("not a frame"));
+}
+
+// The disk runs full during a sequence: the export stops, says why, and
+// leaves neither frames nor scratch files; the view is back to normal.
+void TestAnimationExport::sequenceOnFullDiskFailsCleanly()
+{
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 1.0), QSize(320, 180));
+    nuvtest::FullDisk disk;
+    // Room for a frame or two (a few kB each).
+    disk.fill(disk.isDevice() ? 8192 : 1024);
+    g_choice.fps = 10;
+    g_choice.file = disk.filePath("full.png");
+    runExport();
+    disk.unfill();
+    const NuvPromptRequest& last = NuvPrompt::log().last();
+    QCOMPARE(last.kind, NuvPromptRequest::Warning);
+    QVERIFY2(last.text.startsWith("The export failed: Could not write \"" + disk.filePath("full0000"))
+                 && last.text.endsWith("\": " + disk.reason()),
+             qPrintable(last.text));
+    QCOMPARE(disk.entries(), QStringList());
+    QVERIFY(!m_window->m_bExporting);
+    QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+    QVERIFY(m_window->m_pOgreWidget->m_pManipulator->m_bInteractive);
 }
 
 NUV_TEST_MAIN(TestAnimationExport)
