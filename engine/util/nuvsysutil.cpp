@@ -66,25 +66,26 @@ namespace {
 
 // Appends the TGA packets of one row: runs of equal pixels become RLE
 // packets, the rest raw packets, each at most 128 pixels.
-void encodeRow(const unsigned char* row, int w, int bpp, std::vector<unsigned char>& out)
+void encodeRow(const unsigned char* row, int w, int bpp, QByteArray& out)
 {
     auto same = [&](int a, int b) { return std::memcmp(row + a * bpp, row + b * bpp, size_t(bpp)) == 0; };
+    auto pixels = [&](int x, int count) { out.append(reinterpret_cast<const char*>(row + x * bpp), count * bpp); };
     int x = 0;
     while (x < w) {
         int run = 1;
         while (x + run < w && run < 128 && same(x, x + run))
             ++run;
         if (run > 1) {
-            out.push_back(static_cast<unsigned char>(0x80 | (run - 1)));
-            out.insert(out.end(), row + x * bpp, row + (x + 1) * bpp);
+            out.append(char(0x80 | (run - 1)));
+            pixels(x, 1);
             x += run;
             continue;
         }
         int raw = 1;
         while (x + raw < w && raw < 128 && !(x + raw + 1 < w && same(x + raw, x + raw + 1)))
             ++raw;
-        out.push_back(static_cast<unsigned char>(raw - 1));
-        out.insert(out.end(), row + x * bpp, row + (x + raw) * bpp);
+        out.append(char(raw - 1));
+        pixels(x, raw);
         x += raw;
     }
 }
@@ -95,6 +96,10 @@ QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp)
 {
     if (!pixels || w < 1 || h < 1 || w > 65535 || h > 65535 || (bpp != 3 && bpp != 4))
         return QByteArray();
+    // The most a row can take is a raw packet's count byte per 128 pixels.
+    const quint64 rowMost = quint64(w) * quint64(bpp) + quint64(w + 127) / 128;
+    if (18 + rowMost * quint64(h) > quint64(INT_MAX))
+        return QByteArray();
     unsigned char header[18] = {};
     header[2] = 10; // run-length true colour
     header[12] = static_cast<unsigned char>(w & 0xff);
@@ -103,14 +108,12 @@ QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp)
     header[15] = static_cast<unsigned char>(h >> 8);
     header[16] = static_cast<unsigned char>(bpp * 8);
     header[17] = bpp == 4 ? 0x28 : 0x20; // top-left origin, alpha bits
-    std::vector<unsigned char> body(header, header + sizeof header);
-    body.reserve(size_t(w) * size_t(h) * size_t(bpp) / 2 + 64);
+    QByteArray out(reinterpret_cast<const char*>(header), int(sizeof header));
+    out.reserve(int(qMin<quint64>(quint64(w) * quint64(h) * quint64(bpp) / 2 + 64, quint64(INT_MAX))));
     const size_t stride = size_t(w) * size_t(bpp);
     for (int y = 0; y < h; ++y)
-        encodeRow(pixels + stride * size_t(y), w, bpp, body);
-    if (body.size() > size_t(INT_MAX))
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(body.data()), int(body.size()));
+        encodeRow(pixels + stride * size_t(y), w, bpp, out);
+    return out;
 }
 
 int tga_write_rle(const char* path, int w, int h, const unsigned char* pixels, int bpp)
