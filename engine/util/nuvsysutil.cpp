@@ -213,9 +213,12 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
         ok = false;
     }
     const QString scratch = ok ? NuvScratchFiles::createBeside(target, &cause) : QString();
-    ok = ok && !scratch.isEmpty() && writeAll(scratch, data, &cause);
+    ok = ok && !scratch.isEmpty();
+    // The old file's permissions before any byte is written: a private
+    // file's new content is never readable by others.
     if (ok && old.exists())
         QFile::setPermissions(scratch, old.permissions());
+    ok = ok && writeAll(scratch, data, &cause);
     if (ok && std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) != 0) {
         cause = systemError();
         ok = false;
