@@ -14,7 +14,8 @@
 // machine's load weighs on all alike, and then the command lines do: starting
 // a process forks this one, which makes the next writes to memory it already
 // had fault page by page. Each figure is the median of the runs (5 unless
-// given). The ratio own / ff 1 at 1920 x 1080 is printed last.
+// given). The ratios own / ff 1 and own / cli 1 at 1920 x 1080 are printed
+// last.
 //
 // Usage: bench_apng [runs]; NUV_BENCH_KEEP=1 keeps the clips.
 #include "nuvapngreader.h"
@@ -223,7 +224,7 @@ int main(int argc, char* argv[])
     std::printf("%ld cores; median of %d warm runs, ms\n", sysconf(_SC_NPROCESSORS_ONLN), runs);
     std::printf("%-10s %9s %9s %9s %9s %9s %9s %9s\n", "clip", "bytes", "own", "ff 1", "ff 1 kept", "ff auto",
                 "cli 1", "cli auto");
-    double fullHdRatio = 0;
+    double fullHdRatio = 0, fullHdCliRatio = 0;
     QStringList ratios;
     for (Clip& clip : clips) {
         if (!encodeClip(raw, clip)) {
@@ -264,10 +265,13 @@ int main(int argc, char* argv[])
                       .arg(ms[0] / ms[1], 0, 'f', 2)
                       .arg(ms[0] / ms[2], 0, 'f', 2)
                       .arg(ms[0] / ms[4], 0, 'f', 2);
-        if (clip.width == 1920 && !clip.prediction)
+        if (clip.width == 1920 && !clip.prediction) {
             fullHdRatio = ms[0] / ms[1];
+            fullHdCliRatio = ms[0] / ms[4];
+        }
     }
     std::printf("own / ffmpeg 1 thread: %s\n", qPrintable(ratios.join("; ")));
-    std::printf("ratio own / ff 1 at 1920x1080: %.2fx\n", fullHdRatio);
+    std::printf("ratio own / ff 1 at 1920x1080: %.2fx; own / cli 1 (ffmpeg -threads 1): %.2fx\n", fullHdRatio,
+                fullHdCliRatio);
     return 0;
 }
