@@ -1,5 +1,6 @@
 #include "nuvtestenv.h"
 #include "nuvtestfulldisk.h"
+#include "nuvtesttools.h"
 #include "nuvtestpictures.h"
 
 #include "hoxanimator.h"
@@ -27,6 +28,8 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <tuple>
+
+using nuvtest::fileBytes;
 
 namespace {
 
@@ -134,12 +137,6 @@ int stampedMilliseconds(const QImage& frame)
 {
     const QRgb p = frame.pixel(2, 2);
     return qRed(p) << 16 | qGreen(p) << 8 | qBlue(p);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

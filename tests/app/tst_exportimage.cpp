@@ -1,5 +1,6 @@
 #include "nuvtestenv.h"
 #include "nuvtestfulldisk.h"
+#include "nuvtesttools.h"
 
 #include "kvtexportimage.h"
 #include "picregion.h"
@@ -30,6 +31,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+using nuvtest::fileBytes;
+
 namespace {
 
 const QString kFilters = "PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;"
@@ -47,12 +50,6 @@ QString filterFor(const QString& suffix)
         if (f.contains("(*." + suffix + ")"))
             return f;
     return QString();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // ImageMagick's view of a file: "<format> <width> <height>".

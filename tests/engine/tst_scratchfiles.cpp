@@ -1,5 +1,6 @@
 #include "nuvtestenv.h"
 #include "nuvtestfulldisk.h"
+#include "nuvtesttools.h"
 
 #include "nuvscratchfiles.h"
 #include "nuvsysutil.h"
@@ -10,13 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+using nuvtest::fileBytes;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
