@@ -15,10 +15,10 @@
 #include <OgreAxisAlignedBox.h>
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -199,63 +199,53 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
     return entry.meshes;
 }
 
-void NuvNodeMeshes::prepare(const NuvNode* root, double tolerance)
+void NuvNodeMeshes::prepare(const QVector<Request>& requests)
 {
     // Fonts serve other threads only where the platform says so; shapes
-    // drawn from files are left to of().
+    // drawn from files and media are left to of().
     const bool fonts = QFontDatabase::supportsThreadedFontRendering();
     struct Job
     {
-        const NuvNode* node;
-        NuvOutline::Kind kind;
+        Request request;
         QString geometry;
         QString shared;
     };
     QVector<Job> jobs;
-    QHash<QString, int> jobOfBuild;
+    QSet<QString> building;
     QVector<Job> waiting; // for a build another job makes
     auto& entries = cache();
     auto& builds = sharedBuilds();
-    const auto want = [&](const NuvNode* node, NuvOutline::Kind kind) {
-        if (entries.contains(CacheKey{node, int(kind), tolerance}))
-            return;
-        Job job{node, kind, geometryKey(node, kind), QString()};
-        job.shared = sharedKey(node, tolerance, job.geometry);
-        if (!builds.value(job.shared).expired() || jobOfBuild.contains(job.shared)) {
+    for (const Request& r : requests) {
+        if (r.kind == NuvOutline::Box || entries.contains(CacheKey{r.node, int(r.kind), r.tolerance}))
+            continue;
+        if (r.kind == NuvOutline::Text ? !fonts || !r.node->m_pText : !r.node->m_pShape)
+            continue;
+        const QString shape = r.kind == NuvOutline::Shape ? r.node->m_pShape->m_pAttribute->attrValue("shapetype", "rect", true) : "";
+        if (shape == QLatin1String("svg") || (shape == QLatin1String("textshape") && !fonts))
+            continue;
+        Job job{r, geometryKey(r.node, r.kind), QString()};
+        job.shared = sharedKey(r.node, r.tolerance, job.geometry);
+        if (!builds.value(job.shared).expired() || building.contains(job.shared)) {
             waiting.append(job);
-            return;
+            continue;
         }
-        jobOfBuild.insert(job.shared, jobs.size());
+        building.insert(job.shared);
         jobs.append(job);
-    };
-    const std::function<void(const NuvNode*)> walk = [&](const NuvNode* parent) {
-        for (const NuvNode* node : parent->m_children) {
-            if (!node->isVisible())
-                continue;
-            if (node->type() == QLatin1String("basenode")) {
-                const QString shape = node->m_pShape ? node->m_pShape->m_pAttribute->attrValue("shapetype", "rect", true) : "";
-                if (node->m_pShape && shape != QLatin1String("svg") && (fonts || shape != QLatin1String("textshape")))
-                    want(node, NuvOutline::Shape);
-                if (node->m_pText && fonts)
-                    want(node, NuvOutline::Text);
-            }
-            walk(node);
-        }
-    };
-    walk(root);
-    if (jobs.isEmpty() && waiting.isEmpty())
-        return;
+    }
     std::vector<std::shared_ptr<const NuvNodeMeshes>> made(size_t(jobs.size()));
-    forEachInParallel(jobs.size(), [&](int i) { made[size_t(i)] = build(jobs[i].node, jobs[i].kind, tolerance); });
+    forEachInParallel(jobs.size(), [&](int i) {
+        made[size_t(i)] = build(jobs[i].request.node, jobs[i].request.kind, jobs[i].request.tolerance);
+    });
     for (int i = 0; i < jobs.size(); ++i)
         builds[jobs[i].shared] = made[size_t(i)];
     for (const QVector<Job>* list : {&jobs, &waiting})
         for (const Job& job : *list) {
-            CacheEntry& entry = entries[CacheKey{job.node, int(job.kind), tolerance}];
+            const Request& r = job.request;
+            CacheEntry& entry = entries[CacheKey{r.node, int(r.kind), r.tolerance}];
             entry.meshes = builds.value(job.shared).lock();
             entry.geometry = job.geometry;
-            entry.revision = job.node->geometryRevision();
-            entry.keyed = !keyedIntensity(job.node, job.kind).isEmpty();
+            entry.revision = r.node->geometryRevision();
+            entry.keyed = !keyedIntensity(r.node, r.kind).isEmpty();
             entry.lastUsed = g_nSweep;
         }
 }

@@ -30,10 +30,16 @@ public:
 
     // Curves follow the outline within the tolerance, in units (see tolerance()).
     static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
-    // Builds at once, on all cores, the meshes that shown nodes under root
-    // have none of yet (a document just opened, nodes just pasted), so that
-    // of() then finds them made.
-    static void prepare(const NuvNode* root, double tolerance);
+    // Builds at once, on all cores, the meshes of those asked for that have
+    // none yet (a document just opened, nodes just pasted), so that of()
+    // then finds them made.
+    struct Request
+    {
+        const NuvNode* node;
+        NuvOutline::Kind kind;
+        double tolerance;
+    };
+    static void prepare(const QVector<Request>& requests);
     // Forgets meshes nothing asked for during the last few sweeps.
     static void sweep();
     // The tolerance that keeps curves within a quarter pixel on a frame of

@@ -140,13 +140,23 @@ void NuvRenderer::buildScene(Scene& scene)
     NuvSlide* slide = currentSlide();
     if (!slide)
         return;
-    NuvNodeMeshes::prepare(slide->m_pRoot, NuvNodeMeshes::tolerance(m_projector.frame().height()));
     const Ogre::Affine3 root = NuvKeyFrameAnimation::pose(slide->m_pRoot).local;
+    QVector<Shown> shown;
     for (NuvNode* node : slide->m_pRoot->m_children)
-        collect(node, root, 1.0, scene);
+        collect(node, root, 1.0, shown);
+    addShown(shown, scene);
 }
 
-void NuvRenderer::collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene)
+void NuvRenderer::addShown(const QVector<Shown>& shown, Scene& scene)
+{
+    prepareMeshes(shown);
+    for (const Shown& s : shown)
+        addItems(s.node, s.world, s.alpha, scene);
+}
+
+// The shown nodes under node, each before its children, as placed in the
+// world with their opacity.
+void NuvRenderer::collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, QVector<Shown>& shown) const
 {
     if (!node->isVisible())
         return;
@@ -157,9 +167,24 @@ void NuvRenderer::collect(NuvNode* node, const Ogre::Affine3& parent, double par
     const double alpha = parentAlpha * pose.alpha;
     if (alpha <= 0)
         return;
-    addItems(node, world, alpha, scene);
+    shown.append({node, world, alpha});
     for (NuvNode* child : node->m_children)
-        collect(child, world, alpha, scene);
+        collect(child, world, alpha, shown);
+}
+
+// The meshes the shown shapes and texts will ask for, built together.
+void NuvRenderer::prepareMeshes(const QVector<Shown>& shown) const
+{
+    QVector<NuvNodeMeshes::Request> requests;
+    for (const Shown& s : shown) {
+        if (s.node->type() != QLatin1String("basenode"))
+            continue;
+        if (s.node->m_pShape)
+            requests.append({s.node, NuvOutline::Shape, detailTolerance(s.node, s.world)});
+        if (s.node->m_pText)
+            requests.append({s.node, NuvOutline::Text, detailTolerance(s.node, s.world)});
+    }
+    NuvNodeMeshes::prepare(requests);
 }
 
 void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene)
@@ -724,7 +749,9 @@ QRectF NuvRenderer::nodesBounds(const QVector<NuvNode*>& nodes)
         double alpha = 1;
         if (!node || scene.bounds.contains(node) || !parentPlace(node, parent, alpha))
             continue;
-        collect(node, parent, alpha, scene);
+        QVector<Shown> shown;
+        collect(node, parent, alpha, shown);
+        addShown(shown, scene);
         const QRectF b = scene.bounds.value(node);
         if (!b.isNull())
             united = united.isNull() ? b : united.united(b);

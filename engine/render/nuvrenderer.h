@@ -69,7 +69,15 @@ private:
     void prepare();
     NuvSlide* currentSlide() const;
     void buildScene(Scene& scene);
-    void collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene);
+    struct Shown
+    {
+        NuvNode* node;
+        Ogre::Affine3 world;
+        double alpha;
+    };
+    void collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, QVector<Shown>& shown) const;
+    void prepareMeshes(const QVector<Shown>& shown) const;
+    void addShown(const QVector<Shown>& shown, Scene& scene);
     // The world transform and opacity a node's parent gives it as drawn;
     // false when the node is not in the current slide or its parents hide it.
     bool parentPlace(const NuvNode* node, Ogre::Affine3& world, double& alpha) const;
