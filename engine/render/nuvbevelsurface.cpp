@@ -43,7 +43,7 @@ struct PolyPoint
 
 Slope average(const Slope& a, const Slope& b)
 {
-    const double r = a.radial + b.radial, z = a.z + b.z, len = std::hypot(r, z);
+    const double r = a.radial + b.radial, z = a.z + b.z, len = std::sqrt(r * r + z * z);
     return len > 0 ? Slope{r / len, z / len} : a;
 }
 
@@ -69,6 +69,12 @@ private:
     double turn(const PolyPoint& a, const PolyPoint& b, const PolyPoint& c) const;
     bool addTriangle(const PolyPoint& a, const PolyPoint& b, const PolyPoint& c) { return addTriangle(a, b, c, turn(a, b, c)); }
     bool addTriangle(const PolyPoint& a, const PolyPoint& b, const PolyPoint& c, double turn);
+    void addTriangle(uint32_t a, uint32_t b, uint32_t c)
+    {
+        m_out.indices.push_back(a);
+        m_out.indices.push_back(b);
+        m_out.indices.push_back(c);
+    }
     void mirror(size_t firstVertex, size_t firstIndex);
 
     int levelAt(double t) const;
@@ -77,6 +83,7 @@ private:
     double zOf(double h) const { return h >= 1 ? m_frame.top : m_frame.top - m_frame.height + h * m_frame.height; }
     bool sharesRoles(const Skeleton::Corner& c) const;
     QPointF outward(const Skeleton::Corner& c, int role) const;
+    QPointF direction(int line) const;
     size_t timeIndex(int corner, double t) const;
     enum Side { Below, Above, RiserLow, RiserHigh }; // which of a path point's vertices
     uint32_t pathVertex(int corner, size_t at, int role, Side side);
@@ -98,7 +105,8 @@ private:
     std::vector<int> m_slabOf;   // per time: the slab it lies in
     std::vector<QPointF> m_points; // per time: where the path is
     std::vector<char> m_shared;  // per corner: one vertex serves both its pieces
-    std::vector<uint32_t> m_slots; // per time: vertices for two roles (its two pieces) and four sides
+    std::vector<uint32_t> m_slots; // per time: vertices for two roles (its two pieces) and two or four sides
+    size_t m_slotsPerTime = 4;
     std::vector<PolyPoint> m_left, m_right, m_bottom, m_top, m_chain; // the slab being cut into triangles
 };
 
@@ -186,26 +194,41 @@ QPointF Builder::outward(const Skeleton::Corner& c, int role) const
     return -lines[role == 0 ? c.outLine : c.inLine].normal;
 }
 
+QPointF Builder::direction(int line) const
+{
+    const QPointF n = m_skeleton.lines()[line].normal;
+    return QPointF(n.y(), -n.x());
+}
+
 void Builder::makeTimes()
 {
     const auto& corners = m_skeleton.corners();
     m_first.resize(corners.size() + 1);
-    std::vector<double> times;
+    m_times.reserve(corners.size() * (m_levels.size() / 2 + 4));
     for (size_t c = 0; c < corners.size(); ++c) {
+        // Its breaks and the rings it crosses, both in order, merged.
         const Skeleton::Corner& corner = corners[c];
         m_first[c] = m_times.size();
-        times.clear();
-        times.push_back(corner.born);
-        times.push_back(corner.died);
-        for (const double *t = m_skeleton.breaks(corner), *end = t + corner.breakCount; t != end; ++t)
-            if (*t >= corner.born && *t <= corner.died)
-                times.push_back(*t);
-        for (const Level& l : m_levels)
-            if (l.t > corner.born && l.t < corner.died)
-                times.push_back(l.t);
-        std::sort(times.begin(), times.end());
-        times.erase(std::unique(times.begin(), times.end()), times.end());
-        m_times.insert(m_times.end(), times.begin(), times.end());
+        const double *b = m_skeleton.breaks(corner), *bEnd = b + corner.breakCount;
+        auto level = m_levels.begin();
+        auto add = [this, &c](double t) {
+            if (m_times.size() == m_first[c] || m_times.back() < t)
+                m_times.push_back(t);
+        };
+        add(corner.born);
+        while (true) {
+            while (b != bEnd && !(*b > corner.born && *b < corner.died))
+                ++b;
+            while (level != m_levels.end() && !(level->t > corner.born && level->t < corner.died))
+                ++level;
+            if (b == bEnd && level == m_levels.end())
+                break;
+            if (level == m_levels.end() || (b != bEnd && *b < level->t))
+                add(*b++);
+            else
+                add((level++)->t);
+        }
+        add(corner.died);
     }
     m_first[corners.size()] = m_times.size();
     m_levelOf.resize(m_times.size());
@@ -223,7 +246,12 @@ void Builder::makeTimes()
             m_points[i] = m_skeleton.pointAt(int(c), t);
         }
     }
-    m_slots.assign(8 * m_times.size(), kNoVertex);
+    // Four vertices a point at most, eight where the profile has steps.
+    m_slotsPerTime = 4;
+    for (const Level& l : m_levels)
+        if (l.hLow != l.hHigh)
+            m_slotsPerTime = 8;
+    m_slots.assign(m_slotsPerTime * m_times.size(), kNoVertex);
     m_shared.resize(corners.size());
     for (size_t c = 0; c < corners.size(); ++c)
         m_shared[c] = sharesRoles(corners[c]);
@@ -254,9 +282,9 @@ uint32_t Builder::addVertex(const QPointF& p, double z, const QPointF& outward, 
 uint32_t Builder::pathVertex(int corner, size_t at, int role, Side side)
 {
     const int level = m_levelOf[at];
-    if (side == Below || side == Above)
-        side = level >= 0 && m_levels[level].crease && side == Above ? Above : Below;
-    uint32_t& slot = m_slots[8 * at + 4 * (m_shared[corner] ? 0 : role) + side];
+    if (side == Above && !(level >= 0 && m_levels[level].crease))
+        side = Below;
+    uint32_t& slot = m_slots[m_slotsPerTime * at + m_slotsPerTime / 2 * (m_shared[corner] ? 0 : role) + side];
     if (slot == kNoVertex) {
         const Skeleton::Corner& c = m_skeleton.corners()[corner];
         const double t = m_times[at];
@@ -299,9 +327,33 @@ bool Builder::addPiece(const Skeleton::Piece& piece)
     size_t level = size_t(std::upper_bound(m_levels.begin(), m_levels.end(), lo,
                                            [](double v, const Level& l) { return v < l.t; })
                           - m_levels.begin());
+    const QPointF along = direction(piece.line);
+    const double tiny = 1e-9 * m_scale;
     while (lo < piece.stop) {
         const double hi = level < m_levels.size() && m_levels[level].t < piece.stop ? m_levels[level].t : piece.stop;
         ++level;
+        const bool plain = (ia == aEnd || m_times[ia + 1] >= hi) && (ib == bEnd || m_times[ib + 1] >= hi)
+                           && (lo > piece.start || piece.startExtras.empty())
+                           && (hi < piece.stop || piece.stopExtras.empty());
+        if (plain && ia < aEnd && ib < bEnd) {
+            // Most slabs: a trapezoid with no more corners than its four. Its
+            // widths along the line say whether it turned over, and which
+            // triangle to leave out where one end closes to a point.
+            const double below = dot(along, m_points[ib] - m_points[ia]);
+            const double above = dot(along, m_points[ib + 1] - m_points[ia + 1]);
+            if (below < -tiny || above < -tiny)
+                return false;
+            const uint32_t a0 = pathVertex(a, ia, 0, Above), b0 = pathVertex(b, ib, 1, Above);
+            const uint32_t a1 = pathVertex(a, ia + 1, 0, Below), b1 = pathVertex(b, ib + 1, 1, Below);
+            if (below > tiny)
+                addTriangle(a0, b0, b1);
+            if (above > tiny)
+                addTriangle(a0, b1, a1);
+            ++ia;
+            ++ib;
+            lo = hi;
+            continue;
+        }
         m_left.clear();
         m_right.clear();
         m_bottom.clear();
@@ -343,7 +395,8 @@ void Builder::addRisers(const Skeleton::Piece& piece)
         const size_t ta = timeIndex(piece.from, l.t), tb = timeIndex(piece.to, l.t);
         const uint32_t i0 = pathVertex(piece.from, ta, 0, RiserLow), i1 = pathVertex(piece.to, tb, 1, RiserLow);
         const uint32_t i2 = pathVertex(piece.to, tb, 1, RiserHigh), i3 = pathVertex(piece.from, ta, 0, RiserHigh);
-        m_out.indices.insert(m_out.indices.end(), {i0, i1, i2, i0, i2, i3});
+        addTriangle(i0, i1, i2);
+        addTriangle(i0, i2, i3);
     }
 }
 
@@ -363,11 +416,8 @@ double Builder::turn(const PolyPoint& a, const PolyPoint& b, const PolyPoint& c)
 // one that turns right means the slab folded.
 bool Builder::addTriangle(const PolyPoint& a, const PolyPoint& b, const PolyPoint& c, double t)
 {
-    if (t > 0) {
-        m_out.indices.push_back(a.index);
-        m_out.indices.push_back(b.index);
-        m_out.indices.push_back(c.index);
-    }
+    if (t > 0)
+        addTriangle(a.index, b.index, c.index);
     return t >= 0;
 }
 

@@ -33,12 +33,15 @@ QPointF rotatedClockwise(const QPointF& v, double angle)
     return QPointF(v.x() * c + v.y() * s, -v.x() * s + v.y() * c);
 }
 
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+double squaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 {
-    const QPointF d = b - a;
-    const double len2 = dot(d, d);
-    const double s = len2 > 0 ? std::max(0.0, std::min(1.0, dot(p - a, d) / len2)) : 0.0;
-    return norm(p - (a + d * s));
+    const QPointF d = b - a, e = p - a;
+    const double len2 = dot(d, d), along = dot(e, d);
+    if (along <= 0 || !(len2 > 0))
+        return dot(e, e);
+    if (along >= len2)
+        return dot(p - b, p - b);
+    return dot(e, e) - along * along / len2;
 }
 
 } // namespace
@@ -176,9 +179,10 @@ int NuvStraightSkeleton::addCorner(const QPointF& at, double born, int inLine, i
     m_pieceStart.push_back(kNone);
     m_firstCandidate.push_back(0);
     m_lastCandidate.push_back(0);
-    if (outLine >= int(m_lineCorners.size()))
-        m_lineCorners.resize(outLine + 1);
-    m_lineCorners[outLine].push_back(int(m_corners.size()) - 1);
+    if (outLine >= int(m_lineFirst.size()))
+        m_lineFirst.resize(outLine + 1, -1);
+    m_nextOnLine.push_back(m_lineFirst[outLine]);
+    m_lineFirst[outLine] = int(m_corners.size()) - 1;
     return int(m_corners.size()) - 1;
 }
 
@@ -248,10 +252,20 @@ void NuvStraightSkeleton::run()
     m_events.reserve(2 * m_corners.size());
     for (size_t c = 0; c < m_corners.size(); ++c)
         startPiece(int(c), 0);
-    for (size_t c = 0; c < m_corners.size(); ++c) {
+    auto reflex = [this](size_t c) {
+        return crossZ(m_lines[m_corners[c].inLine].normal, m_lines[m_corners[c].outLine].normal) < 0;
+    };
+    for (size_t c = 0; c < m_corners.size(); ++c)
         schedulePiece(int(c));
-        if (crossZ(m_lines[m_corners[c].inLine].normal, m_lines[m_corners[c].outLine].normal) < 0)
-            scheduleSplits(int(c));
+    // The corners of a fan start in one place and look for lines together.
+    for (size_t c = 0; c < m_corners.size();) {
+        size_t end = c + 1;
+        if (reflex(c)) {
+            while (end < m_corners.size() && reflex(end) && m_corners[end].origin == m_corners[c].origin)
+                ++end;
+            scheduleSplits(int(c), int(end - c));
+        }
+        c = end;
     }
     // Every event ends at least one corner for good or splits the front at
     // a reflex corner; far more of them means the front went astray.
@@ -324,38 +338,49 @@ void NuvStraightSkeleton::schedulePiece(int from)
         push({at, 0, from, a.next});
 }
 
-// The lines a reflex corner would run into before the largest inset, in
-// order of time. Only the first is waited for: whether its piece is still
-// there to meet is decided when the time comes, and if not, the next one is.
-void NuvStraightSkeleton::scheduleSplits(int corner)
+// The lines reflex corners would run into before the largest inset (a run
+// of corners that start in one place and at one inset, as a fan's do). Only
+// the soonest is waited for: whether its piece is still there to meet is
+// decided when the time comes, and if not, the next one is.
+void NuvStraightSkeleton::scheduleSplits(int first, int count)
 {
-    const Corner& c = m_corners[corner];
-    const QPointF p0 = c.origin, p1 = c.origin + c.velocity * (m_maxInset - c.born);
+    const QPointF origin = m_corners[first].origin;
+    const double born = m_corners[first].born;
     // A piece of a line at inset t lies within 1.5 t of its own edge: its
     // ends move along the edge no faster than their turn allows, and only
     // corners turning by less than the fan step move outwards.
     const double reach = 1.5 * m_maxInset + 1e-9 * m_scale;
-    const QRectF box = QRectF(p0, p1).normalized().adjusted(-reach, -reach, reach, reach);
+    QRectF box(origin, origin);
+    for (int k = first; k < first + count; ++k)
+        box |= QRectF(origin, origin + m_corners[k].velocity * (m_maxInset - born)).normalized();
+    box.adjust(-reach, -reach, reach, reach);
     const double ahead = 1e-12 * m_scale;
-    const size_t first = m_candidates.size();
+    if (m_found.size() < size_t(count))
+        m_found.resize(size_t(count));
+    for (int k = 0; k < count; ++k)
+        m_found[size_t(k)].clear();
     m_lineGrid->inBox(box, [&](int line) {
-        if (line == c.inLine || line == c.outLine)
-            return;
         const Line& l = m_lines[line];
-        const double gap = dot(l.normal, c.origin) - l.offset - c.born; // ahead of the line
-        const double rate = dot(l.normal, c.velocity) - 1;
-        if (!(gap > ahead) || !(rate < 0))
+        const double gap = dot(l.normal, origin) - l.offset - born; // ahead of the line
+        if (!(gap > ahead))
             return;
-        const double t = c.born + gap / -rate;
-        if (!(t < m_maxInset))
-            return;
-        const QPointF p = c.origin + c.velocity * (t - c.born);
-        if (distanceToSegment(p, m_lineA[line], m_lineB[line]) <= 1.5 * t + 1e-9 * m_scale)
-            m_candidates.emplace_back(t, line);
+        for (int k = 0; k < count; ++k) {
+            const Corner& c = m_corners[first + k];
+            const double closing = 1 - dot(l.normal, c.velocity);
+            if (line == c.inLine || line == c.outLine || !(closing > 0) || !(gap < (m_maxInset - born) * closing))
+                continue;
+            const double t = born + gap / closing;
+            const double near = 1.5 * t + 1e-9 * m_scale;
+            if (squaredDistanceToSegment(origin + c.velocity * (t - born), m_lineA[line], m_lineB[line]) <= near * near)
+                m_found[size_t(k)].emplace_back(t, line);
+        }
     });
-    m_firstCandidate[corner] = first;
-    m_lastCandidate[corner] = m_candidates.size();
-    scheduleNextSplit(corner);
+    for (int k = 0; k < count; ++k) {
+        m_firstCandidate[first + k] = m_candidates.size();
+        m_candidates.insert(m_candidates.end(), m_found[size_t(k)].begin(), m_found[size_t(k)].end());
+        m_lastCandidate[first + k] = m_candidates.size();
+        scheduleNextSplit(first + k);
+    }
 }
 
 // The soonest of the corner's lines not tried yet (few are ever tried).
@@ -406,7 +431,7 @@ bool NuvStraightSkeleton::splitEvent(int corner, int line, double t)
     // The piece of the line the corner meets, if it is still there.
     int a = -1;
     double la = 0, lb = 0, lp = dot(d, p);
-    for (int k : m_lineCorners[line]) {
+    for (int k = m_lineFirst[line]; k >= 0; k = m_nextOnLine[k]) {
         const Corner& from = m_corners[k];
         if (!from.alive || k == corner || from.next == corner)
             continue;
@@ -488,7 +513,7 @@ void NuvStraightSkeleton::settle(int corner, double t)
             schedulePiece(prev);
             schedulePiece(x);
             if (crossZ(nIn, nOut) < 0)
-                scheduleSplits(x);
+                scheduleSplits(x, 1);
             continue;
         }
         const QPointF at = m_corners[x].origin, toPrev = pointAt(prev, t), toNext = pointAt(next, t);
@@ -535,16 +560,24 @@ void NuvStraightSkeleton::collapseLoop(int corner, double t)
         retire(loop[i], t, at[i]);
 }
 
+// Each corner's breaks came in order of time: they need only be grouped by
+// corner.
 void NuvStraightSkeleton::sortBreaks()
 {
-    std::sort(m_breaks.begin(), m_breaks.end());
-    m_breaks.erase(std::unique(m_breaks.begin(), m_breaks.end()), m_breaks.end());
+    for (const auto& b : m_breaks)
+        ++m_corners[b.first].breakCount;
+    int at = 0;
+    for (Corner& c : m_corners) {
+        c.firstBreak = at;
+        at += c.breakCount;
+        c.breakCount = 0;
+    }
     m_breakTimes.resize(m_breaks.size());
-    for (size_t i = 0; i < m_breaks.size(); ++i) {
-        Corner& c = m_corners[m_breaks[i].first];
-        if (c.breakCount++ == 0)
-            c.firstBreak = int(i);
-        m_breakTimes[i] = m_breaks[i].second;
+    for (const auto& [corner, t] : m_breaks) {
+        Corner& c = m_corners[corner];
+        double* times = m_breakTimes.data() + c.firstBreak;
+        if (c.breakCount == 0 || times[c.breakCount - 1] != t)
+            times[c.breakCount++] = t;
     }
     std::vector<std::pair<int, double>>().swap(m_breaks);
 }
@@ -573,6 +606,7 @@ void NuvStraightSkeleton::weld()
     }
     std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.t < b.t; });
     const double tolerance = 1e-9 * m_scale;
+    m_eventPoints.clear();
     for (size_t i = 0; i < marks.size(); ++i) {
         Mark& m = marks[i];
         for (size_t j = i; j-- > 0 && marks[j].t >= m.t - tolerance;)
@@ -587,6 +621,8 @@ void NuvStraightSkeleton::weld()
             c.end = m.p;
         else if (m.p != pointAt(m.corner, m.t))
             c.pins.emplace_back(m.t, m.p);
+        if (m.kind != 2)
+            m_eventPoints.push_back({m.t, m.p, -1});
     }
 }
 
@@ -595,25 +631,14 @@ void NuvStraightSkeleton::weld()
 // to corner.
 void NuvStraightSkeleton::addExtras()
 {
-    struct Mark
-    {
-        double t;
-        QPointF p;
-        int line; // closed onto this line, which it may lie a little off
-        bool operator<(const Mark& o) const { return t < o.t; }
-    };
-    std::vector<Mark> marks;
-    for (const Corner& c : m_corners) {
-        if (c.born > 0)
-            marks.push_back({c.born, c.origin, -1});
-        if (!c.alive)
-            marks.push_back({c.died, c.end, -1});
+    using Mark = EventPoint;
+    std::vector<Mark>& marks = m_eventPoints;
+    for (const auto& [corner, line] : m_closings) {
+        const Mark m{m_corners[corner].died, m_corners[corner].end, line};
+        marks.insert(std::upper_bound(marks.begin(), marks.end(), m), m);
     }
-    for (const auto& [corner, line] : m_closings)
-        marks.push_back({m_corners[corner].died, m_corners[corner].end, line});
     if (marks.empty())
         return;
-    std::sort(marks.begin(), marks.end());
     const double tolerance = 1e-9 * m_scale;
     auto extrasAt = [&](const Piece& piece, double t, std::vector<QPointF>& out) {
         const QPointF a = pointAt(piece.from, t), b = pointAt(piece.to, t);

@@ -112,7 +112,7 @@ private:
     void endPiece(int from, double t);
     void startPiece(int from, double t);
     void schedulePiece(int from);
-    void scheduleSplits(int corner);
+    void scheduleSplits(int first, int count);
     void scheduleNextSplit(int corner);
     void collapseLoop(int corner, double t);
     void sortBreaks();
@@ -126,9 +126,10 @@ private:
     std::vector<double> m_pieceStart; // per corner: when its outgoing piece began (NaN: none open)
     std::vector<std::pair<int, double>> m_breaks; // corners' breaks as they come
     std::vector<double> m_breakTimes;             // the same, in order by corner and inset
-    std::vector<std::vector<int>> m_lineCorners; // per line: the corners whose outgoing piece lies on it
+    std::vector<int> m_lineFirst, m_nextOnLine; // per line, per corner: the corners whose outgoing piece lies on it
     std::vector<std::pair<double, int>> m_candidates; // lines reflex corners may meet, and when
     std::vector<size_t> m_firstCandidate, m_lastCandidate; // per corner: its range of them
+    std::vector<std::vector<std::pair<double, int>>> m_found; // the same, while a run of corners looks
     std::vector<Piece> m_pieces;
     std::vector<std::vector<int>> m_front;
     double m_maxInset = 0, m_fanStep = 1, m_scale = 1;
@@ -140,5 +141,13 @@ private:
 
     std::vector<Event> m_events; // a heap, soonest first
     std::vector<std::pair<double, QPointF>> m_recent; // event points, in order of time
+    struct EventPoint
+    {
+        double t;
+        QPointF p;
+        int line; // for a stroke closed onto this line, which the point may lie a little off
+        bool operator<(const EventPoint& o) const { return t < o.t; }
+    };
+    std::vector<EventPoint> m_eventPoints; // where corners began and ended, in order of time
     std::vector<std::pair<int, int>> m_closings; // a corner that ended on a closed stroke, and the line it closed onto
 };
