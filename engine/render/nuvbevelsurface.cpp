@@ -339,9 +339,13 @@ bool Builder::addPiece(const Skeleton::Piece& piece)
             // Most slabs: a trapezoid with no more corners than its four. Its
             // widths along the line say whether it turned over, and which
             // triangle to leave out where one end closes to a point.
-            const double below = dot(along, m_points[ib] - m_points[ia]);
-            const double above = dot(along, m_points[ib + 1] - m_points[ia + 1]);
-            if (below < -tiny || above < -tiny)
+            const QPointF &pa0 = m_points[ia], &pb0 = m_points[ib], &pa1 = m_points[ia + 1], &pb1 = m_points[ib + 1];
+            const double below = dot(along, pb0 - pa0), above = dot(along, pb1 - pa1);
+            // Its corners may lie a rounding error off their lines: it must
+            // still not turn over.
+            const double reach = std::max(below, above) * (m_times[ia + 1] - m_times[ia] + tiny);
+            if (below < -tiny || above < -tiny || crossZ(pb0 - pa0, pb1 - pa0) < -1e-9 * reach
+                || crossZ(pb1 - pa0, pa1 - pa0) < -1e-9 * reach)
                 return false;
             const uint32_t a0 = pathVertex(a, ia, 0, Above), b0 = pathVertex(b, ib, 1, Above);
             const uint32_t a1 = pathVertex(a, ia + 1, 0, Below), b1 = pathVertex(b, ib + 1, 1, Below);

@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -229,19 +230,28 @@ void Extruder::bevels()
     // Round corners in as many pieces as keep the ring within a hundredth of
     // the width, and within the tolerance, of the true offset.
     const double slack = std::min(0.01, m_tolerance / m_bevel);
-    const NuvStraightSkeleton skeleton(m_region, m_bevel, 2 * std::acos(1 / (1 + slack)));
+    const double fanStep = 2 * std::acos(1 / (1 + slack));
     const NuvBevelSurface::Frame frame{m_depth / 2, m_bevel, std::max(0.0, m_depth - 2 * m_bevel), m_box};
-    if (!NuvBevelSurface::build(skeleton, m_profile, frame, m_mesh.bevel)) {
+    // Events that coincide to within rounding errors can leave the skeleton
+    // astray; one a hair narrower, with its fans a little finer, misses them.
+    std::unique_ptr<NuvStraightSkeleton> skeleton;
+    for (int attempt = 0; attempt < 2 && !skeleton; ++attempt) {
+        skeleton = std::make_unique<NuvStraightSkeleton>(m_region, m_bevel * (1 - 1e-4 * attempt),
+                                                         fanStep * (1 - 0.1 * attempt));
+        if (!NuvBevelSurface::build(*skeleton, m_profile, frame, m_mesh.bevel))
+            skeleton.reset();
+    }
+    if (!skeleton) {
         m_bevel = 0;
         m_profile.clear();
         m_profileLength = 0;
         return;
     }
-    for (const std::vector<int>& loop : skeleton.finalFront()) {
+    for (const std::vector<int>& loop : skeleton->finalFront()) {
         NuvContour ring;
         for (int c : loop)
-            if (ring.empty() || ring.back() != skeleton.corners()[c].end)
-                ring.push_back(skeleton.corners()[c].end);
+            if (ring.empty() || ring.back() != skeleton->corners()[c].end)
+                ring.push_back(skeleton->corners()[c].end);
         while (ring.size() > 1 && ring.back() == ring.front())
             ring.pop_back();
         if (ring.size() >= 3)

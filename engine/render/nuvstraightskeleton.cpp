@@ -10,12 +10,15 @@
 namespace {
 
 const double kNone = std::numeric_limits<double>::quiet_NaN();
-// Lines this close to facing each other head on are one line: the stroke
-// between them has closed.
+// Lines this close to facing each other head on (1 + cos of their angle)
+// are one line: the stroke between them has closed.
 const double kHeadOn = 1e-10;
 // How far apart such lines may be along the stroke, in shares of the
 // outline's size (the sine of their angle, about the root of twice kHeadOn).
 const double kClosingGap = 2e-5;
+// Points of events this close, in shares of the outline's size, are one
+// point: what a corner running fast along a closing stroke may be off by.
+const double kSamePoint = 1e-7;
 
 double dot(const QPointF& a, const QPointF& b)
 {
@@ -270,12 +273,29 @@ void NuvStraightSkeleton::run()
     // Every event ends at least one corner for good or splits the front at
     // a reflex corner; far more of them means the front went astray.
     size_t budget = 64 * m_corners.size() + 1024;
+    double last = 0;
     while (!m_events.empty()) {
         std::pop_heap(m_events.begin(), m_events.end(), std::greater<Event>());
-        const Event e = m_events.back();
+        Event e = m_events.back();
         m_events.pop_back();
         if (!(e.t < m_maxInset))
             break;
+        // Events a rounding error apart happen at once, so the corners they
+        // touch get one break, not two a hair apart; unless a corner that
+        // runs fast would move by more than a rounding error meanwhile.
+        if (e.t - last <= 1e-12 * m_scale) {
+            double fastest = norm(m_corners[e.a].velocity);
+            if (e.kind == 0)
+                fastest = std::max(fastest, norm(m_corners[e.b].velocity));
+            else
+                for (int k = m_lineFirst[e.b]; k >= 0; k = m_nextOnLine[k])
+                    if (m_corners[k].alive)
+                        fastest = std::max({fastest, norm(m_corners[k].velocity),
+                                            norm(m_corners[m_corners[k].next].velocity)});
+            if ((e.t - last) * fastest <= 1e-12 * m_scale)
+                e.t = last;
+        }
+        last = e.t;
         const bool happened = e.kind == 0 ? edgeEvent(e.a, e.b, e.t) : splitEvent(e.a, e.b, e.t);
         if (!happened && e.kind == 1 && m_corners[e.a].alive)
             scheduleNextSplit(e.a);
@@ -447,7 +467,19 @@ bool NuvStraightSkeleton::splitEvent(int corner, int line, double t)
     const int b = m_corners[a].next, before = m_corners[corner].prev, after = m_corners[corner].next;
     // Meeting one of the piece's ends, the corner meets that corner: the
     // two swap their second lines.
-    const int meets = lp - la <= tolerance && a != after ? a : lb - lp <= tolerance && b != before ? b : -1;
+    // A corner between lines nearly head on runs fast, and its place is only
+    // known to within its run times its speed squared times a rounding error.
+    auto uncertain = [&](int k) {
+        const Corner& c = m_corners[k];
+        const double speed = norm(c.velocity);
+        return 1e-15 * speed * speed * speed * (t - c.born);
+    };
+    const double close = kSamePoint * m_scale + std::max(uncertain(a), uncertain(b));
+    // Meeting its own neighbour there, the piece between the two is what
+    // closes: that is the neighbour's event, due at once.
+    if ((lp - la <= close && a == after) || (lb - lp <= close && b == before))
+        return false;
+    const int meets = lp - la <= close ? a : lb - lp <= close ? b : -1;
     t = snap(t, p, std::max({m_corners[corner].born, m_corners[a].born, m_corners[b].born}));
     retire(corner, t, p);
     const Corner& v = m_corners[corner];
@@ -555,7 +587,10 @@ void NuvStraightSkeleton::collapseLoop(int corner, double t)
     t = snap(t, middle, earliest);
     std::vector<QPointF> at;
     for (int c : loop)
-        at.push_back(loop.size() > 2 ? middle : snapped(t, pointAt(c, t)));
+        at.push_back(snapped(t, pointAt(c, t)));
+    // Two corners end apart where a stroke closed along a line.
+    if (loop.size() > 2 || norm(at.front() - at.back()) <= kSamePoint * m_scale)
+        std::fill(at.begin(), at.end(), middle);
     for (size_t i = 0; i < loop.size(); ++i)
         retire(loop[i], t, at[i]);
 }
