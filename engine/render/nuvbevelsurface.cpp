@@ -392,7 +392,7 @@ bool Builder::addPiece(const Skeleton::Piece& piece)
 void Builder::addRisers(const Skeleton::Piece& piece)
 {
     for (const Level& l : m_levels) {
-        if (l.hLow == l.hHigh || l.t < piece.start || l.t >= piece.stop || (l.t > 0 && l.t == piece.start))
+        if (l.hLow == l.hHigh || l.t < piece.start || l.t >= piece.stop)
             continue;
         if (m_skeleton.pointAt(piece.from, l.t) == m_skeleton.pointAt(piece.to, l.t))
             continue;
