@@ -512,10 +512,11 @@ bool Builder::run()
         return false;
     const size_t firstVertex = m_out.vertices.size(), firstIndex = m_out.indices.size();
     makeTimes();
-    // Room for both bevels at once, so the arrays grow once.
+    // Room for both bevels at once, about what they take, so the arrays
+    // grow once and hold little to spare.
     const size_t points = m_times.size() + 2 * m_skeleton.pieces().size();
-    m_out.vertices.reserve(firstVertex + 6 * points);
-    m_out.indices.reserve(firstIndex + 12 * points);
+    m_out.vertices.reserve(firstVertex + (m_slotsPerTime / 2) * points);
+    m_out.indices.reserve(firstIndex + 10 * points);
     for (const Skeleton::Piece& piece : m_skeleton.pieces())
         if (!addPiece(piece)) {
             m_out.vertices.resize(firstVertex);
