@@ -492,12 +492,7 @@ bool NuvStraightSkeleton::splitEvent(int corner, int line, double t)
         retire(meets, t, p);
         const int v1 = addCorner(p, t, inLine, mOut, arcIn, mArcOut);
         const int v2 = addCorner(p, t, mIn, outLine, mArcIn, arcOut);
-        link(before, v1, mNext);
-        link(mPrev, v2, after);
-        for (int from : {before, v1, mPrev, v2})
-            startPiece(from, t);
-        settle(v1, t);
-        settle(v2, t);
+        splitFront(before, v1, mNext, mPrev, v2, after, t);
         return true;
     }
     const double s = lb - la > tolerance ? std::max(0.0, std::min(1.0, (lp - la) / (lb - la))) : 0.5;
@@ -505,13 +500,20 @@ bool NuvStraightSkeleton::splitEvent(int corner, int line, double t)
     endPiece(a, t);
     const int v1 = addCorner(p, t, inLine, line, arcIn, arcHit);
     const int v2 = addCorner(p, t, line, outLine, arcHit, arcOut);
-    link(before, v1, b);
-    link(a, v2, after);
-    for (int from : {before, v1, a, v2})
+    splitFront(before, v1, b, a, v2, after, t);
+    return true;
+}
+
+// The front parts in two at a split: before -> v1 -> next1 and
+// prev2 -> v2 -> after, pieces starting on both sides of each new corner.
+void NuvStraightSkeleton::splitFront(int before, int v1, int next1, int prev2, int v2, int after, double t)
+{
+    link(before, v1, next1);
+    link(prev2, v2, after);
+    for (int from : {before, v1, prev2, v2})
         startPiece(from, t);
     settle(v1, t);
     settle(v2, t);
-    return true;
 }
 
 void NuvStraightSkeleton::link(int prev, int corner, int next)

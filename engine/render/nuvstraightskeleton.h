@@ -107,6 +107,7 @@ private:
     bool edgeEvent(int a, int b, double t);
     bool splitEvent(int corner, int line, double t);
     void settle(int corner, double t);
+    void splitFront(int before, int v1, int next1, int prev2, int v2, int after, double t);
     void link(int prev, int corner, int next);
     void retire(int corner, double t, const QPointF& at);
     void endPiece(int from, double t);
