@@ -227,9 +227,10 @@ private:
 // it) the bevel is dropped: walls and caps then run to the outline's edge.
 void Extruder::bevels()
 {
-    // Round corners in as many pieces as keep the ring within a hundredth of
-    // the width, and within the tolerance, of the true offset.
-    const double slack = std::min(0.01, m_tolerance / m_bevel);
+    // Round corners in as many pieces as keep the ring within the tolerance
+    // of the true offset, as the outline's curves are, and within a tenth of
+    // the width: small text gets fewer pieces, thin strokes keep their face.
+    const double slack = std::min(0.1, m_tolerance / m_bevel);
     const double fanStep = 2 * std::acos(1 / (1 + slack));
     const NuvBevelSurface::Frame frame{m_depth / 2, m_bevel, std::max(0.0, m_depth - 2 * m_bevel), m_box};
     // Events that coincide to within rounding errors can leave the skeleton
