@@ -431,10 +431,7 @@ bool NuvStraightSkeleton::edgeEvent(int a, int b, double t)
     retire(a, t, p);
     retire(b, t, p);
     const int c = addCorner(p, t, m_corners[a].inLine, m_corners[b].outLine, m_corners[a].arcIn, m_corners[b].arcOut);
-    m_corners[c].prev = prev;
-    m_corners[c].next = next;
-    m_corners[prev].next = c;
-    m_corners[next].prev = c;
+    link(prev, c, next);
     startPiece(prev, t);
     startPiece(c, t);
     settle(c, t);
@@ -560,10 +557,7 @@ void NuvStraightSkeleton::settle(int corner, double t)
         m_closings.emplace_back(other, withPrev ? m_corners[x].outLine : m_corners[x].inLine);
         const Corner &first = m_corners[withPrev ? other : x], &second = m_corners[withPrev ? x : other];
         const int merged = addCorner(there, t, first.inLine, second.outLine, first.arcIn, second.arcOut);
-        m_corners[merged].prev = before;
-        m_corners[merged].next = after;
-        m_corners[before].next = merged;
-        m_corners[after].prev = merged;
+        link(before, merged, after);
         startPiece(before, t);
         startPiece(merged, t);
         work.push_back(merged);
