@@ -1,7 +1,7 @@
-// Crafted documents, templates, styles and object templates: a small file
-// that inflates past any real document, and text nested far deeper than any
-// real one. Each is refused through the ordinary "could not be opened" path;
-// at start-up the bad library files are skipped.
+// Crafted documents, templates, styles, object templates and stored themes:
+// a small file that inflates past any real document, and text nested far
+// deeper than any real one. Each is refused through the ordinary "could not
+// be opened" path; at start-up the bad library and theme files are skipped.
 #include "nuvtestenv.h"
 
 #include "kvttemplate.h"
@@ -12,6 +12,7 @@
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvsysutil.h"
+#include "nuvtheme.h"
 #include "nuvxmlutil.h"
 
 #include <QListWidget>
@@ -76,6 +77,9 @@ void TestHostileFiles::initTestCase()
     g_deep = nuvtest::sandbox().path() + "/deep.kvt";
     QVERIFY(writeFileSafely(g_bomb, bomb));
     QVERIFY(writeFileSafely(g_deep, deep));
+    // The stored themes, read at every start-up.
+    QVERIFY(writeFileSafely(NuvTheme::storeFile(), "<themes>" + QByteArray("<theme>").repeated(200000)
+                                                       + QByteArray("</theme>").repeated(200000) + "</themes>"));
     // The same kinds of file where the program reads its library at start-up.
     const QMap<QString, QByteArray> library{
         {"/media/template/text/bomb.kvt", bomb},
