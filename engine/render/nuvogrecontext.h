@@ -59,7 +59,10 @@ public:
     };
     // The texture made from a picture, once per key (an absolute path, a
     // define); null when the picture is empty.
+    // A picture larger than textureSide() a side is scaled down to fit.
     const Texture* texture(const QString& key, const std::function<QImage()>& make);
+    // The longest side of a texture: GL's limit, or less.
+    int textureSide() const { return m_nTextureSide; }
     // Called before OGRE goes, so that views drop what they hold of it.
     int addShutdownHook(const std::function<void()>& hook);
     static void removeShutdownHook(int id);
@@ -78,6 +81,7 @@ private:
     Ogre::Root* m_pRoot = nullptr;
     Ogre::RenderWindow* m_pWindow = nullptr;
     bool m_bShaders = false;
+    int m_nTextureSide = 0;
     unsigned long m_nNames = 0;
     QHash<QString, Texture> m_textures;
     std::map<int, std::function<void()>> m_shutdownHooks;
