@@ -23,10 +23,11 @@ static_assert(sizeof(NuvMeshVertex) == 8 * sizeof(float), "vertices are uploaded
 
 QString objectKey(const NuvOgreScene::Item& item)
 {
-    return QStringLiteral("%1:%2:%3:%4")
+    return QStringLiteral("%1:%2:%3:%4:%5")
         .arg(quintptr(item.node))
         .arg(int(item.kind))
         .arg(item.part)
+        .arg(item.parts)
         .arg(int(item.reflection));
 }
 
@@ -190,46 +191,70 @@ void NuvOgreScene::release()
     NuvOgreContext::removeShutdownHook(m_nShutdownHook);
 }
 
-std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMeshes& meshes, int part)
+std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMeshes& meshes, int part, int parts)
 {
-    const QString key = QString::number(meshes.id()) + ':' + QString::number(part);
+    const QString key = QString::number(meshes.id()) + ':' + QString::number(part) + ':' + QString::number(parts);
     std::shared_ptr<UploadedMesh>& uploaded = m_meshes[key];
     if (uploaded)
         return uploaded;
     uploaded = std::make_shared<UploadedMesh>();
     uploaded->flat = meshes.isFlat();
-    const NuvMesh& source = meshes.parts()[part].mesh;
+    // The parts of a run go one after another into the same buffers.
+    const int end = qMin(part + parts, meshes.parts().size());
+    Ogre::AxisAlignedBox bounds;
+    for (int i = part; i < end; ++i) {
+        const NuvMesh& m = meshes.parts()[i].mesh;
+        if (!m.isEmpty())
+            bounds.merge(Ogre::AxisAlignedBox(m.minX, m.minY, m.minZ, m.maxX, m.maxY, m.maxZ));
+    }
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(
         NuvOgreContext::instance().uniqueName("mesh"), Ogre::RGN_DEFAULT);
     Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
     for (int section = 0; section < SectionCount; ++section) {
-        const NuvMeshSection& s = sectionOf(source, section);
-        if (s.isEmpty())
+        size_t vertexCount = 0, indexCount = 0;
+        for (int i = part; i < end; ++i) {
+            vertexCount += sectionOf(meshes.parts()[i].mesh, section).vertices.size();
+            indexCount += sectionOf(meshes.parts()[i].mesh, section).indices.size();
+        }
+        if (indexCount == 0)
             continue;
         Ogre::SubMesh* sub = mesh->createSubMesh();
         sub->useSharedVertices = false;
         sub->vertexData = OGRE_NEW Ogre::VertexData;
-        sub->vertexData->vertexCount = s.vertices.size();
+        sub->vertexData->vertexCount = vertexCount;
         Ogre::VertexDeclaration* declaration = sub->vertexData->vertexDeclaration;
         declaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
         declaration->addElement(0, 3 * sizeof(float), Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
         declaration->addElement(0, 6 * sizeof(float), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
-        Ogre::HardwareVertexBufferSharedPtr vertices = buffers.createVertexBuffer(
-            sizeof(NuvMeshVertex), s.vertices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        vertices->writeData(0, vertices->getSizeInBytes(), s.vertices.data(), true);
-        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
+        Ogre::HardwareVertexBufferSharedPtr vertices =
+            buffers.createVertexBuffer(sizeof(NuvMeshVertex), vertexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
         Ogre::HardwareIndexBufferSharedPtr indices = buffers.createIndexBuffer(
-            Ogre::HardwareIndexBuffer::IT_32BIT, s.indices.size(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-        indices->writeData(0, indices->getSizeInBytes(), s.indices.data(), true);
+            Ogre::HardwareIndexBuffer::IT_32BIT, indexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        size_t vertexAt = 0, indexAt = 0;
+        std::vector<uint32_t> shifted;
+        for (int i = part; i < end; ++i) {
+            const NuvMeshSection& s = sectionOf(meshes.parts()[i].mesh, section);
+            if (s.isEmpty())
+                continue;
+            shifted.resize(s.indices.size());
+            for (size_t k = 0; k < s.indices.size(); ++k)
+                shifted[k] = uint32_t(vertexAt + s.indices[k]);
+            vertices->writeData(vertexAt * sizeof(NuvMeshVertex), s.vertices.size() * sizeof(NuvMeshVertex),
+                                s.vertices.data(), vertexAt == 0);
+            indices->writeData(indexAt * sizeof(uint32_t), shifted.size() * sizeof(uint32_t), shifted.data(),
+                               indexAt == 0);
+            vertexAt += s.vertices.size();
+            indexAt += shifted.size();
+        }
+        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
         sub->indexData->indexBuffer = indices;
         sub->indexData->indexStart = 0;
-        sub->indexData->indexCount = s.indices.size();
+        sub->indexData->indexCount = indexCount;
         sub->operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
         uploaded->sections.push_back(section);
     }
-    const Ogre::AxisAlignedBox bounds(source.minX, source.minY, source.minZ, source.maxX, source.maxY, source.maxZ);
     mesh->_setBounds(bounds);
-    mesh->_setBoundingSphereRadius(bounds.getHalfSize().length());
+    mesh->_setBoundingSphereRadius(bounds.isNull() ? 0 : bounds.getHalfSize().length());
     mesh->load();
     uploaded->mesh = mesh;
     return uploaded;
@@ -247,7 +272,7 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
             object->node->detachObject(object->entity);
             m_pManager->destroyEntity(object->entity);
         }
-        object->mesh = upload(*item.meshes, item.part);
+        object->mesh = upload(*item.meshes, item.part, item.parts);
         object->meshesId = item.meshes->id();
         object->entity = m_pManager->createEntity(object->mesh->mesh);
         // Each section has its own place in the draw order, so what is drawn

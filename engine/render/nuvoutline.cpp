@@ -78,6 +78,11 @@ void NuvOutline::sweep()
     ++g_nSweep;
 }
 
+void NuvOutline::forget(const NuvNode* node, Kind kind)
+{
+    cache().remove(CacheKey{node, kind, node->geometryRevision()});
+}
+
 void NuvOutline::addPart(const QPainterPath& path, const QPainterPath& band)
 {
     if (path.isEmpty())
