@@ -23,6 +23,7 @@ namespace {
 const int kDecodeAhead = 48;
 // A time a hair past a frame's start still shows that frame.
 const double kTimeSlack = 1e-6;
+const int64_t kMostPixels = int64_t(8192) * 8192;
 
 bool formatHasAlpha(int format)
 {
@@ -72,6 +73,8 @@ struct NuvVideoDecoder::State
         if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0)
             return false;
         codec->thread_count = 1; // frames in order, no lag behind the packets
+        // Past 8K video; a file claiming more would take gigabytes a frame.
+        codec->max_pixels = kMostPixels;
         if (avcodec_open2(codec, decoder, nullptr) < 0)
             return false;
         packet = av_packet_alloc();

@@ -191,6 +191,12 @@ void TestVideoDecoder::unreadableFilesDoNotOpen_data()
     QFile f(dir() + "/ten.mp4");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QTest::newRow("cut short") << "short.mp4" << f.read(300);
+    QFile gif(dir() + "/three.gif");
+    QVERIFY(gif.open(QIODevice::ReadOnly));
+    QByteArray huge = gif.readAll();
+    huge[6] = huge[8] = char(0x80); // a screen of 16000 x 16000
+    huge[7] = huge[9] = char(0x3e);
+    QTest::newRow("gif claiming 16000 x 16000") << "huge.gif" << huge;
     QTest::newRow("missing") << "missing.avi" << QByteArray("-");
 }
 
