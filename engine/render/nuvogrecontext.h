@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvpicture.h"
 
 #include <OgrePrerequisites.h>
 #include <OgreSharedPtr.h>
@@ -81,7 +82,7 @@ private:
     Ogre::Root* m_pRoot = nullptr;
     Ogre::RenderWindow* m_pWindow = nullptr;
     bool m_bShaders = false;
-    int m_nTextureSide = 0;
+    int m_nTextureSide = NuvPicture::kLargestShown; // until GL is asked
     unsigned long m_nNames = 0;
     QHash<QString, Texture> m_textures;
     std::map<int, std::function<void()>> m_shutdownHooks;
