@@ -95,9 +95,6 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
         return PngResult::Failed;
     png_set_read_fn(s.png, s.device, pngRead);
     png_read_info(s.png, s.info);
-    // Interlaced rows come in seven passes over the whole picture.
-    if (png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE)
-        return PngResult::Interlaced;
     const bool alpha = png_get_color_type(s.png, s.info) & PNG_COLOR_MASK_ALPHA
                        || png_get_valid(s.png, s.info, PNG_INFO_tRNS);
     png_set_expand(s.png);
@@ -110,9 +107,22 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     if (png_get_rowbytes(s.png, s.info) != size_t(size.width()) * 4)
         return PngResult::Failed;
     const QSize target = fitted(size, bound);
+    // An interlaced picture comes in seven passes; the last holds every
+    // other row whole, which is all a smaller picture needs. The passes
+    // before it are read and passed over.
+    QSize source = size;
+    int passedOver = 0;
+    if (png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE) {
+        if (size.height() < 2)
+            return PngResult::Interlaced;
+        for (int pass = 0; pass < 6; ++pass)
+            if (PNG_PASS_COLS(png_uint_32(size.width()), pass) > 0)
+                passedOver += int(PNG_PASS_ROWS(png_uint_32(size.height()), pass));
+        source.setHeight(int(PNG_PASS_ROWS(png_uint_32(size.height()), 6)));
+    }
     s.row = NuvPicture::scalerTarget(QSize(size.width(), 1), QImage::Format_ARGB32_Premultiplied);
     s.out = NuvPicture::scalerTarget(target, QImage::Format_ARGB32_Premultiplied);
-    s.scaler = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, target.width(), target.height(),
+    s.scaler = sws_getContext(source.width(), source.height(), AV_PIX_FMT_BGRA, target.width(), target.height(),
                               AV_PIX_FMT_BGRA, SWS_AREA, nullptr, nullptr, nullptr);
     if (s.row.isNull() || s.out.isNull() || !s.scaler)
         return PngResult::Failed;
@@ -120,7 +130,9 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     const int fromStride[4] = {int(s.row.bytesPerLine()), 0, 0, 0};
     uint8_t* const to[4] = {s.out.bits(), nullptr, nullptr, nullptr};
     const int toStride[4] = {int(s.out.bytesPerLine()), 0, 0, 0};
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < passedOver; ++y)
+        png_read_row(s.png, s.row.bits(), nullptr);
+    for (int y = 0; y < source.height(); ++y) {
         png_read_row(s.png, s.row.bits(), nullptr);
         premultiply(s.row.bits(), size.width());
         sws_scale(s.scaler, from, fromStride, y, 1, to, toStride);

@@ -92,6 +92,8 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     QVERIFY(quarters(wide, false).save(d + "source.jpg", "JPEG", 95));
     QVERIFY(quarters(wide, false).save(d + "source.bmp"));
     convertedBy(d + "alpha.png", d + "interlaced.png", {"-interlace", "PNG"});
+    QVERIFY(quarters(QSize(999, 401), false).save(d + "odd.png"));
+    convertedBy(d + "odd.png", d + "interlaced-odd.png", {"-interlace", "PNG"});
     convertedBy(d + "rgb.png", d + "grey.png", {"-colorspace", "Gray"});
     convertedBy(d + "rgb.png", d + "palette.gif");
 
@@ -101,6 +103,7 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     QTest::newRow("16-bit png") << d + "deep.png" << QSize(250, 100) << QSize(250, 100);
     QTest::newRow("grey png") << d + "grey.png" << QSize(64, 64) << QSize(64, 25);
     QTest::newRow("interlaced png") << d + "interlaced.png" << QSize(120, 120) << QSize(30, 120);
+    QTest::newRow("interlaced png, odd sizes") << d + "interlaced-odd.png" << QSize(700, 700) << QSize(700, 280);
     QTest::newRow("jpeg") << d + "source.jpg" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("bmp") << d + "source.bmp" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("gif") << d + "palette.gif" << QSize(100, 100) << QSize(100, 40);
