@@ -61,6 +61,18 @@ QByteArray deeplyNested(const QString& root, int depth)
 QString g_bomb;
 QString g_deep;
 
+// "Open" is answered with file; every other dialog is closed.
+void answerOpenWith(const QString& file)
+{
+    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        if (r.kind == NuvPromptRequest::OpenFile)
+            return file;
+        return nuvtest::defaultAnswer(r);
+    });
+}
+
 } // namespace
 
 class TestHostileFiles : public QObject
@@ -136,13 +148,7 @@ void TestHostileFiles::openRefusesThem_data()
 void TestHostileFiles::openRefusesThem()
 {
     QFETCH(QString, file);
-    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        if (r.kind == NuvPromptRequest::OpenFile)
-            return file;
-        return nuvtest::defaultAnswer(r);
-    });
+    answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
@@ -167,13 +173,7 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
                                                        "width='30' height='30' depth='2' animatestyle='0' "
                                                        "shapeelement=\"%1\"/></slide></presentation>")
                                                    .arg(escape(shape)))));
-    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        if (r.kind == NuvPromptRequest::OpenFile)
-            return file;
-        return nuvtest::defaultAnswer(r);
-    });
+    answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
