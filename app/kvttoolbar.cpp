@@ -23,6 +23,10 @@ KvtToolbar::KvtToolbar(QWidget* parent) : QWidget(parent), ui(new Ui::KvtToolbar
     ui->setupUi(this);
     setToolTips();
     buildExportMenu();
+    // While the slide plays, Play shows the stop sign: the next click stops it.
+    QIcon play = ui->btn_play->icon();
+    play.addFile(":/res/stop.ico", QSize(), QIcon::Normal, QIcon::On);
+    ui->btn_play->setIcon(play);
     QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
     const KvtNodeTree::Picker picker = KvtNodeTree::buildPicker(ui->cmbNode, this, true);
     m_pTreePopup = picker.popup;
@@ -248,6 +252,9 @@ void KvtToolbar::on_btn_play_clicked()
         slide->play();
     } else {
         slide->stop(false, false);
+        // Back at the start: the view shows the slide as it was before playing.
+        if (g_pMain->m_pOgreWidget)
+            g_pMain->m_pOgreWidget->update();
     }
 }
 

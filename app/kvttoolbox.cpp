@@ -346,12 +346,20 @@ void KvtToolbox::on_btn_add3dmodel_clicked()
         int option = 0;
         setup.getSel(file, option);
         const QString path = resolveMediaPath(file, document()->m_szFile);
-        if (file.isEmpty() || !NuvModel::load(path)) {
-            refuseFile(tr("The 3D model %1 could not be read."), path);
+        QString reason;
+        std::shared_ptr<const NuvModel> model = file.isEmpty() ? nullptr : NuvModel::load(path, &reason);
+        if (!model) {
+            // All at once: a "%" in the file's name or the reason is not read as a place holder.
+            nuvWarning(this, QString(),
+                       tr("The 3D model %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), reason));
         } else {
             const QString node = QStringLiteral("<node name='%1' type='modelnode' model='%2' model_option='%3'/>");
             addDirect(node.arg(escape(tr("3D Model")), escape(file), QString::number(option)),
                       themeStyle(21, 4, true, true));
+            if (!model->missingTextures().isEmpty())
+                nuvWarning(this, QString(),
+                           tr("The 3D model %1 was imported without these textures, which were not found:\n%2")
+                               .arg(QDir::toNativeSeparators(path), model->missingTextures().join('\n')));
         }
     }
     cancelEdit();

@@ -53,10 +53,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName("Zelvane3DSoftware");
     QCoreApplication::setOrganizationDomain("zelvane3d.example");
     QCoreApplication::setApplicationVersion("2.1.08");
+    // Qt reads this only before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/res/kvt.ico"));
     QCoreApplication::setApplicationName("Zelvane3DMaker");
-    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     registerFonts();
     // The platform style of the original desktop is not available here.
     if (!QApplication::setStyle("macintosh"))

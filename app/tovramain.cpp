@@ -270,7 +270,8 @@ void TovraMain::paceTick(const QDateTime& now)
         m_nextFrameTime = m_nextFrameTime.addMSecs(1);
         m_fFrameCarry -= 1000.0f;
     }
-    if (m_pOgreWidget)
+    // A frame that would show what is already shown is not rendered.
+    if (m_pOgreWidget && m_pOgreWidget->frameDue())
         m_pOgreWidget->repaint();
 }
 

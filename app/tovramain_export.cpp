@@ -140,6 +140,10 @@ void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
     while (!m_pExportVideo->m_bFinished)
         myWait(20);
     myWait(1000);
+    // The view and the next still show the slide at its start again, not
+    // the last frame's pose.
+    m_pExportSlide->stop(false, false);
+    m_pExportSlide->resetFixedAnimate(true);
     if (!dialog.m_bBackground)
         m_pPresentation->SetUseBackGround(true);
     m_pExportSlide = nullptr;

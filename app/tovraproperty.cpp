@@ -143,6 +143,7 @@ void TovraProperty::buildPopups()
     m_pTranslatePopup = new NuvTranslate(this);
     m_pTranslatePopup->setWindowFlags(Qt::Popup);
     m_pTranslatePopup->m_pOgreWidget = ogreWidget();
+    keepTransformPanelsInStep();
 }
 
 void TovraProperty::fillDesignPage()

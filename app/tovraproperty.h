@@ -255,6 +255,8 @@ private:
 
     // Construction steps
     void connectHostedEditors();
+    // Each transform panel shows at once what the other one writes.
+    void keepTransformPanelsInStep();
     void connectEngine();
     void buildBackgroundMenu();
     void buildPopups();
@@ -275,6 +277,7 @@ private:
     // Lights and background
     QVector<int> GetCurSelVecs(QTableWidget* table);
     void leaveLightEditing();
+    void unbindPropertyPopup();
     void changeLightAngle(int index);
     void editLightColour(int index, bool specular);
     void switchLight(int index);

@@ -125,6 +125,8 @@ void TovraProperty::leaveLightEditing()
 void TovraProperty::setPresentation(NuvPresentation* presentation)
 {
     leaveLightEditing();
+    if (m_pPropertyPopup)
+        unbindPropertyPopup();
     if (presentation)
         refreshLight();
 }

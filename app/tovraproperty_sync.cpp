@@ -15,6 +15,8 @@
 #include "qpropertydialog.h"
 
 #include <OgreMath.h>
+#include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <OgreQuaternion.h>
 
 namespace {
@@ -141,6 +143,25 @@ void TovraProperty::on_refreshTranslate()
     m_pTranslatePopup->setNode(current);
 }
 
+void TovraProperty::keepTransformPanelsInStep()
+{
+    NuvTranslate* const panels[2] = {m_pUi->wndTranslate, m_pTranslatePopup};
+    for (int i = 0; i < 2; ++i) {
+        NuvTranslate* other = panels[1 - i];
+        // Connected after the panel's own slots, so the node is written first.
+        auto follow = [this, other] {
+            if (m_bRefreshing)
+                return;
+            RefreshGuard guard(m_bRefreshing);
+            other->setNode(currentNode());
+        };
+        for (QDoubleSpinBox* box : panels[i]->findChildren<QDoubleSpinBox*>())
+            connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, follow);
+        for (QAbstractButton* button : panels[i]->findChildren<QAbstractButton*>())
+            connect(button, &QAbstractButton::clicked, this, follow);
+    }
+}
+
 void TovraProperty::on_refreshNodeAlpha()
 {
     RefreshGuard guard(m_bRefreshing);
@@ -172,13 +193,12 @@ void TovraProperty::on_refreshDistort()
     Ui_TovraProperty& ui = *m_pUi;
     const bool shapePart = ui.rad_shapedistort->isChecked();
     const QMap<QString, QString>& attrs = shapePart ? m_shapeAttrs : m_textAttrs;
-    // Nodes that never were distorted store no "distort": they agree on none.
+    // A part that stores no "distort" counts as undistorted.
     bool hasPart = false;
     for (NuvNode* node : selectedNodes())
         hasPart |= node && node->getNuvElement(shapePart ? "shape" : "text");
-    const QString stored = attrs.value("distort");
     QString distort = "0";
-    const bool shown = hasPart && (stored.isEmpty() || singleValue(stored, distort));
+    const bool shown = hasPart && singleValue(attrs.value("distort"), distort);
     ui.groupBox->setEnabled(shown);
     if (!shown)
         return;
@@ -258,8 +278,19 @@ void TovraProperty::on_refreshShapeProperty()
     QPropertyDialog* editor = m_pUi->wnd_shapeproperty;
     editor->initial(nullptr, nullptr);
     NuvNode* current = currentNode();
+    if (m_pPropertyPopup && m_pPropertyPopup->boundNode() != current)
+        unbindPropertyPopup();
     if (current && nodeKind(current) == "basenode" && current->m_pShape)
         editor->initial(current, current->m_pShape);
+}
+
+// The popup edits the current node only. It lets go of any other node while
+// that node still exists: a node that stops being current may be freed next
+// (deleted, undone, or gone with its document).
+void TovraProperty::unbindPropertyPopup()
+{
+    m_pPropertyPopup->hide();
+    m_pPropertyPopup->initial(nullptr, nullptr);
 }
 
 void TovraProperty::on_radFace_clicked()

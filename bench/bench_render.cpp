@@ -3,12 +3,18 @@
 // 4x multisampling, read back, background and overlays) at 2560 x 1440 and
 // 1920 x 1080, as a repaint does. Also times how long a style edit of a 20-letter text takes
 // to rebuild its meshes, and saves a few frames (front, turned 30°, deep
-// with a round bevel, textured, solids) as PNG files beside the build's
-// programs, in "render_frames".
+// with a round bevel, textured, solids) of the reference pictures' scenes
+// as PNG files beside the build's programs, in "render_frames".
 //
-// Run under an X server: xvfb-run -a build/bin/bench_render
+// With --grid it only times repaints of 1,000 objects in a grid (text and
+// shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
+// view after a selection change, after one object moved and after the
+// camera turned. With --frames it only saves the frames.
+//
+// Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames]
 // Each figure is the median of 5 runs.
 #include "nuvattribute.h"
+#include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
 #include "nuvogrecontext.h"
@@ -18,12 +24,14 @@
 #include "nuvtextelement.h"
 #include "qogreglwidget.h"
 
+#include <OgreCamera.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -49,6 +57,43 @@ QString document(const QString& text, const QString& rotate, const QString& text
 
 const QString kTwoLines = "Zelvane&#10;3D Maker";
 const QString kGold = "depth='8' fillcolor='0.95,0.75,0.2' bevelcolor='0.6,0.3,0.1' bevelheight='0.6' bevelround='1'";
+
+// Objects in a 40 x 25 grid filling a 1920 x 1080 frame: every other one a
+// two-letter text, the rest solids and flat shapes, each turned a little so
+// its sides show, in a handful of colours.
+QString gridDocument(int count)
+{
+    const int cols = 40, rows = (count + cols - 1) / cols;
+    const char* shapes[] = {"roundrect", "ellipse", "cube", "sphere", "cylinder", "convexpolygon"};
+    const char* colours[] = {"0.95,0.75,0.2", "0.2,0.5,0.9", "0.85,0.2,0.25", "0.3,0.8,0.4", "0.9,0.9,0.9"};
+    QString nodes;
+    for (int i = 0; i < count; ++i) {
+        const double x = (i % cols - (cols - 1) / 2.0) * 4.4, y = ((rows - 1) / 2.0 - i / cols) * 4.0;
+        const QString place = QString("nodeid='%1' width='3.6' height='3.2' depth='1' pos='%2,%3,0' use_euler='1' "
+                                      "rotate='%4,%5,0' animatestyle='0'")
+                                  .arg(i + 2)
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(10 + i % 7 * 3)
+                                  .arg(-20 + i % 11 * 4);
+        const QString colour = QString("fillcolor='%1' bevelcolor='0.35,0.3,0.3' bevelheight='0.4' bevelround='1'")
+                                   .arg(colours[i % 5]);
+        if (i % 2 == 0)
+            nodes += QString("<node type='basenode' subtype='text' %1><textelement text='%2%3' font='DejaVu Sans' "
+                             "fontsize='200' fontbold='1' type='1' depth='3' charalign='1' %4/></node>")
+                         .arg(place)
+                         .arg(QChar('A' + i / 2 % 26))
+                         .arg(i / 2 % 10)
+                         .arg(colour);
+        else
+            nodes += QString("<node type='basenode' %1><shapeelement shapetype='%2' depth='2' %3/></node>")
+                         .arg(place, shapes[i / 2 % 6], colour);
+    }
+    return QString(R"(<presentation size='1920:1080:Pixel:72:Pixel/Inch:1' correctaspectratio='1'
+  background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='0.1,0.1,0.15,1'/&gt;">
+  <slide id='1' name='main'>%1</slide></presentation>)")
+        .arg(nodes);
+}
 
 double median(std::vector<double> v)
 {
@@ -116,30 +161,56 @@ void rebuildMs(double& meshes, double& frameAfterEdit)
     frameAfterEdit = median(whole);
 }
 
+// The scenes of the reference pictures (design/reference): "Zelvane" 106
+// units wide in orange on a light grey gradient, and three solids.
+QString referenceDocument(const QString& nodes)
+{
+    return QString(R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1' correctaspectratio='1'
+  background="&lt;node type='backgroundnode' backgroundtype='gradient'/&gt;">
+  <slide id='1' name='main'>%1</slide>
+</presentation>)")
+        .arg(nodes);
+}
+
+// The reference's face and side colours, 249,106,27 and 187,80,20.
+const QString kFace = "0.976,0.416,0.106", kSide = "0.733,0.314,0.078";
+
+QString referenceText(const QString& rotate, const QString& depth, const QString& extra = QString())
+{
+    return QString("<node nodeid='2' type='basenode' subtype='text' width='106' height='40' depth='1' pos='0,-8.3,0' "
+                   "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' font='DejaVu Sans' fontsize='200' "
+                   "fontbold='1' type='1' charalign='1' depth='%2' bevel='0' bevelheight='1.5' bevelround='1' "
+                   "fillcolor='%3' bevelcolor='%4' %5/></node>")
+        .arg(rotate, depth, kFace, kSide, extra);
+}
+
+QString referenceSolids()
+{
+    const QString solid = "<node nodeid='%1' type='basenode' width='30' height='30' depth='30' pos='%2,0,0' "
+                          "use_euler='1' rotate='%3' animatestyle='0'><shapeelement shapetype='%4' tess='64' %5/></node>";
+    // One colour all over, as in the reference.
+    const QString orange = QString("fillcolor='%1' bevelcolor='%1'").arg(kFace);
+    return solid.arg("10", "-44", "0,0,0", "sphere", orange) +
+           solid.arg("11", "0", "25,35,0", "cube", orange + " bevelheight='1' bevelround='1'") +
+           solid.arg("12", "44", "25,0,0", "cylinder", orange);
+}
+
 void saveFrames(const QString& folder)
 {
     QDir().mkpath(folder);
-    const QString solids =
-        "<node nodeid='10' type='basenode' width='22' height='22' depth='22' pos='-36,-30,0' use_euler='1' "
-        "rotate='20,30,0'><shapeelement shapetype='sphere' fillcolor='0.2,0.5,0.9'/></node>"
-        "<node nodeid='11' type='basenode' width='20' height='24' depth='20' pos='-6,-30,0' use_euler='1' "
-        "rotate='20,30,0'><shapeelement shapetype='cylinder' fillcolor='0.3,0.8,0.3' bevelcolor='0.1,0.5,0.1'/></node>"
-        "<node nodeid='12' type='basenode' width='24' height='24' depth='8' pos='24,-30,0' use_euler='1' "
-        "rotate='40,20,0'><shapeelement shapetype='tour' fillcolor='0.9,0.3,0.3'/></node>";
     const struct
     {
         const char* name;
         QString xml;
     } frames[] = {
-        {"front", document(kTwoLines, "0,0,0", kGold)},
-        {"turned30", document(kTwoLines, "0,30,0", kGold)},
-        {"deep_round_bevel",
-         document(kTwoLines, "20,-35,0",
-                  "depth='30' fillcolor='0.85,0.85,0.9' bevelcolor='0.35,0.4,0.6' bevelheight='1.5' bevelround='1'")},
-        {"textured", document(kTwoLines, "12,-18,0",
-                              "depth='8' filltexture='textures/effect5.jpg' beveltexture='textures/effect9.jpg' "
-                              "bevelheight='0.6' bevelround='1'")},
-        {"solids", document("Solids", "0,0,0", "depth='4' fillcolor='1,1,1' bevelcolor='0.5,0.5,0.5'", solids)},
+        {"front", referenceDocument(referenceText("0,0,0", "6"))},
+        {"turned30", referenceDocument(referenceText("0,30,0", "6"))},
+        {"deep_round_bevel", referenceDocument(referenceText("0,30,0", "25"))},
+        {"textured", referenceDocument(referenceText("12,-18,0", "8",
+                                                     "filltexture='textures/effect5.jpg' "
+                                                     "beveltexture='textures/effect9.jpg'"))},
+        {"solids", referenceDocument(referenceSolids())},
+        {"grid", gridDocument(1000)},
     };
     for (const auto& f : frames) {
         View view(f.xml);
@@ -149,6 +220,80 @@ void saveFrames(const QString& folder)
         else
             std::printf("saved %s\n", qPrintable(path));
     }
+}
+
+// The repaint of the grid in ms, and its triangles.
+double gridMs(long& triangles)
+{
+    View view(gridDocument(1000));
+    if (!view.ok || view.doc.currentSlide()->m_pRoot->m_children.size() != 1000) {
+        std::fprintf(stderr, "the grid did not load\n");
+        return -1;
+    }
+    triangles = 0;
+    for (NuvNode* node : view.doc.currentSlide()->m_pRoot->m_children)
+        for (NuvOutline::Kind kind : {NuvOutline::Shape, NuvOutline::Text})
+            for (const NuvNodeMeshes::Part& part : NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(1080))->parts())
+                triangles += part.mesh.triangleCount();
+    return frameMs(view, QSize(1920, 1080));
+}
+
+// Repaints of the grid in a shown 1920 x 1080 view, each after a change as
+// a user makes it: the median ms of kRuns runs of kFramesPerRun repaints.
+double repaintMs(View& view, const std::function<void(int)>& change)
+{
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kFramesPerRun; ++i) {
+            change(r * kFramesPerRun + i);
+            view.widget.repaint();
+        }
+        runs.push_back(timer.nsecsElapsed() / 1e6 / kFramesPerRun);
+    }
+    return median(runs);
+}
+
+void printGrid()
+{
+    long triangles = 0;
+    const double ms = gridMs(triangles);
+    std::printf("repaint of 1,000 objects in a grid at 1920x1080 (%ld triangles), all drawn anew: %.2f ms/frame (median "
+                "of %d runs of %d frames)\n",
+                triangles, ms, kRuns, kFramesPerRun);
+
+    View view(gridDocument(1000));
+    view.widget.m_bExportRender = false;
+    view.widget.resize(1920, 1080);
+    view.widget.show();
+    // Once the window is up, a repaint renders.
+    QElapsedTimer up;
+    up.start();
+    while (view.widget.framesRendered() == 0 && up.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        view.widget.repaint();
+    }
+    QVector<NuvNode*> nodes = view.doc.currentSlide()->m_pRoot->m_children;
+    NuvManipulator* manipulator = view.widget.m_pManipulator;
+    const double selecting = repaintMs(view, [&](int i) { manipulator->clearNode(false);
+        manipulator->addNode(nodes[i * 37 % nodes.size()], false); });
+    manipulator->clearNode(false);
+    const double moving = repaintMs(view, [&](int i) {
+        NuvNode* node = nodes[i * 37 % nodes.size()];
+        node->setPosition(node->getPosition() + Ogre::Vector3(0, i % 2 ? 0.5f : -0.5f, 0));
+    });
+    const double turning = repaintMs(view, [&](int i) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        view.widget.getCamera()->setPosition(Ogre::Real(i % 2 ? 2 : -2), 0, 120.71f);
+#pragma GCC diagnostic pop
+    });
+    if (view.widget.framesRendered() == 0)
+        std::fprintf(stderr, "the view never painted\n");
+    std::printf("the grid's repaint in a shown view after a selection change: %.2f ms; after moving one object: %.2f ms; "
+                "after turning the camera: %.2f ms (medians of %d runs of %d)\n",
+                selecting, moving, turning, kRuns, kFramesPerRun);
 }
 
 } // namespace
@@ -162,6 +307,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The build's own media (textures) and fonts.
     qputenv("NUV_DATA_DIR", (QCoreApplication::applicationDirPath() + "/../SharedSupport").toUtf8());
+    const QString frameFolder = QCoreApplication::applicationDirPath() + "/../render_frames";
+    if (QCoreApplication::arguments().contains("--frames")) {
+        saveFrames(frameFolder);
+        return 0;
+    }
+
+    if (app.arguments().contains("--grid")) {
+        printGrid();
+        return 0;
+    }
 
     View view(document(kTwoLines, "12,-18,0", kGold));
     if (!view.ok) {
@@ -186,6 +341,7 @@ int main(int argc, char* argv[])
     std::printf("the same at 1920x1080: %.2f ms/frame\n", fullHd);
     std::printf("style edit of a 20-letter text: meshes rebuilt in %.2f ms; next frame %.2f ms (medians of %d)\n",
                 meshes, afterEdit, kRuns);
-    saveFrames(QCoreApplication::applicationDirPath() + "/../render_frames");
+    printGrid();
+    saveFrames(frameFolder);
     return 0;
 }

@@ -129,15 +129,13 @@ void NuvPageSetup::on_direction_clicked()
     m_pUi->ed_height->setValue(width);
 }
 
-QString NuvPageSetup::sizeText(int first, int second) const
+// A size in inches, centimetres or millimetres that the user left as shown
+// stays as stored: the fields show it only as whole numbers, and written
+// back as "w:h" it would read as that many pixels.
+bool NuvPageSetup::keepsStoredSize(const QSize& stored) const
 {
-    QStringList fields = m_pPresentation->m_attribute->attrValue("size", "16:9", false).split(':');
-    if (fields.size() <= 2)
-        return QString("%1:%2").arg(first).arg(second);
-    // Unit, resolution and pixel aspect of a render size stay as they are.
-    fields[0] = Int2Str(first);
-    fields[1] = Int2Str(second);
-    return fields.join(':');
+    const QStringList fields = m_pPresentation->m_attribute->attrValue("size", "16:9", false).split(':');
+    return stored == m_shownSize && fields.size() > 2 && fields[2] != QLatin1String("Pixel");
 }
 
 void NuvPageSetup::accept()
@@ -149,9 +147,8 @@ void NuvPageSetup::accept()
     const int height = m_pUi->ed_height->value();
     const QSize stored = vertical ? QSize(height, width) : QSize(width, height);
     NuvAttribute* attribute = m_pPresentation->m_attribute;
-    // A size the user left as shown keeps its stored text (fractions included).
-    if (stored != m_shownSize)
-        attribute->setAttrValue("size", sizeText(stored.width(), stored.height()));
+    if (!keepsStoredSize(stored))
+        attribute->setAttrValue("size", QString("%1:%2").arg(stored.width()).arg(stored.height()));
     attribute->setIntValue("direction", vertical ? 1 : 0);
     QDialog::accept();
 }

@@ -45,10 +45,9 @@ private:
     void fillSizeEntries();
     void showDocumentSize();
     int presetIndex();
-    QString sizeText(int first, int second) const;
+    bool keepsStoredSize(const QSize& stored) const;
 
     Ui_NuvPageSetup* m_pUi;
-    // The stored size as the fields first showed it (horizontal form), so
-    // that OK leaves an untouched size exactly as it was stored.
+    // The stored size as the fields first showed it (horizontal form).
     QSize m_shownSize{-1, -1};
 };

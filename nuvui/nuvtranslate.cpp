@@ -174,21 +174,35 @@ void NuvTranslate::writeChangedComponents(const char* key, std::array<QDoubleSpi
 
 void NuvTranslate::on_edWidth_editingFinished()
 {
+    writeSize(keyOfBox(sender()));
+}
+
+// Writes the size box the user edited, or every box that differs from the
+// node when that is not known. Only the edited one: the others may still
+// show a size the node has had changed since (a new font size), and writing
+// them back would undo that change.
+void NuvTranslate::writeSize(const QString& editedKey)
+{
     if (!m_pNode)
         return;
     NuvAttribute* a = m_pNode->m_pAttribute;
-    const std::pair<const char*, QDoubleSpinBox*> sizes[] = {
-        {"width", ui->edWidth}, {"height", ui->edHeight}, {"depth", ui->edDepth}};
-    const float defaults[] = {10.0f, 10.0f, 1.0f};
     bool changed = false;
-    for (int i = 0; i < 3; ++i) {
-        if (showsStored(sizes[i].second, a->attrValue(sizes[i].first, defaults[i])))
+    for (const SizeBox& size : sizeBoxes()) {
+        if (!editedKey.isEmpty() && editedKey != size.key)
             continue;
-        a->setFloatValue(sizes[i].first, float(sizes[i].second->value()));
+        if (showsStored(size.box, a->attrValue(size.key, size.fallback)))
+            continue;
+        a->setFloatValue(size.key, float(size.box->value()));
         changed = true;
     }
     if (changed)
         m_pNode->applySize();
+}
+
+std::array<NuvTranslate::SizeBox, 3> NuvTranslate::sizeBoxes() const
+{
+    return {SizeBox{"width", ui->edWidth, 10.0f}, SizeBox{"height", ui->edHeight, 10.0f},
+            SizeBox{"depth", ui->edDepth, 1.0f}};
 }
 
 void NuvTranslate::on_ed_RotateX_editingFinished()
@@ -242,7 +256,14 @@ void NuvTranslate::on_edWidthSlide_valueChanging(double)
 {
     if (m_bUpdating || !m_pNode)
         return;
-    m_pNode->beginUpdateSize(float(ui->edWidth->value()), float(ui->edHeight->value()), float(ui->edDepth->value()));
+    // The sliding box gives its value; the other two stay as the node has them.
+    const QString sliding = keyOfBox(sender());
+    float size[3];
+    const std::array<SizeBox, 3> boxes = sizeBoxes();
+    for (int i = 0; i < 3; ++i)
+        size[i] = sliding.isEmpty() || boxes[i].key == sliding ? float(boxes[i].box->value())
+                                          : m_pNode->m_pAttribute->attrValue(boxes[i].key, boxes[i].fallback);
+    m_pNode->beginUpdateSize(size[0], size[1], size[2]);
 }
 
 void NuvTranslate::on_edWidthSlide_valueChanged(double)
@@ -250,7 +271,7 @@ void NuvTranslate::on_edWidthSlide_valueChanged(double)
     if (m_bUpdating || !m_pNode)
         return;
     m_pNode->endUpdateSize();
-    on_edWidth_editingFinished();
+    writeSize(keyOfBox(sender()));
 }
 
 // The mode switch keeps the orientation and rewrites "rotate" in the new
@@ -356,7 +377,7 @@ void NuvTranslate::closeStretch()
         if (key == "rotate")
             on_edSize_editingFinished(qobject_cast<QDoubleSpinBox*>(m_pStretchBox));
         else if (key == "width" || key == "height" || key == "depth")
-            on_edWidth_editingFinished();
+            writeSize(key);
         // Leaving a rotation box shows the angles the orientation now has.
         if (key == "rotate" && !isEuler()) {
             m_bUpdating = true;

@@ -68,6 +68,15 @@ private:
     void reopenStretchInFocusedBox();
     QString keyOfBox(QObject* box) const;
 
+    struct SizeBox
+    {
+        const char* key;
+        QDoubleSpinBox* box;
+        float fallback;
+    };
+    std::array<SizeBox, 3> sizeBoxes() const;
+    void writeSize(const QString& editedKey);
+
     NuvNode* m_pNode = nullptr;
     bool m_bUpdating = false;
     Ui_NuvTranslate* ui;

@@ -26,15 +26,21 @@ void NuvUserSubscribe::on_btn_subscribe_clicked()
         nuvWarning(this, QString(), tr("Please input a valid email!"));
         return;
     }
-    done(Subscribed);
+    closeWith(Subscribed);
 }
 
 void NuvUserSubscribe::on_btn_later_clicked()
 {
-    done(Later);
+    closeWith(Later);
 }
 
 void NuvUserSubscribe::on_btn_nothanks_clicked()
 {
-    done(NoThanks);
+    closeWith(NoThanks);
+}
+
+void NuvUserSubscribe::closeWith(Choice choice)
+{
+    m_choice = choice;
+    accept();
 }

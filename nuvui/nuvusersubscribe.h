@@ -6,21 +6,22 @@
 class Ui_NuvUserSubscribe;
 
 // Invites the user to give an e-mail address for a newsletter. It only
-// checks the address's form; it sends nothing and stores nothing. The host
-// tells the three buttons apart by the result of exec() and reads the
-// address with email().
+// checks the address's form; it sends nothing and stores nothing. Each of
+// the three buttons closes it accepted; the host reads which one with
+// choice() and the address with email().
 class NUVUI_EXPORT NuvUserSubscribe : public QDialog
 {
     Q_OBJECT
 public:
-    // exec() results; closing the window without a button gives Closed.
-    enum Result { Closed = QDialog::Rejected, Subscribed = QDialog::Accepted, Later, NoThanks };
+    // The button that closed the dialog; closed without one gives Closed.
+    enum Choice { Closed, Subscribed, Later, NoThanks };
 
     explicit NuvUserSubscribe(QWidget* parent = nullptr);
     ~NuvUserSubscribe() override;
 
     // The address as typed, without surrounding spaces.
     QString email() const;
+    Choice choice() const { return m_choice; }
 
 private slots:
     void on_btn_subscribe_clicked();
@@ -28,5 +29,8 @@ private slots:
     void on_btn_nothanks_clicked();
 
 private:
+    void closeWith(Choice choice);
+
     Ui_NuvUserSubscribe* m_pUi;
+    Choice m_choice = Closed;
 };

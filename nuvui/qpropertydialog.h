@@ -49,6 +49,8 @@ public:
     void initial(NuvNode* node, NuvShapeElement* shape);
     // Binds to a stand-alone attribute set, with the outline preview.
     void initial(NuvAttribute* attributes);
+    // The node the editor is bound to, null when none.
+    NuvNode* boundNode() const { return m_pNode; }
 
 public slots:
     void on_btnapply();

@@ -1264,12 +1264,20 @@ Do you want to replace them?</source>
             <translation>تعذّرت قراءة ملف SVG %1.</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>تعذّرت قراءة النموذج ثلاثي الأبعاد %1.</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>تعذّرت قراءة النموذج ثلاثي الأبعاد %1:
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>نموذج ثلاثي الأبعاد</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>تم استيراد النموذج ثلاثي الأبعاد %1 بدون هذه الخامات التي لم يُعثر عليها:
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

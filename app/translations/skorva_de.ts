@@ -1264,12 +1264,20 @@ Möchten Sie sie ersetzen?</translation>
             <translation>Die SVG-Datei %1 konnte nicht gelesen werden.</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>Das 3D-Modell %1 konnte nicht gelesen werden.</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Das 3D-Modell %1 konnte nicht gelesen werden:
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>3D-Modell</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>Das 3D-Modell %1 wurde ohne diese Texturen importiert, die nicht gefunden wurden:
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

@@ -1264,12 +1264,20 @@ Do you want to replace them?</source>
             <translation>No se pudo leer el archivo SVG %1.</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>No se pudo leer el modelo 3D %1.</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>No se pudo leer el modelo 3D %1:
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>Modelo 3D</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>El modelo 3D %1 se importó sin estas texturas, que no se encontraron:
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

@@ -1264,12 +1264,20 @@ Voulez-vous les remplacer ?</translation>
             <translation>Impossible de lire le fichier SVG %1.</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>Impossible de lire le modèle 3D %1.</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Impossible de lire le modèle 3D %1 :
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>Modèle 3D</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>Le modèle 3D %1 a été importé sans ces textures, introuvables :
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

@@ -1264,12 +1264,20 @@ Do you want to replace them?</source>
             <translation>SVG ファイル %1 を読み込めませんでした。</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>3D モデル %1 を読み込めませんでした。</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>3D モデル %1 を読み込めませんでした:
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>3D モデル</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>3D モデル %1 は、見つからなかった次のテクスチャなしで読み込まれました:
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

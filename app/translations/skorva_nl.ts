@@ -1264,12 +1264,20 @@ Wilt u ze vervangen?</translation>
             <translation>Het SVG-bestand %1 kan niet worden gelezen.</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>Het 3D-model %1 kan niet worden gelezen.</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Het 3D-model %1 kan niet worden gelezen:
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>3D-model</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>Het 3D-model %1 is geïmporteerd zonder deze texturen, die niet zijn gevonden:
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

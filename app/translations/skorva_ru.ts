@@ -1264,12 +1264,20 @@ Do you want to replace them?</source>
             <translation>Не удалось прочитать файл SVG %1.</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>Не удалось прочитать 3D-модель %1.</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Не удалось прочитать 3D-модель %1:
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>3D-модель</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>3D-модель %1 импортирована без этих текстур, которые не найдены:
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

@@ -1264,12 +1264,20 @@ Do you want to replace them?</source>
             <translation>无法读取 SVG 文件 %1。</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read.</source>
-            <translation>无法读取 3D 模型 %1。</translation>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>无法读取 3D 模型 %1：
+%2</translation>
         </message>
         <message>
             <source>3D Model</source>
             <translation>3D 模型</translation>
+        </message>
+        <message>
+            <source>The 3D model %1 was imported without these textures, which were not found:
+%2</source>
+            <translation>3D 模型 %1 已导入，但未找到以下纹理：
+%2</translation>
         </message>
         <message>
             <source>Fireworks Particle</source>

@@ -1,21 +1,22 @@
 #include "nuvmodel.h"
 
+#include "nuvmodelreader.h"
+#include "nuvmodelstream.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <assimp/Importer.hpp>
-#include <assimp/config.h>
-#include <assimp/material.h>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
+#include <cmath>
 
 namespace {
 
 // Between the model's path and an embedded picture's index: a character no
 // file name on disk holds in practice.
 const QString kEmbeddedMark = QStringLiteral("\n*");
+// Farther than this from its origin a corner is a fault of the file, not a
+// place: scaled and placed in the scene it would overflow the bounds.
+const float kFarthest = 1e12f;
 
 QHash<QString, QImage>& embeddedPictures()
 {
@@ -23,76 +24,125 @@ QHash<QString, QImage>& embeddedPictures()
     return pictures;
 }
 
-QImage pictureOf(const aiTexture* t)
+QImage pictureOf(const NuvModelStream::Picture& p)
 {
-    if (!t)
-        return QImage();
-    // Height 0: a compressed file (PNG, JPEG…) of mWidth bytes.
-    if (t->mHeight == 0)
-        return QImage::fromData(reinterpret_cast<const uchar*>(t->pcData), int(t->mWidth));
-    QImage image(int(t->mWidth), int(t->mHeight), QImage::Format_ARGB32);
-    for (unsigned y = 0; y < t->mHeight; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-        for (unsigned x = 0; x < t->mWidth; ++x) {
-            const aiTexel& p = t->pcData[y * t->mWidth + x];
-            line[x] = qRgba(p.r, p.g, p.b, p.a);
-        }
+    if (p.width == 0)
+        return QImage::fromData(p.data);
+    QImage image(int(p.width), int(p.height), QImage::Format_ARGB32);
+    const uchar* texel = reinterpret_cast<const uchar*>(p.data.constData());
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, texel += 4)
+            line[x] = qRgba(texel[2], texel[1], texel[0], texel[3]);
     }
     return image;
 }
 
-// The part's picture: a file beside the model, or one the model carries.
-QString textureOf(const aiScene* scene, const aiMaterial* m, const QString& modelPath)
+// A folder's entry by name: the exact one, else one that differs only in
+// letter case, as files made on other systems name their textures.
+QString entryNamed(const QDir& dir, const QString& name)
 {
-    aiString name;
-    if (m->GetTexture(aiTextureType_BASE_COLOR, 0, &name) != AI_SUCCESS &&
-        m->GetTexture(aiTextureType_DIFFUSE, 0, &name) != AI_SUCCESS)
-        return QString();
-    const auto embedded = scene->GetEmbeddedTextureAndIndex(name.C_Str());
-    if (embedded.first) {
-        const QString reference = modelPath + kEmbeddedMark + QString::number(embedded.second);
-        embeddedPictures().insert(reference, pictureOf(embedded.first));
-        return reference;
-    }
-    QString file = QString::fromUtf8(name.C_Str()).replace('\\', '/');
-    if (QFileInfo(file).isRelative())
-        file = QFileInfo(modelPath).dir().filePath(file);
-    return QFileInfo::exists(file) ? QDir::cleanPath(file) : QString();
+    if (QFileInfo::exists(dir.filePath(name)))
+        return dir.filePath(name);
+    for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return QString();
 }
 
-void readMaterial(const aiScene* scene, const aiMaterial* m, const QString& modelPath, NuvModel::Part& part)
+// A relative path followed folder by folder, each in any letter case.
+QString followPath(QDir dir, const QStringList& steps)
 {
-    aiColor4D c;
-    if (m->Get(AI_MATKEY_BASE_COLOR, c) == AI_SUCCESS || m->Get(AI_MATKEY_COLOR_DIFFUSE, c) == AI_SUCCESS) {
-        part.colour = QColor::fromRgbF(qBound(0.0f, c.r, 1.0f), qBound(0.0f, c.g, 1.0f), qBound(0.0f, c.b, 1.0f));
-        part.alpha = qBound(0.0f, c.a, 1.0f);
-    }
-    float opacity = 1;
-    if (m->Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS && opacity < 1)
-        part.alpha = qBound(0.0f, opacity, 1.0f);
-    // A material that turns out fully clear is a format's missing value.
-    if (part.alpha <= 0)
-        part.alpha = 1;
-    part.texture = textureOf(scene, m, modelPath);
-}
-
-void appendTriangles(const aiMesh* mesh, NuvMesh& out)
-{
-    NuvMeshSection& face = out.face;
-    face.vertices.reserve(mesh->mNumVertices);
-    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
-        const aiVector3D& p = mesh->mVertices[i];
-        const aiVector3D n = mesh->HasNormals() ? mesh->mNormals[i] : aiVector3D(0, 0, 1);
-        const aiVector3D uv = mesh->HasTextureCoords(0) ? mesh->mTextureCoords[0][i] : aiVector3D(0, 0, 0);
-        face.vertices.push_back(NuvMeshVertex{p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-    }
-    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
-        const aiFace& face3 = mesh->mFaces[f];
-        if (face3.mNumIndices != 3)
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i] == QLatin1String("."))
             continue;
-        for (int k = 0; k < 3; ++k)
-            face.indices.push_back(face3.mIndices[k]);
+        if (steps[i] == QLatin1String("..")) {
+            if (!dir.cdUp())
+                return QString();
+            continue;
+        }
+        const QString found = entryNamed(dir, steps[i]);
+        if (found.isEmpty())
+            return QString();
+        if (i == steps.size() - 1)
+            return QFileInfo(found).isFile() ? found : QString();
+        dir.setPath(found);
     }
+    return QString();
+}
+
+// The file of a texture as a model names it: along the path it gives from
+// the model's folder, else by its file name beside the model or in a folder
+// beside it (where textures are kept); letter case never matters. A path
+// from another machine (C:\…) counts for its file name only.
+QString findTexture(const QString& written, const QString& modelPath)
+{
+    const QString name = QString(written).replace('\\', '/');
+    const QStringList steps = name.split('/', Qt::SkipEmptyParts);
+    if (steps.isEmpty())
+        return QString();
+    if (QFileInfo(name).isAbsolute() && QFileInfo(name).isFile())
+        return name;
+    const QDir home = QFileInfo(modelPath).dir();
+    const bool foreign = QFileInfo(name).isAbsolute() || steps.first().endsWith(':');
+    if (!foreign) {
+        const QString found = followPath(home, steps);
+        if (!found.isEmpty())
+            return found;
+    }
+    QStringList folders{QString()};
+    for (const QString& folder : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders.append(folder);
+    for (const QString& folder : folders) {
+        const QString found = followPath(home, folder.isEmpty() ? QStringList{steps.last()} : QStringList{folder, steps.last()});
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+bool isPlace(const NuvMeshVertex& v)
+{
+    for (float c : {v.px, v.py, v.pz})
+        if (!std::isfinite(c) || std::fabs(c) > kFarthest)
+            return false;
+    return true;
+}
+
+// A normal that is no direction points along z; one that is, has length 1.
+// Texture coordinates that are no numbers become 0.
+void mendVertex(NuvMeshVertex& v)
+{
+    const double length = std::sqrt(double(v.nx) * v.nx + double(v.ny) * v.ny + double(v.nz) * v.nz);
+    if (std::isfinite(length) && length > 1e-12)
+        v.nx = float(v.nx / length), v.ny = float(v.ny / length), v.nz = float(v.nz / length);
+    else
+        v.nx = 0, v.ny = 0, v.nz = 1;
+    if (!std::isfinite(v.u) || !std::isfinite(v.v))
+        v.u = 0, v.v = 0;
+}
+
+// The triangles whose corners are all places, on only the vertices they use.
+NuvMeshSection placedTriangles(const NuvModelStream::Part& part)
+{
+    NuvMeshSection out;
+    std::vector<int64_t> newIndex(part.vertices.size(), -1);
+    for (size_t t = 0; t + 2 < part.indices.size(); t += 3) {
+        const uint32_t* corner = &part.indices[t];
+        if (!isPlace(part.vertices[corner[0]]) || !isPlace(part.vertices[corner[1]]) ||
+            !isPlace(part.vertices[corner[2]]))
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            int64_t& index = newIndex[corner[k]];
+            if (index < 0) {
+                index = int64_t(out.vertices.size());
+                out.vertices.push_back(part.vertices[corner[k]]);
+                mendVertex(out.vertices.back());
+            }
+            out.indices.push_back(uint32_t(index));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -107,36 +157,50 @@ QImage NuvModel::embeddedPicture(const QString& reference)
     return embeddedPictures().value(reference);
 }
 
+// The part's picture: one the model carries, or a file near the model.
+QString NuvModel::textureOf(const NuvModelStream::Part& part, const QString& path)
+{
+    if (part.picture >= 0)
+        return path + kEmbeddedMark + QString::number(part.picture);
+    if (part.texture.isEmpty())
+        return QString();
+    const QString file = findTexture(part.texture, path);
+    if (file.isEmpty() && !m_missingTextures.contains(part.texture))
+        m_missingTextures.append(part.texture);
+    return file.isEmpty() ? QString() : QDir::cleanPath(file);
+}
+
+void NuvModel::addPart(const NuvModelStream::Part& read, const QString& path)
+{
+    Part part;
+    part.mesh.face = placedTriangles(read);
+    if (part.mesh.face.isEmpty())
+        return;
+    part.mesh.updateBounds();
+    const float* c = read.colour;
+    auto unit = [](float v) { return std::isfinite(v) ? qBound(0.0f, v, 1.0f) : 1.0f; };
+    part.colour = QColor::fromRgbF(unit(c[0]), unit(c[1]), unit(c[2]));
+    // A material that turns out fully clear is a format's missing value.
+    part.alpha = unit(c[3]) > 0 ? unit(c[3]) : 1.0;
+    part.texture = textureOf(read, path);
+    m_parts.append(std::move(part));
+}
+
 bool NuvModel::read(const QString& path, QString& error)
 {
-    Assimp::Importer importer;
-    // Edges sharper than this stay sharp: a cube keeps flat faces.
-    importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 40.0f);
-    // Hierarchies are flattened into world-placed meshes; UVs get v downwards
-    // like the meshes the builder makes.
-    const unsigned flags = aiProcess_Triangulate | aiProcess_GenSmoothNormals | aiProcess_JoinIdenticalVertices |
-                           aiProcess_PreTransformVertices | aiProcess_SortByPType | aiProcess_FlipUVs |
-                           aiProcess_ValidateDataStructure;
-    const aiScene* scene = importer.ReadFile(QFile::encodeName(path).constData(), flags);
-    if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
-        error = QString::fromUtf8(importer.GetErrorString());
+    NuvModelStream stream;
+    if (!NuvModelReader::read(path, stream, &error))
         return false;
-    }
-    for (unsigned i = 0; i < scene->mNumMeshes; ++i) {
-        const aiMesh* mesh = scene->mMeshes[i];
-        if (!(mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE))
-            continue;
-        Part part;
-        appendTriangles(mesh, part.mesh);
-        if (part.mesh.face.isEmpty())
-            continue;
-        part.mesh.updateBounds();
-        if (mesh->mMaterialIndex < scene->mNumMaterials)
-            readMaterial(scene, scene->mMaterials[mesh->mMaterialIndex], path, part);
-        m_parts.append(std::move(part));
+    for (int i = 0; i < stream.pictures.size(); ++i)
+        embeddedPictures().insert(path + kEmbeddedMark + QString::number(i), pictureOf(stream.pictures[i]));
+    bool hadTriangles = false;
+    for (NuvModelStream::Part& read : stream.parts) {
+        hadTriangles = hadTriangles || !read.indices.empty();
+        addPart(read, path);
+        read = NuvModelStream::Part(); // not kept twice while the rest is copied
     }
     if (m_parts.isEmpty()) {
-        error = QStringLiteral("no surfaces");
+        error = hadTriangles ? tr("none of its triangles has its corners at finite places") : tr("no surfaces");
         return false;
     }
     const NuvMesh& first = m_parts.first().mesh;
@@ -164,7 +228,7 @@ std::shared_ptr<const NuvModel> NuvModel::load(const QString& absolutePath, QStr
         Entry entry{info.lastModified(), nullptr, QString()};
         auto model = std::make_shared<NuvModel>();
         if (!info.isFile())
-            entry.error = QStringLiteral("no such file");
+            entry.error = tr("no such file");
         else if (model->read(absolutePath, entry.error))
             entry.model = model;
         it = models.insert(absolutePath, entry);

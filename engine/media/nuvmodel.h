@@ -1,19 +1,24 @@
 #pragma once
 #include "nuvengine_global.h"
 #include "nuvmeshbuilder.h"
+#include "nuvmodelstream.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
-// A 3D model read from a file by assimp (OBJ, STL, PLY, glTF, 3DS, FBX,
-// Collada and the other formats it knows): its meshes as triangles in the
-// model's own units (y up), each with the material it is drawn with. No
-// widgets: usable without a display.
+// A 3D model read from a file (OBJ, STL, PLY, glTF, 3DS, FBX, Collada and
+// the other formats the model library knows) by the model reader process
+// (NuvModelReader): its meshes as triangles in the model's own units (y up),
+// each with the material it is drawn with. Only triangles whose corners are
+// finite places within reach are kept. No widgets: usable without a display.
 class NUVENGINE_EXPORT NuvModel
 {
+    Q_DECLARE_TR_FUNCTIONS(NuvModel)
 public:
     struct Part
     {
@@ -33,11 +38,16 @@ public:
     static bool isEmbeddedReference(const QString& reference);
 
     const QVector<Part>& parts() const { return m_parts; }
+    // Textures the file names that were found nowhere near it, as it names them.
+    const QStringList& missingTextures() const { return m_missingTextures; }
     // Bounds of all parts.
     float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
 
 private:
     bool read(const QString& path, QString& error);
+    void addPart(const NuvModelStream::Part& read, const QString& path);
+    QString textureOf(const NuvModelStream::Part& read, const QString& path);
 
     QVector<Part> m_parts;
+    QStringList m_missingTextures;
 };

@@ -31,6 +31,25 @@ void NuvElement::mirroredAttributes(QMap<QString, QString>& out) const
         out.insert("depth", nodeAttr->attrValue("depth", "1"));
 }
 
+QString NuvElement::defaultValue(const QString& key)
+{
+    static const QMap<QString, QString> defaults = [] {
+        QMap<QString, QString> d{{"font", "DejaVu Sans"}, {"fontsize", "20"}, {"fontrate", "1"},
+                                 {"shapetype", "rect"}, {"fillcolor", "1,1,1"}, {"bevelcolor", "1,1,1"},
+                                 {"fillalpha", "1"}, {"bevelalpha", "1"}};
+        for (const char* key : {"fontbold", "fontitalic", "fontunderline", "fontstrikeout", "shadow", "wordwrap",
+                                "charspace", "linespace", "direction", "charalign", "textalign", "outlinewidth",
+                                "type", "depth", "bevel", "bevelheight", "bevelround", "distort", "distortaxis",
+                                "distortdir", "distortint"})
+            d.insert(key, "0");
+        for (const char* part : {"fill", "bevel"})
+            for (const char* flag : {"texturecolorblend", "texturereflect", "texturemirror", "culling"})
+                d.insert(QString(part) + flag, "0");
+        return d;
+    }();
+    return defaults.value(key);
+}
+
 QString NuvElement::getElementDefine() const
 {
     QMap<QString, QString> attrs;

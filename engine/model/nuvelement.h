@@ -21,6 +21,9 @@ public:
     // The element's attributes as stored in a document (width/height mirrored).
     void mirroredAttributes(QMap<QString, QString>& out) const;
     const QString& kind() const { return m_szKind; }
+    // The value a style key is drawn with where the element stores none;
+    // empty for keys without one.
+    static QString defaultValue(const QString& key);
     NuvAttribute* attribute() const { return m_pAttribute; }
 
     NuvAttribute* m_pAttribute;

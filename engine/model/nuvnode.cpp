@@ -4,6 +4,7 @@
 #include "nuvkeyframe.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvpresentation.h"
+#include "nuvreach.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
@@ -14,6 +15,7 @@
 #include <QDomDocument>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +29,14 @@ quint64 nextGeometryRevision()
 
 const char* const kShapeTag = "shapeelement";
 const char* const kTextTag = "textelement";
+
+// Whether a "rotate" text holds Euler angles that give the orientation.
+bool eulerTextGives(const QString& text, const Ogre::Quaternion& q)
+{
+    const Ogre::Vector3 none(NAN, NAN, NAN);
+    const Ogre::Vector3 angles = Str2Vector3(text, none);
+    return !std::isnan(angles.x) && eulerGives(angles, q);
+}
 
 bool isTransformKey(const QString& key)
 {
@@ -96,6 +106,7 @@ void NuvNode::loadDefine(const QDomElement& e)
     const int wanted = attrs.value("nodeid").toInt();
     const int id = doc ? doc->claimNodeId(wanted) : qMax(1, wanted);
     attrs.insert("nodeid", Int2Str(id));
+    holdWithinReach(attrs);
     m_pAttribute->assign(attrs);
 
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -106,7 +117,9 @@ void NuvNode::loadDefine(const QDomElement& e)
             readElement(c, "text");
         else if (tag == "keyframe") {
             NuvAttribute values;
-            values.assign(elementAttributes(c));
+            QMap<QString, QString> keyed = elementAttributes(c);
+            holdWithinReach(keyed);
+            values.assign(keyed);
             m_keyFrames.append(new NuvKeyFrame(values));
         }
     }
@@ -279,15 +292,19 @@ void NuvNode::fillStyleDefine(QString& style, int)
     style = styleXml(parts);
 }
 
+// An element that stores no value for a key adds the value it is drawn
+// with, so that a new object and an edited one compare like with like.
 void NuvNode::getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString>& text)
 {
-    auto merge = [](QMap<QString, QString>& map, const NuvElement* element) {
+    auto merge = [this](QMap<QString, QString>& map, const NuvElement* element) {
         if (!element)
             return;
         for (auto it = map.begin(); it != map.end(); ++it) {
-            if (!element->m_pAttribute->hasAttr(it.key()))
+            const QString mine = element->m_pAttribute->hasAttr(it.key())
+                                     ? element->m_pAttribute->attrValue(it.key(), "")
+                                     : styleDefault(element, it.key());
+            if (mine.isEmpty())
                 continue;
-            const QString mine = element->m_pAttribute->attrValue(it.key(), "");
             if (it->isEmpty())
                 *it = mine;
             else if (!it->split('|').contains(mine))
@@ -296,6 +313,15 @@ void NuvNode::getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString
     };
     merge(shape, m_pShape);
     merge(text, m_pText);
+}
+
+QString NuvNode::styleDefault(const NuvElement* element, const QString& key) const
+{
+    // The plate behind a text object is clear unless its alpha says otherwise.
+    const bool textPlate = element == m_pShape && m_pText && m_pAttribute->attrValue("subtype", "") == "text";
+    if (textPlate && (key == "fillalpha" || key == "bevelalpha"))
+        return "0";
+    return NuvElement::defaultValue(key);
 }
 
 void NuvNode::beginEndStyleHistory(QDomNode& history, const QString& style)
@@ -574,8 +600,13 @@ void NuvNode::transformChanged()
     m_bSyncingTransform = true;
     m_pAttribute->setAttrValue("pos", Vector32Str(getPosition()));
     m_pAttribute->setAttrValue("scale", Vector32Str(getScale()));
+    // Euler angles stay as typed while they still give the orientation:
+    // 200° is not rewritten as -160°, nor (0, 100, 0) as (180, 80, 180).
     const bool euler = m_pAttribute->attrValue("use_euler", 0) != 0;
-    m_pAttribute->setAttrValue("rotate", euler ? Euler2Str(getOrientation()) : Quaternion2Str(getOrientation()));
+    if (!euler)
+        m_pAttribute->setAttrValue("rotate", Quaternion2Str(getOrientation()));
+    else if (!eulerTextGives(m_pAttribute->attrValue("rotate", ""), getOrientation()))
+        m_pAttribute->setAttrValue("rotate", Euler2Str(getOrientation()));
     m_bSyncingTransform = false;
     requestRedraw();
 }

@@ -67,6 +67,8 @@ public:
     virtual void setStyleDefine(const QString& style, int idx = -1, bool update = true);
     virtual void fillStyleDefine(QString& style, int idx = -1);
     virtual void getStyleAttrs(QMap<QString, QString>& shape, QMap<QString, QString>& text);
+    // The value an element's style key is drawn with where none is stored.
+    QString styleDefault(const NuvElement* element, const QString& key) const;
     void beginEndStyleHistory(QDomNode& history, const QString& style);
     void beginEndStyleHistory(QDomNode& history, const QString& oldStyle, const QString& newStyle);
     void beginHistory(QMap<QString, QString>& keys);

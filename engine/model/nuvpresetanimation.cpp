@@ -113,7 +113,7 @@ void evaluateLetter(const NuvAttribute* node, float t, bool noDefaultAnimate, Nu
         break;
     }
     case 2: {
-        const float angle = float(node->attrValue("swingangle", 90.0) / 2 * wave);
+        const float angle = float(node->attrValue("swingangle", 90.0) / 2 * wave) * sign(node, "rotatedirinvert");
         state.rotation = Ogre::Quaternion(Ogre::Degree(angle), axis(node->attrValue("rotatedir", 1)));
         break;
     }

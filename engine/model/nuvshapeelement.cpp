@@ -379,3 +379,20 @@ bool NuvShapeElement::isSolidType(const QString& type)
     static const QStringList types = {"cube", "roundcube", "sphere", "cylinder", "cone", "tour"};
     return types.contains(type);
 }
+
+double NuvShapeElement::defaultAlpha(const NuvNode* node)
+{
+    const bool textBox = node->m_pText && node->m_pAttribute->attrValue("subtype", "") == QLatin1String("text");
+    return textBox ? 0.0 : 1.0;
+}
+
+bool NuvShapeElement::isPlateBehindText(const NuvNode* node)
+{
+    if (!node->m_pShape || !node->m_pText)
+        return false;
+    const NuvAttribute* a = node->m_pShape->m_pAttribute;
+    if (a->attrValue("withtext", 0) || a->attrValue("border", 0))
+        return false;
+    const double alpha = defaultAlpha(node);
+    return a->attrValue("fillalpha", alpha, true) > 0 || a->attrValue("bevelalpha", alpha, true) > 0;
+}

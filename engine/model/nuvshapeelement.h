@@ -14,6 +14,12 @@ public:
     // the origin (y up). False, with an empty path, for degenerate input.
     // Shape types drawn as real solids rather than extruded outlines.
     static bool isSolidType(const QString& type);
+    // The shape's opacity where it sets none: a text node's shape is the box
+    // its text is fitted into, shown only when given an opacity.
+    static double defaultAlpha(const NuvNode* node);
+    // Whether the node's shape shows as a plate behind its text: some of it
+    // is opaque, and it is neither cut by the text nor a frame round it.
+    static bool isPlateBehindText(const NuvNode* node);
     // The ring's hole as a share of its width: "radius" is the tube's radius
     // against the ring's middle radius (1 closes the hole).
     static double ringHoleShare(const NuvAttribute* a);

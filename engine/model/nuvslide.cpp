@@ -10,6 +10,7 @@
 #include "nuvpicture.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
+#include "nuvreach.h"
 #include "nuvstrutil.h"
 #include "nuvtextplacement.h"
 #include "nuvxmlutil.h"
@@ -49,6 +50,7 @@ void loadRootTransform(NuvNode* root, const NuvAttribute* slide)
     for (const auto& [slideKey, nodeKey] : keys)
         if (slide->hasAttr(slideKey))
             attrs.insert(nodeKey, slide->attrValue(slideKey, ""));
+    holdWithinReach(attrs);
     root->m_pAttribute->assign(attrs);
     root->updateAttribute("pos");
 }
@@ -313,7 +315,7 @@ void NuvSlide::applyKeyFrames(float t)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     if (camera.contains("pos"))
-        cam->setPosition(Str2Vector3(camera.value("pos"), cam->getPosition()));
+        cam->setPosition(placeWithinReach(Str2Vector3(camera.value("pos"), cam->getPosition())));
     if (camera.contains("rotate")) {
         Ogre::Quaternion q = Str2Quaternion(camera.value("rotate"), cam->getOrientation());
         q.normalise();

@@ -163,9 +163,11 @@ QColor NuvTheme::getThemeColor(const QString& name, int index) const
 QString NuvTheme::getStyle(int shapeStyle, int textStyle, bool withShape, bool withBevel) const
 {
     QString xml = "<style>";
+    int plate = -1; // the shape's fill colour
     if (shapeStyle >= 0 && withShape) {
         const int row = qBound(0, shapeStyle / 7, 5);
         const int column = kShapeColumns[shapeStyle % 7];
+        plate = column;
         xml += QString("<shape fillcolor='%1' bevelcolor='%2' fillalpha='1' bevelalpha='1'").arg(column).arg(40 + column);
         if (withBevel)
             xml += QString(" bevel='%1' bevelheight='1' bevelround='%2'").arg(kShapeProfiles[row]).arg(row % 2);
@@ -177,7 +179,9 @@ QString NuvTheme::getStyle(int shapeStyle, int textStyle, bool withShape, bool w
         const int look = textStyle % 3;
         const int fills[4] = {4, 5, 0, 1};
         const int sides[4] = {44, 45, 2, 12};
-        xml += QString("<text fillcolor='%1' bevelcolor='%2' fillalpha='1' bevelalpha='1'").arg(fills[pair]).arg(sides[pair]);
+        // Text on a shape of its own colour takes a light tint of it, so it shows there.
+        const int fill = fills[pair] == plate ? 10 + fills[pair] : fills[pair];
+        xml += QString("<text fillcolor='%1' bevelcolor='%2' fillalpha='1' bevelalpha='1'").arg(fill).arg(sides[pair]);
         if (withBevel)
             xml += QString(" bevel='%1' bevelheight='%2' bevelround='%3'").arg(look == 0 ? 0 : look == 1 ? 2 : 9).arg(look == 0 ? 0 : 1).arg(look == 2 ? 1 : 0);
         xml += "/>";

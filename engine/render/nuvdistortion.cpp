@@ -349,6 +349,9 @@ void moveVertices(NuvMeshSection& s, const Bent& bentAt)
     for (uint32_t i = 0; i < s.vertices.size(); ++i) {
         NuvMeshVertex& vertex = s.vertices[i];
         const BentPoint& bent = bentAt(i);
+        // A bend that takes a point past what numbers hold leaves it be.
+        if (!std::isfinite(bent.position.x) || !std::isfinite(bent.position.y) || !std::isfinite(bent.position.z))
+            continue;
         const Ogre::Vector3 x = bent.column(0), y = bent.column(1), z = bent.column(2);
         const Ogre::Vector3 c0 = y.crossProduct(z), c1 = z.crossProduct(x), c2 = x.crossProduct(y);
         const Ogre::Vector3 n = c0 * vertex.nx + c1 * vertex.ny + c2 * vertex.nz;

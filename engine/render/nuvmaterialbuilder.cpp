@@ -19,9 +19,10 @@
 
 namespace {
 
-// Faces shine a little; bevels and walls show highlights where they curve.
-const Ogre::ColourValue kSpecular(0.45f, 0.45f, 0.45f);
-const float kShininess = 28;
+// Highlights small enough to stay crisp on a sphere, yet wide enough that
+// a round bevel's straight edges catch the key light.
+const Ogre::ColourValue kSpecular(0.6f, 0.6f, 0.6f);
+const float kShininess = 48;
 const QSize kGradientSize(512, 512);
 const QSize kMultiSize(512, 512);
 

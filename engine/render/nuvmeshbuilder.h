@@ -77,22 +77,31 @@ public:
     // it). Never throws; a degenerate outline gives an empty mesh.
     static NuvMesh extrude(const QPainterPath& outline, const NuvExtrudeParams& params);
     // Solids filling a w x h x d box centred on the origin (w, h, d > 0, else empty). tess:
-    // segments around (clamped to 3..300); the "tess" attribute (default 40).
+    // segments around (clamped to 3..300); the "tess" attribute (default 40). Where a
+    // tolerance (units) is given, rounded surfaces other than the cylinder's and cone's
+    // sides (whose count the user sets) get more segments when their size needs them to
+    // keep within it.
     // Sections: box and round box put their front and back in face, their other sides in
     // side and the round box's rounded edges in bevel; sphere and torus are all face;
     // cylinder and cone (axis y, the cone's tip up) have their round wall in face, their
     // flat ends in side and the cylinder's rounded rims in bevel.
     static NuvMesh box(double w, double h, double d);
+    // A box whose twelve edges follow the bevel of bevel (profile, height as the width
+    // of the cut, round, tolerance; at most half the box's smallest side): the front and
+    // back in face, the bevels round them in bevel, the other sides and the edges along z
+    // in side. Without a bevel height, the plain box.
+    static NuvMesh bevelledBox(double w, double h, double d, const NuvExtrudeParams& bevel);
     // radius in units, clamped to 0..min(w, h, d) / 2.
-    static NuvMesh roundBox(double w, double h, double d, double radius, int tess);
-    static NuvMesh sphere(double w, double h, double d, int tess);
+    static NuvMesh roundBox(double w, double h, double d, double radius, int tess, double tolerance = 0);
+    static NuvMesh sphere(double w, double h, double d, int tess, double tolerance = 0);
     // rimRadius: the rims' rounding in units, clamped to 0..min(w, h, d) / 2.
-    static NuvMesh cylinder(double w, double h, double d, int tess, double rimRadius = 0);
+    static NuvMesh cylinder(double w, double h, double d, int tess, double rimRadius = 0, double tolerance = 0);
     static NuvMesh cone(double w, double h, double d, int tess);
     // A ring around z; innerRatio: the hole's share of the width (clamped to 0.05..0.95), as
     // the ring shape's outline has it. A sweep under 360 degrees runs clockwise from the
     // right, like the outline's arc, and closes the cut tube with flat ends (in side).
-    static NuvMesh torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees = 360);
+    static NuvMesh torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees = 360,
+                         double tolerance = 0);
     // A w x h quad in the plane z = 0 facing +z, u,v over 0..1 (images, videos).
     static NuvMesh quad(double w, double h);
     // The solid a profile sweeps turning about the y axis: the profile's

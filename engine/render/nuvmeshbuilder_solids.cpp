@@ -2,6 +2,8 @@
 // torus shapes, and the flat quad of images and videos.
 #include "nuvmeshbuilder.h"
 
+#include "nuvbevelprofile.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -152,6 +154,23 @@ int segments(int tess)
     return qBound(3, tess, kMaxTess);
 }
 
+// Steps that keep an arc of the radius and angle (radians) within the
+// tolerance of its chords, and of a grid cell's diagonal, which bulges from
+// the surface up to twice as far as its sides; one without a tolerance.
+int arcSteps(double radius, double angle, double tolerance)
+{
+    if (!(tolerance > 0) || !std::isfinite(radius) || !(radius > tolerance))
+        return 1;
+    const double step = 2 * std::acos(1 - tolerance / 2 / radius);
+    return int(std::min(double(kMaxTess), std::ceil(angle / step - 1e-9)));
+}
+
+// Steps round a full turn: tess, or more where the size needs them.
+int segmentsFor(int tess, double radius, double tolerance)
+{
+    return segments(std::max(tess, arcSteps(radius, 2 * M_PI, tolerance)));
+}
+
 // Step i of n around the y axis, starting at the back, so u = 0.5 faces the
 // viewer and u grows to the right seen from the front. Step n is step 0
 // exactly, so the seam closes.
@@ -278,8 +297,8 @@ std::pair<double, double> quarterDown(int k, int steps)
 class RoundedCylinder
 {
 public:
-    RoundedCylinder(double w, double h, double d, int tess, double rim)
-        : m_n(segments(tess)), m_b(h / 2), m_h(h),
+    RoundedCylinder(double w, double h, double d, int tess, double rim, double tolerance)
+        : m_n(segments(tess)), m_b(h / 2), m_h(h), m_tolerance(tolerance),
           m_rim(std::isfinite(rim) ? qBound(0.0, rim, std::min({w, h, d}) / 2) : 0.0), m_ea(w / 2 - m_rim),
           m_ec(d / 2 - m_rim)
     {
@@ -301,7 +320,8 @@ public:
     NuvMesh build()
     {
         NuvMesh mesh;
-        const int steps = m_rim > 0 ? std::max(2, int(std::lround(m_n / 4.0))) : 0;
+        const int steps =
+            m_rim > 0 ? std::max({2, int(std::lround(m_n / 4.0)), arcSteps(m_rim, M_PI / 2, m_tolerance)}) : 0;
         // Top rim, wall and bottom rim as one grid from top to bottom.
         Grid g;
         g.cols = m_n;
@@ -355,7 +375,7 @@ private:
     }
 
     int m_n;
-    double m_b, m_h, m_rim;
+    double m_b, m_h, m_tolerance, m_rim;
     double m_ea, m_ec; // the ends' half width and half depth
     std::vector<V3> m_normals, m_edge;
 };
@@ -367,13 +387,49 @@ NuvMesh NuvMeshBuilder::box(double w, double h, double d)
     return roundBox(w, h, d, 0, 4);
 }
 
-NuvMesh NuvMeshBuilder::roundBox(double w, double h, double d, double radius, int tess)
+NuvMesh NuvMeshBuilder::bevelledBox(double w, double h, double d, const NuvExtrudeParams& bevel)
+{
+    const double width = std::isfinite(bevel.bevelHeight) ? std::min({bevel.bevelHeight, w / 2, h / 2, d / 2}) : 0;
+    if (!validBox(w, h, d) || !(width > 0))
+        return box(w, h, d);
+    // The edges along z: each corner of the rectangle cut by the profile,
+    // from the side before it (counter-clockwise) to the side after it. The
+    // extrusion then bevels the front and back edges, corners included.
+    const double a = w / 2, b = h / 2;
+    const struct
+    {
+        QPointF at, before, after; // the corner and its sides' outward normals
+    } corners[] = {{{a, -b}, {0, -1}, {1, 0}}, {{a, b}, {1, 0}, {0, 1}}, {{-a, b}, {0, 1}, {-1, 0}}, {{-a, -b}, {-1, 0}, {0, -1}}};
+    const auto profile = NuvBevelProfile::shape(bevel.bevelType, bevel.bevelRound != 0,
+                                                std::max(0.003, std::min(0.03, bevel.tolerance / width)));
+    QPolygonF outline;
+    for (const auto& c : corners)
+        for (const NuvBevelProfile::Point& p : profile)
+            outline << c.at - c.before * (p.x * width) - c.after * ((1 - p.h) * width);
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    NuvExtrudeParams params = bevel;
+    params.depth = d;
+    params.bevelHeight = width;
+    params.winding = 0;
+    params.frontCap = params.backCap = true;
+    params.textureBox = QRectF(-a, -b, w, h);
+    NuvMesh mesh = extrude(path, params);
+    setBounds(mesh, w, h, d);
+    return mesh;
+}
+
+NuvMesh NuvMeshBuilder::roundBox(double w, double h, double d, double radius, int tess, double tolerance)
 {
     NuvMesh mesh;
     if (!validBox(w, h, d))
         return mesh;
     radius = std::isfinite(radius) ? qBound(0.0, radius, std::min({w, h, d}) / 2) : 0.0;
-    const int bandSteps = radius > 0 ? std::max(1, int(std::lround(segments(tess) / 8.0))) : 0;
+    // The corners' cells reach a little further across than the bands' do.
+    const int bandSteps =
+        radius > 0 ? std::max({1, int(std::lround(segments(tess) / 8.0)), arcSteps(radius, M_PI / 4, tolerance * 0.8)})
+                   : 0;
     const V3 half{w / 2, h / 2, d / 2};
     const V3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     // Each face seen from outside: u to the right, v up.
@@ -387,12 +443,12 @@ NuvMesh NuvMeshBuilder::roundBox(double w, double h, double d, double radius, in
     return mesh;
 }
 
-NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess)
+NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess, double tolerance)
 {
     NuvMesh mesh;
     if (!validBox(w, h, d))
         return mesh;
-    const int around = segments(tess), down = std::max(2, around / 2);
+    const int around = segmentsFor(tess, std::max({w, h, d}) / 2, tolerance), down = std::max(2, around / 2);
     const V3 r{w / 2, h / 2, d / 2};
     Grid g;
     g.cols = around;
@@ -413,11 +469,11 @@ NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess)
     return mesh;
 }
 
-NuvMesh NuvMeshBuilder::cylinder(double w, double h, double d, int tess, double rimRadius)
+NuvMesh NuvMeshBuilder::cylinder(double w, double h, double d, int tess, double rimRadius, double tolerance)
 {
     if (!validBox(w, h, d))
         return NuvMesh();
-    NuvMesh mesh = RoundedCylinder(w, h, d, tess, rimRadius).build();
+    NuvMesh mesh = RoundedCylinder(w, h, d, tess, rimRadius, tolerance).build();
     setBounds(mesh, w, h, d);
     return mesh;
 }
@@ -433,7 +489,8 @@ NuvMesh NuvMeshBuilder::cone(double w, double h, double d, int tess)
     return mesh;
 }
 
-NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees)
+NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, int tess, double sweepDegrees,
+                              double tolerance)
 {
     NuvMesh mesh;
     const double sweep = std::isfinite(sweepDegrees) ? qBound(0.0, sweepDegrees, 360.0) : 360.0;
@@ -442,9 +499,10 @@ NuvMesh NuvMeshBuilder::torus(double w, double h, double d, double innerRatio, i
     // The hole's share of the width, as the ring shape's outline has it.
     const double inner = std::isfinite(innerRatio) ? qBound(0.05, innerRatio, 0.95) : 0.5;
     const bool whole = sweep >= 360;
-    const int around = whole ? segments(tess) : std::max(1, int(std::ceil(segments(tess) * sweep / 360)));
-    const int tube = std::max(3, segments(tess) / 2);
     const double centre = (1 + inner) / 2, radius = (1 - inner) / 2; // of the unit ring
+    const int full = segmentsFor(tess, std::max(w, h) / 2, tolerance);
+    const int around = whole ? full : std::max(1, int(std::ceil(full * sweep / 360)));
+    const int tube = std::max({3, segments(tess) / 2, arcSteps(std::max(radius * std::max(w, h) / 2, d / 2), 2 * M_PI, tolerance)});
     // The unit ring scaled to the box: x by w / 2, y by h / 2, the tube's
     // thickness to the depth.
     const V3 scale{w / 2, h / 2, d / 2 / radius};

@@ -10,6 +10,7 @@
 #include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
+#include "nuvtextplacement.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <QHash>
@@ -221,20 +222,20 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
     if (NuvShapeElement::isSolidType(type) && w > 0 && h > 0 && d > 0) {
         const int tess = a->attrValue("tess", 40);
         NuvMesh mesh;
+        const double round = qBound(0.0, a->attrValue("round", 0.4), 1.0);
         if (type == QLatin1String("cube"))
-            mesh = NuvMeshBuilder::box(w, h, d);
+            mesh = NuvMeshBuilder::bevelledBox(w, h, d, extrudeParams(a, d, 0, tolerance));
         else if (type == QLatin1String("roundcube"))
-            mesh = NuvMeshBuilder::roundBox(w, h, d, qBound(0.0, a->attrValue("round", 0.4), 1.0) * qMin(w, h) / 2,
-                                            tess);
+            mesh = NuvMeshBuilder::roundBox(w, h, d, round * qMin(w, h) / 2, tess, tolerance);
         else if (type == QLatin1String("sphere"))
-            mesh = NuvMeshBuilder::sphere(w, h, d, tess);
+            mesh = NuvMeshBuilder::sphere(w, h, d, tess, tolerance);
         else if (type == QLatin1String("cylinder"))
-            mesh = NuvMeshBuilder::cylinder(w, h, d, tess,
-                                            qBound(0.0, a->attrValue("round", 0.4), 1.0) * std::min({w, h, d}) / 2);
+            mesh = NuvMeshBuilder::cylinder(w, h, d, tess, round * std::min({w, h, d}) / 2, tolerance);
         else if (type == QLatin1String("cone"))
             mesh = NuvMeshBuilder::cone(w, h, d, tess);
         else
-            mesh = NuvMeshBuilder::torus(w, h, d, NuvShapeElement::ringHoleShare(a), tess, a->attrValue("angle", 360.0));
+            mesh = NuvMeshBuilder::torus(w, h, d, NuvShapeElement::ringHoleShare(a), tess, a->attrValue("angle", 360.0),
+                                         tolerance);
         addPart(std::move(mesh), box);
         return;
     }
@@ -268,7 +269,7 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     const NuvOutline* outline = NuvOutline::of(node, NuvOutline::Text);
     if (outline->isEmpty())
         return;
-    const double depth = a->attrValue("type", 0) == 1 ? qMax(0.0, a->attrValue("depth", 0.0)) : 0.0;
+    const double depth = NuvTextPlacement::textDepth(node);
     m_bFlat = depth <= 0;
     NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
     // One texture repeat spans the whole text, not each letter.

@@ -15,9 +15,14 @@ const int kSamples = 4;
 // Objects and materials not shown for this many frames are freed.
 const quint64 kKeepFrames = 3;
 const int kMaxTargets = 2;
-// The lights' share of a surface's colour; the rest comes from the ambient.
-const float kLightShare = 0.8f;
-const float kAmbient = 0.3f;
+// How a surface's colour is made up. A face turned to a white light shows
+// its own colour (ambient, that light and the head light's share at the
+// default key light's 60° from the view add up to one); the head light,
+// which shines from the camera, darkens what turns away from the viewer, so
+// walls differ from faces and from each other at any angle.
+const float kLightShare = 0.65f;
+const float kAmbient = 0.2f;
+const float kHeadLight = 0.3f;
 
 static_assert(sizeof(NuvMeshVertex) == 8 * sizeof(float), "vertices are uploaded as they are");
 
@@ -152,8 +157,8 @@ NuvOgreScene::NuvOgreScene()
     m_pCamera = m_pManager->createCamera(context.uniqueName("camera"));
     m_pCameraNode = m_pManager->getRootSceneNode()->createChildSceneNode();
     m_pCameraNode->attachObject(m_pCamera);
-    // Always three lights, so the shaders never change with their number:
-    // a light that is off is black.
+    // Always the three slide lights and the head light, so the shaders
+    // never change with their number: a light that is off is black.
     for (int i = 0; i < 3; ++i) {
         Ogre::Light* light = m_pManager->createLight(context.uniqueName("light"));
         light->setType(Ogre::Light::LT_DIRECTIONAL);
@@ -162,6 +167,12 @@ NuvOgreScene::NuvOgreScene()
         m_lights.append(light);
         m_lightNodes.append(node);
     }
+    // Follows the camera: it shines along the view, without highlights.
+    Ogre::Light* headLight = m_pManager->createLight(context.uniqueName("light"));
+    headLight->setType(Ogre::Light::LT_DIRECTIONAL);
+    headLight->setDiffuseColour(kHeadLight, kHeadLight, kHeadLight);
+    headLight->setSpecularColour(Ogre::ColourValue::Black);
+    m_pCameraNode->attachObject(headLight);
     m_nShutdownHook = context.addShutdownHook([this] { release(); });
 }
 
@@ -480,6 +491,9 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
                                                         : Ogre::ColourValue::Black);
             m_lights[i]->setSpecularColour(light.enabled ? lightColour(light.specular, 1)
                                                          : Ogre::ColourValue::Black);
+            // Turned from the same start on every frame: setDirection turns
+            // from where the node points now, which would drift by rounding.
+            m_lightNodes[i]->resetOrientation();
             m_lightNodes[i]->setDirection(-light.towards.normalisedCopy(), Ogre::Node::TS_WORLD);
         }
         Target& t = targetFor(target.size());

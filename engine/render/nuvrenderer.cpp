@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvdropshadow.h"
+#include "nuvframeinputs.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
@@ -38,13 +39,16 @@ const QColor kModelColour(160, 160, 160);
 const int kLetterRun = 256;
 // Tiles of areas up to this many pixels are cut from a render of the whole.
 const qint64 kExactTileArea = 2560 * 1440;
+// No corner of what the 3D engine draws lies farther from the origin, so
+// no bound or distance it works out overflows.
+const double kReach = 1e15;
+// Pictures under the overlays are kept up to this many pixels.
+const qint64 kMaxUnderlayArea = 3840 * 2160;
 
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
 {
-    const bool textBox = kind == NuvOutline::Shape && node->m_pText &&
-                         node->m_pAttribute->attrValue("subtype", "") == QLatin1String("text");
-    return textBox ? 0.0 : 1.0;
+    return kind == NuvOutline::Shape ? NuvShapeElement::defaultAlpha(node) : 1.0;
 }
 
 const NuvAttribute* elementAttributes(const NuvNode* node, NuvOutline::Kind kind)
@@ -54,6 +58,27 @@ const NuvAttribute* elementAttributes(const NuvNode* node, NuvOutline::Kind kind
     if (kind == NuvOutline::Text && node->m_pText)
         return node->m_pText->m_pAttribute;
     return nullptr;
+}
+
+bool isWithinReach(const Ogre::Vector3& p)
+{
+    return std::fabs(p.x) <= kReach && std::fabs(p.y) <= kReach && std::fabs(p.z) <= kReach;
+}
+
+// Whether an item's box, placed in the world, lies within reach. Scales
+// nested group in group, or a model at absurd places, fail this rather
+// than overflow the engine's bounds.
+bool isWithinReach(const NuvOgreScene::Item& item)
+{
+    if (item.part >= item.meshes->parts().size())
+        return false;
+    const NuvMesh& m = item.meshes->parts()[item.part].mesh;
+    if (!isWithinReach(Ogre::Vector3(m.minX, m.minY, m.minZ)) || !isWithinReach(Ogre::Vector3(m.maxX, m.maxY, m.maxZ)))
+        return false;
+    for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1))
+        if (!isWithinReach(item.world * corner))
+            return false;
+    return true;
 }
 
 bool stampEnabled()
@@ -153,6 +178,8 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
         if (type == QLatin1String("modelnode"))
             setModelLooks(node, own);
     }
+    own.erase(std::remove_if(own.begin(), own.end(), [](const Item& item) { return !isWithinReach(item); }),
+              own.end());
     if (node->m_pAttribute->attrValue("reflection", 0) == 1 && !own.isEmpty())
         addReflection(node, own, scene);
     for (const Item& item : own) {
@@ -284,7 +311,7 @@ void NuvRenderer::addReflection(NuvNode* node, const QVector<Item>& own, Scene& 
         item.world = mirror * item.world;
         item.alpha *= fade;
         item.reflection = true;
-        if (item.alpha <= 0)
+        if (item.alpha <= 0 || !isWithinReach(item))
             continue;
         scene.items.append(item);
         placeInView(item, scene);
@@ -488,6 +515,23 @@ QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
     return NuvDropShadow::fromSilhouette(silhouette, region, frameHeight).copy(QRect(QPoint(spread, spread), tile.size()));
 }
 
+QByteArray NuvRenderer::underlayKey(const QRect& tile) const
+{
+    if (m_pWidget->m_bExportRender || qint64(tile.width()) * tile.height() > kMaxUnderlayArea)
+        return QByteArray();
+    QByteArray key = NuvFrameInputs::underOverlays(*m_pWidget);
+    const int place[] = {m_area.width(), m_area.height(), tile.x(), tile.y(), tile.width(), tile.height()};
+    key.append(reinterpret_cast<const char*>(place), int(sizeof(place)));
+    return key;
+}
+
+void NuvRenderer::forgetUnderlay()
+{
+    m_underlay = QImage();
+    m_underlayScene = Scene();
+    m_underlayKey.clear();
+}
+
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
     prepare();
@@ -495,6 +539,13 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     if (!doc || target.isNull()) {
         target.fill(0);
         return false;
+    }
+    QByteArray key = underlayKey(tile);
+    if (!key.isEmpty() && key == m_underlayKey && m_underlay.size() == target.size() &&
+        m_underlay.format() == target.format()) {
+        target = m_underlay;
+        finish(target, tile, m_underlayScene);
+        return m_bUnderlayOpaque;
     }
     Scene scene;
     buildScene(scene);
@@ -519,17 +570,31 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         p.drawImage(0, 0, shadow);
     if (background && !solid)
         m_background.paint(p, doc, m_area, tile, m_fTime);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.end();
+    if (key.isEmpty()) {
+        forgetUnderlay();
+    } else {
+        m_underlay = target.copy();
+        m_underlayKey = std::move(key);
+        m_underlayScene = scene;
+        m_bUnderlayOpaque = background;
+    }
+    finish(target, tile, scene);
+    NuvOutline::sweep();
+    NuvNodeMeshes::sweep();
+    return background;
+}
+
+// The overlays and the stamp over the picture.
+void NuvRenderer::finish(QImage& target, const QRect& tile, const Scene& scene)
+{
+    QPainter p(&target);
     p.translate(-tile.topLeft());
     p.setRenderHint(QPainter::Antialiasing, true);
     if (!m_pWidget->m_bExportRender)
         drawOverlays(p, scene);
     if (stampEnabled())
         drawStamp(p);
-    p.end();
-    NuvOutline::sweep();
-    NuvNodeMeshes::sweep();
-    return background;
 }
 
 // ---------------------------------------------------------------- overlays
@@ -658,10 +723,40 @@ int NuvRenderer::pickLight(const QPointF& pos)
     return -1;
 }
 
-QRectF NuvRenderer::nodeBounds(NuvNode* node)
+QRectF NuvRenderer::nodesBounds(const QVector<NuvNode*>& nodes)
 {
     prepare();
     Scene scene;
-    buildScene(scene);
-    return scene.bounds.value(node);
+    QRectF united;
+    for (NuvNode* node : nodes) {
+        Ogre::Affine3 parent;
+        double alpha = 1;
+        if (!node || scene.bounds.contains(node) || !parentPlace(node, parent, alpha))
+            continue;
+        collect(node, parent, alpha, scene);
+        const QRectF b = scene.bounds.value(node);
+        if (!b.isNull())
+            united = united.isNull() ? b : united.united(b);
+    }
+    return united;
+}
+
+bool NuvRenderer::parentPlace(const NuvNode* node, Ogre::Affine3& world, double& alpha) const
+{
+    NuvSlide* slide = currentSlide();
+    QVector<NuvNode*> parents;
+    for (NuvNode* p = node->m_pParentNode; p; p = p->m_pParentNode)
+        parents.prepend(p);
+    if (!slide || parents.isEmpty() || parents.first() != slide->m_pRoot)
+        return false;
+    world = NuvKeyFrameAnimation::pose(slide->m_pRoot).local;
+    alpha = 1;
+    for (int i = 1; i < parents.size(); ++i) {
+        const NuvKeyFrameAnimation::NuvNodePose pose = NuvKeyFrameAnimation::pose(parents[i]);
+        world = world * pose.local;
+        alpha *= pose.alpha;
+        if (!parents[i]->isVisible() || alpha <= 0)
+            return false;
+    }
+    return true;
 }

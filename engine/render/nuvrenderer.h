@@ -35,17 +35,22 @@ public:
     void setArea(const QSize& area);
     // Renders the part of the area at tile into target (of the tile's size,
     // ARGB32 premultiplied). Returns true when the picture is opaque
-    // everywhere (a background was drawn).
+    // everywhere (a background was drawn). A render with overlays keeps the
+    // picture under them, and the next one whose only changes are in the
+    // overlays (a selection, say) draws them over that again.
     bool render(QImage& target, const QRect& tile);
+    // The next render makes everything afresh.
+    void forgetUnderlay();
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
     NuvNode* pickNode(const QPointF& pos);
     // The light whose gizmo lies at a point of the area, or -1.
     int pickLight(const QPointF& pos);
-    // Pixel bounds of a node and its children in the area (empty when
-    // nothing of it is drawn).
-    QRectF nodeBounds(NuvNode* node);
+    // Pixel bounds of nodes and their children in the area, together (empty
+    // when nothing of them is drawn). Only these nodes are gathered, so a
+    // few nodes of a large slide are measured quickly.
+    QRectF nodesBounds(const QVector<NuvNode*>& nodes);
 
 private:
     using Item = NuvOgreScene::Item;
@@ -63,6 +68,9 @@ private:
     NuvSlide* currentSlide() const;
     void buildScene(Scene& scene);
     void collect(NuvNode* node, const Ogre::Affine3& parent, double parentAlpha, Scene& scene);
+    // The world transform and opacity a node's parent gives it as drawn;
+    // false when the node is not in the current slide or its parents hide it.
+    bool parentPlace(const NuvNode* node, Ogre::Affine3& world, double& alpha) const;
     void addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene);
     void addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                     QVector<Item>& out) const;
@@ -80,6 +88,10 @@ private:
     // one ("shadow"): their silhouette rendered alone, blurred and moved
     // down to the right; a null image when no node casts one.
     QImage dropShadow(const Scene& scene, const QRect& tile);
+    // What the picture under the overlays of a render is made of; empty
+    // when it is not kept (renders without overlays, areas too large).
+    QByteArray underlayKey(const QRect& tile) const;
+    void finish(QImage& target, const QRect& tile, const Scene& scene);
 
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);
@@ -93,4 +105,9 @@ private:
     double m_fTime = 0;
     NuvBackgroundPainter m_background;
     std::unique_ptr<NuvOgreScene> m_pScene; // made on the first render
+    // The last kept picture under the overlays, with its scene and key.
+    QImage m_underlay;
+    Scene m_underlayScene;
+    QByteArray m_underlayKey;
+    bool m_bUnderlayOpaque = false;
 };

@@ -3,6 +3,7 @@
 #include "nuvattribute.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvnode.h"
+#include "nuvshapeelement.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
 
@@ -10,6 +11,12 @@
 #include <cmath>
 
 namespace {
+
+// 3D text without a depth of its own: this share of the node's smaller side.
+const double kDefaultDepthShare = 0.1;
+// Flat text lies this share of the node's larger side in front of its
+// plate, far more than the depth buffer resolves and far less than a pixel.
+const double kFlatLift = 1e-3;
 
 // The pulse reaches this far each side of its letter, in letters.
 const double kPulseReach = 1.5;
@@ -41,15 +48,42 @@ double effectValue(const NuvNode* node)
     return qBound(0.0, shownNumber(node, "texteffectvalue", 1.0), 1.0);
 }
 
+// How far the text's middle stands in front of the node's middle.
+double liftOntoPlate(const NuvNode* node)
+{
+    if (!NuvShapeElement::isPlateBehindText(node))
+        return 0;
+    const NuvAttribute* n = node->m_pAttribute;
+    const double front = qMax(0.0, n->attrValue("depth", 1.0)) / 2;
+    const double depth = NuvTextPlacement::textDepth(node);
+    if (depth > 0)
+        return front + depth / 2;
+    return front + kFlatLift * qMax(n->attrValue("width", 10.0), n->attrValue("height", 10.0));
+}
+
 } // namespace
 
 namespace NuvTextPlacement {
 
 Ogre::Affine3 textTransform(const NuvNode* node)
 {
-    const Ogre::Vector3 offset = Str2Vector3(shownValue(node, "pos"), Ogre::Vector3::ZERO);
+    Ogre::Vector3 offset = Str2Vector3(shownValue(node, "pos"), Ogre::Vector3::ZERO);
+    offset.z += Ogre::Real(liftOntoPlate(node));
     const double angle = shownNumber(node, "angle", 0);
     return Ogre::Affine3(offset, Ogre::Quaternion(Ogre::Degree(Ogre::Real(angle)), Ogre::Vector3::UNIT_Z));
+}
+
+double textDepth(const NuvNode* node)
+{
+    if (!node->m_pText)
+        return 0;
+    const NuvAttribute* a = node->m_pText->m_pAttribute;
+    if (a->attrValue("type", 0) != 1)
+        return 0;
+    const NuvAttribute* n = node->m_pAttribute;
+    const double fallback = kDefaultDepthShare * qMin(n->attrValue("width", 10.0), n->attrValue("height", 10.0));
+    const double depth = a->attrValue("depth", fallback, true);
+    return std::isfinite(depth) ? qMax(0.0, depth) : 0.0;
 }
 
 QTransform planeTransform(const NuvNode* node)

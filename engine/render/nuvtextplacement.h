@@ -15,13 +15,19 @@ class NuvNode;
 //                  of the text swells to half as big again, its neighbours
 //                  less, so moving the value sends a pulse along the text.
 // Values the node's key frames give at the slide's time ("pos_text" …)
-// stand for the stored ones while they play.
+// stand for the stored ones while they play. Text on a plate (the node's
+// shape showing behind it) stands on the plate's front face: 3D text with
+// its back there, flat text on it.
 namespace NuvTextPlacement {
 
 enum Effect { NoEffect, Typewriter, Pulse };
 
 // The text's offset and turn within the node.
 NUVENGINE_EXPORT Ogre::Affine3 textTransform(const NuvNode* node);
+// How deep 3D text is extruded: its own "depth", or where it has none a
+// share of the node's smaller side, so it never lies flat by accident. 0 for
+// flat text.
+NUVENGINE_EXPORT double textDepth(const NuvNode* node);
 // The stored offset and turn in the node's plane, for letters cut out of
 // its shape.
 NUVENGINE_EXPORT QTransform planeTransform(const NuvNode* node);

@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>تعذّرت قراءة الصورة %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>الموضع %1، %2، %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>تدوير %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>المقياس %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>العمق %1%</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>لا يوجد في أي من مثلثاته رؤوس في مواضع محدودة</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>لا توجد أسطح</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>لا يوجد ملف بهذا الاسم</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>قارئ النماذج %1 غير مثبّت بجانب البرنامج</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>تعذّر تشغيل قارئ النماذج (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>لم تصل مكتبة النماذج إلى نهايته خلال %1 ثانية</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>النموذج أكبر من %1 ميغابايت التي يقبلها البرنامج</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>تعطّلت مكتبة النماذج (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>تحتاج مكتبة النماذج إلى أكثر من %1 ميغابايت من الذاكرة له</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>فشل قارئ النماذج (رمز الخروج %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

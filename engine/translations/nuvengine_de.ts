@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Position %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Drehung %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Skalierung %1 % × %2 % × %3 %</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Tiefe %1 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>keines seiner Dreiecke hat seine Ecken an endlichen Stellen</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>keine Flächen</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>keine solche Datei</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>der Modellleser %1 ist nicht neben dem Programm installiert</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>der Modellleser konnte nicht gestartet werden (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>die Modellbibliothek kam in %1 Sekunden nicht an sein Ende</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>das Modell ist größer als die %1 MB, die das Programm annimmt</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>die Modellbibliothek ist abgestürzt (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>die Modellbibliothek braucht dafür mehr als %1 MB Speicher</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>der Modellleser ist gescheitert (Exit-Code %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>No se pudo leer la imagen %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Posición %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Rotación %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Escala %1 % × %2 % × %3 %</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Profundidad %1 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>ninguno de sus triángulos tiene sus vértices en posiciones finitas</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>sin superficies</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>no existe el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>el lector de modelos %1 no está instalado junto al programa</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>no se pudo iniciar el lector de modelos (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>la biblioteca de modelos no llegó a su final en %1 segundos</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>el modelo supera los %1 MB que admite el programa</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>la biblioteca de modelos se bloqueó (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>la biblioteca de modelos necesita más de %1 MB de memoria para él</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>el lector de modelos falló (código de salida %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

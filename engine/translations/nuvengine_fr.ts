@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>Impossible de lire l'image %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Position %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Rotation %1 : %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Échelle %1 % × %2 % × %3 %</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Profondeur %1 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>aucun de ses triangles n'a ses sommets à des positions finies</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>aucune surface</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>fichier introuvable</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>le lecteur de modèles %1 n'est pas installé à côté du programme</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>le lecteur de modèles n'a pas pu être lancé (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>la bibliothèque de modèles n'en a pas vu la fin en %1 secondes</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>le modèle dépasse les %1 Mo que le programme accepte</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>la bibliothèque de modèles a planté (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>la bibliothèque de modèles demande plus de %1 Mo de mémoire pour lui</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>le lecteur de modèles a échoué (code de sortie %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

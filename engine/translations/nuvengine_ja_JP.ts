@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>画像 %1 を読み込めませんでした。</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>位置 %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>回転 %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>拡大率 %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>奥行き %1%</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>有限の位置に頂点を持つ三角形がありません</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>面がありません</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>ファイルがありません</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>モデル読み込みプログラム %1 がプログラムと同じ場所にインストールされていません</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>モデル読み込みプログラムを起動できませんでした (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>モデルライブラリが %1 秒以内に読み終えませんでした</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>モデルがプログラムの扱える %1 MB を超えています</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>モデルライブラリがクラッシュしました (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>モデルライブラリがこのために %1 MB を超えるメモリを必要としています</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>モデル読み込みプログラムが失敗しました (終了コード %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>De afbeelding %1 kan niet worden gelezen.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Positie %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Draaiing %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Schaal %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Diepte %1%</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>geen van de driehoeken heeft zijn hoekpunten op eindige plaatsen</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>geen oppervlakken</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>bestand bestaat niet</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>de modellezer %1 is niet naast het programma geïnstalleerd</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>de modellezer kon niet worden gestart (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>de modelbibliotheek kwam er in %1 seconden niet doorheen</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>het model is groter dan de %1 MB die het programma aanneemt</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>de modelbibliotheek is vastgelopen (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>de modelbibliotheek heeft er meer dan %1 MB geheugen voor nodig</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>de modellezer is mislukt (afsluitcode %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>Не удалось прочитать изображение %1.</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>Положение %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>Поворот %1: %2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>Масштаб %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>Глубина %1%</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>ни у одного из его треугольников вершины не лежат в конечных точках</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>нет поверхностей</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>нет такого файла</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>программа чтения моделей %1 не установлена рядом с программой</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>не удалось запустить программу чтения моделей (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>библиотека моделей не дочитала его за %1 секунд</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>модель больше %1 МБ, которые принимает программа</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>библиотека моделей аварийно завершилась (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>библиотеке моделей для него нужно больше %1 МБ памяти</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>программа чтения моделей завершилась с ошибкой (код %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -90,6 +90,68 @@
             <source>The image %1 could not be read.</source>
             <translation>无法读取图像 %1。</translation>
         </message>
+        <message>
+            <source>Position %1, %2, %3</source>
+            <translation>位置 %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>Rotate %1: %2°</source>
+            <translation>旋转 %1：%2°</translation>
+        </message>
+        <message>
+            <source>Scale %1% × %2% × %3%</source>
+            <translation>缩放 %1% × %2% × %3%</translation>
+        </message>
+        <message>
+            <source>Depth %1%</source>
+            <translation>深度 %1%</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModel</name>
+        <message>
+            <source>none of its triangles has its corners at finite places</source>
+            <translation>没有一个三角形的顶点位于有限位置</translation>
+        </message>
+        <message>
+            <source>no surfaces</source>
+            <translation>没有曲面</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>没有这个文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelReader</name>
+        <message>
+            <source>the model reader %1 is not installed beside the program</source>
+            <translation>模型读取程序 %1 未安装在本程序旁边</translation>
+        </message>
+        <message>
+            <source>the model reader could not be started (%1)</source>
+            <translation>无法启动模型读取程序 (%1)</translation>
+        </message>
+        <message>
+            <source>the model library found no end to it within %1 seconds</source>
+            <translation>模型库在 %1 秒内未能读完</translation>
+        </message>
+        <message>
+            <source>the model is larger than the %1 MB the program takes</source>
+            <translation>模型超过了程序可接受的 %1 MB</translation>
+        </message>
+        <message>
+            <source>the model library crashed (%1)</source>
+            <translation>模型库崩溃了 (%1)</translation>
+        </message>
+        <message>
+            <source>the model library needs more than %1 MB of memory for it</source>
+            <translation>模型库读取它需要超过 %1 MB 的内存</translation>
+        </message>
+        <message>
+            <source>the model reader failed (exit code %1)</source>
+            <translation>模型读取程序失败 (退出代码 %1)</translation>
+        </message>
     </context>
     <context>
         <name>NuvModelSetup</name>

@@ -136,6 +136,19 @@ Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z)
     return Ogre::Quaternion(m);
 }
 
+bool eulerGives(const Ogre::Vector3& degrees, const Ogre::Quaternion& q)
+{
+    // The angle of the turn between the two, from the vector part of one
+    // times the other's inverse: precise for small angles, unlike acos.
+    const Ogre::Quaternion e = convertEuler2Quaternion(degrees.x, degrees.y, degrees.z);
+    const double w = double(e.w) * q.w + double(e.x) * q.x + double(e.y) * q.y + double(e.z) * q.z;
+    const double x = double(e.w) * q.x - double(e.x) * q.w - double(e.y) * q.z + double(e.z) * q.y;
+    const double y = double(e.w) * q.y + double(e.x) * q.z - double(e.y) * q.w - double(e.z) * q.x;
+    const double z = double(e.w) * q.z - double(e.x) * q.y + double(e.y) * q.x - double(e.z) * q.w;
+    const double angle = 2 * std::atan2(std::sqrt(x * x + y * y + z * z), std::abs(w));
+    return angle * 180 / M_PI < 1e-3;
+}
+
 bool singleValue(const QString& value, QString& part)
 {
     const QStringList parts = value.split('|', Qt::SkipEmptyParts);

@@ -26,6 +26,9 @@ NUVENGINE_EXPORT Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre
 NUVENGINE_EXPORT QString Euler2Str(const Ogre::Quaternion& q);
 NUVENGINE_EXPORT void convertQuaternion2Euler(const Ogre::Quaternion& q, float& x, float& y, float& z);
 NUVENGINE_EXPORT Ogre::Quaternion convertEuler2Quaternion(float x, float y, float z);
+// Whether Euler angles in degrees give an orientation, within a thousandth
+// of a degree (many triples give the same one).
+NUVENGINE_EXPORT bool eulerGives(const Ogre::Vector3& degrees, const Ogre::Quaternion& q);
 
 NUVENGINE_EXPORT bool IsNumber(const QString& text);
 // A value of several selected objects holds their values joined with "|";

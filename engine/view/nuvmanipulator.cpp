@@ -38,6 +38,8 @@ namespace {
 const Ogre::Vector3 kPasteOffset(3, -3, 0);
 // A press that moves less than this is a click.
 const int kDragThreshold = 3;
+// The width and height of a node whose template gives none.
+const float kDefaultSide = 10;
 
 // Document order of a node: its row path from the slide root.
 QVector<int> rowPath(const NuvNode* node)
@@ -131,6 +133,8 @@ void NuvManipulator::buildEditMenu()
 
 void NuvManipulator::redraw()
 {
+    // The selection or how it shows changed: the handles are measured anew.
+    m_bFrameValid = false;
     if (m_pWidget)
         m_pWidget->update();
 }
@@ -188,6 +192,11 @@ void NuvManipulator::forgetNode(NuvNode* node)
     // An edit of a node about to be freed is dropped, never written.
     if (NuvTextNodeEditor* editor = textEditor(); editor && node->isAncestorOf(editor->node()))
         editor->finish(false);
+    // So is a drag of it (an undo during the drag): all is put back first.
+    const bool dragged = std::any_of(m_dragNodes.begin(), m_dragNodes.end(),
+                                     [node](NuvNode* n) { return node->isAncestorOf(n); });
+    if (dragged && (m_drag == Drag::Nodes || m_drag == Drag::Handle))
+        cancelDrag();
     bool removed = false;
     for (int i = m_selNodes.size() - 1; i >= 0; --i)
         if (node->isAncestorOf(m_selNodes[i])) {
@@ -493,12 +502,25 @@ void NuvManipulator::viewMousePress(QMouseEvent* event)
         m_pWidget->m_bBusy = true;
         return;
     }
+    // A grip of the selection's handles comes before whatever lies under it.
+    const bool plainPress = !(event->modifiers() & Qt::ControlModifier) && m_nFormatState < 0;
+    const Handle handle = plainPress ? handleAt(event->pos()) : Handle::None;
+    if (handle != Handle::None && handle != Handle::Move) {
+        startHandleDrag(handle);
+        return;
+    }
     NuvNode* node = m_pWidget->nodeAt(event->pos());
     if (event->modifiers() & Qt::ControlModifier) {
         if (node && m_selNodes.contains(node))
             removeNode(node, true);
         else if (node)
             addNode(node, true);
+        return;
+    }
+    if (!node && handle == Handle::Move) {
+        // Between the letters of a text is still inside its frame.
+        m_dragNodes = topLevelSelection();
+        m_drag = Drag::Nodes;
         return;
     }
     if (!node) {
@@ -523,6 +545,8 @@ void NuvManipulator::viewMousePress(QMouseEvent* event)
 
 void NuvManipulator::viewMouseMove(QMouseEvent* event)
 {
+    if (m_drag == Drag::None && !(event->buttons() & Qt::LeftButton))
+        hoverHandle(event->pos());
     if (m_drag == Drag::None || !(event->buttons() & Qt::LeftButton))
         return;
     if (!m_bMoved && (event->pos() - m_pressPos).manhattanLength() < kDragThreshold)
@@ -535,21 +559,19 @@ void NuvManipulator::viewMouseMove(QMouseEvent* event)
                                           qBound(0.0f, m_fLightAngle[1] + d.y() * 0.5f, 180.0f), false);
         emit lightChange();
     } else if (m_drag == Drag::Nodes && !m_dragNodes.isEmpty()) {
-        if (!m_bMoved) {
-            m_bMoved = true;
-            m_pBusyObject = this;
-            m_pWidget->m_bBusy = true;
-            QMap<QString, QString> keys{{"pos", ""}};
-            for (NuvNode* node : m_dragNodes)
-                node->beginHistory(keys);
-        }
+        if (!m_bMoved)
+            beginNodeDrag();
         const double z = currentNode()->getFullTransform().getTrans().z;
         Ogre::Vector3 from, to;
         if (m_pWidget->pointOnPlane(m_lastPos, z, from) && m_pWidget->pointOnPlane(event->pos(), z, to))
             for (NuvNode* node : m_dragNodes)
                 node->translate(to - from, Ogre::Node::TS_WORLD);
         selectionMoved();
-        emit statusNodechanged(Vector32Str(currentNode()->getPosition()));
+        const Ogre::Vector3 pos = currentNode()->getPosition();
+        emit statusNodechanged(Vector32Str(pos));
+        emit changeStatus(tr("Position %1, %2, %3").arg(pos.x, 0, 'f', 1).arg(pos.y, 0, 'f', 1).arg(pos.z, 0, 'f', 1));
+    } else if (m_drag == Drag::Handle && !m_dragNodes.isEmpty()) {
+        dragHandle(event->pos(), event->modifiers());
     } else {
         m_bMoved = true;
     }
@@ -565,7 +587,7 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
     m_pWidget->m_bBusy = false;
     if (drag == Drag::Add)
         finishAdd(event->pos());
-    else if (drag == Drag::Nodes && m_bMoved)
+    else if ((drag == Drag::Nodes || drag == Drag::Handle) && m_bMoved)
         finishDrag();
     else if (drag == Drag::Light && m_bMoved) {
         NuvPresentation* doc = m_pWidget->m_pPresentation;
@@ -576,6 +598,11 @@ void NuvManipulator::viewMouseRelease(QMouseEvent* event)
         emit lightChange();
     }
     m_dragNodes.clear();
+    m_handle = Handle::None;
+    m_bMoved = false;
+    if (drag == Drag::Handle)
+        redraw(); // the handle is no longer held
+    hoverHandle(event->pos());
 }
 
 void NuvManipulator::viewMouseDoubleClick(QMouseEvent* event)
@@ -595,7 +622,7 @@ void NuvManipulator::finishDrag()
 {
     m_pBusyObject = nullptr;
     NuvPresentation* doc = m_pWidget->m_pPresentation;
-    QMap<QString, QString> keys{{"pos", ""}};
+    QMap<QString, QString> keys{{"pos", ""}, {"rotate", ""}, {"scale", ""}};
     doc->endHistoryNodes(m_dragNodes, keys);
     for (NuvNode* node : m_dragNodes)
         emit updNodeTree(node);
@@ -630,13 +657,15 @@ void NuvManipulator::finishAdd(const QPoint& end)
     e.setAttribute("pos", Vector32Str((a + b) / 2));
     const QPoint span = end - m_pressPos;
     if (std::abs(span.x()) >= kDragThreshold && std::abs(span.y()) >= kDragThreshold) {
-        const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
-        e.setAttribute("width", getSimpleStr(w));
-        e.setAttribute("height", getSimpleStr(h));
-        // A solid drawn without a depth of its own is as deep as the box is
-        // narrow, so a sphere comes out round rather than as a disc.
-        if (!e.hasAttribute("depth") && NuvShapeElement::isSolidType(templateShapeType(e)))
-            e.setAttribute("depth", getSimpleStr(std::min(w, h)));
+        e.setAttribute("width", getSimpleStr(std::abs(b.x - a.x)));
+        e.setAttribute("height", getSimpleStr(std::abs(b.y - a.y)));
+    }
+    // A solid without a depth of its own is as deep as it is narrow, so a
+    // sphere comes out round rather than as a disc, dragged or clicked.
+    if (!e.hasAttribute("depth") && NuvShapeElement::isSolidType(templateShapeType(e))) {
+        const float w = e.attribute("width").isEmpty() ? kDefaultSide : Str2Float(e.attribute("width"));
+        const float h = e.attribute("height").isEmpty() ? kDefaultSide : Str2Float(e.attribute("height"));
+        e.setAttribute("depth", getSimpleStr(std::min(w, h)));
     }
     const QString style = m_szAddNodeStyle;
     setAddNodeFinish();

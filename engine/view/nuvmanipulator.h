@@ -1,18 +1,23 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
 class NuvNode;
 class NuvSceneNode;
 class NuvTextNodeEditor;
+class QKeyEvent;
 class QMenu;
 class QMouseEvent;
+class QPainter;
 class QOgreGLWidget;
 
 // Selection and manipulation behind the render view; source of the
@@ -72,6 +77,24 @@ public:
     void viewMouseRelease(QMouseEvent* event);
     // A double click on a text starts editing it.
     void viewMouseDoubleClick(QMouseEvent* event);
+    // Escape during a drag puts the dragged nodes back as they were; true
+    // when the key was used.
+    bool viewKeyPress(QKeyEvent* event);
+
+    // The handles on the selection: a press inside its frame moves it, the
+    // corners scale it (Shift keeps the proportions), three knobs turn each
+    // node about its own X, Y or Z axis and one changes the depth.
+    enum class Handle { None, Move, ScaleTopLeft, ScaleTopRight, ScaleBottomRight, ScaleBottomLeft, RotateX, RotateY, RotateZ, Depth };
+    // Whether the view shows handles now.
+    bool handlesShown() const;
+    // The handle under a widget point.
+    Handle handleAt(const QPointF& pos);
+    // Where a handle's grip stands (widget pixels); a null point when the
+    // handles are not shown.
+    QPointF handlePosition(Handle handle);
+    // Draws the handles over the view's picture on screen: never into the
+    // frame that exports and thumbnails take.
+    void paintHandles(QPainter& p);
     // The MIME type of nodes on the clipboard.
     static const char* const kMimeType;
 
@@ -120,6 +143,23 @@ private:
     QVector<NuvNode*> topLevelSelection() const;
     void finishAdd(const QPoint& end);
     void finishDrag();
+    void cancelDrag();
+
+    // Handles (nuvmanipulator_handles.cpp).
+    struct HandleFrame
+    {
+        QRectF box; // the selection as drawn, at least a few pixels wide
+        bool shown = false;
+    };
+    const HandleFrame& handleFrame(bool fresh);
+    static Handle handleIn(const HandleFrame& frame, const QPointF& pos);
+    void hoverHandle(const QPoint& pos);
+    void startHandleDrag(Handle handle);
+    void beginNodeDrag();
+    void dragHandle(const QPoint& pos, Qt::KeyboardModifiers modifiers);
+    void turnSelection(const QPoint& pos);
+    void scaleSelection(const QPoint& pos, bool keepProportions);
+    void deepenSelection(const QPoint& pos);
     void askNodeImage(NuvNode* node);
     // Keeps a text under edit before the nodes change otherwise, so each
     // change is its own undo step, in order.
@@ -133,7 +173,7 @@ private:
     bool m_bShowManipulator = true;
     QString m_szClipboard;
     // Mouse state: where the press was, what it started.
-    enum class Drag { None, Nodes, Add, Light };
+    enum class Drag { None, Nodes, Add, Light, Handle };
     Drag m_drag = Drag::None;
     QPoint m_pressPos;
     QPoint m_lastPos;
@@ -142,4 +182,21 @@ private:
     float m_fLightAngle[2] = {0, 0};
     QVector<NuvNode*> m_dragNodes;
     QPointer<NuvTextNodeEditor> m_pTextEditor;
+    // The handle under the mouse, the one being dragged, and what its drag
+    // started from: each node's world position, the pivot, the turn so far.
+    Handle m_hover = Handle::None;
+    Handle m_handle = Handle::None;
+    HandleFrame m_frame;
+    bool m_bFrameValid = false;
+    struct DragStart
+    {
+        Ogre::Vector3 world;
+        Ogre::Quaternion orientation;
+        Ogre::Vector3 scale;
+    };
+    QVector<DragStart> m_dragStart;
+    Ogre::Vector3 m_pivot = Ogre::Vector3::ZERO;
+    QPointF m_pivotView;
+    QPointF m_turnDirection; // pixels per radian along the drag; null: turn round the pivot
+    double m_fTurn = 0;      // radians
 };

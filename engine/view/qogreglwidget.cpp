@@ -2,11 +2,13 @@
 
 #include "nuvanimationmanager.h"
 #include "nuvattribute.h"
+#include "nuvframeinputs.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvogrecontext.h"
 #include "nuvpresentation.h"
 #include "nuvprojector.h"
+#include "nuvreach.h"
 #include "nuvrenderer.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
@@ -34,6 +36,15 @@ void straighten(QImage& image, bool opaque)
     else
         image = image.convertToFormat(QImage::Format_ARGB32);
 }
+
+// Widget pixels against the view's camera, as the screen shows them.
+NuvProjector viewProjector(QOgreGLWidget* view)
+{
+    NuvProjector projector;
+    projector.setup(view->size(), NuvProjector::documentAspect(view->m_pPresentation),
+                    view->getCamera()->getFOVy().valueRadians());
+    return projector;
+}
 } // namespace
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
@@ -42,7 +53,8 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
+    // Handles show what a drag would do while the mouse only hovers.
+    setMouseTracking(true);
     if (bMain)
         setOgreGL(this);
 }
@@ -109,12 +121,24 @@ void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
     repaint();
 }
 
+void QOgreGLWidget::sceneChanged()
+{
+    m_bSceneChanged = true;
+    m_pRenderer->forgetUnderlay();
+    update();
+}
+
+bool QOgreGLWidget::frameDue() const
+{
+    return m_bSceneChanged || m_lastFrame.size() != tileRect().size() || NuvFrameInputs::of(*this) != m_lastFrameInputs;
+}
+
 void QOgreGLWidget::applySlideView(NuvSlide* slide)
 {
     m_viewPosition = kDefaultCameraPos;
     m_viewEuler = kDefaultCameraEuler;
     if (slide) {
-        m_viewPosition = slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true);
+        m_viewPosition = placeWithinReach(slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true));
         m_viewEuler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
     }
     // A camera not made yet starts there: documents need no GL until shown.
@@ -259,18 +283,30 @@ int QOgreGLWidget::lightAt(const QPoint& pos)
 
 QRectF QOgreGLWidget::nodeRect(NuvNode* node)
 {
+    return nodesRect({node});
+}
+
+QRectF QOgreGLWidget::nodesRect(const QVector<NuvNode*>& nodes)
+{
     m_pRenderer->setArea(size());
-    return m_pRenderer->nodeBounds(node);
+    return m_pRenderer->nodesBounds(nodes);
+}
+
+bool QOgreGLWidget::viewPoint(const Ogre::Vector3& world, QPointF& pos)
+{
+    const Ogre::Vector3 p = getCamera()->getViewMatrix() * world;
+    if (p.z >= 0)
+        return false;
+    pos = viewProjector(this).project(p.x, p.y, p.z);
+    return true;
 }
 
 bool QOgreGLWidget::pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& world)
 {
     Ogre::Camera* camera = getCamera();
-    NuvProjector projector;
-    projector.setup(size(), NuvProjector::documentAspect(m_pPresentation), camera->getFOVy().valueRadians());
     const Ogre::Affine3 toWorld = camera->getViewMatrix().inverse();
     const Ogre::Vector3 origin = toWorld.getTrans();
-    const Ogre::Vector3 dir = toWorld.linear() * projector.rayThrough(pos);
+    const Ogre::Vector3 dir = toWorld.linear() * viewProjector(this).rayThrough(pos);
     if (std::abs(dir.z) < 1e-9)
         return false;
     const double t = (z - origin.z) / dir.z;
@@ -285,17 +321,26 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     const QRect tile = tileRect();
     if (tile.isEmpty())
         return;
-    // The frame's buffer is kept from paint to paint while its size holds.
-    if (m_lastFrame.size() != tile.size())
-        m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
-    else
-        m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    m_pRenderer->setArea(areaSize());
-    straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
+    // The camera is made before the inputs are read, as the render would.
+    createCamera();
+    QByteArray inputs = NuvFrameInputs::of(*this);
+    if (m_bSceneChanged || m_lastFrame.size() != tile.size() || inputs != m_lastFrameInputs) {
+        m_lastFrameInputs = std::move(inputs);
+        m_bSceneChanged = false;
+        // The frame's buffer is kept from paint to paint while its size holds.
+        if (m_lastFrame.size() != tile.size())
+            m_lastFrame = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
+        else
+            m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        m_pRenderer->setArea(areaSize());
+        straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
+        ++m_nFramesRendered;
+    }
     if (!m_bTexture) {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
         p.drawImage(0, 0, m_lastFrame);
+        m_pManipulator->paintHandles(p);
     }
 }
 
@@ -317,4 +362,10 @@ void QOgreGLWidget::mouseReleaseEvent(QMouseEvent* event)
 void QOgreGLWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_pManipulator->viewMouseDoubleClick(event);
+}
+
+void QOgreGLWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pManipulator->viewKeyPress(event))
+        QWidget::keyPressEvent(event);
 }

@@ -2,8 +2,10 @@
 #include "nuvengine_global.h"
 
 #include <OgreVector.h>
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 #include <memory>
 
@@ -20,9 +22,12 @@ class NuvSlide;
 class NuvTheme;
 class QOgreThread;
 
-// The render view. Every paint renders the current slide through OGRE into
-// an image (the last frame) and shows it; in texture mode it renders off
-// screen at a chosen size, whole or as one tile of a larger picture.
+// The render view. A paint renders the current slide through OGRE into an
+// image (the last frame) and shows it; in texture mode it renders off
+// screen at a chosen size, whole or as one tile of a larger picture. A
+// paint renders only when what the view shows has changed since its last
+// frame (NuvFrameInputs, or sceneChanged()); otherwise it shows that frame
+// again.
 class NUVENGINE_EXPORT QOgreGLWidget : public QWidget
 {
     Q_OBJECT
@@ -32,6 +37,15 @@ public:
 
     void initialise();
     void setNuvPresentation(NuvPresentation* doc);
+    // Something the view shows changed that it cannot see by itself (an
+    // overlay's state, say): the next paint renders everything afresh, and
+    // one is scheduled.
+    void sceneChanged();
+    // True when a repaint would render a new frame rather than show the
+    // last one again.
+    bool frameDue() const;
+    // How many frames paints have rendered.
+    quint64 framesRendered() const { return m_nFramesRendered; }
     // In render pixels: the frame (whole false) is the document's render size,
     // the area (whole true) that frame widened to the widget's aspect with
     // the frame centred in it; an export renders the area and keeps the frame.
@@ -57,11 +71,16 @@ public:
     NuvNode* nodeAt(const QPoint& pos);
     // The light whose gizmo lies under a widget point, or -1.
     int lightAt(const QPoint& pos);
-    // Widget-pixel bounds of a node as drawn, or an empty rectangle.
+    // Widget-pixel bounds of a node as drawn, or an empty rectangle; of
+    // several nodes together.
     QRectF nodeRect(NuvNode* node);
+    QRectF nodesRect(const QVector<NuvNode*>& nodes);
     // Where the view ray through a widget point meets the plane z = const
     // (world units); false when the ray runs parallel to it or away from it.
     bool pointOnPlane(const QPointF& pos, double z, Ogre::Vector3& world);
+    // The widget point a world point is seen at; false when it lies behind
+    // the camera.
+    bool viewPoint(const Ogre::Vector3& world, QPointF& pos);
 
     NuvPresentation* m_pPresentation = nullptr;
     NuvManipulator* m_pManipulator;
@@ -83,8 +102,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class NuvFrameInputs;
     // The whole picture a render covers (every tile of the grid together).
     QSize areaSize() const;
     // The part of the area the next repaint renders.
@@ -107,6 +128,10 @@ private:
     Ogre::Vector3 m_viewEuler = Ogre::Vector3::ZERO;
     int m_nCameraHook = 0;
     std::unique_ptr<NuvRenderer> m_pRenderer;
-    // The last repaint's picture, ARGB32 with straight alpha.
+    // The last repaint's picture, ARGB32 with straight alpha, and what it
+    // was rendered from.
     QImage m_lastFrame;
+    QByteArray m_lastFrameInputs;
+    bool m_bSceneChanged = false;
+    quint64 m_nFramesRendered = 0;
 };

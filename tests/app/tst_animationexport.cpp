@@ -22,6 +22,7 @@
 #include "qogreglwidget.h"
 #include "qvideoencoder.h"
 
+#include <QClipboard>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
@@ -103,6 +104,16 @@ QString stillDocument()
     return QString(keyedDocument()).remove(QRegularExpression("<keyframe [^>]*/>"));
 }
 
+// Two objects whose animations end at different times: a red text keyed
+// across the view in a second and a blue square swinging for half of one.
+QString twoLengthsDocument()
+{
+    return QString(keyedDocument())
+        .replace("</node>", "</node><node nodeid='3' name='S' type='basenode' width='20' height='20' depth='4' "
+                            "pos='0,25,0' animatestyle='2' animatelen='0.5' swingangle='60'>"
+                            "<shapeelement shapetype='rect' fillcolor='0,0,1'/></node>");
+}
+
 // The middle of the red pixels' columns.
 double redCentreX(const QImage& frame)
 {
@@ -164,6 +175,8 @@ private slots:
     void existingTargetIsReplacedOnlyAfterYes_data();
     void existingTargetIsReplacedOnlyAfterYes();
     void sequenceAsksOnceAndDeletesNothing();
+    void viewIsAsBeforeAfterExport_data();
+    void viewIsAsBeforeAfterExport();
 
 private:
     void open(const QString& xml, const QSize& view);
@@ -520,6 +533,48 @@ void TestAnimationExport::sequenceAsksOnceAndDeletesNothing()
     QCOMPARE(QImage(path("seq000002.png")).size(), QSize(320, 180));
     QCOMPARE(QImage(path("seq000004.png")).size(), QSize(320, 180));
     QCOMPARE(fileBytes(path("seq.png")), QByteArray("not a frame"));
+}
+
+void TestAnimationExport::viewIsAsBeforeAfterExport_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("image sequence") << 3 << "after.png";
+    QTest::newRow("gif") << 2 << "after.gif";
+    QTest::newRow("video") << 0 << "after.mp4";
+}
+
+// After an export the slide is back at its start: the view shows what it
+// showed before (its time stamp 0) and the next still is the same as one
+// taken before the export.
+void TestAnimationExport::viewIsAsBeforeAfterExport()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    open(twoLengthsDocument(), QSize(320, 180));
+    QOgreGLWidget* view = m_window->m_pOgreWidget;
+    view->repaint();
+    QImage before(view->size(), QImage::Format_ARGB32);
+    view->grabThumbnail(before);
+    m_window->on_actionExport_Clipboard_triggered();
+    const QImage stillBefore = QGuiApplication::clipboard()->image();
+    QVERIFY(!stillBefore.isNull());
+
+    g_choice.type = type;
+    g_choice.file = path(name);
+    runExport();
+    QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));
+    QCOMPARE(m_window->m_pPresentation->currentSlide()->m_fCurPos, 0.0f);
+    view->repaint();
+    QImage after(view->size(), QImage::Format_ARGB32);
+    view->grabThumbnail(after);
+    QCOMPARE(stampedMilliseconds(after.copy(QRect(0, 0, 8, 8))), 0);
+    const double changed = nuvtest::differingShare(before, after);
+    QVERIFY2(changed < 0.001, qPrintable(QString::number(changed)));
+    m_window->on_actionExport_Clipboard_triggered();
+    const QImage stillAfter = QGuiApplication::clipboard()->image();
+    const double stillChanged = nuvtest::differingShare(stillBefore, stillAfter);
+    QVERIFY2(stillChanged < 0.001, qPrintable(QString::number(stillChanged)));
 }
 
 NUV_TEST_MAIN(TestAnimationExport)

@@ -1,4 +1,5 @@
 #include "nuvapptest.h"
+#include "nuvtestpictures.h"
 
 #include "kvttexttoolbar.h"
 #include "tovramain.h"
@@ -24,7 +25,9 @@ namespace {
 
 // Three texts on white: "Hi" plain at size 30; "Yo" bold italic serif at
 // 36, stretched by 1.5; "Ok" bold, shadowed, 3D, at 36 in a family no
-// font list holds, stretched by 2.1. A shape without text beside them.
+// font list holds, stretched by 2.1. A shape without text beside them, and
+// "New" as the tool box makes it: no font, size, bold, italic or shadow
+// stored.
 const char* kDoc = R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1'
  background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;">
 <slide id='1' name='main'>
@@ -39,6 +42,8 @@ const char* kDoc = R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1'
    type='1' fillcolor='0,0.6,0'/></node>
 <node nodeid='5' name='Plate' type='basenode' width='20' height='20' depth='2' pos='30,-25,0' animatestyle='0'>
   <shapeelement shapetype='rect' fillcolor='0.5,0.5,0.5'/></node>
+<node nodeid='6' name='New' type='basenode' subtype='text' width='30' height='15' depth='1' pos='-40,-25,0' animatestyle='0'>
+  <textelement text='New' type='0' fillcolor='0.5,0,0.5'/></node>
 </slide></presentation>)";
 
 struct Window : nuvtest::DocumentWindow
@@ -50,18 +55,6 @@ struct Window : nuvtest::DocumentWindow
     QString attr(int id, const QString& key) { return node(id)->m_pAttribute->attrValue(key, ""); }
     QImage picture() { return main->m_pOgreWidget->renderImage(640, 360); }
 };
-
-int changedPixels(const QImage& a, const QImage& b)
-{
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            changed += std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
-                       std::abs(qBlue(p) - qBlue(q)) > 24;
-        }
-    return changed;
-}
 
 } // namespace
 
@@ -159,7 +152,7 @@ void TestKvtTextToolbar::controlWritesOneStepAndChangesPicture()
     QCOMPARE(w.text(2, key), value);
     QCOMPARE(w.bar()->m_textAttrs.value(key), value);
     QCOMPARE(w.doc()->historySize(), history + 1);
-    QVERIFY2(changedPixels(before, w.picture()) > 100, "the picture shows the change");
+    QVERIFY2(nuvtest::changedPixels(before, w.picture(), 24) > 100, "the picture shows the change");
     if (key == "font")
         QCOMPARE(w.text(2, "asianfont"), value);
     if (key == "fontsize") {
@@ -174,7 +167,7 @@ void TestKvtTextToolbar::controlWritesOneStepAndChangesPicture()
     QCOMPARE(w.text(2, key), old);
     QCOMPARE(w.attr(2, "width"), QString("40"));
     QCOMPARE(w.doc()->historySize(), history);
-    QVERIFY(changedPixels(before, w.picture()) < 20);
+    QVERIFY(nuvtest::changedPixels(before, w.picture(), 24) < 20);
     // Undo reselects nothing new, but the bar shows the restored values.
     QCOMPARE(w.bar()->m_textAttrs.value(key), old);
 }
@@ -244,6 +237,10 @@ void TestKvtTextToolbar::refreshShowsSharedValues_data()
     QTest::newRow("rate 1.5") << QVector<int>{3} << "DejaVu Serif" << true << 36.0 << 150.0 << "1100";
     QTest::newRow("family missing from the list") << QVector<int>{4} << "Nowhere Sans" << false << 36.0 << 210.0
                                                   << "1011";
+    // What a text does not store counts as its default: not bold, not
+    // italic, in the fallback family at the default size.
+    QTest::newRow("new text") << QVector<int>{6} << "DejaVu Sans" << true << 20.0 << 100.0 << "0000";
+    QTest::newRow("new text and a bold italic one") << QVector<int>{6, 3} << "" << false << 20.0 << 100.0 << "0000";
     QTest::newRow("a shape only") << QVector<int>{5} << "" << false << 20.0 << 100.0 << "0000";
     QTest::newRow("nothing") << QVector<int>{} << "" << false << 20.0 << 100.0 << "0000";
 }
@@ -276,6 +273,12 @@ void TestKvtTextToolbar::refreshShowsSharedValues()
     QCOMPARE(w.text(4, "fontsize"), QString("36"));
     if (nodes == QVector<int>{2, 3})
         QCOMPARE(w.bar()->m_textAttrs.value("fontsize"), QString("30|36"));
+    // On a mixed selection the click a user makes sets italic for all.
+    if (nodes == QVector<int>{6, 3}) {
+        QTest::mouseClick(ui.btn_fontItalic, Qt::LeftButton);
+        QCOMPARE(w.text(6, "fontitalic"), QString("1"));
+        QCOMPARE(w.text(3, "fontitalic"), QString("1"));
+    }
 }
 
 void TestKvtTextToolbar::busyViewOrNoSelectionWritesNothing()

@@ -1,21 +1,26 @@
 #include "nuvapptest.h"
 #include "nuvmediafixtures.h"
+#include "nuvtestpictures.h"
 
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
 #include "tovramain.h"
+#include "tovraproperty.h"
 #include "ui_kvttoolbox.h"
 
 #include "nuvattribute.h"
 #include "nuvinternaltree.h"
 #include "nuvmanipulator.h"
+#include "nuvmodelreader.h"
 #include "nuvmodelsetup.h"
 #include "nuvnode.h"
 #include "nuvpolygondesign.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvsvgsetup.h"
+#include "nuvtextelement.h"
 #include "nuvtextshapesetup.h"
 #include "nuvtheme.h"
 #include "nuvuiutil.h"
@@ -28,6 +33,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -130,12 +136,18 @@ private slots:
     void buttonsArmTheirTemplates();
     void dragCreatesTheNodeInTheBox_data();
     void dragCreatesTheNodeInTheBox();
+    void clickCreatesTheDefaultSize_data();
+    void clickCreatesTheDefaultSize();
+    void textTypedIntoAShapeShows_data();
+    void textTypedIntoAShapeShows();
     void pendingAdd_data();
     void pendingAdd();
     void importsAddNodesThatRender_data();
     void importsAddNodesThatRender();
     void unreadableFilesAreToldAndAddNothing_data();
     void unreadableFilesAreToldAndAddNothing();
+    void modelTexturesAreFoundInAnyCaseOrTold_data();
+    void modelTexturesAreFoundInAnyCaseOrTold();
     void chooserNamesReachTheTemplateEscaped();
     void menuActionsReachTheImports();
     void withoutDocumentNothingIsArmed();
@@ -177,6 +189,14 @@ void TestKvtToolbox::initTestCase()
     QFile broken(files() + "/broken.obj");
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("f 1 2 9\nv nonsense\n");
+    broken.close();
+    for (const nuvtest::HostileModel& m : nuvtest::hostileModels())
+        QVERIFY(writeFileSafely(files() + "/" + m.name, m.bytes));
+    QVERIFY(nuvtest::write3dsCube(files() + "/painted.3ds", "PAINTED.PNG"));
+    QVERIFY(nuvtest::writeSplitPicture(files() + "/painted.png"));
+    QVERIFY(nuvtest::write3dsCube(files() + "/bare.3ds", "LOST.PNG"));
+    // Long enough for any sound file here, short for one that never ends.
+    NuvModelReader::setTimeLimit(5);
     QFile lying(files() + "/lying.png");
     QVERIFY(lying.open(QIODevice::WriteOnly));
     lying.write(nuvtest::lyingPng(QSize(16384, 16384)));
@@ -384,6 +404,78 @@ void TestKvtToolbox::dragCreatesTheNodeInTheBox()
     QVERIFY(nodes().isEmpty());
 }
 
+void TestKvtToolbox::clickCreatesTheDefaultSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size"); // width, height, depth as stored; empty when not stored
+    // A solid is as deep as it is wide: a round ball, a cubic cube.
+    QTest::newRow("sphere") << "btn_addsphere" << ",,10";
+    QTest::newRow("cube") << "btn_addcube" << ",,10";
+    QTest::newRow("ring") << "btn_addtour" << ",,10";
+    // Flat shapes and texts keep their templates' size.
+    QTest::newRow("rect") << "btn_addrect" << ",,";
+    QTest::newRow("text") << "btn_addtext" << "60,15,";
+}
+
+// One click in the view, without a drag, makes the kind's default size.
+void TestKvtToolbox::clickCreatesTheDefaultSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, view()->rect().center());
+    QCOMPARE(nodes().size(), 1);
+    const NuvAttribute* a = nodes().first()->m_pAttribute;
+    QCOMPARE(QStringList({a->attrValue("width", ""), a->attrValue("height", ""), a->attrValue("depth", "")}).join(','),
+             size);
+    QCOMPARE(a->attrValue("depth", 1.0) == a->attrValue("width", 10.0), size.endsWith("10"));
+    QVERIFY(button("btn_select")->isChecked());
+}
+
+void TestKvtToolbox::textTypedIntoAShapeShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("rect, 2D text") << "btn_addrect" << "btn_style_2dtextshape";
+    QTest::newRow("rect, 3D text") << "btn_addrect" << "btn_style_3dtextshape";
+    QTest::newRow("cube, 3D text") << "btn_addcube" << "btn_style_3dtextshape";
+    QTest::newRow("sphere, 2D text") << "btn_addsphere" << "btn_style_2dtextshape";
+}
+
+// A shape drawn from the tool box carries a text element without text;
+// with a Text Mode that shows the shape, text typed into it shows on the
+// shape, on screen, in the thumbnail and in an export alike.
+void TestKvtToolbox::textTypedIntoAShapeShows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mode);
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    const QPoint centre = view()->rect().center();
+    drag(centre - QPoint(150, 100), centre + QPoint(150, 100));
+    QCOMPARE(nodes().size(), 1);
+    NuvNode* node = nodes().first();
+    m_window->m_pProperty->findChild<QToolButton*>(mode)->click();
+    auto pictures = [&] {
+        view()->repaint();
+        QImage thumbnail(320, 180, QImage::Format_ARGB32);
+        view()->grabThumbnail(thumbnail);
+        return std::make_pair(thumbnail, view()->renderImage(640, 360));
+    };
+    const auto before = pictures();
+
+    manipulator()->editNode();
+    auto* editor = view()->findChild<QPlainTextEdit*>("nodeTextEditor");
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "Hi");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(node->m_pText->m_pAttribute->attrValue("text", ""), QString("Hi"));
+    const auto after = pictures();
+    const int shown = nuvtest::changedPixels(before.first, after.first, 24),
+              exported = nuvtest::changedPixels(before.second, after.second, 24);
+    QVERIFY2(shown > 500 && exported > 1000, qPrintable(QString("%1 pixels changed on screen, %2 in the export")
+                                                             .arg(shown).arg(exported)));
+}
+
 // What becomes of an armed Add Rect after a second action.
 void TestKvtToolbox::pendingAdd_data()
 {
@@ -517,23 +609,28 @@ void TestKvtToolbox::importsAddNodesThatRender()
     QVERIFY2(changed > area.width() * area.height() / 4, qPrintable(QString::number(changed)));
 }
 
-// A file that cannot be read is told by name and adds nothing.
+// A file that cannot be read is told by name (a model with the reason) and
+// adds nothing; the program goes on and imports a sound file after it.
 void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("bad image") << "btn_addimage" << files() + "/bad.png";
-    QTest::newRow("image claiming 16384 x 16384 in 69 bytes") << "btn_addimage" << files() + "/lying.png";
-    QTest::newRow("unsupported video") << "btn_addimage" << files() + "/bad.avi";
-    QTest::newRow("broken model") << "btn_add3dmodel" << files() + "/broken.obj";
-    QTest::newRow("missing model") << "btn_add3dmodel" << files() + "/gone.obj";
-    QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bad image") << "btn_addimage" << files() + "/bad.png" << "";
+    QTest::newRow("image claiming 16384 x 16384 in 69 bytes") << "btn_addimage" << files() + "/lying.png" << "";
+    QTest::newRow("unsupported video") << "btn_addimage" << files() + "/bad.avi" << "";
+    QTest::newRow("broken model") << "btn_add3dmodel" << files() + "/broken.obj" << "OBJ";
+    QTest::newRow("missing model") << "btn_add3dmodel" << files() + "/gone.obj" << "no such file";
+    for (const nuvtest::HostileModel& m : nuvtest::hostileModels())
+        QTest::newRow(m.name) << "btn_add3dmodel" << files() + "/" + m.name << m.reason;
+    QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg" << "";
 }
 
 void TestKvtToolbox::unreadableFilesAreToldAndAddNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     Answers answers;
     answers.file = file;
     answers.exec = chooseModel(file, 1);
@@ -541,10 +638,54 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing()
     QTest::mouseClick(button(name), Qt::LeftButton);
     QCOMPARE(countOf(NuvPromptRequest::Warning), 1);
     QCOMPARE(countOf(NuvPromptRequest::Question), 0);
-    QVERIFY(NuvPrompt::log().last().text.contains(QFileInfo(file).fileName()));
+    const QString told = NuvPrompt::log().last().text;
+    QVERIFY2(told.contains(QFileInfo(file).fileName()) && told.contains(reason), qPrintable(told));
     QVERIFY(nodes().isEmpty());
     QVERIFY(button("btn_select")->isChecked());
     QVERIFY(!doc()->canUndo());
+
+    answers.file = files() + "/cube.obj";
+    answers.exec = chooseModel(answers.file, 2);
+    answerWith(answers);
+    QTest::mouseClick(button("btn_add3dmodel"), Qt::LeftButton);
+    QCOMPARE(countOf(NuvPromptRequest::Warning), 0);
+    QCOMPARE(nodes().size(), 1);
+}
+
+// A 3DS model names its texture in capitals and the file beside it is in
+// lower case: it imports without a word and shows its picture, green left
+// and blue right. A texture found nowhere is named after the import.
+void TestKvtToolbox::modelTexturesAreFoundInAnyCaseOrTold_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("texture in another case") << "painted.3ds" << "";
+    QTest::newRow("texture nowhere") << "bare.3ds" << "LOST.PNG";
+}
+
+void TestKvtToolbox::modelTexturesAreFoundInAnyCaseOrTold()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, missing);
+    Answers answers;
+    answers.exec = chooseModel(files() + "/" + file, 2);
+    answerWith(answers);
+    QTest::mouseClick(button("btn_add3dmodel"), Qt::LeftButton);
+    QCOMPARE(nodes().size(), 1);
+    QCOMPARE(countOf(NuvPromptRequest::Warning), missing.isEmpty() ? 0 : 1);
+    if (!missing.isEmpty()) {
+        const QString told = NuvPrompt::log().last().text;
+        QVERIFY2(told.contains(file) && told.contains(missing), qPrintable(told));
+        return;
+    }
+    manipulator()->clearNode(true);
+    view()->repaint();
+    const QRect area = view()->nodeRect(nodes().first()).toAlignedRect().intersected(view()->rect());
+    const QImage image = view()->renderImage(view()->width(), view()->height());
+    const QColor left = image.pixelColor(area.center() - QPoint(area.width() / 4, 0));
+    const QColor right = image.pixelColor(area.center() + QPoint(area.width() / 4, 0));
+    QVERIFY2(left.green() > left.red() + 60 && left.green() > left.blue() + 60, qPrintable(left.name()));
+    QVERIFY2(right.blue() > right.red() + 60 && right.blue() > right.green() + 60, qPrintable(right.name()));
 }
 
 // A font or a file name with a quote or an ampersand reaches the armed

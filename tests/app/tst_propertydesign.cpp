@@ -24,8 +24,8 @@
 
 namespace {
 
-// Two texts on plates with their own offsets, angles and letter turns (2, 3),
-// a plain shape (4) and a group (5), on white.
+// Two texts on plates with their own offsets, angles and letter turns (2, 3)
+// and the same distortion types, a plain shape (4) and a group (5), on white.
 const char* kScene = R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1'
  background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;">
 <slide id='7' name='main'>
@@ -36,8 +36,8 @@ const char* kScene = R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1'
       pos='1,2,3' angle='15' letterrotate='0.9659258,0,0.258819,0' distort='3'/></node>
 <node nodeid='3' name='Yo' type='basenode' subtype='text' width='40' height='20' depth='2' pos='0,-20,0'
       animatestyle='0'>
-  <shapeelement shapetype='rect' fillalpha='0' bevelalpha='0'/>
-  <textelement text='Yo' type='0' font='DejaVu Sans' fillcolor='0,0,1' pos='-4,0,0' angle='30'/></node>
+  <shapeelement shapetype='rect' fillalpha='0' bevelalpha='0' distort='2'/>
+  <textelement text='Yo' type='0' font='DejaVu Sans' fillcolor='0,0,1' pos='-4,0,0' angle='30' distort='3'/></node>
 <node nodeid='4' name='Plate' type='basenode' width='30' height='20' depth='4' pos='30,0,0' animatestyle='0'>
   <shapeelement shapetype='rect' fillcolor='0,0.6,0'/></node>
 <node nodeid='5' name='Group' type='groupnode'>
@@ -184,7 +184,7 @@ void TestPropertyDesign::distortionValuesWriteTheirKey()
     QFETCH(QString, control);
     QFETCH(QString, key);
     QFETCH(int, choice);
-    f.select({4, 2});
+    f.select({3, 2});
     QCOMPARE(f.widget<QComboBox>("cmb_distort")->currentIndex(), 2);
     const int history = f.doc()->historySize();
     QWidget* w = f.widget<QWidget>(qPrintable(control));
@@ -193,9 +193,11 @@ void TestPropertyDesign::distortionValuesWriteTheirKey()
     else
         qobject_cast<QSpinBox*>(w)->setValue(choice);
     QCOMPARE(f.doc()->historySize(), history + 1);
-    QCOMPARE(values({4, 2}, "shape", {key}), repeated(2, QString::number(choice)));
-    QCOMPARE(f.value(2, "shape", "distort"), QString("2"));
-    QCOMPARE(f.value(4, "shape", "distort"), QString());
+    QCOMPARE(values({3, 2}, "shape", {key}), repeated(2, QString::number(choice)));
+    QCOMPARE(values({3, 2}, "shape", {"distort"}), repeated(2, "2"));
+    // A plain shape and a distorted one differ: the group is not for both.
+    f.select({4, 2});
+    QVERIFY(!f.widget<QGroupBox>("groupBox")->isEnabled());
 }
 
 void TestPropertyDesign::presetButtonsWriteFourValuesAtOnce_data()
@@ -229,7 +231,7 @@ void TestPropertyDesign::presetButtonsWriteFourValuesAtOnce()
     QCOMPARE(f.widget<QSpinBox>("ed_distort_intensity")->value(), written[3].toInt());
     // One undo step takes all four back.
     f.doc()->undo();
-    QCOMPARE(values({3}, "text", kDistortKeys), repeated(4, QString()));
+    QCOMPARE(values({3}, "text", kDistortKeys), QStringList({"3", "", "", ""}));
 }
 
 // Each box writes its own value, so what the other selected texts have of

@@ -1,11 +1,14 @@
 #include "nuvpaneltest.h"
 
+#include "kvttexttoolbar.h"
 #include "nuvcolorpicker.h"
 #include "nuveffecteditor.h"
 #include "nuveffectsetup.h"
+#include "nuvoutline.h"
 #include "nuvpresentation.h"
 #include "nuvshapepicker.h"
 #include "nuvspinbox.h"
+#include "nuvtranslate.h"
 #include "qpropertydialog.h"
 
 #include <QCheckBox>
@@ -67,7 +70,9 @@ private slots:
     void shapeTypeChange();
     void shapePropertyPopup_data();
     void shapePropertyPopup();
+    void shapePropertyPopupLetsGoOfReplacedDocument();
     void reflectionEditIsOneRecord();
+    void depthEditKeepsTextSize();
 
 private:
     PanelFixture f;
@@ -478,6 +483,35 @@ void TestPropertyEditing::shapePropertyPopup()
     popup->hide();
 }
 
+// An edit made in the popup belongs to its node: when the document is
+// replaced with the popup still open, the popup lets go of that node before
+// it is freed, and opening it again in the new document records nothing of
+// the old one (under ASan, a freed node read here is reported).
+void TestPropertyEditing::shapePropertyPopupLetsGoOfReplacedDocument()
+{
+    TovraProperty& panel = f.panel();
+    f.select({3});
+    panel.on_btn_ShapeProperty_clicked();
+    QPropertyDialog* popup = panel.m_pPropertyPopup;
+    QVERIFY(popup && popup->isVisible());
+    auto* box = popup->findChild<QDoubleSpinBox*>();
+    QVERIFY(box);
+    box->setValue(box->value() + 0.25);
+    popup->on_btnapply();
+
+    f.reopen();
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(popup->boundNode(), nullptr);
+    QCOMPARE(f.doc()->historySize(), 0);
+
+    f.select({8});
+    panel.on_btn_ShapeProperty_clicked();
+    QCOMPARE(popup->boundNode(), f.node(8));
+    QVERIFY(popup->findChild<QLabel*>()->text().startsWith("Rect"));
+    popup->hide();
+    QCOMPARE(f.doc()->historySize(), 0);
+}
+
 // Switching the reflection on writes the current node's three values in one
 // undo step, the other panel follows, and the mirror image shows in the
 // view; with two nodes selected nothing is written.
@@ -509,6 +543,42 @@ void TestPropertyEditing::reflectionEditIsOneRecord()
     emit page->effectChange();
     QCOMPARE(f.doc()->historySize(), undone);
     QCOMPARE(f.value(8, "node", "reflection"), QString());
+}
+
+// Depth typed on the Shape page deepens the object and nothing else: the
+// text keeps the width and height a new font size gave it, though the
+// Shape page's size boxes still showed the old ones.
+void TestPropertyEditing::depthEditKeepsTextSize()
+{
+    f.reopen(R"(<presentation size='1280:720:Pixel:72:Pixel/Inch:1'
+ background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;">
+<slide id='7' name='main'>
+<node nodeid='2' name='Text' type='basenode' subtype='text' width='60' height='15' animatestyle='0'>
+  <textelement text='TEXT' fontsize='200' depth='6' charalign='1' textalign='1' type='1' fillcolor='1,0,0'/></node>
+</slide></presentation>)");
+    f.select({2});
+    auto* fontSize = nuvtest::formWidget<QDoubleSpinBox>(*f.m_window->m_pTextToolbar, "fontSizeComboBox");
+    nuvtest::typeNumber(fontSize, 300);
+    QCOMPARE(f.value(2, "node", "width") + "x" + f.value(2, "node", "height"), QString("90x22.5"));
+    const QRectF textBox = NuvOutline::of(f.node(2), NuvOutline::Text)->bounds();
+    const auto redWidth = [](const QImage& image) {
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (nuvtest::dominated(image.pixel(x, y), 0)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        return right - left;
+    };
+    const int shownWidth = redWidth(f.picture());
+
+    auto* depth = nuvtest::formWidget<NuvSpinBox>(*f.widget<NuvTranslate>("wndTranslate"), "edDepth");
+    nuvtest::typeNumber(depth, 12);
+    QCOMPARE(f.value(2, "node", "depth"), QString("12"));
+    QCOMPARE(f.value(2, "node", "width") + "x" + f.value(2, "node", "height"), QString("90x22.5"));
+    QCOMPARE(NuvOutline::of(f.node(2), NuvOutline::Text)->bounds(), textBox);
+    QVERIFY(qAbs(redWidth(f.picture()) - shownWidth) <= 2);
 }
 
 NUV_TEST_MAIN(TestPropertyEditing)

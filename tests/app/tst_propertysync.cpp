@@ -81,6 +81,8 @@ private slots:
     void distortionShown_data();
     void distortionShown();
     void alphaSliderWritesCurrentNode();
+    void transformPanelsShowEachOthersEdits_data();
+    void transformPanelsShowEachOthersEdits();
 
 private:
     PanelFixture f;
@@ -201,8 +203,9 @@ void TestPropertySync::pagesFollowSelection_data()
     QTest::addColumn<bool>("distortion"); // a selected node has a shape
     QTest::newRow("nothing") << QList<int>() << false << false << false << false << "" << false;
     QTest::newRow("text on plate") << QList<int>{2} << true << true << true << true << "Rect Properties" << true;
+    // The plate stores no distortion (none), the ellipse a bend: they differ.
     QTest::newRow("two, ellipse current") << QList<int>{2, 3} << true << false << false << true
-                                          << "Ellipse Properties" << true;
+                                          << "Ellipse Properties" << false;
     QTest::newRow("group current") << QList<int>{2, 4} << false << false << false << false << "" << true;
     QTest::newRow("group before a shape") << QList<int>{4, 8} << true << false << false << true << "Rect Properties"
                                           << true;
@@ -250,10 +253,11 @@ void TestPropertySync::bevelAndShapeTypeBySingleValue_data()
     QTest::newRow("one shape") << QList<int>{2} << false << 4 << 0.25 << true << "rect";
     QTest::newRow("one text") << QList<int>{2} << true << 3 << 0.5 << false << "rect";
     QTest::newRow("ellipse") << QList<int>{3} << false << 9 << 1.0 << false << "ellipse";
-    // Differing values show the defaults; node 8 has no bevel values, so the
-    // others' count as single.
+    // Differing values show the defaults; node 8 stores no bevel values, so
+    // it counts as the defaults (no bevel), which differ from the ellipse's.
     QTest::newRow("two differing") << QList<int>{2, 3} << false << 0 << 0.0 << false << "rect";
-    QTest::newRow("with a node without values") << QList<int>{3, 8} << false << 9 << 1.0 << false << "rect";
+    QTest::newRow("with a node without values") << QList<int>{3, 8} << false << 0 << 0.0 << false << "rect";
+    QTest::newRow("a node without values alone") << QList<int>{8} << false << 0 << 0.0 << false << "rect";
     QTest::newRow("no text selected") << QList<int>{3} << true << 0 << 0.0 << false << "ellipse";
     QTest::newRow("nothing") << QList<int>() << false << 0 << 0.0 << false << "rect";
 }
@@ -376,6 +380,59 @@ void TestPropertySync::alphaSliderWritesCurrentNode()
     f.doc()->undo();
     QCOMPARE(f.value(8, "node", "alpha"), QString());
     QVERIFY(nuvtest::colourPixels(f.picture(), 3) >= yellowBefore * 0.9);
+}
+
+void TestPropertySync::transformPanelsShowEachOthersEdits_data()
+{
+    QTest::addColumn<bool>("inPopup");
+    QTest::newRow("typed in the popup") << true;
+    QTest::newRow("typed in the panel") << false;
+}
+
+// What is typed in one transform panel shows in the other at once; Euler
+// angles read back as typed; undo and redo show in both.
+void TestPropertySync::transformPanelsShowEachOthersEdits()
+{
+    QFETCH(bool, inPopup);
+    NuvTranslate* popup = f.panel().m_pTranslatePopup;
+    NuvTranslate* embedded = f.widget<NuvTranslate>("wndTranslate");
+    NuvTranslate* typed = inPopup ? popup : embedded;
+    f.panel().show();
+    f.select({8});
+    if (inPopup)
+        popup->show();
+    auto type = [typed](const char* name, const char* text) {
+        auto* box = typed->findChild<NuvSpinBox*>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    auto rotation = [](NuvTranslate* panel) {
+        QVector<double> v;
+        for (const char* name : {"ed_RotateX", "ed_RotateY", "ed_RotateZ"})
+            v << panel->findChild<QDoubleSpinBox*>(name)->value();
+        return v;
+    };
+    type("ed_PosX", "12");
+    QCOMPARE(embedded->findChild<QDoubleSpinBox*>("ed_PosX")->value(), 12.0);
+    QCOMPARE(popup->findChild<QDoubleSpinBox*>("ed_PosX")->value(), 12.0);
+    typed->findChild<QCheckBox*>("ck_RotateDegree")->click();
+    QVERIFY(embedded->findChild<QCheckBox*>("ck_RotateDegree")->isChecked());
+    QVERIFY(popup->findChild<QCheckBox*>("ck_RotateDegree")->isChecked());
+    type("ed_RotateX", "25");
+    type("ed_RotateY", "35");
+    QCOMPARE(f.value(8, "node", "rotate"), QString("25,35,0"));
+    for (NuvTranslate* panel : {embedded, popup})
+        QCOMPARE(rotation(panel), (QVector<double>{25, 35, 0}));
+
+    f.doc()->undo();
+    for (NuvTranslate* panel : {embedded, popup})
+        QCOMPARE(rotation(panel), (QVector<double>{25, 0, 0}));
+    f.doc()->redo();
+    for (NuvTranslate* panel : {embedded, popup})
+        QCOMPARE(rotation(panel), (QVector<double>{25, 35, 0}));
+    popup->hide();
 }
 
 NUV_TEST_MAIN(TestPropertySync)

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
 #include "kvttoolbar.h"
 #include "tovramain.h"
@@ -328,22 +329,37 @@ void TestToolbar::playFollowsPlayback()
     QVERIFY(w.ready);
     QToolButton* play = w.bar()->ui->btn_play;
     NuvSlide* slide = w.doc()->getSlideByIdx(0);
+    auto shown = [&w] {
+        w.view()->repaint();
+        QImage image(w.view()->size(), QImage::Format_ARGB32);
+        w.view()->grabThumbnail(image);
+        return image;
+    };
+    const QImage atRest = shown();
+    // Playing shows on the button: its checked face is the stop sign.
+    QVERIFY(play->icon().pixmap(24, QIcon::Normal, QIcon::On).toImage() !=
+            play->icon().pixmap(24, QIcon::Normal, QIcon::Off).toImage());
     slide->m_bPlayFlag = true;
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(play->isChecked());
     QVERIFY(slide->m_bPlaying);
     QVERIFY(!slide->m_bPlayFlag); // plays once
-    // The animation ends by itself (0.3 s): Play follows.
+    // The animation ends by itself (0.3 s): Play follows, the slide is at its start.
     QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(), 5000);
     QVERIFY(!slide->m_bPlaying);
+    QVERIFY(nuvtest::differingShare(shown(), atRest) < 0.002);
 
-    // The user stops it.
+    // The user stops it halfway: back at the start too.
+    w.node(2)->m_pAttribute->setAttrValue("animatelen", "5");
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(slide->m_bPlaying);
+    QTRY_VERIFY_WITH_TIMEOUT(slide->m_fCurPos > 0.2f, 5000);
+    QVERIFY(nuvtest::differingShare(shown(), atRest) > 0.005);
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!play->isChecked());
     QVERIFY(!slide->m_bPlaying);
     QCOMPARE(slide->m_fCurPos, 0.0f);
+    QVERIFY(nuvtest::differingShare(shown(), atRest) < 0.002);
 
     // Nothing to play: the button does not stay checked.
     w.main->closePresentation();

@@ -7,10 +7,12 @@
 #include "qvideoencoder.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QVector>
 
 namespace nuvtest {
 
@@ -101,6 +103,97 @@ inline bool writeObjCube(const QString& path, const QColor& colour = QColor(220,
     f.write("v -1 -1 -1\nv 1 -1 -1\nv 1 1 -1\nv -1 1 -1\nv -1 -1 1\nv 1 -1 1\nv 1 1 1\nv -1 1 1\n"
             "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n");
     return true;
+}
+
+// A 3DS cube of side 2 whose white material names its texture as given
+// (3DS files name them in capitals, as DOS did). The front face (z = 1)
+// spans the texture once, left to right.
+inline bool write3dsCube(const QString& path, const QByteArray& texture)
+{
+    auto chunk = [](quint16 id, const QByteArray& body) {
+        QByteArray out;
+        QDataStream s(&out, QIODevice::WriteOnly);
+        s.setByteOrder(QDataStream::LittleEndian);
+        s << id << quint32(6 + body.size());
+        return out + body;
+    };
+    auto numbers = [](auto fill) {
+        QByteArray out;
+        QDataStream s(&out, QIODevice::WriteOnly);
+        s.setByteOrder(QDataStream::LittleEndian);
+        s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        fill(s);
+        return out;
+    };
+    const int corners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                               {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+    const int quads[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    const QByteArray points = numbers([&](QDataStream& s) {
+        s << quint16(8);
+        for (const auto& c : corners)
+            s << float(c[0]) << float(c[1]) << float(c[2]);
+    });
+    const QByteArray uvs = numbers([&](QDataStream& s) {
+        s << quint16(8);
+        for (const auto& c : corners)
+            s << float(c[0] + 1) / 2 << float(c[1] + 1) / 2;
+    });
+    const QByteArray faces = numbers([&](QDataStream& s) {
+        s << quint16(12);
+        for (const auto& q : quads)
+            s << quint16(q[0]) << quint16(q[1]) << quint16(q[2]) << quint16(0) << quint16(q[0]) << quint16(q[2])
+              << quint16(q[3]) << quint16(0);
+    });
+    const QByteArray faceMaterial = QByteArray("paint", 6) + numbers([](QDataStream& s) {
+                                        s << quint16(12);
+                                        for (quint16 i = 0; i < 12; ++i)
+                                            s << i;
+                                    });
+    const QByteArray mesh =
+        chunk(0x4100, chunk(0x4110, points) + chunk(0x4140, uvs) + chunk(0x4120, faces + chunk(0x4130, faceMaterial)));
+    const QByteArray material =
+        chunk(0xAFFF, chunk(0xA000, QByteArray("paint", 6)) + chunk(0xA020, chunk(0x0011, QByteArray(3, char(255)))) +
+                          chunk(0xA200, chunk(0xA300, texture + '\0')));
+    const QByteArray version = numbers([](QDataStream& s) { s << quint32(3); });
+    const QByteArray editor = chunk(0x3D3D, chunk(0x3D3E, version) + material + chunk(0x4000, QByteArray("cube", 5) + mesh));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(chunk(0x4D4D, chunk(0x0002, version) + editor)) > 0;
+}
+
+// A picture split down the middle: green on the left, blue on the right.
+inline bool writeSplitPicture(const QString& path)
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(0, 200, 0));
+    QPainter(&image).fillRect(16, 0, 16, 32, QColor(0, 0, 220));
+    return image.save(path);
+}
+
+// Model files the model library cannot cope with, as real files have
+// been, each with the words the refusal gives for it.
+struct HostileModel
+{
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+};
+
+inline QVector<HostileModel> hostileModels()
+{
+    return {
+        // A header cut short after 59 bytes: the library never returns.
+        {"cut.ply", "ply\nformat ascii 1.0\nelement face 1\nproperty list uchar int", "found no end"},
+        // A few bytes whose counts ask for gigabytes.
+        {"huge.off", "OFF\n3 1000000000 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n", "needs more than"},
+        // Cut short in its vertices: the library fails its own assertion
+        // and aborts; the refusal gives its words.
+        {"cut-short.ply",
+         "ply\nformat ascii 1.0\nelement vertex 8\nproperty float x\nproperty float y\nproperty float z\n"
+         "element face 6\nproperty list uchar int vertex_indices\nend_header\n-1 -1 -1\n1 -1 -1\n1 1 -1\n-1 1 ",
+         "ai_assert failure"},
+        // Its one triangle has corners at infinite and undefined places.
+        {"infinite.obj", "v 0 0 0\nv inf 0 0\nv 0 nan 0\nf 1 2 3\n", "finite"},
+    };
 }
 
 // An SVG drawing of w x h pixels filled by one rectangle.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <cstdlib>
 
 namespace nuvtest {
 
@@ -37,6 +38,29 @@ inline ColourMix colourMix(const QImage& image, const QRect& region, int margin 
     if (red + blue > 0)
         mix.redShare = red / (red + blue);
     return mix;
+}
+
+// Pixels of two pictures of one size whose channels differ by more than
+// the threshold.
+inline int changedPixels(const QImage& a, const QImage& b, int threshold = 0)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) > threshold || std::abs(qGreen(p) - qGreen(q)) > threshold ||
+                       std::abs(qBlue(p) - qBlue(q)) > threshold || std::abs(qAlpha(p) - qAlpha(q)) > threshold;
+        }
+    return changed;
+}
+
+// The share of pixels that differ between two pictures; 1 when their sizes
+// differ. Pictures of the same scene are the same within a small share.
+inline double differingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    return double(changedPixels(a, b)) / (qint64(a.width()) * a.height());
 }
 
 } // namespace nuvtest

@@ -254,11 +254,12 @@ void TestDocument::styleFragments()
     shape->fillStyleDefine(fill);
     QCOMPARE(fill, QString("<style><shape bevel='3' fillcolor='0,0.501961,1' nosuch=''/></style>"));
 
+    // A value an element does not store counts as its default (no bevel).
     QMap<QString, QString> shapeKeys{{"fillcolor", ""}, {"bevel", ""}}, textKeys{{"fontsize", ""}};
     text->getStyleAttrs(shapeKeys, textKeys);
     shape->getStyleAttrs(shapeKeys, textKeys);
     QCOMPARE(shapeKeys.value("fillcolor"), QString("0,1,0|0,0.501961,1"));
-    QCOMPARE(shapeKeys.value("bevel"), QString("3"));
+    QCOMPARE(shapeKeys.value("bevel"), QString("0|3"));
     QCOMPARE(textKeys.value("fontsize"), QString("50"));
     QVERIFY(NuvTextElement::isOnlyChangeText("<style><text text='x'/></style>"));
     QVERIFY(!NuvTextElement::isOnlyChangeText("<style><text text='x' font='y'/></style>"));

@@ -1,4 +1,6 @@
+#include "nuvtestview.h"
 #include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
 #include "nuvattribute.h"
 #include "nuvlightnode.h"
@@ -72,20 +74,10 @@ const char* const kTextDoc =
     "<node nodeid='4' name='Photo' type='imagenode' image='' width='20' height='20' pos='35,-20,0'/>"
     "</slide></presentation>";
 
-struct View
+struct View : nuvtest::ShownView
 {
-    explicit View(const char* xml = kDoc)
-    {
-        view.resize(640, 360);
-        loaded = doc.initialize(xml);
-        view.setNuvPresentation(&doc);
-        view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
-    }
-    ~View() { view.setNuvPresentation(nullptr); }
+    explicit View(const char* xml = kDoc) : ShownView(xml) {}
 
-    NuvManipulator* m() { return view.m_pManipulator; }
-    NuvNode* node(int id) { return doc.findNode(id); }
     QVector<NuvNode*>& top() { return doc.currentSlide()->m_pRoot->m_children; }
     void trigger(const QString& text)
     {
@@ -110,11 +102,6 @@ struct View
         mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
     QImage render() { return view.renderImage(640, 360); }
-
-    QOgreGLWidget view{nullptr, false};
-    NuvPresentation doc{&view};
-    bool loaded = false;
-    bool exposed = false;
 };
 
 // Records the manipulator's signals in order, each with the selection as
@@ -149,16 +136,6 @@ QString structure(const NuvNode* parent)
     for (const NuvNode* n : parent->m_children)
         parts << QString::number(n->nodeId()) + (n->m_children.isEmpty() ? QString() : "(" + structure(n) + ")");
     return parts.join(',');
-}
-
-// Pixels that differ between two pictures of the same size.
-int changedPixels(const QImage& a, const QImage& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
 }
 
 int countColour(const QImage& image, QRgb colour)
@@ -586,7 +563,7 @@ void TestManipulator::editTextInView()
     QCOMPARE(hello->m_pAttribute->attrValue("name", ""), QString(text).replace('\n', ' '));
     QCOMPARE(updated.count(), 1);
     const QImage edited = v.render();
-    QVERIFY(changedPixels(original, edited) > 200);
+    QVERIFY(nuvtest::changedPixels(original, edited) > 200);
 
     // One step takes text, name and picture back.
     v.trigger("Undo");
@@ -684,7 +661,7 @@ void TestManipulator::editImageAsksForPicture()
     }
     QCOMPARE(photo->m_pAttribute->attrValue("image", ""), file);
     QCOMPARE(v.doc.historySize(), history + 1);
-    QVERIFY(changedPixels(before, v.render()) > 100);
+    QVERIFY(nuvtest::changedPixels(before, v.render()) > 100);
     v.trigger("Undo");
     QCOMPARE(photo->m_pAttribute->attrValue("image", ""), QString());
     QCOMPARE(v.render(), before);

@@ -1,7 +1,10 @@
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 
+#include "nuvattribute.h"
+#include "nuvkeyframe.h"
 #include "nuvmediasize.h"
+#include "nuvmodelreader.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
@@ -101,6 +104,10 @@ private slots:
     void videoBackgroundShowsItsFrames();
     void modelNodeDrawsItsMeshesWithTheirMaterial_data();
     void modelNodeDrawsItsMeshesWithTheirMaterial();
+    void modelTextureNamedInAnotherCaseIsDrawn();
+    void hostileDocumentsStillDraw_data();
+    void hostileDocumentsStillDraw();
+    void absurdValuesAreHeldWithinReach();
     void revolvingSolidFillsItsBox();
     void mediaNodesTakeTheirPicturesSize_data();
     void mediaNodesTakeTheirPicturesSize();
@@ -119,6 +126,13 @@ void TestMediaNodes::initTestCase()
     nuvtest::writeFramePngs(media() + "/alpha", 4, QSize(32, 24), true);
     QVERIFY(nuvtest::encodeFrames(media() + "/alpha", media() + "/alpha.mov", {"-c:v", "qtrle", "-pix_fmt", "argb"}));
     QVERIFY(nuvtest::writeObjCube(media() + "/cube.obj"));
+    for (const nuvtest::HostileModel& m : nuvtest::hostileModels()) {
+        QFile f(media() + "/" + m.name);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(m.bytes) == m.bytes.size());
+    }
+    QFile far(media() + "/far.obj");
+    QVERIFY(far.open(QIODevice::WriteOnly));
+    far.write("v -1e11 -1e11 0\nv 1e11 -1e11 0\nv 0 1e11 0\nf 1 2 3\n");
 }
 
 void TestMediaNodes::imageNodeShowsItsPicture()
@@ -242,6 +256,92 @@ void TestMediaNodes::modelNodeDrawsItsMeshesWithTheirMaterial()
              qPrintable(QString("%1 x %2").arg(drawn.width()).arg(drawn.height())));
     QVERIFY(qAbs(drawn.center().x() - 320) <= 3 && qAbs(drawn.center().y() - 180) <= 10);
     QCOMPARE(isReddish(image.pixelColor(drawn.center())), red);
+}
+
+// A 3DS cube names its texture in capitals, the file beside it is in
+// lower case: the front face shows the picture, green left, blue right.
+void TestMediaNodes::modelTextureNamedInAnotherCaseIsDrawn()
+{
+    QVERIFY(nuvtest::write3dsCube(media() + "/painted.3ds", "PAINTED.PNG"));
+    QVERIFY(nuvtest::writeSplitPicture(media() + "/painted.png"));
+    Scene s(documentXml(QString("<node nodeid='2' type='modelnode' model='%1' model_option='2' width='30' "
+                                "height='30' depth='0.01' animatestyle='0'/>")
+                            .arg(escape(media() + "/painted.3ds"))));
+    QVERIFY(s.loaded);
+    const QImage image = s.renderAt(0);
+    const QRect drawn = boxOf(image, [](const QColor& c) { return !isWhite(c); });
+    QVERIFY2(drawn.width() > 80, qPrintable(QString::number(drawn.width())));
+    const QColor left = image.pixelColor(drawn.center() - QPoint(drawn.width() / 4, 0));
+    const QColor right = image.pixelColor(drawn.center() + QPoint(drawn.width() / 4, 0));
+    QVERIFY2(left.green() > left.red() + 60 && left.green() > left.blue() + 60, qPrintable(left.name()));
+    QVERIFY2(right.blue() > right.red() + 60 && right.blue() > right.green() + 60, qPrintable(right.name()));
+}
+
+// Documents with numbers past anything the 3D engine can hold: each opens
+// and draws, and a sound red cube beside the fault still shows.
+void TestMediaNodes::hostileDocumentsStillDraw_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("slide"); // attributes of the slide
+    QTest::addColumn<bool>("cubeShows");
+    const QString model = "<node nodeid='3' type='modelnode' model='%1' model_option='2' width='30' height='30' "
+                          "depth='1' %2/>";
+    auto modelNode = [&](const QString& file, const QString& extra = QString()) {
+        return model.arg(escape(media() + "/" + file), extra);
+    };
+    QTest::newRow("model refused for infinite corners") << modelNode("infinite.obj") << "" << true;
+    QTest::newRow("model that never ends reading") << modelNode("cut.ply") << "" << true;
+    QTest::newRow("node at 1e38") << modelNode("cube.obj", "pos='1e38,-1e38,1e38'") << "" << true;
+    QTest::newRow("node scaled by 1e38") << modelNode("cube.obj", "scale='1e38,1e38,1e38'") << "" << true;
+    QTest::newRow("node sized 3e38") << modelNode("cube.obj", "").replace("width='30'", "width='3e38'") << "" << true;
+    QTest::newRow("key frames at 1e38")
+        << modelNode("cube.obj").replace("/>", "><keyframe keypos='0' pos='1e38,0,0' scale='-1e38,1,1'/></node>") << ""
+        << true;
+    QTest::newRow("reflection far below") << modelNode("cube.obj", "reflection='1' reflectiondistance='1e38'") << ""
+                                          << true;
+    QTest::newRow("far model bent") << modelNode("far.obj", "distort='9' distortint='100'").replace("'2'", "'0'")
+                                    << "" << true;
+    QString nested = modelNode("cube.obj");
+    for (int i = 0; i < 8; ++i)
+        nested = QString("<node nodeid='%1' type='groupnode' scale='1000,1000,1000'>%2</node>").arg(10 + i).arg(nested);
+    QTest::newRow("scales nested past what floats hold") << nested << "" << true;
+    // The camera is held a long way off: nothing shows, nothing breaks.
+    QTest::newRow("camera at 1e38") << QString() << "camera_pos='1e38,1e38,1e38'" << false;
+    QTest::newRow("scene scaled by 1e30") << QString() << "root_pos='1e38,0,0' root_scale='1e30,1e30,1e30'" << false;
+}
+
+void TestMediaNodes::hostileDocumentsStillDraw()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, slide);
+    QFETCH(bool, cubeShows);
+    NuvModelReader::setTimeLimit(3);
+    const QString cube = QString("<node nodeid='2' type='modelnode' model='%1' model_option='2' width='30' "
+                                 "height='30' depth='1' pos='-50,0,0' animatestyle='0'/>")
+                             .arg(escape(media() + "/cube.obj"));
+    Scene s(documentXml(cube + node).replace("name='main'", "name='main' " + slide));
+    NuvModelReader::setTimeLimit(30);
+    QVERIFY(s.loaded);
+    const QImage image = s.renderAt(0);
+    QCOMPARE(image.size(), QSize(640, 360));
+    QCOMPARE(isReddish(image.pixelColor(130, 175)), cubeShows);
+}
+
+// Past the scene's reach a document's places, scales and sizes are held at
+// the limit when it is read; those within it stay as written.
+void TestMediaNodes::absurdValuesAreHeldWithinReach()
+{
+    Scene s(documentXml("<node nodeid='2' type='basenode' pos='1e38,-7.5,0' scale='2,-1e38,1' width='3e38' "
+                        "height='12.25' depth='-1e9'><keyframe keypos='1' pos='0,5e5,0'/></node>"));
+    QVERIFY(s.loaded);
+    const NuvNode* node = s.doc.currentSlide()->m_pRoot->m_children.first();
+    const NuvAttribute* a = node->m_pAttribute;
+    QCOMPARE(a->attrValue("pos", ""), QString("100000,-7.5,0"));
+    QCOMPARE(a->attrValue("scale", ""), QString("2,-1000,1"));
+    QCOMPARE(a->attrValue("width", ""), QString("100000"));
+    QCOMPARE(a->attrValue("height", ""), QString("12.25"));
+    QCOMPARE(a->attrValue("depth", ""), QString("-100000"));
+    QCOMPARE(node->m_keyFrames.first()->m_pAttribute->attrValue("pos", ""), QString("0,100000,0"));
 }
 
 // A vase profile swept round its axis: as wide as the node, symmetric.

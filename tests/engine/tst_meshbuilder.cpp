@@ -347,6 +347,8 @@ private slots:
     void sameInputGivesIdenticalArrays();
     void solidsAreClosedWithTheirVolume_data();
     void solidsAreClosedWithTheirVolume();
+    void roundSurfacesKeepWithinTolerance_data();
+    void roundSurfacesKeepWithinTolerance();
     void cylinderRimsTurnRoundTheEndsEdge_data();
     void cylinderRimsTurnRoundTheEndsEdge();
     void quadCoversItsBoxFacingTheViewer();
@@ -763,7 +765,18 @@ void TestMeshBuilder::degenerateSolidsGiveEmptyOrValidMeshes()
         QVERIFY(NuvMeshBuilder::cylinder(bad, 1, 1, 40).isEmpty());
         QVERIFY(NuvMeshBuilder::cone(1, bad, 1, 40).isEmpty());
         QVERIFY(NuvMeshBuilder::torus(1, 1, bad, 0.5, 40).isEmpty());
+        QVERIFY(NuvMeshBuilder::bevelledBox(1, bad, 1, params(1, 0.2)).isEmpty());
     }
+    // Bevels of every profile that meet across the box, or are not numbers.
+    for (int profile = 0; profile < 16; ++profile)
+        for (double bevel : {5.0, nan, double(HUGE_VAL), -1.0}) {
+            const NuvMesh m = NuvMeshBuilder::bevelledBox(2, 2, 10, params(10, bevel, profile, profile % 2));
+            QVERIFY(!m.isEmpty());
+            QCOMPARE(invalidData(m), QString());
+            QCOMPARE(openOrTwistedEdge(m), QString());
+        }
+    // A huge sphere at a fine tolerance stops at the largest side count.
+    QVERIFY(NuvMeshBuilder::sphere(1e6, 1e6, 1e6, 40, 1.0 / 512).triangleCount() <= 2 * 300 * 150);
     // Out-of-range tessellation and radii are held to what works.
     for (int tess : {-5, 0, 100000}) {
         for (const NuvMesh& m : {NuvMeshBuilder::sphere(1, 2, 3, tess), NuvMeshBuilder::cone(1, 2, 3, tess),
@@ -811,7 +824,20 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume_data()
     auto torusVolume = [](double w, double h, double d, double hole) {
         return 2 * M_PI * M_PI * (1 + hole) / 2 * (1 - hole) / 2 * (d / 2) * (w / 2) * (h / 2);
     };
+    // A chamfer of width c on every edge: the octagon the cut corners leave,
+    // swept along z, its front and back edges cut alike (each inward step s
+    // takes the perimeter times s, less the mitred corners' share).
+    auto chamferedBoxVolume = [](double w, double h, double d, double c) {
+        const double area = w * h - 2 * c * c, perimeter = 2 * (w + h) - 8 * c + 4 * std::sqrt(2.0) * c;
+        const double corners = 8 * (std::sqrt(2.0) - 1);
+        return area * (d - 2 * c) + 2 * (area * c - perimeter * c * c / 2 + corners * c * c * c / 3);
+    };
     QTest::newRow("box") << "box" << QVector3D(2, 3, 4) << 0.0 << 40 << 24.0 << 1e-6;
+    QTest::newRow("bevelled box") << "bevelledBox" << QVector3D(4, 3, 2) << 0.4 << 40
+                                  << chamferedBoxVolume(4, 3, 2, 0.4) << 1e-4;
+    QTest::newRow("bevelled box, bevel of the thinnest side") << "bevelledBox" << QVector3D(4, 3, 2) << 5.0 << 40
+                                                              << chamferedBoxVolume(4, 3, 2, 1) << 1e-4;
+    QTest::newRow("bevelled box without a bevel") << "bevelledBox" << QVector3D(2, 3, 4) << 0.0 << 40 << 24.0 << 1e-6;
     QTest::newRow("round box") << "roundBox" << QVector3D(4, 3, 2) << 0.5 << 40 << roundBoxVolume(4, 3, 2, 0.5) << 0.01;
     QTest::newRow("round box, radius of the thinnest side") << "roundBox" << QVector3D(4, 3, 2) << 5.0 << 40
                                                              << roundBoxVolume(4, 3, 2, 1) << 0.01;
@@ -848,8 +874,9 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume()
     QFETCH(double, volume);
     QFETCH(double, tolerance);
     const double w = size.x(), h = size.y(), d = size.z();
-    const NuvMesh m = shape == "box"        ? NuvMeshBuilder::box(w, h, d)
-                      : shape == "roundBox" ? NuvMeshBuilder::roundBox(w, h, d, extra, tess)
+    const NuvMesh m = shape == "box"           ? NuvMeshBuilder::box(w, h, d)
+                      : shape == "bevelledBox" ? NuvMeshBuilder::bevelledBox(w, h, d, params(d, extra))
+                      : shape == "roundBox"    ? NuvMeshBuilder::roundBox(w, h, d, extra, tess)
                       : shape == "sphere"   ? NuvMeshBuilder::sphere(w, h, d, tess)
                       : shape == "cylinder" ? NuvMeshBuilder::cylinder(w, h, d, tess, extra)
                       : shape == "cone"     ? NuvMeshBuilder::cone(w, h, d, tess)
@@ -862,12 +889,58 @@ void TestMeshBuilder::solidsAreClosedWithTheirVolume()
              qPrintable(QString("volume %1, expected %2").arg(signedVolume(m)).arg(volume)));
     QCOMPARE(QVector3D(m.minX, m.minY, m.minZ), -size / 2);
     QCOMPARE(QVector3D(m.maxX, m.maxY, m.maxZ), size / 2);
-    // Every vertex on or inside the box, texture coordinates within one repeat.
+    // Every vertex on or inside the box, texture coordinates within one
+    // repeat (a bevelled box's sides wrap it round the outline, as an
+    // extruded shape's do).
     for (const NuvMeshSection* s : all(m))
         for (const NuvMeshVertex& v : s->vertices) {
             QVERIFY(std::abs(v.px) <= w / 2 * 1.0001 && std::abs(v.py) <= h / 2 * 1.0001 && std::abs(v.pz) <= d / 2 * 1.0001);
-            QVERIFY(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1);
+            if (shape != "bevelledBox" || s == &m.face)
+                QVERIFY(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1);
         }
+}
+
+void TestMeshBuilder::roundSurfacesKeepWithinTolerance_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("sphere") << "sphere" << 1.0 / 64;
+    QTest::newRow("sphere, coarser") << "sphere" << 1.0 / 16;
+    QTest::newRow("ring") << "torus" << 1.0 / 64;
+    QTest::newRow("round box") << "roundBox" << 1.0 / 64;
+}
+
+// However few sides "tess" asks for (6 here), a large round solid gets as
+// many as keep the middle of every edge within the tolerance of the true
+// surface, so its outline stays round on screen. A cylinder keeps the
+// number of sides the user chose.
+void TestMeshBuilder::roundSurfacesKeepWithinTolerance()
+{
+    QFETCH(QString, shape);
+    QFETCH(double, tolerance);
+    // 40 units of radius; the ring's tube 10 round a circle of 30; the round
+    // box's edges 20 round an inner box of 40.
+    const NuvMesh m = shape == "sphere" ? NuvMeshBuilder::sphere(80, 80, 80, 6, tolerance)
+                      : shape == "torus" ? NuvMeshBuilder::torus(80, 80, 20, 0.5, 6, 360, tolerance)
+                                         : NuvMeshBuilder::roundBox(80, 80, 80, 20, 6, tolerance);
+    auto surfaceGap = [&](const QVector3D& p) {
+        if (shape == "sphere")
+            return 40 - double(p.length());
+        if (shape == "torus")
+            return 10 - std::hypot(std::hypot(p.x(), p.y()) - 30, double(p.z()));
+        const QVector3D core(qBound(-20.f, p.x(), 20.f), qBound(-20.f, p.y(), 20.f), qBound(-20.f, p.z(), 20.f));
+        return 20 - double((p - core).length());
+    };
+    double worst = 0;
+    forTriangles(m, [&](const NuvMeshSection&, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        for (const auto& [p, q] : {std::make_pair(&a, &b), std::make_pair(&b, &c), std::make_pair(&c, &a)})
+            worst = std::max(worst, surfaceGap((pos(*p) + pos(*q)) / 2));
+    });
+    QVERIFY2(worst <= tolerance * 1.01, qPrintable(QString("an edge %1 inside the surface").arg(worst)));
+    QCOMPARE(openOrTwistedEdge(m), QString());
+
+    const NuvMesh hexagon = NuvMeshBuilder::cylinder(80, 80, 80, 6, 0, tolerance);
+    QCOMPARE(hexagon.face.indices.size(), size_t(6 * 2 * 3));
 }
 
 void TestMeshBuilder::cylinderRimsTurnRoundTheEndsEdge_data()

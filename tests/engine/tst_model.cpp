@@ -3,6 +3,8 @@
 
 #include "nuvmeshbuilder.h"
 #include "nuvmodel.h"
+#include "nuvmodelreader.h"
+#include "nuvmodelstream.h"
 
 namespace {
 
@@ -18,20 +20,47 @@ void writeText(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-// One triangle in glTF with its buffer inside the file and a green base colour.
-QByteArray gltfTriangle()
+// Triangles in glTF, three corners each, with their buffer inside the file
+// and a green base colour.
+QByteArray gltfTriangles(const QVector<float>& points)
 {
-    QByteArray buffer;
-    const float points[9] = {0, 0, 0, 4, 0, 0, 0, 3, 0};
-    buffer.append(reinterpret_cast<const char*>(points), sizeof(points));
+    const QByteArray buffer(reinterpret_cast<const char*>(points.constData()), int(points.size() * sizeof(float)));
     return QString(R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],
 "meshes":[{"primitives":[{"attributes":{"POSITION":0},"material":0}]}],
 "materials":[{"pbrMetallicRoughness":{"baseColorFactor":[0,1,0,1]}}],
-"buffers":[{"byteLength":36,"uri":"data:application/octet-stream;base64,%1"}],
-"bufferViews":[{"buffer":0,"byteLength":36}],
-"accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[4,3,0]}]})")
+"buffers":[{"byteLength":%2,"uri":"data:application/octet-stream;base64,%1"}],
+"bufferViews":[{"buffer":0,"byteLength":%2}],
+"accessors":[{"bufferView":0,"componentType":5126,"count":%3,"type":"VEC3","min":[0,0,0],"max":[4,3,0]}]})")
         .arg(QString::fromLatin1(buffer.toBase64()))
+        .arg(buffer.size())
+        .arg(points.size() / 3)
         .toUtf8();
+}
+
+// An OBJ cube whose material names its texture as given.
+void writeTexturedCube(const QString& folder, const QByteArray& texture)
+{
+    QDir().mkpath(folder);
+    writeText(folder + "/box.mtl", "newmtl paint\nKd 1 1 1\nmap_Kd " + texture + "\n");
+    writeText(folder + "/box.obj", "mtllib box.mtl\nusemtl paint\nv 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nvt 1 0\n"
+                                   "vt 1 1\nf 1/1 2/2 3/3\n");
+}
+
+// The answer of a reader for one triangle with a 1 x 1 picture; a test
+// then spoils it.
+NuvModelStream oneTriangle()
+{
+    NuvModelStream stream;
+    NuvModelStream::Picture picture;
+    picture.width = picture.height = 1;
+    picture.data = QByteArray(4, char(255));
+    stream.pictures.append(picture);
+    NuvModelStream::Part part;
+    part.vertices = {{0, 0, 0, 0, 0, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 1, 0}, {0, 1, 0, 0, 0, 1, 0, 1}};
+    part.indices = {0, 1, 2};
+    part.picture = 0;
+    stream.parts.append(part);
+    return stream;
 }
 
 } // namespace
@@ -45,11 +74,17 @@ private slots:
     void formatsLoadIntoMeshes();
     void unreadableModelsDoNotLoad_data();
     void unreadableModelsDoNotLoad();
+    void texturesAreFoundInAnyLetterCase_data();
+    void texturesAreFoundInAnyLetterCase();
+    void readerAnswersAreChecked_data();
+    void readerAnswersAreChecked();
     void revolvedProfileIsClosedAndFacesOut();
 };
 
 void TestModel::initTestCase()
 {
+    // Long enough for any sound file here, short for one that never ends.
+    NuvModelReader::setTimeLimit(5);
     QDir().mkpath(dir());
     QVERIFY(nuvtest::writeObjCube(dir() + "/cube.obj"));
     writeText(dir() + "/wedge.stl", "solid wedge\n"
@@ -59,7 +94,11 @@ void TestModel::initTestCase()
     writeText(dir() + "/square.ply", "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
                                      "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
                                      "end_header\n0 0 0\n6 0 0\n6 6 0\n0 6 0\n4 0 1 2 3\n");
-    writeText(dir() + "/triangle.gltf", gltfTriangle());
+    writeText(dir() + "/triangle.gltf", gltfTriangles({0, 0, 0, 4, 0, 0, 0, 3, 0}));
+    const float inf = std::numeric_limits<float>::infinity();
+    writeText(dir() + "/infinite.gltf", gltfTriangles({0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 0, inf, 0, 0, 0, 3, 0}));
+    writeText(dir() + "/undefined.obj", "v 0 0 0\nv 4 0 0\nv 0 3 0\nv 0 nan 0\nf 1 2 3\nf 1 2 4\n");
+    writeText(dir() + "/far.obj", "v 0 0 0\nv 4 0 0\nv 0 3 0\nv 1e30 0 0\nf 1 2 3\nf 1 4 3\n");
 }
 
 // Each format: its triangles, bounds and the colour its material gives.
@@ -74,6 +113,12 @@ void TestModel::formatsLoadIntoMeshes_data()
     QTest::newRow("STL") << "wedge.stl" << 2 << QVector<float>{0, 2, 0, 5, -1, 0} << QColor();
     QTest::newRow("PLY quad") << "square.ply" << 2 << QVector<float>{0, 6, 0, 6, 0, 0} << QColor();
     QTest::newRow("glTF") << "triangle.gltf" << 1 << QVector<float>{0, 4, 0, 3, 0, 0} << QColor(0, 255, 0);
+    // Triangles with a corner no place can hold are left out; the rest stays.
+    QTest::newRow("glTF with an infinite corner") << "infinite.gltf" << 1 << QVector<float>{0, 4, 0, 3, 0, 0}
+                                                  << QColor(0, 255, 0);
+    QTest::newRow("OBJ with an undefined corner") << "undefined.obj" << 1 << QVector<float>{0, 4, 0, 3, 0, 0}
+                                                  << QColor();
+    QTest::newRow("OBJ with a corner absurdly far") << "far.obj" << 1 << QVector<float>{0, 4, 0, 3, 0, 0} << QColor();
 }
 
 void TestModel::formatsLoadIntoMeshes()
@@ -105,26 +150,119 @@ void TestModel::formatsLoadIntoMeshes()
     QCOMPARE(NuvModel::load(dir() + "/" + file).get(), model.get());
 }
 
+// Refused with the reason: the library's own, or what became of its
+// process for the files it cannot cope with; this process goes on.
 void TestModel::unreadableModelsDoNotLoad_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("garbage obj") << "junk.obj" << QByteArray("f 1 2 9\nv nonsense\n");
-    QTest::newRow("text named fbx") << "notes.fbx" << QByteArray("just some words\n");
-    QTest::newRow("empty stl") << "empty.stl" << QByteArray();
-    QTest::newRow("points only") << "points.obj" << QByteArray("v 0 0 0\nv 1 0 0\n");
-    QTest::newRow("missing") << "gone.obj" << QByteArray("-");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("garbage obj") << "junk.obj" << QByteArray("f 1 2 9\nv nonsense\n") << "";
+    QTest::newRow("text named fbx") << "notes.fbx" << QByteArray("just some words\n") << "";
+    QTest::newRow("empty stl") << "empty.stl" << QByteArray() << "";
+    QTest::newRow("points only") << "points.obj" << QByteArray("v 0 0 0\nv 1 0 0\n") << "";
+    QTest::newRow("missing") << "gone.obj" << QByteArray("-") << "no such file";
+    for (const nuvtest::HostileModel& m : nuvtest::hostileModels())
+        QTest::newRow(m.name) << m.name << m.bytes << m.reason;
 }
 
 void TestModel::unreadableModelsDoNotLoad()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     if (content != "-")
         writeText(dir() + "/" + name, content);
     QString error;
     QVERIFY(!NuvModel::load(dir() + "/" + name, &error));
     QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    // Still at hand for what comes next.
+    QVERIFY(NuvModel::load(dir() + "/triangle.gltf"));
+}
+
+// A texture named in another letter case, along a folder in another case
+// or in a folder beside the model, or with a path from another machine is
+// found; one nowhere near is told by the name the model gives it.
+void TestModel::texturesAreFoundInAnyLetterCase_data()
+{
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QString>("onDisk"); // beside the model; empty: nowhere
+    QTest::newRow("name in capitals") << QByteArray("TEST.PNG") << "test.png";
+    QTest::newRow("folder and name in another case") << QByteArray("Textures\\Wood.PNG") << "textures/wood.png";
+    QTest::newRow("name only, in a folder beside") << QByteArray("stone.png") << "maps/Stone.png";
+    QTest::newRow("path from another machine") << QByteArray("C:\\Work\\Tex\\BRICK.png") << "brick.png";
+    QTest::newRow("nowhere") << QByteArray("gone.png") << "";
+}
+
+void TestModel::texturesAreFoundInAnyLetterCase()
+{
+    QFETCH(QByteArray, named);
+    QFETCH(QString, onDisk);
+    const QString folder = dir() + "/" + QTest::currentDataTag();
+    writeTexturedCube(folder, named);
+    if (!onDisk.isEmpty()) {
+        QDir().mkpath(QFileInfo(folder + "/" + onDisk).path());
+        QVERIFY(nuvtest::writeSplitPicture(folder + "/" + onDisk));
+    }
+    QString error;
+    std::shared_ptr<const NuvModel> model = NuvModel::load(folder + "/box.obj", &error);
+    QVERIFY2(model, qPrintable(error));
+    const QString texture = model->parts().first().texture;
+    if (onDisk.isEmpty()) {
+        QVERIFY(texture.isEmpty());
+        QCOMPARE(model->missingTextures(), QStringList{QString::fromLatin1(named)});
+    } else {
+        QCOMPARE(QFileInfo(texture).canonicalFilePath(), QFileInfo(folder + "/" + onDisk).canonicalFilePath());
+        QVERIFY(model->missingTextures().isEmpty());
+    }
+}
+
+// What the reader process hands over is checked before anything is made
+// of it: counts against the bytes there are, indices against the mesh.
+void TestModel::readerAnswersAreChecked_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("taken");
+    const QByteArray sound = oneTriangle().encode();
+    QTest::newRow("sound") << sound << true;
+    QTest::newRow("cut short") << sound.left(sound.size() - 1) << false;
+    QTest::newRow("running on") << sound + '\0' << false;
+    QTest::newRow("no answer at all") << QByteArray("Segmentation fault") << false;
+    NuvModelStream stream = oneTriangle();
+    stream.parts[0].indices = {0, 1, 3};
+    QTest::newRow("index past the vertices") << stream.encode() << false;
+    stream = oneTriangle();
+    stream.parts[0].indices = {0, 1};
+    QTest::newRow("half a triangle") << stream.encode() << false;
+    stream = oneTriangle();
+    stream.parts[0].picture = 1;
+    QTest::newRow("picture it lacks") << stream.encode() << false;
+    stream = oneTriangle();
+    stream.pictures[0].width = 1000;
+    QTest::newRow("picture larger than its texels") << stream.encode() << false;
+    // The vertex count, before the three vertices, the index count and the
+    // three indices at the end, claims a billion.
+    QByteArray lying = sound;
+    const int at = lying.size() - 3 * 4 - 4 - 3 * int(sizeof(NuvMeshVertex)) - 4;
+    quint32 count = 0;
+    memcpy(&count, lying.constData() + at, 4);
+    QCOMPARE(count, 3u);
+    count = 1000000000;
+    lying.replace(at, 4, QByteArray(reinterpret_cast<const char*>(&count), 4));
+    QTest::newRow("count beyond the bytes") << lying << false;
+}
+
+void TestModel::readerAnswersAreChecked()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, taken);
+    NuvModelStream stream;
+    QString problem;
+    QCOMPARE(stream.decode(answer, &problem), taken);
+    QCOMPARE(problem.isEmpty(), taken);
+    if (taken)
+        QCOMPARE(stream.parts.first().indices.size(), size_t(3));
 }
 
 // A profile beside the axis swept into a solid: it fills its box, every

@@ -203,7 +203,16 @@ private slots:
     void facesTakeFillColourLitByLights();
     void wallsFacingKeyLightAreBrighter_data();
     void wallsFacingKeyLightAreBrighter();
+    void wallsStandApartFromFacesWhenTurned();
     void roundBevelShowsHighlightBand();
+    void faceTurnedToKeyLightShowsItsFillColour_data();
+    void faceTurnedToKeyLightShowsItsFillColour();
+    void roundSolidsShadeSmoothly_data();
+    void roundSolidsShadeSmoothly();
+    void solidsShowTheirBevels_data();
+    void solidsShowTheirBevels();
+    void textStandsOnItsPlate_data();
+    void textStandsOnItsPlate();
     void sphereIsRoundFromEveryAngle_data();
     void sphereIsRoundFromEveryAngle();
     void styleAttributeChangesPicture_data();
@@ -226,6 +235,8 @@ private slots:
     void badTextureRequestsUseScreen();
     void grabCopiesLastFrame();
     void rotateAnimationFollowsPreset();
+    void invertedTurnRunsBackwards_data();
+    void invertedTurnRunsBackwards();
     void presetStyles_data();
     void presetStyles();
     void lightAnimationTurnsTheLights();
@@ -303,19 +314,19 @@ void TestRender::facesTakeFillColourLitByLights_data()
     QTest::addColumn<QColor>("keyColour");
     QTest::addColumn<QColor>("expected");
 
-    // A face towards the camera, fill (1, 0.5, 0.25): 0.3 ambient, plus 0.8
-    // of each light's colour times the cosine to it: 0.5 for the key light
-    // (upper left front), 0.24 for the second (lower right), none for the
-    // third (behind).
+    // A face towards the camera, fill (1, 0.5, 0.25): 0.2 ambient and 0.3 of
+    // the head light (which shines along the view), plus 0.65 of each
+    // light's colour times the cosine to it: 0.5 for the key light (upper
+    // left front), 0.24 for the second (lower right), none for the third
+    // (behind).
     auto lit = [](double r, double g, double b) {
         return QColor(qRound(255 * r), qRound(255 * 0.5 * g), qRound(255 * 0.25 * b));
     };
-    const double all = 0.3 + 0.8 * (0.5 + 0.242);
+    const double unlit = 0.2 + 0.3, all = unlit + 0.65 * (0.5 + 0.242), key = unlit + 0.65 * 0.5;
     QTest::newRow("three lights") << QVector<bool>{true, true, true} << QColor(Qt::white) << lit(all, all, all);
-    QTest::newRow("key light alone") << QVector<bool>{true, false, false} << QColor(Qt::white)
-                                     << lit(0.7, 0.7, 0.7);
-    QTest::newRow("lights off") << QVector<bool>{false, false, false} << QColor(Qt::white) << lit(0.3, 0.3, 0.3);
-    QTest::newRow("red key light") << QVector<bool>{true, false, false} << QColor(Qt::red) << lit(0.7, 0.3, 0.3);
+    QTest::newRow("key light alone") << QVector<bool>{true, false, false} << QColor(Qt::white) << lit(key, key, key);
+    QTest::newRow("lights off") << QVector<bool>{false, false, false} << QColor(Qt::white) << lit(unlit, unlit, unlit);
+    QTest::newRow("red key light") << QVector<bool>{true, false, false} << QColor(Qt::red) << lit(key, unlit, unlit);
 }
 
 void TestRender::facesTakeFillColourLitByLights()
@@ -375,8 +386,37 @@ void TestRender::wallsFacingKeyLightAreBrighter()
     const QString other = brighterTurn == "0,30,0" ? "0,-30,0" : "0,30,0";
     const double bright = wallBrightness(brighterTurn), dark = wallBrightness(other);
     QVERIFY2(dark >= 0 && bright > dark + 80, qPrintable(QString("%1 vs %2").arg(bright).arg(dark)));
-    // Walls turned away from the only light keep the ambient share.
-    QVERIFY2(std::abs(dark - 0.3 * 255) < 12, qPrintable(QString::number(dark)));
+    // Walls turned away from the only light keep the ambient share and the
+    // head light's at their 60° from the view.
+    QVERIFY2(std::abs(dark - (0.2 + 0.3 * 0.5) * 255) < 12, qPrintable(QString::number(dark)));
+}
+
+// Under the default lights, letters turned 30° in one colour all over show
+// their walls in a tone well apart from their faces, so neighbouring
+// letters do not merge into one mass.
+void TestRender::wallsStandApartFromFacesWhenTurned()
+{
+    auto render = [](const QString& face, const QString& sides) {
+        Scene s(documentXml(textNode("Hiw", "type='1' depth='10' charalign='1' fillcolor='" + face + "' bevelcolor='" + sides + "'",
+                                     "animatestyle='0' use_euler='1' rotate='0,30,0'")));
+        s.doc.SetUseBackGround(false);
+        return s.render();
+    };
+    // Told apart by colour, then seen in one.
+    const QImage parts = render("1,0,0", "0,0,1"), grey = render("0.8,0.8,0.8", "0.8,0.8,0.8");
+    auto meanWhere = [&](auto isPart) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                if (qAlpha(parts.pixel(x, y)) == 255 && isPart(parts.pixel(x, y)))
+                    sum += qGreen(grey.pixel(x, y)), ++n;
+        return n > 2000 ? sum / n : -1;
+    };
+    const double mean[2] = {meanWhere([](QRgb p) { return qRed(p) > qBlue(p) + 60; }),
+                            meanWhere([](QRgb p) { return qBlue(p) > qRed(p) + 60; })};
+    QVERIFY(mean[1] >= 0);
+    QVERIFY2(mean[0] > mean[1] + 22, qPrintable(QString("faces %1, walls %2").arg(mean[0]).arg(mean[1])));
 }
 
 void TestRender::roundBevelShowsHighlightBand()
@@ -402,6 +442,162 @@ void TestRender::roundBevelShowsHighlightBand()
     const int flatBrightest = *std::max_element(flat.begin(), flat.end());
     const int band = std::count_if(round.begin(), round.end(), [&](int v) { return v > flatBrightest + 20; });
     QVERIFY2(band > 200, qPrintable(QString("%1 pixels above %2").arg(band).arg(flatBrightest)));
+}
+
+void TestRender::faceTurnedToKeyLightShowsItsFillColour_data()
+{
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("orange") << QColor(249, 106, 27);
+    QTest::newRow("blue") << QColor(40, 90, 200);
+    QTest::newRow("near white") << QColor(250, 250, 245);
+}
+
+// Under the default lights a face turned to the key light shows the colour
+// it was given: no channel clips or washes out.
+void TestRender::faceTurnedToKeyLightShowsItsFillColour()
+{
+    QFETCH(QColor, fill);
+    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
+    // These angles turn the face's normal to the key light, (-0.5, 0.707, 0.5).
+    Scene s(documentXml(shapeNode("fillcolor='" + colour + "' bevelcolor='0,0,0'", "-54.7356,-30,0", "40,30,6")));
+    const QRgb p = s.render().pixel(320, 180);
+    QVERIFY2(std::abs(qRed(p) - fill.red()) <= 3 && std::abs(qGreen(p) - fill.green()) <= 3 &&
+                 std::abs(qBlue(p) - fill.blue()) <= 3,
+             qPrintable(QString("%1,%2,%3").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p))));
+}
+
+void TestRender::roundSolidsShadeSmoothly_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("rotate");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("sphere") << "shapetype='sphere'" << "0,0,0" << "60,60,60";
+    QTest::newRow("sphere, turned") << "shapetype='sphere'" << "50,20,10" << "60,60,60";
+    QTest::newRow("sphere, few sides asked for") << "shapetype='sphere' tess='6'" << "20,30,0" << "60,60,60";
+    QTest::newRow("cylinder: rims meet the wall") << "shapetype='cylinder'" << "25,0,0" << "60,60,60";
+    QTest::newRow("round cube: bands meet the sides") << "shapetype='roundcube'" << "25,35,0" << "60,60,60";
+    QTest::newRow("ring, round tube") << "shapetype='tour' radius='0.5'" << "0,0,0" << "60,60,20";
+}
+
+// A round solid in one colour, large in the view: away from its outline
+// and its highlights (where the specular lifts the weakest channel), next
+// pixels differ by a few levels of luminance at most: no seams where its
+// sections meet, no facets, no bands.
+void TestRender::roundSolidsShadeSmoothly()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, rotate);
+    QFETCH(QString, size);
+    Scene s(documentXml(shapeNode(shape + " fillcolor='0.2,0.5,0.9' bevelcolor='0.2,0.5,0.9'", rotate, size)));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render(1280, 720);
+    if (qEnvironmentVariableIsSet("NUV_SAVE_PICTURES"))
+        image.save(QString("%1/smooth_%2.png")
+                       .arg(qEnvironmentVariable("NUV_SAVE_PICTURES"), QString(QTest::currentDataTag()).replace(' ', '_')));
+    // Lit, the red channel stays at or below the fill's 51.
+    auto shaded = [&](int x, int y) {
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QRgb p = image.pixel(x + dx, y + dy);
+                if (qAlpha(p) < 255 || qRed(p) > 54)
+                    return false;
+            }
+        return true;
+    };
+    auto luma = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+    };
+    int judged = 0;
+    double worst = 0;
+    QPoint at;
+    for (int y = 4; y < image.height() - 5; ++y)
+        for (int x = 4; x < image.width() - 5; ++x) {
+            if (!shaded(x, y))
+                continue;
+            ++judged;
+            for (const QPoint& d : {QPoint(1, 0), QPoint(0, 1)}) {
+                const double jump = std::abs(luma(x + d.x(), y + d.y()) - luma(x, y));
+                if (jump > worst)
+                    worst = jump, at = QPoint(x, y);
+            }
+        }
+    QVERIFY2(judged > 20000, qPrintable(QString::number(judged)));
+    QVERIFY2(worst <= 3.5, qPrintable(QString("a step of %1 at %2,%3").arg(worst).arg(at.x()).arg(at.y())));
+}
+
+void TestRender::solidsShowTheirBevels_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("bevelled");
+    QTest::newRow("cube") << "shapetype='cube'" << false;
+    QTest::newRow("cube, chamfer") << "shapetype='cube' bevel='0' bevelheight='2'" << true;
+    QTest::newRow("cube, round bevel") << "shapetype='cube' bevel='0' bevelheight='2' bevelround='1'" << true;
+    QTest::newRow("cube, stepped bevel") << "shapetype='cube' bevel='3' bevelheight='2'" << true;
+    QTest::newRow("round cube, not rounded") << "shapetype='roundcube' round='0'" << false;
+    QTest::newRow("round cube") << "shapetype='roundcube'" << true;
+}
+
+// Seen from the front a box shows only its face, in the fill colour; a bevel
+// its attributes give shows round it in the bevel colour and cuts the
+// corners of its outline.
+void TestRender::solidsShowTheirBevels()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, bevelled);
+    Scene s(documentXml(shapeNode(shape + " fillcolor='1,0,0' bevelcolor='0,0,1'", "0,0,0", "40,30,20")));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render();
+    auto blue = [](QRgb p) { return qAlpha(p) == 255 && qBlue(p) > qRed(p) + 60; };
+    const int bevel = census(image, blue).count;
+    QRect box;
+    drawnPixels(image, &box);
+    const bool cornerCut = qAlpha(image.pixel(box.topLeft() + QPoint(1, 1))) == 0 &&
+                           qAlpha(image.pixel(box.bottomRight() - QPoint(1, 1))) == 0;
+    QVERIFY2(bevelled ? bevel > 1500 : bevel == 0, qPrintable(QString("%1 bevel pixels").arg(bevel)));
+    QCOMPARE(cornerCut, bevelled);
+}
+
+void TestRender::textStandsOnItsPlate_data()
+{
+    QTest::addColumn<QString>("textAttrs");
+    QTest::addColumn<bool>("standsOut");
+    QTest::newRow("flat text") << "type='0'" << false;
+    QTest::newRow("3D text") << "type='1' depth='4'" << true;
+    QTest::newRow("3D text without a depth of its own") << "type='1'" << true;
+    QTest::newRow("3D text made flat") << "type='1' depth='0'" << false;
+    QTest::newRow("3D text on a plate without depth") << "type='1' depth='4' plate='0'" << true;
+}
+
+// Text typed into a shape that shows as a plate lies on the plate's front
+// face, or as 3D text stands out of it by its depth: it shows from the
+// front, and turned its walls show too.
+void TestRender::textStandsOnItsPlate()
+{
+    QFETCH(QString, textAttrs);
+    QFETCH(bool, standsOut);
+    const QString plateDepth = textAttrs.contains("plate='0'") ? "0" : "6";
+    textAttrs.remove("plate='0'");
+    auto render = [&](const QString& text, const QString& turn) {
+        Scene s(documentXml(QString("<node nodeid='3' type='basenode' width='40' height='30' depth='%1' use_euler='1' "
+                                    "rotate='%2' animatestyle='0'><shapeelement shapetype='rect' bevelheight='0.5' "
+                                    "fillcolor='0.2,0.4,0.8' bevelcolor='0.1,0.2,0.5' fillalpha='1' bevelalpha='1'/>"
+                                    "<textelement text='%3' font='DejaVu Sans' fontsize='60' fillcolor='1,0.8,0' "
+                                    "bevelcolor='1,0,0' %4/></node>")
+                                .arg(plateDepth, turn, text, textAttrs)));
+        s.doc.SetUseBackGround(false);
+        return s.render();
+    };
+    auto yellow = [](QRgb p) { return qGreen(p) > 100 && qBlue(p) < 60; };
+    auto red = [](QRgb p) { return qRed(p) > 100 && qGreen(p) < 40 && qBlue(p) < 40; };
+    for (const QString turn : {"0,0,0", "0,40,0"}) {
+        const QImage empty = render("", turn), typed = render("Hi", turn);
+        QCOMPARE(census(empty, yellow).count, 0);
+        const int face = census(typed, yellow).count, walls = census(typed, red).count;
+        QVERIFY2(face > 1500, qPrintable(QString("%1: %2 face pixels").arg(turn).arg(face)));
+        if (turn == QLatin1String("0,40,0"))
+            QVERIFY2(standsOut ? walls > 300 : walls == 0, qPrintable(QString("%1 wall pixels").arg(walls)));
+    }
 }
 
 void TestRender::sphereIsRoundFromEveryAngle_data()
@@ -609,12 +805,15 @@ void TestRender::pickingHitsMeshesNearestFirst()
 
 void TestRender::sameInputsSamePixels()
 {
+    // A sphere's smooth shading has many pixels on the edge of a level.
     const QString xml = documentXml(textNode("Hello", "type='1' depth='6' fillcolor='1,0.5,0' bevelheight='0.5' bevelround='1'",
-                                             "animatestyle='0' use_euler='1' rotate='10,-25,0'"));
+                                             "animatestyle='0' use_euler='1' rotate='10,-25,0'") +
+                                    shapeNode("shapetype='sphere' fillcolor='0.3,0.6,0.9'", "0,0,0", "30,30,30"));
     Scene first(xml), second(xml);
-    const QImage a = first.render();
-    QCOMPARE(first.render(), a);
-    QCOMPARE(second.render(), a);
+    const QImage a = first.render(1280, 720);
+    for (int frame = 0; frame < 3; ++frame)
+        QCOMPARE(first.render(1280, 720), a);
+    QCOMPARE(second.render(1280, 720), a);
 }
 
 void TestRender::transparentBackground()
@@ -961,6 +1160,34 @@ void TestRender::rotateAnimationFollowsPreset()
     // Stopping returns the scene to rest.
     slide->stop(false, false);
     QCOMPARE(s.render(), start);
+}
+
+void TestRender::invertedTurnRunsBackwards_data()
+{
+    QTest::addColumn<QString>("attrs");
+    QTest::newRow("rotate") << "animatestyle='1'";
+    QTest::newRow("swing") << "animatestyle='2' swingangle='90'";
+}
+
+// Inverted, a turn an eighth of its pass in stands where the plain turn
+// stands at seven eighths: the same path, run the other way. ("F" has no
+// mirror symmetry, so turns either way look different.)
+void TestRender::invertedTurnRunsBackwards()
+{
+    QFETCH(QString, attrs);
+    const QString text = "type='1' depth='6' fillcolor='1,0,0' bevelcolor='0,0,1'";
+    const QString common = attrs + " animatelen='2' rotatedir='1' rotatedirinvert='%1'";
+    Scene plain(documentXml(textNode("F", text, common.arg(0))));
+    Scene inverted(documentXml(textNode("F", text, common.arg(1))));
+    plain.slide()->animate(0.25f);
+    const QImage plainEighth = plain.render();
+    plain.slide()->animate(1.75f);
+    const QImage plainSevenEighths = plain.render();
+    inverted.slide()->animate(0.25f);
+    const QImage invertedEighth = inverted.render();
+
+    QVERIFY2(differingShare(invertedEighth, plainEighth) > 0.01, "the invert button changes nothing");
+    QVERIFY2(differingShare(invertedEighth, plainSevenEighths) < 0.002, "the inverted turn is not the mirrored path");
 }
 
 void TestRender::presetStyles_data()

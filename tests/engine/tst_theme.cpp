@@ -8,6 +8,8 @@
 #include "nuvtheme.h"
 #include "qogreglwidget.h"
 
+#include <QDomDocument>
+
 namespace {
 
 using Colours = QVector<QColor>;
@@ -94,6 +96,7 @@ private slots:
     void applyingThemeRecolours_data();
     void applyingThemeRecolours();
     void editedColoursShowUnderSameName();
+    void textOnAShapeTakesAnotherColour();
 };
 
 void TestTheme::init()
@@ -290,4 +293,21 @@ void TestTheme::editedColoursShowUnderSameName()
 }
 
 NUV_TEST_MAIN(TestTheme)
+// Every default style of a shape with text gives the text a face colour of
+// its own, in every built-in palette, so text typed onto the shape shows.
+void TestTheme::textOnAShapeTakesAnotherColour()
+{
+    NuvTheme theme;
+    for (int shape = 0; shape < 42; ++shape)
+        for (int text = 0; text < 12; ++text) {
+            QDomDocument style;
+            QVERIFY(style.setContent(theme.getStyle(shape, text, true, true)));
+            const int plate = style.documentElement().firstChildElement("shape").attribute("fillcolor").toInt();
+            const int face = style.documentElement().firstChildElement("text").attribute("fillcolor").toInt();
+            for (const NuvThemeItem& palette : theme.m_themeItems)
+                QVERIFY2(theme.getThemeColor(palette.m_szName, plate) != theme.getThemeColor(palette.m_szName, face),
+                         qPrintable(QString("styles %1 and %2 in %3").arg(shape).arg(text).arg(palette.m_szName)));
+        }
+}
+
 #include "tst_theme.moc"

@@ -74,6 +74,8 @@ private slots:
     void opensOnDocumentSize();
     void userChoicesAreStored_data();
     void userChoicesAreStored();
+    void storedSizeReadsAsRenderSize_data();
+    void storedSizeReadsAsRenderSize();
     void cancelWritesNothing();
     void withoutDocument_data();
     void withoutDocument();
@@ -139,16 +141,17 @@ void TestPageSetup::userChoicesAreStored_data()
     QTest::newRow("checked horizontal clicked") << "16:9" << 0 << "h" << "16x9" << "16:9" << 0;
     QTest::newRow("there and back") << "4:3" << 1 << "h v h" << "4x3" << "4:3" << 0;
     QTest::newRow("custom vertical typed") << "16:9" << 1 << "p3 w300 H500" << "300x500" << "500:300" << 1;
-    // A render size keeps unit, resolution and pixel aspect.
-    QTest::newRow("six fields: width typed") << "210:297:MM:300:Pixel/Inch:1.07" << 0 << "w100" << "100x297"
-                                             << "100:297:MM:300:Pixel/Inch:1.07" << 0;
-    QTest::newRow("six fields: preset") << "1280:720:Pixel:72:Pixel/Inch:1" << 0 << "p2" << "4x3"
-                                        << "4:3:Pixel:72:Pixel/Inch:1" << 0;
+    // A render size is read by its first two fields and stored as "w:h",
+    // which the render size reads back as the same proportion or pixels.
+    QTest::newRow("six fields: untouched") << "720:480:Pixel:72:Pixel/Inch:1" << 0 << "" << "720x480"
+                                           << "720:480" << 0;
+    QTest::newRow("six fields: preset") << "1280:720:Pixel:72:Pixel/Inch:1" << 0 << "p0" << "16x9" << "16:9" << 0;
     QTest::newRow("six fields: vertical") << "720:480:Pixel:72:Pixel/Inch:0.9" << 0 << "v" << "480x720"
-                                          << "720:480:Pixel:72:Pixel/Inch:0.9" << 1;
-    QTest::newRow("six fields: vertical, then typed") << "720:480:Pixel:72:Pixel/Inch:0.9" << 0 << "v w500"
-                                                      << "500x720" << "720:500:Pixel:72:Pixel/Inch:0.9" << 1;
-    // What the user did not touch stays as stored; what could not be shown is corrected.
+                                          << "720:480" << 1;
+    QTest::newRow("six fields: width typed") << "210:297:MM:300:Pixel/Inch:1.07" << 0 << "w100" << "100x297"
+                                             << "100:297" << 0;
+    // An untouched size in other units stays as stored: its fields show it
+    // only rounded; what could not be shown is corrected.
     QTest::newRow("untouched fraction") << "8.5:11:Inch:300:Pixel/Inch:1" << 0 << "" << "9x11"
                                         << "8.5:11:Inch:300:Pixel/Inch:1" << 0;
     QTest::newRow("clamped number written back") << "20000:100" << 0 << "" << "10000x100" << "10000:100" << 0;
@@ -176,6 +179,31 @@ void TestPageSetup::userChoicesAreStored()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(doc->m_attribute->attrValue("size", ""), storedSize);
     QCOMPARE(doc->m_attribute->attrValue("direction", -1), storedDirection);
+}
+
+void TestPageSetup::storedSizeReadsAsRenderSize_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QSize>("pixels");
+    // "16:9" is the render size's short form of 640 x 360.
+    QTest::newRow("preset") << "p0" << QSize(640, 360);
+    QTest::newRow("custom") << "p3 w720 H480" << QSize(720, 480);
+}
+
+// What OK stores reads back as a render size of the chosen proportion,
+// never as a few pixels.
+void TestPageSetup::storedSizeReadsAsRenderSize()
+{
+    QFETCH(QString, steps);
+    QFETCH(QSize, pixels);
+    const auto doc = document("1280:720:Pixel:72:Pixel/Inch:1", 0);
+    NuvPageSetup dialog(doc.get(), true);
+    dialog.show();
+    Form form(dialog);
+    for (const QString& step : steps.split(' '))
+        form.run(step);
+    QTest::mouseClick(form.ok(), Qt::LeftButton);
+    QCOMPARE(doc->getRenderSize(), pixels);
 }
 
 void TestPageSetup::cancelWritesNothing()

@@ -27,25 +27,26 @@ class TestUserSubscribe : public QObject
 {
     Q_OBJECT
 private slots:
-    void buttonsGiveDistinctResults_data();
-    void buttonsGiveDistinctResults();
+    void buttonsCloseAcceptedAndAreTold_data();
+    void buttonsCloseAcceptedAndAreTold();
 };
 
-void TestUserSubscribe::buttonsGiveDistinctResults_data()
+void TestUserSubscribe::buttonsCloseAcceptedAndAreTold_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");  // object name, or "escape"
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("email");
 
     const int subscribed = NuvUserSubscribe::Subscribed;
     QTest::newRow("subscribe") << "  ann@example.org " << "btn_subscribe" << true << subscribed << "ann@example.org";
     QTest::newRow("subscribe, @ then .") << "@." << "btn_subscribe" << true << subscribed << "@.";
     QTest::newRow("subscribe, . then @") << ".@" << "btn_subscribe" << true << subscribed << ".@";
-    QTest::newRow("subscribe, empty") << "" << "btn_subscribe" << false << 0 << "";
-    QTest::newRow("subscribe, no dot") << "ann@example" << "btn_subscribe" << false << 0 << "ann@example";
-    QTest::newRow("subscribe, no at") << " ann.example.org" << "btn_subscribe" << false << 0 << "ann.example.org";
+    const int closed = NuvUserSubscribe::Closed;
+    QTest::newRow("subscribe, empty") << "" << "btn_subscribe" << false << closed << "";
+    QTest::newRow("subscribe, no dot") << "ann@example" << "btn_subscribe" << false << closed << "ann@example";
+    QTest::newRow("subscribe, no at") << " ann.example.org" << "btn_subscribe" << false << closed << "ann.example.org";
     QTest::newRow("later, empty") << "" << "btn_later" << true << int(NuvUserSubscribe::Later) << "";
     QTest::newRow("later, invalid") << "nobody" << "btn_later" << true << int(NuvUserSubscribe::Later) << "nobody";
     QTest::newRow("no thanks") << "ann@example.org" << "btn_nothanks" << true << int(NuvUserSubscribe::NoThanks)
@@ -54,14 +55,15 @@ void TestUserSubscribe::buttonsGiveDistinctResults_data()
                                       << "ann@example.org";
 }
 
-// Each button closes with a result of its own (a refused address keeps the
-// dialog open with a warning); nothing is sent, launched or stored.
-void TestUserSubscribe::buttonsGiveDistinctResults()
+// Each button closes the dialog accepted, and the dialog tells which one
+// (a refused address keeps it open with a warning); Escape rejects. Nothing
+// is sent, launched or stored.
+void TestUserSubscribe::buttonsCloseAcceptedAndAreTold()
 {
     QFETCH(QString, typed);
     QFETCH(QString, button);
     QFETCH(bool, closes);
-    QFETCH(int, result);
+    QFETCH(int, choice);
     QFETCH(QString, email);
     const QStringList filesBefore = sandboxFiles();
     NuvPrompt::clearLog();
@@ -79,7 +81,8 @@ void TestUserSubscribe::buttonsGiveDistinctResults()
 
     QCOMPARE(dialog.isVisible(), !closes);
     if (closes)
-        QCOMPARE(dialog.result(), result);
+        QCOMPARE(dialog.result(), choice == int(NuvUserSubscribe::Closed) ? 0 : 1);
+    QCOMPARE(int(dialog.choice()), choice);
     QCOMPARE(edit->text(), typed);
     QCOMPARE(dialog.email(), email);
 

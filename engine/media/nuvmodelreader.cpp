@@ -1,0 +1,108 @@
+#include "nuvmodelreader.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+const char kProgramName[] = "nuvmodelreader";
+// Exit code of the reader when its memory ran out.
+const int kOutOfMemory = 3;
+// Past this the answer is more than the program would show: about 16
+// million vertices.
+const qint64 kLargestAnswerMb = 512;
+// Of the reader's error channel only the end is kept.
+const int kLastWords = 400;
+// The reader may take this many times its processor time in real time.
+const int kWaitingShare = 3;
+
+// Address space of the reader: enough for models of millions of triangles.
+const int kMemoryMb = 4096;
+int s_seconds = 30;
+
+} // namespace
+
+void NuvModelReader::setTimeLimit(int seconds)
+{
+    s_seconds = seconds;
+}
+
+// Beside the program, or one folder up for the programs (tests,
+// benchmarks) that live in a folder of their own under it.
+QString NuvModelReader::program()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& folder : {dir, dir + "/.."}) {
+        const QFileInfo file(folder + "/" + kProgramName);
+        if (file.isFile() && file.isExecutable())
+            return file.canonicalFilePath();
+    }
+    return QString();
+}
+
+bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* reason)
+{
+    auto fail = [&](const QString& text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
+    const QString reader = program();
+    if (reader.isEmpty())
+        return fail(tr("the model reader %1 is not installed beside the program").arg(kProgramName));
+    QProcess process;
+    process.start(reader,
+                  {"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(s_seconds), path},
+                  QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return fail(tr("the model reader could not be started (%1)").arg(process.errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray answer, said;
+    // What the library last said on its error channel: a failed assertion
+    // tells why it stopped.
+    auto listen = [&] {
+        said = (said + process.readAllStandardError()).right(kLastWords);
+    };
+    const QString endless = tr("the model library found no end to it within %1 seconds").arg(s_seconds);
+    while (process.state() != QProcess::NotRunning) {
+        // The reader's own limit is one of processor time, so a busy machine
+        // does not cut a large model short; this one catches a reader that
+        // waits for nothing.
+        const qint64 left = qint64(s_seconds) * 1000 * kWaitingShare - clock.elapsed();
+        if (left <= 0 || answer.size() > kLargestAnswerMb << 20) {
+            process.kill();
+            process.waitForFinished();
+            if (left <= 0)
+                return fail(endless);
+            return fail(tr("the model is larger than the %1 MB the program takes").arg(kLargestAnswerMb));
+        }
+        process.waitForReadyRead(int(left));
+        answer += process.readAllStandardOutput();
+        listen();
+    }
+    answer += process.readAllStandardOutput();
+    listen();
+    // Past its time the system signals the reader, and then ends it.
+    const bool timedOut = process.exitCode() == SIGXCPU || process.exitCode() == SIGKILL;
+    if (process.exitStatus() == QProcess::CrashExit && timedOut)
+        return fail(endless);
+    if (process.exitStatus() == QProcess::CrashExit) {
+        const QString crash = tr("the model library crashed (%1)").arg(QString::fromLocal8Bit(strsignal(process.exitCode())));
+        const QString words = QString::fromLocal8Bit(said).trimmed().section('\n', -1).simplified();
+        return fail(words.isEmpty() ? crash : crash + ": " + words);
+    }
+    if (process.exitCode() == kOutOfMemory)
+        return fail(tr("the model library needs more than %1 MB of memory for it").arg(kMemoryMb));
+    if (process.exitCode() != 0)
+        return fail(tr("the model reader failed (exit code %1)").arg(process.exitCode()));
+    QString problem;
+    if (!model.decode(answer, &problem))
+        return fail(problem);
+    if (!model.error.isEmpty())
+        return fail(model.error);
+    return true;
+}
