@@ -6,6 +6,7 @@
 
 #include "qvideoencoder.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDataStream>
 #include <QDir>
@@ -208,6 +209,18 @@ inline bool writeSvg(const QString& path, int w = 40, int h = 20)
                 .arg(h)
                 .toUtf8());
     return true;
+}
+
+// The bytes of a PNG of one colour.
+inline QByteArray plainPng(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 // A PNG file whose header claims size while its data holds a single row

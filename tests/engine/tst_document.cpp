@@ -11,7 +11,6 @@
 #include "nuvtextelement.h"
 #include "nuvxmlutil.h"
 
-#include <QBuffer>
 #include <QDomDocument>
 
 namespace {
@@ -392,11 +391,7 @@ void TestDocument::thumbnailsAreDecodedAtTheirShownSize_data()
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<bool>("compressed");
     QTest::addColumn<QSize>("shown");
-    QImage large(4400, 2800, QImage::Format_RGB32);
-    large.fill(QColor(20, 90, 200));
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && large.save(&buffer, "PNG"));
+    const QByteArray png = nuvtest::plainPng(QSize(4400, 2800), QColor(20, 90, 200));
     QTest::newRow("4400 x 2800") << png << false << QSize(220, 140);
     QTest::newRow("4400 x 2800, compressed") << png << true << QSize(220, 140);
     QTest::newRow("claiming 16384 x 16384") << nuvtest::lyingPng(QSize(16384, 16384)) << true << QSize();

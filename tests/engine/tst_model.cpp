@@ -7,8 +7,6 @@
 #include "nuvmodelstream.h"
 #include "nuvpicture.h"
 
-#include <QBuffer>
-
 namespace {
 
 QString dir()
@@ -293,12 +291,8 @@ void TestModel::embeddedPicturesComeAtMostAsLargeAsShown_data()
 {
     QTest::addColumn<QByteArray>("png");
     QTest::addColumn<QSize>("size");
-    QImage wide(5000, 20, QImage::Format_RGB32);
-    wide.fill(QColor(200, 30, 30));
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && wide.save(&buffer, "PNG"));
-    QTest::newRow("5000 x 20") << png << QSize(NuvPicture::kLargestShown, 16);
+    QTest::newRow("5000 x 20") << nuvtest::plainPng(QSize(5000, 20), QColor(200, 30, 30))
+                               << QSize(NuvPicture::kLargestShown, 16);
     QTest::newRow("claiming 16384 x 16384") << nuvtest::lyingPng(QSize(16384, 16384)) << QSize();
 }
 
