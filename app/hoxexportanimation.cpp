@@ -166,7 +166,7 @@ void HoxExportAnimation::on_btnFile_clicked()
     static const char* const kFilters[4] = {"mp4(*.mp4)", "flash(*.swf)", "GIF(*.gif)", "PNG(*.png);;Tga(*.tga);;BMP(*.bmp)"};
     const int type = qBound(0, m_nExportType, 3);
     QString selected;
-    m_strFile = nuvGetSaveFileName(this, tr(kCaptions[type]), getLastOpenPath(6, "", 1), tr(kFilters[type]), &selected);
+    m_strFile = nuvGetSaveFileName(this, tr(kCaptions[type]), getLastOpenPath(kExportFolderSlot, "", 1), tr(kFilters[type]), &selected);
     if (m_strFile.isEmpty())
         return;
     // The file dialog has asked about replacing this name, and only this one.
@@ -178,7 +178,7 @@ void HoxExportAnimation::on_btnFile_clicked()
     if (m_strFile.right(4).toLower() != ext)
         m_strFile += ext;
     ui->edFilename->setText(m_strFile);
-    setLastOpenPath(6, m_strFile, 0);
+    setLastOpenPath(kExportFolderSlot, m_strFile, 0);
 }
 
 void HoxExportAnimation::on_btn_compressFormat_clicked()

@@ -30,7 +30,6 @@ const char* const kFilters =
                                         "TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;"
                                         "XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)");
 const int kMaxTile = 2000;
-const int kExportSlot = 6;
 
 void setRenderHints(QPainter& p)
 {
@@ -325,7 +324,7 @@ QImage KvtExportImage::regionImage()
 QString KvtExportImage::chooseFileName()
 {
     QString filter;
-    QString name = nuvGetSaveFileName(this, tr("Export Image"), getLastOpenPath(kExportSlot, QString(), 1),
+    QString name = nuvGetSaveFileName(this, tr("Export Image"), getLastOpenPath(kExportFolderSlot, QString(), 1),
                                       tr(kFilters), &filter);
     if (name.isEmpty())
         return name;
@@ -368,9 +367,12 @@ void KvtExportImage::accept()
     const QString name = chooseFileName();
     if (name.isEmpty())
         return;
-    setLastOpenPath(kExportSlot, name, 0);
-    if (!writeImageFile(output, name)) {
-        nuvWarning(this, QString(), tr("The image could not be written to %1.").arg(QDir::toNativeSeparators(name)));
+    setLastOpenPath(kExportFolderSlot, name, 0);
+    QString why;
+    const int quality = name.endsWith(".png", Qt::CaseInsensitive) ? 75 : 90;
+    if (!writeImageFile(output, name, quality, &why)) {
+        nuvWarning(this, QString(),
+                   tr("The image could not be written to %1.\n%2").arg(QDir::toNativeSeparators(name), why));
         return;
     }
     writeSettings();

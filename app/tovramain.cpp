@@ -23,6 +23,7 @@
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvscenenode.h"
+#include "nuvscratchfiles.h"
 #include "nuvsysutil.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
@@ -97,6 +98,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     }
     readRecentFiles();
     createRecentFilesMenu();
+    removeScratchLeftovers();
 }
 
 TovraMain::~TovraMain()
@@ -424,6 +426,18 @@ void TovraMain::loadLayout()
         return;
     if (!restoreLayout(file))
         nuvWarning(this, tr("Error"), tr("Error reading %1").arg(path));
+}
+
+// Saves and exports killed half-way leave their scratch files in the folders
+// they write: the settings and layout folders, the documents' and the
+// remembered save and export folders.
+void TovraMain::removeScratchLeftovers()
+{
+    QStringList folders{QFileInfo(getAppdataPath()).absolutePath(), QFileInfo(layoutFilePath()).absolutePath(),
+                        rememberedFolder(kDocumentFolderSlot), rememberedFolder(kExportFolderSlot)};
+    for (const QString& file : qAsConst(m_recentFiles))
+        folders << QFileInfo(file).absolutePath();
+    NuvScratchFiles::removeLeftovers(folders);
 }
 
 QString TovraMain::layoutFilePath() const

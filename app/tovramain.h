@@ -59,6 +59,7 @@ public:
     void saveLayout();
     void loadLayout();
     QString layoutFilePath() const;
+    void removeScratchLeftovers();
 
     // The document named on the command line, when it is an existing file.
     static QString startFileFrom(const QStringList& arguments);

@@ -24,6 +24,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
+
 // Supersampling factor for software antialiasing by the render area's size.
 static int supersampling(const QRect& area)
 {
@@ -172,6 +174,9 @@ void TovraMain::exportTick()
 {
     if (!m_pExportSlide)
         return;
+    // A worker that has given up writes no more frames: none are rendered.
+    if (m_pExportVideo->hasFailed())
+        m_nFrame = std::max(m_nFrame, m_nFrameCount + 4);
     if (m_nFrame >= m_nFrameCount + 4) {
         killTimer(m_nExportTimer);
         m_nExportTimer = 0;

@@ -8,15 +8,23 @@
 //   ff 1       libavcodec on one thread; each frame dropped once decoded
 //   ff 1 kept  the same, every frame held to the end as LoadAPNG hands them
 //   ff auto    libavcodec on its default thread count, frames dropped
-//   cli 1      ffmpeg -threads 1 -i FILE -f null -  (process start included)
+// and then as programs, process start included, wall and CPU (user + system)
+// time:
+//   own cli    this program reading the file with LoadAPNG (--read FILE)
+//   cli 1      ffmpeg -threads 1 -i FILE -f null -
 //   cli auto   ffmpeg -i FILE -f null -
-// The in-process contenders take turns, run after run, so that the
-// machine's load weighs on all alike, and then the command lines do: starting
-// a process forks this one, which makes the next writes to memory it already
-// had fault page by page. Each figure is the median of the runs (5 unless
-// given). The ratio own / ff 1 at 1920 x 1080 is printed last.
+// The contenders take turns, run after run, so that the machine's load
+// weighs on all alike; the in-process ones first, as starting a process
+// forks this one, which makes the next writes to memory it already had fault
+// page by page. Each timed program run follows an untimed run of the same
+// command: fresh memory costs what the memory freed just before lets it
+// cost (much more on a virtual machine whose host takes freed memory back),
+// and so every program finds the memory as a run of its own left it. Each
+// figure is the median of the runs (5 unless given). The ratios own / ff 1
+// and own cli / cli 1 at 1920 x 1080 are printed last.
 //
 // Usage: bench_apng [runs]; NUV_BENCH_KEEP=1 keeps the clips.
+//        bench_apng --read FILE reads one file and exits (0 when it read).
 #include "nuvapngreader.h"
 #include "nuvbenchframes.h"
 
@@ -37,7 +45,9 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -86,11 +96,51 @@ bool timeInTurns(std::vector<Contender>& contenders, int runs)
     return true;
 }
 
-bool runFfmpeg(const QStringList& args)
+bool runProgram(const QString& program, const QStringList& args)
 {
     QProcess p;
-    p.start("ffmpeg", args);
+    p.start(program, args);
     return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool runFfmpeg(const QStringList& args)
+{
+    return runProgram("ffmpeg", args);
+}
+
+double childCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct Program
+{
+    const char* name;
+    QString program;
+    QStringList args;
+    std::vector<double> wallMs, cpuMs;
+};
+
+// Times every program runs times, taking turns; each timed run follows an
+// untimed run of the same command. False when a run fails.
+bool timeProgramsInTurns(std::vector<Program>& programs, int runs)
+{
+    for (int i = 0; i < runs; ++i)
+        for (Program& p : programs) {
+            if (!runProgram(p.program, p.args))
+                return false;
+            const double cpu = childCpuMs();
+            QElapsedTimer timer;
+            timer.start();
+            if (!runProgram(p.program, p.args))
+                return false;
+            p.wallMs.push_back(timer.nsecsElapsed() / 1e6);
+            p.cpuMs.push_back(childCpuMs() - cpu);
+        }
+    return true;
 }
 
 bool encodeClip(const QString& raw, const Clip& clip)
@@ -190,10 +240,28 @@ private:
     int m_saved;
 };
 
+// The reader as a program of its own, for timing it beside ffmpeg's.
+int readOnly(const char* path)
+{
+    QuietStdout quiet; // the reader prints a line per file
+    NuvGifState st;
+    int w, h, type, frames, loops;
+    unsigned char* index = nullptr;
+    unsigned char* rgba = nullptr;
+    unsigned short* delays = nullptr;
+    const int result = LoadAPNG(st, path, &w, &h, &type, &frames, &loops, &index, &rgba, &delays);
+    std::free(index);
+    std::free(rgba);
+    std::free(delays);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
+        return readOnly(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -221,10 +289,11 @@ int main(int argc, char* argv[])
                              {"1920x1080", 1920, 1080, nullptr, dir.filePath("fullhd.png")},
                              {"1080 paeth", 1920, 1080, "paeth", dir.filePath("fullhd_paeth.png")}};
     std::printf("%ld cores; median of %d warm runs, ms\n", sysconf(_SC_NPROCESSORS_ONLN), runs);
-    std::printf("%-10s %9s %9s %9s %9s %9s %9s %9s\n", "clip", "bytes", "own", "ff 1", "ff 1 kept", "ff auto",
-                "cli 1", "cli auto");
-    double fullHdRatio = 0;
+    std::printf("%-10s %9s %9s %9s %9s %9s %15s %15s %9s\n", "clip", "bytes", "own", "ff 1", "ff 1 kept", "ff auto",
+                "own cli (cpu)", "cli 1 (cpu)", "cli auto");
+    double fullHdRatio = 0, fullHdCliRatio = 0, fullHdCpuRatio = 0;
     QStringList ratios;
+    const QString self = QCoreApplication::applicationFilePath();
     for (Clip& clip : clips) {
         if (!encodeClip(raw, clip)) {
             std::printf("ffmpeg: could not encode the %s APNG\n", clip.name);
@@ -238,36 +307,44 @@ int main(int argc, char* argv[])
             {"ff 1 kept", [&] { return ffmpegDecode(path, 1, true); }, {}},
             {"ff auto", [&] { return ffmpegDecode(path, 0, false); }, {}},
         };
-        std::vector<Contender> commandLine {
-            {"cli 1", [&] { return runFfmpeg(QStringList {"-threads", "1"} + input); }, {}},
-            {"cli auto", [&] { return runFfmpeg(input); }, {}},
+        std::vector<Program> programs {
+            {"own cli", self, {"--read", clip.path}, {}, {}},
+            {"cli 1", "ffmpeg", QStringList {"-threads", "1"} + input, {}, {}},
+            {"cli auto", "ffmpeg", input, {}, {}},
         };
         bool timed;
         {
             QuietStdout quiet; // the reader prints a line per file
-            timed = timeInTurns(inProcess, runs) && timeInTurns(commandLine, runs);
+            timed = timeInTurns(inProcess, runs) && timeProgramsInTurns(programs, runs);
         }
         if (!timed) {
             std::printf("%s: a reader failed\n", clip.name);
             return 1;
         }
         std::vector<double> ms;
-        for (const auto* group : {&inProcess, &commandLine})
-            for (const Contender& c : *group)
-                ms.push_back(median(c.ms));
+        for (const Contender& c : inProcess)
+            ms.push_back(median(c.ms));
+        const double ownWall = median(programs[0].wallMs), ownCpu = median(programs[0].cpuMs);
+        const double cliWall = median(programs[1].wallMs), cliCpu = median(programs[1].cpuMs);
         std::printf("%-10s %9lld", clip.name, (long long)QFile(clip.path).size());
         for (double m : ms)
             std::printf(" %9.1f", m);
-        std::printf("\n");
-        ratios << QString("%1: %2x, kept %3x, cli %4x")
+        std::printf(" %7.1f (%5.0f) %7.1f (%5.0f) %9.1f\n", ownWall, ownCpu, cliWall, cliCpu,
+                    median(programs[2].wallMs));
+        ratios << QString("%1: %2x, kept %3x, cli %4x (cpu %5x)")
                       .arg(clip.name)
                       .arg(ms[0] / ms[1], 0, 'f', 2)
                       .arg(ms[0] / ms[2], 0, 'f', 2)
-                      .arg(ms[0] / ms[4], 0, 'f', 2);
-        if (clip.width == 1920 && !clip.prediction)
+                      .arg(ownWall / cliWall, 0, 'f', 2)
+                      .arg(ownCpu / cliCpu, 0, 'f', 2);
+        if (clip.width == 1920 && !clip.prediction) {
             fullHdRatio = ms[0] / ms[1];
+            fullHdCliRatio = ownWall / cliWall;
+            fullHdCpuRatio = ownCpu / cliCpu;
+        }
     }
     std::printf("own / ffmpeg 1 thread: %s\n", qPrintable(ratios.join("; ")));
-    std::printf("ratio own / ff 1 at 1920x1080: %.2fx\n", fullHdRatio);
+    std::printf("ratio own / ff 1 at 1920x1080: %.2fx; own cli / cli 1 (ffmpeg -threads 1): wall %.2fx, cpu %.2fx\n",
+                fullHdRatio, fullHdCliRatio, fullHdCpuRatio);
     return 0;
 }

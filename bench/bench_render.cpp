@@ -28,11 +28,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -95,6 +97,13 @@ QString gridDocument(int count)
         .arg(nodes);
 }
 
+// The machine's load over the last minute, as the system counts it.
+QString loadAverage()
+{
+    QFile file("/proc/loadavg");
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(' ', 0, 0) : QString("?");
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -115,21 +124,40 @@ struct View
     bool ok = false;
 };
 
-double frameMs(View& view, const QSize& size)
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// CPU time per frame of the frames frameMs timed last: on the thread that
+// renders (GL's vertex work and OGRE's), and on all threads (with GL's
+// rasterising threads). On a busy machine they change less than the time.
+double g_mainCpuMs = 0, g_allCpuMs = 0;
+
+double frameMs(View& view, const QSize& size, qint64* triangles = nullptr)
 {
     NuvRenderer renderer(&view.widget);
     renderer.setArea(size);
     QImage frame(size, QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < kWarmup; ++i)
         renderer.render(frame, frame.rect());
-    std::vector<double> runs;
+    std::vector<double> runs, mainCpu, allCpu;
     for (int r = 0; r < kRuns; ++r) {
+        const double main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kFramesPerRun; ++i)
             renderer.render(frame, frame.rect());
         runs.push_back(timer.nsecsElapsed() / 1e6 / kFramesPerRun);
+        mainCpu.push_back((cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0) / kFramesPerRun);
+        allCpu.push_back((cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0) / kFramesPerRun);
     }
+    g_mainCpuMs = median(mainCpu);
+    g_allCpuMs = median(allCpu);
+    if (triangles)
+        *triangles = renderer.trianglesDrawn();
     return median(runs);
 }
 
@@ -222,20 +250,15 @@ void saveFrames(const QString& folder)
     }
 }
 
-// The repaint of the grid in ms, and its triangles.
-double gridMs(long& triangles)
+// The repaint of the grid in ms, and the triangles it draws.
+double gridMs(qint64& triangles)
 {
     View view(gridDocument(1000));
     if (!view.ok || view.doc.currentSlide()->m_pRoot->m_children.size() != 1000) {
         std::fprintf(stderr, "the grid did not load\n");
         return -1;
     }
-    triangles = 0;
-    for (NuvNode* node : view.doc.currentSlide()->m_pRoot->m_children)
-        for (NuvOutline::Kind kind : {NuvOutline::Shape, NuvOutline::Text})
-            for (const NuvNodeMeshes::Part& part : NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(1080))->parts())
-                triangles += part.mesh.triangleCount();
-    return frameMs(view, QSize(1920, 1080));
+    return frameMs(view, QSize(1920, 1080), &triangles);
 }
 
 // Repaints of the grid in a shown 1920 x 1080 view, each after a change as
@@ -257,11 +280,13 @@ double repaintMs(View& view, const std::function<void(int)>& change)
 
 void printGrid()
 {
-    long triangles = 0;
+    qint64 triangles = 0;
     const double ms = gridMs(triangles);
-    std::printf("repaint of 1,000 objects in a grid at 1920x1080 (%ld triangles), all drawn anew: %.2f ms/frame (median "
+    std::printf("repaint of 1,000 objects in a grid at 1920x1080 (%lld triangles), all drawn anew: %.2f ms/frame (median "
                 "of %d runs of %d frames)\n",
-                triangles, ms, kRuns, kFramesPerRun);
+                static_cast<long long>(triangles), ms, kRuns, kFramesPerRun);
+    std::printf("  CPU per frame: %.2f ms on the rendering thread, %.2f ms on all threads; load %s\n", g_mainCpuMs,
+                g_allCpuMs, qPrintable(loadAverage()));
 
     View view(gridDocument(1000));
     view.widget.m_bExportRender = false;

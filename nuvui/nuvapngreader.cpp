@@ -358,6 +358,23 @@ void prefault(unsigned char* p, size_t bytes)
 #endif
 }
 
+// Asks for huge pages under a large zeroed allocation: the canvases of a
+// full-HD animation are hundreds of megabytes of fresh memory, and mapping
+// them 2 MB at a time costs far less than 4 kB at a time. Allocations this
+// large have a mapping of their own (the allocator's limit is 32 MB).
+void* callocHuge(size_t bytes)
+{
+    void* p = std::calloc(bytes, 1);
+#ifdef MADV_HUGEPAGE
+    const uintptr_t huge = uintptr_t(2) << 20;
+    const uintptr_t begin = (uintptr_t(p) + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (uintptr_t(p) + bytes) & ~(huge - 1);
+    if (p && bytes >= (size_t(32) << 20) && end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // a hint: failure is harmless
+#endif
+    return p;
+}
+
 using Buffer = NuvMallocPtr<unsigned char>;
 
 struct FrameControl
@@ -540,8 +557,8 @@ bool ApngReader::allocateCanvases(uint32_t frames)
         || !nuvFrameBytes(int(m_width), int(m_height), int(frames + 1), 4, NuvApngMaxCanvasBytes, &bytes))
         return false;
     const size_t pixels = bytes / 4;
-    m_rgba.reset(static_cast<unsigned char*>(std::calloc(bytes, 1)));
-    m_index.reset(static_cast<unsigned char*>(std::calloc(pixels, 1)));
+    m_rgba.reset(static_cast<unsigned char*>(callocHuge(bytes)));
+    m_index.reset(static_cast<unsigned char*>(callocHuge(pixels)));
     m_delays.reset(static_cast<unsigned short*>(std::calloc(frames + 1, sizeof(unsigned short))));
     m_slots = frames + 1;
     return m_rgba && m_index && m_delays;

@@ -21,7 +21,6 @@
 
 namespace {
 
-const int kExportSlot = 6;
 // Off-screen rendering gets this long to settle before the first grab.
 const int kStartDelayMs = 300;
 const char* const kImageFilter = "BMP(*.BMP);;JPG(*.JPG);;PNG(*.PNG);;TGA(*.TGA)";
@@ -172,14 +171,14 @@ void NuvExportImgSetup::on_btn_selFile_clicked()
         format = m_szSeqFormat;
     }
     QString chosenFilter = format.isEmpty() ? QString() : QString("%1(*.%1)").arg(format.toUpper());
-    QString file = nuvGetSaveFileName(this, caption, getLastOpenPath(kExportSlot, ui->ed_file->text(), 0), filter,
+    QString file = nuvGetSaveFileName(this, caption, getLastOpenPath(kExportFolderSlot, ui->ed_file->text(), 0), filter,
                                       &chosenFilter, options);
     if (file.isEmpty())
         return;
     // A name typed without a suffix takes the format of the chosen filter.
     if (QFileInfo(file).suffix().isEmpty())
         file += filterSuffix(chosenFilter).toLower();
-    setLastOpenPath(kExportSlot, file, 0);
+    setLastOpenPath(kExportFolderSlot, file, 0);
     if (m_nType == EXPORT_IMAGE)
         m_szImageFormat = file.right(3);
     else if (m_nType == EXPORT_IMAGES)
@@ -300,9 +299,12 @@ void NuvExportImgSetup::on_startSaveImage()
     const std::unique_ptr<QImage> image(grabFrame());
     returnOnScreen();
     ui->btn_start->setEnabled(true);
-    if (!view() || !writeImageFile(*image, m_szFile, 90)) {
+    QString why;
+    if (!view() || !writeImageFile(*image, m_szFile, 90, &why)) {
+        const QString file = QDir::toNativeSeparators(m_szFile);
         nuvWarning(this, QString(),
-                   tr("The image could not be written to %1.").arg(QDir::toNativeSeparators(m_szFile)));
+                   why.isEmpty() ? tr("The image could not be written to %1.").arg(file)
+                                 : tr("The image could not be written to %1.\n%2").arg(file, why));
         return;
     }
     nuvInformation(this, QString(), tr("Export Image Success!"));

@@ -2,8 +2,10 @@
 
 #include "nuvcolorreduce.h"
 #include "nuvgifwriter.h"
+#include "nuvimagefile.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+#include "nuvscratchfiles.h"
 #include "nuvsysutil.h"
 #include "qogreglwidget.h"
 #include "qvideoencoder.h"
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QMutexLocker>
 #include <QStringList>
 #include <cstdio>
@@ -103,26 +104,6 @@ bool sameGifFrame(gdImagePtr previous, gdImagePtr current)
         }
     }
     return true;
-}
-
-// A new empty file beside path, with the same suffix (the video muxer
-// picks the format by it); the export is written there and takes path's
-// name only once it is complete, so an older file stays until then.
-QString scratchFileBeside(const QString& path)
-{
-    const QFileInfo info(path);
-    // Created as any new file is (the user's umask applies), since it
-    // becomes the export itself.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = QString("%1/.%2-%3.%4")
-                                 .arg(info.absolutePath(), info.completeBaseName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'))
-                                 .arg(info.suffix());
-        QFile scratch(name);
-        if (scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return name;
-    }
-    return QString();
 }
 
 // Moves a finished file over the target in one step (an older target is
@@ -252,6 +233,7 @@ void NuvExportVideo::run()
     m_bFinished = false;
     m_bAborted = false;
     m_nRefusals = 0;
+    m_writtenFiles.clear();
     int number = 1;
     for (;;) {
         // Read before the queues: every frame handed over before a stop is
@@ -330,7 +312,7 @@ void NuvExportVideo::saveLowGif()
     NuvGifState state;
     setupReduction(state);
     const int64_t pixelCount = int64_t(m_nWidth) * m_nHeight * count;
-    m_strScratch = scratchFileBeside(m_strPath);
+    m_strScratch = NuvScratchFiles::createBeside(m_strPath);
     const bool written = !m_strScratch.isEmpty()
                          && ConvertTo8bit(state, 6, pixelCount, indices.get(), pixels.get()) == 0
                          && SaveAGIF(state, QFile::encodeName(m_strScratch).constData(), indices.get(), gifDelay(1),
@@ -393,7 +375,7 @@ bool NuvExportVideo::startVideo(const QString& path, int codec)
     m_pEncoder = new QVideoEncoder;
     m_strPath = path;
     const QString codecName = codec == 1 ? "h265" : "h264";
-    m_strScratch = scratchFileBeside(path);
+    m_strScratch = NuvScratchFiles::createBeside(path);
     // createFile takes fixed numbers; the export's own rate decides how long
     // the video plays.
     m_pEncoder->setFrameRate(unsigned(m_nFps));
@@ -423,7 +405,7 @@ void NuvExportVideo::settleScratch(bool written)
     if (m_strScratch.isEmpty())
         return;
     if (written && !replaceWith(m_strScratch, m_strPath))
-        noteFailure(couldNotWrite(m_strPath));
+        noteFailure(couldNotWrite(m_strPath, qt_error_string(errno)));
     dropScratch();
 }
 
@@ -497,13 +479,18 @@ void NuvExportVideo::writeImageFrame(const QImage& frame, int number)
         return;
     }
     const QString name = numberedName(m_strPath, number, m_strExt);
-    bool written;
-    if (m_strExt == "tga")
-        written = tga_write_rle(name, frame.width(), frame.height(), frame.constBits(), 4) == 0;
-    else
-        written = frame.save(name, m_strExt.toLatin1().constData(), 90);
-    if (!written)
-        noteFailure(couldNotWrite(name));
+    QString why;
+    const QByteArray bytes = encodeImageFile(frame, m_strExt, 90, &why);
+    if (!bytes.isEmpty() && writeFileSafely(name, bytes, &why)) {
+        m_writtenFiles << name;
+        return;
+    }
+    // A sequence with a gap is no use: the export stops and takes back what
+    // it wrote.
+    abortExport(couldNotWrite(name, why));
+    for (const QString& written : qAsConst(m_writtenFiles))
+        QFile::remove(written);
+    m_writtenFiles.clear();
 }
 
 void NuvExportVideo::writeGifFrame(const QImage& frame)
@@ -583,7 +570,7 @@ void NuvExportVideo::putGifImage(gdImageStruct* image, int repeats)
 // so no path has to fit a fixed buffer.
 FILE* NuvExportVideo::openScratchGif()
 {
-    m_strScratch = scratchFileBeside(m_strPath);
+    m_strScratch = NuvScratchFiles::createBeside(m_strPath);
     QFile file(m_strScratch);
     if (m_strScratch.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         dropScratch();
@@ -643,9 +630,10 @@ int NuvExportVideo::gifDelay(int repeats) const
 
 // ---------------------------------------------------------------- failures
 
-QString NuvExportVideo::couldNotWrite(const QString& path) const
+QString NuvExportVideo::couldNotWrite(const QString& path, const QString& why) const
 {
-    return tr("Could not write \"%1\".").arg(QDir::toNativeSeparators(path));
+    const QString file = QDir::toNativeSeparators(path);
+    return why.isEmpty() ? tr("Could not write \"%1\".").arg(file) : tr("Could not write \"%1\": %2").arg(file, why);
 }
 
 void NuvExportVideo::noteFailure(const QString& message)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 #include <atomic>
@@ -73,6 +74,10 @@ public:
     int m_nWriteErrors = 0;
     QString m_strError;
 
+    // True once the export has failed for good: the worker drops every
+    // further frame, and the application may stop rendering them.
+    bool hasFailed() const { return m_bAborted; }
+
 protected:
     void run() override;
 
@@ -106,7 +111,7 @@ private:
     int gifLoopValue() const;
     int gifDelay(int repeats) const;
 
-    QString couldNotWrite(const QString& path) const;
+    QString couldNotWrite(const QString& path, const QString& why = QString()) const;
     void noteFailure(const QString& message);
     void abortExport(const QString& message);
 
@@ -114,7 +119,9 @@ private:
     QString m_strScratch;
     // Worker-thread state of one export.
     std::atomic<bool> m_bLooping{false};
-    bool m_bAborted = false;
+    std::atomic<bool> m_bAborted{false};
+    // The numbered images this export has written so far.
+    QStringList m_writtenFiles;
     int m_nRefusals = 0;
     gdImageStruct* m_pGifPrevious = nullptr;
     int m_nGifRepeats = 0;

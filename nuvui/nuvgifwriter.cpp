@@ -309,34 +309,54 @@ int EncodeLZW(const unsigned char* pixels, int64_t count, FILE* file, unsigned c
     return EncodeLZW(g_gifState, pixels, count, file, minCodeSize);
 }
 
-int SaveAGIF(NuvGifState& st, const char* path, unsigned char* frames, int delay, int width, int height, int count,
-             int loops)
+namespace {
+
+bool checkFrames(const unsigned char* frames, int width, int height, int count)
 {
     size_t total = 0;
-    if (!path || !frames || count < 1 || width < 1 || height < 1) {
+    if (!frames || count < 1 || width < 1 || height < 1) {
         std::printf("Error: no image to write\n");
-        return 1;
+        return false;
     }
     if (width > 65535 || height > 65535 || !nuvFrameBytes(width, height, count, 1, UINT64_MAX, &total)) {
         std::printf("Error: image too large\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int SaveAGIF(NuvGifState& st, FILE* file, unsigned char* frames, int delay, int width, int height, int count,
+             int loops)
+{
+    if (!file || !checkFrames(frames, width, height, count))
+        return 1;
+    NuvMallocPtr<unsigned char> work(
+        static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height))));
+    if (!work) {
+        std::printf("Error: not enough memory\n");
         return 1;
     }
+    const int c = tableSizeField(st.palsize);
+    const bool written = writeHead(st, file, c, width, height, loops)
+        && writeFrames(st, file, c, frames, work.get(), delay, width, height, count) && std::fputc(0x3B, file) != EOF;
+    return written ? 0 : 1;
+}
+
+int SaveAGIF(NuvGifState& st, const char* path, unsigned char* frames, int delay, int width, int height, int count,
+             int loops)
+{
+    if (!path || !checkFrames(frames, width, height, count))
+        return 1;
     FILE* f = std::fopen(path, "wb");
     if (!f) {
         std::printf("Error: can't open '%s'\n", path);
         return 1;
     }
     const bool removable = isRegularFile(f);
-    NuvMallocPtr<unsigned char> work(
-        static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height))));
-    if (!work) {
-        std::printf("Error: not enough memory\n");
-        return discardFile(f, path, removable);
-    }
     std::printf("Writing '%s'...\n", path);
-    const int c = tableSizeField(st.palsize);
-    const bool written = writeHead(st, f, c, width, height, loops)
-        && writeFrames(st, f, c, frames, work.get(), delay, width, height, count) && std::fputc(0x3B, f) != EOF;
+    const bool written = SaveAGIF(st, f, frames, delay, width, height, count, loops) == 0;
     // Closing flushes the last buffered bytes, so its failure is a failed write too.
     if (!written || std::fclose(f) != 0) {
         std::printf("Error: can't write '%s'\n", path);

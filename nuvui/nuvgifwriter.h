@@ -14,6 +14,9 @@
 // is removed.
 NUVUI_EXPORT int SaveAGIF(NuvGifState& st, const char* path, unsigned char* frames, int delay, int width,
                           int height, int count, int loops);
+// The same GIF written to an open stream, which stays open.
+NUVUI_EXPORT int SaveAGIF(NuvGifState& st, FILE* file, unsigned char* frames, int delay, int width, int height,
+                          int count, int loops);
 NUVUI_EXPORT int SaveAGIF(const char* path, unsigned char* frames, int delay, int width, int height, int count,
                           int loops);
 

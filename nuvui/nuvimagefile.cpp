@@ -5,54 +5,30 @@
 #include "nuvprompt.h"
 #include "nuvsysutil.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
 namespace {
 
 // The toolkit reads a PNG quality as a zlib level ((100 - q) * 9 / 91): 90 and
-// above would store the pixels uncompressed.
-const int kPngQuality = 75;
-
-// The GIF and TGA writers write to a path of their own: write into a scratch
-// folder and copy the bytes into the save file.
-bool writeThroughScratch(const QImage& image, const QString& suffix, QSaveFile& file)
+// above would store the pixels uncompressed, so they get zlib's default
+// level instead, which keeps rendered frames near the size other encoders
+// reach.
+int pngQuality(int quality)
 {
-    QTemporaryDir scratch;
-    const QString part = scratch.filePath("still." + suffix);
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    const bool written =
-        scratch.isValid()
-        && (suffix == "gif" ? saveGif(pixels, part)
-                            : tga_write_rle(part, pixels.width(), pixels.height(), pixels.constBits(), 4) == 0);
-    QFile in(part);
-    return written && in.open(QIODevice::ReadOnly) && file.write(in.readAll()) == in.size();
+    return quality >= 90 ? -1 : quality;
 }
 
-} // namespace
-
-bool writeImageFile(const QImage& image, const QString& path, int quality)
-{
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool written = suffix == "gif" || suffix == "tga"
-                             ? writeThroughScratch(image, suffix, file)
-                             : image.save(&file, suffix.toLatin1().constData(), suffix == "png" ? kPngQuality : quality);
-    return written && file.commit();
-}
-
-bool saveGif(const QImage& image, const QString& path)
+// One image as a single-frame GIF on an open stream.
+bool writeGif(const QImage& image, FILE* stream)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
     const int64_t count = int64_t(pixels.width()) * pixels.height();
@@ -78,8 +54,65 @@ bool saveGif(const QImage& image, const QString& path)
     }
     if (ConvertTo8bit(state, 6, count, indices.get(), rgba.get()) != 0)
         return false;
-    const QByteArray file = QFile::encodeName(path);
-    return SaveAGIF(state, file.constData(), indices.get(), 100, pixels.width(), pixels.height(), 1, 0) == 0;
+    return SaveAGIF(state, stream, indices.get(), 100, pixels.width(), pixels.height(), 1, 0) == 0;
+}
+
+// The GIF writer writes to a C stream: one in memory.
+QByteArray gifBytes(const QImage& image)
+{
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&data, &size);
+    if (!stream)
+        return QByteArray();
+    const bool written = writeGif(image, stream);
+    const bool closed = std::fclose(stream) == 0;
+    QByteArray bytes;
+    if (written && closed && size <= size_t(INT_MAX))
+        bytes = QByteArray(data, int(size));
+    std::free(data);
+    return bytes;
+}
+
+QString cannotEncode(const QString& suffix)
+{
+    return QCoreApplication::translate("NuvImageFile", "The image cannot be written as %1.").arg(suffix.toUpper());
+}
+
+} // namespace
+
+QByteArray encodeImageFile(const QImage& image, const QString& suffix, int quality, QString* errorText)
+{
+    const QString format = suffix.toLower();
+    QByteArray bytes;
+    if (!image.isNull()) {
+        if (format == "gif") {
+            bytes = gifBytes(image);
+        } else if (format == "tga") {
+            const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+            bytes = tgaRleBytes(pixels.width(), pixels.height(), pixels.constBits(), 4);
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, format.toLatin1().constData(), format == "png" ? pngQuality(quality) : quality))
+                bytes.clear();
+        }
+    }
+    if (bytes.isEmpty() && errorText)
+        *errorText = cannotEncode(format);
+    return bytes;
+}
+
+bool writeImageFile(const QImage& image, const QString& path, int quality, QString* errorText)
+{
+    const QByteArray bytes = encodeImageFile(image, QFileInfo(path).suffix(), quality, errorText);
+    return !bytes.isEmpty() && writeFileSafely(path, bytes, errorText);
+}
+
+bool saveGif(const QImage& image, const QString& path)
+{
+    const QByteArray bytes = gifBytes(image);
+    return !bytes.isEmpty() && writeFileSafely(path, bytes);
 }
 
 bool confirmReplace(QWidget* parent, const QString& path)

@@ -1,20 +1,27 @@
 #pragma once
-// Writing single image files the way every export dialog does: through a
-// temporary file, in the format the file name's suffix names, and only over
-// an existing file the user agreed to replace.
+// Writing single image files the way every export dialog does: encoded in
+// memory, in the format the file name's suffix names, then written through
+// the safe writer, and only over an existing file the user agreed to replace.
 #include "nuvui_global.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 class QWidget;
 
-// Writes the image in the format of the path's suffix (png, jpg, bmp, tga,
-// gif and whatever else the toolkit writes) through a temporary file that
-// replaces the target only once it is complete, so a failed write leaves an
-// earlier file untouched. The quality is that of JPEG and the like; PNG is
-// always compressed. False when nothing was written.
-NUVUI_EXPORT bool writeImageFile(const QImage& image, const QString& path, int quality = 90);
+// The bytes of an image file in the format a suffix names (png, jpg, bmp,
+// tga, gif and whatever else the toolkit writes), with the toolkit's
+// quality. PNG is always compressed: a quality that would leave it
+// uncompressed (90 and above) gives zlib's default level. Empty when the
+// image cannot be written in that format; errorText then says so.
+NUVUI_EXPORT QByteArray encodeImageFile(const QImage& image, const QString& suffix, int quality = 90,
+                                        QString* errorText = nullptr);
+// Writes the image in the format of the path's suffix through
+// writeFileSafely: a failed write leaves an earlier file untouched, and
+// errorText says why it failed.
+NUVUI_EXPORT bool writeImageFile(const QImage& image, const QString& path, int quality = 90,
+                                 QString* errorText = nullptr);
 // Writes one image as a single-frame GIF; pixels with alpha below 128 stay
 // transparent. False when the file could not be written.
 NUVUI_EXPORT bool saveGif(const QImage& image, const QString& path);

@@ -658,6 +658,16 @@ TABLE = {
         "No se pudo escribir la imagen en %1.", "Не удалось записать изображение в %1.",
         "画像を %1 に書き込めませんでした。", "无法将图像写入 %1。", "تعذّرت كتابة الصورة إلى %1.",
         "De afbeelding kon niet naar %1 worden geschreven."),
+    "The image could not be written to %1.\n%2": (
+        "Impossible d'écrire l'image dans %1.\n%2", "Das Bild konnte nicht nach %1 geschrieben werden.\n%2",
+        "No se pudo escribir la imagen en %1.\n%2", "Не удалось записать изображение в %1.\n%2",
+        "画像を %1 に書き込めませんでした。\n%2", "无法将图像写入 %1。\n%2", "تعذّرت كتابة الصورة إلى %1.\n%2",
+        "De afbeelding kon niet naar %1 worden geschreven.\n%2"),
+    "The image cannot be written as %1.": (
+        "L'image ne peut pas être écrite au format %1.", "Das Bild kann nicht als %1 geschrieben werden.",
+        "La imagen no se puede escribir como %1.", "Изображение нельзя записать в формате %1.",
+        "画像を %1 として書き込むことはできません。", "无法将图像写为 %1。", "لا يمكن كتابة الصورة بصيغة %1.",
+        "De afbeelding kan niet als %1 worden geschreven."),
     # Video export worker
     "An export is still running.": ("Une exportation est encore en cours.", "Ein Export läuft noch.",
                                     "Todavía hay una exportación en curso.", "Экспорт ещё выполняется.",
@@ -723,6 +733,10 @@ TABLE = {
                               "No se pudo escribir «%1».", "Не удалось записать «%1».",
                               "「%1」を書き込めませんでした。", "无法写入“%1”。", "تعذّرت كتابة \"%1\".",
                               "Kon \"%1\" niet schrijven."),
+    'Could not write "%1": %2': ("Impossible d'écrire « %1 » : %2", "„%1“ konnte nicht geschrieben werden: %2",
+                                 "No se pudo escribir «%1»: %2", "Не удалось записать «%1»: %2",
+                                 "「%1」を書き込めませんでした: %2", "无法写入“%1”：%2", "تعذّرت كتابة \"%1\": %2",
+                                 "Kon \"%1\" niet schrijven: %2"),
     # Colour picker
     "Pick Color": ("Pipette", "Farbe aufnehmen", "Tomar color", "Пипетка", "色を取得", "拾取颜色", "التقاط لون",
                    "Kleur opnemen"),

@@ -551,8 +551,10 @@ Do you want to replace them?</source>
             <translation>قد تنتج منطقة الحفظ صورة فارغة، هل تريد المتابعة؟</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>تعذّرت كتابة الصورة إلى %1.</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>تعذّرت كتابة الصورة إلى %1.
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

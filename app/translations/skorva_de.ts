@@ -551,8 +551,10 @@ Möchten Sie sie ersetzen?</translation>
             <translation>Der Speicherbereich ergibt möglicherweise ein leeres Bild. Fortfahren?</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>Das Bild konnte nicht nach %1 geschrieben werden.
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

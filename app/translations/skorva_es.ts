@@ -551,8 +551,10 @@ Do you want to replace them?</source>
             <translation>La región a guardar puede dar una imagen vacía. ¿Continuar?</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>No se pudo escribir la imagen en %1.</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>No se pudo escribir la imagen en %1.
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -551,8 +551,10 @@ Voulez-vous les remplacer ?</translation>
             <translation>La zone à enregistrer risque de donner une image vide, continuer ?</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>Impossible d'écrire l'image dans %1.</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>Impossible d'écrire l'image dans %1.
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

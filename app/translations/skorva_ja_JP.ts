@@ -551,8 +551,10 @@ Do you want to replace them?</source>
             <translation>保存範囲から空の画像が書き出される可能性があります。続行しますか？</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>画像を %1 に書き込めませんでした。</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>画像を %1 に書き込めませんでした。
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -551,8 +551,10 @@ Wilt u ze vervangen?</translation>
             <translation>Het op te slaan gebied kan een lege afbeelding opleveren. Doorgaan?</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>De afbeelding kon niet naar %1 worden geschreven.</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>De afbeelding kon niet naar %1 worden geschreven.
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

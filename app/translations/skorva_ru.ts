@@ -551,8 +551,10 @@ Do you want to replace them?</source>
             <translation>Область сохранения может дать пустое изображение. Продолжить?</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>Не удалось записать изображение в %1.</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>Не удалось записать изображение в %1.
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -551,8 +551,10 @@ Do you want to replace them?</source>
             <translation>保存区域可能导出空白图像，是否继续？</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.</source>
-            <translation>无法将图像写入 %1。</translation>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>无法将图像写入 %1。
+%2</translation>
         </message>
         <message>
             <source>Export info</source>

@@ -1,14 +1,16 @@
 #include "nuvmeshbuilder.h"
 
 #include "nuvbevelprofile.h"
-#include "nuvpolygonoffset.h"
+#include "nuvbevelsurface.h"
 #include "nuvsegmentgrid.h"
+#include "nuvstraightskeleton.h"
 #include "nuvtessellator.h"
 
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -197,187 +199,137 @@ struct Row
     QPointF p;
     double z;
     Vec3 n;
-    NuvMeshSection* section;
-    bool joinsNext; // a band of quads runs from this row to the next
+    double v; // across the surface from the front face's edge, in units
 };
 
-// The vertices across the walls and bevels at one outline vertex.
+// The vertices of the wall at one outline vertex: its top and its bottom.
 struct Column
 {
-    std::vector<Row> rows;
-    std::vector<uint32_t> indices; // of each row's vertex in its section
+    Row rows[2];
+    uint32_t indices[2];
 };
 
 class Extruder
 {
 public:
-    Extruder(NuvMesh& mesh, const NuvPolygonOffset& offset, const NuvExtrudeParams& params, double bevel,
+    Extruder(NuvMesh& mesh, const std::vector<NuvContour>& region, const NuvExtrudeParams& params, double bevel,
              const QRectF& box, double tolerance)
-        : m_mesh(mesh), m_offset(offset), m_depth(params.depth), m_bevel(bevel), m_box(box)
+        : m_mesh(mesh), m_region(region), m_depth(params.depth), m_bevel(bevel), m_box(box), m_tolerance(tolerance)
     {
         if (bevel > 0)
             m_profile = NuvBevelProfile::shape(params.bevelType, params.bevelRound != 0,
                                                std::max(0.003, std::min(0.03, tolerance / bevel)));
+        m_profileLength = NuvBevelSurface::profileLength(m_profile, bevel, bevel);
     }
 
-    static std::vector<double> shares(const std::vector<NuvBevelProfile::Point>& profile)
-    {
-        std::vector<double> out;
-        for (const auto& p : profile)
-            out.push_back(p.x);
-        return out;
-    }
-    const std::vector<NuvBevelProfile::Point>& profile() const { return m_profile; }
-
+    void bevels();
     void walls();
     void caps(bool front, bool back, double z);
 
 private:
-    void column(int contour, int k, const QPointF& outward, double u, Column& out);
+    void column(const QPointF& point, const QPointF& outward, double u, Column& out);
     void band(const Column& a, const Column& b);
-    void reserve(size_t columns);
 
     NuvMesh& m_mesh;
-    const NuvPolygonOffset& m_offset;
+    const std::vector<NuvContour>& m_region;
     double m_depth, m_bevel;
     QRectF m_box;
+    double m_tolerance;
     std::vector<NuvBevelProfile::Point> m_profile;
-    std::vector<Vec3> m_pieces;   // per column: the profile pieces' normals
-    std::vector<QPointF> m_rings; // per column: the ring points
+    double m_profileLength; // across the bevel, in units
+    std::vector<NuvContour> m_faceEdge; // the caps' outline: the bevels' innermost ring
 };
 
-// The rows of one column of the walls and bevels at vertex k, from the front
-// face's edge over the front bevel, down the wall and over the back bevel,
-// added to their sections with v running along the surface from the front
-// face's edge.
-void Extruder::column(int contour, int k, const QPointF& outward, double u, Column& out)
+// The bevels over the outline's straight skeleton, their innermost ring kept
+// for the caps. Where the skeleton cannot be made (an outline too broken for
+// it) the bevel is dropped: walls and caps then run to the outline's edge.
+void Extruder::bevels()
 {
-    std::vector<Row>& rows = out.rows;
-    rows.clear();
-    const double half = m_depth / 2, s = m_bevel;
-    const QPointF outline = m_offset.contours()[contour][k];
-    const Vec3 wall{outward.x(), outward.y(), 0};
-    const int count = int(m_profile.size());
-    const double w = count ? m_offset.width(contour, k) : 0;
-    // Normal of profile piece j (from point j to j + 1) on the front; -1 is
-    // the wall, count - 1 the face.
-    m_pieces.resize(count + 1);
-    m_rings.resize(count);
-    for (int j = -1; j < count; ++j) {
-        Vec3& n = m_pieces[j + 1];
-        if (j < 0) {
-            n = wall;
-        } else if (j == count - 1) {
-            n = {0, 0, 1};
-        } else {
-            // Where the bevel narrowed to nothing, the piece's slope at full width.
-            const double dx = m_profile[j + 1].x - m_profile[j].x, dh = m_profile[j + 1].h - m_profile[j].h;
-            const double across = w > 0 || dh > 0 ? w : s;
-            n = unit3({outward.x() * dh * s, outward.y() * dh * s, dx * across}, wall);
-        }
-        if (j >= 0)
-            m_rings[j] = m_offset.ringPoint(contour, k, m_profile[j].x);
+    // Round corners in as many pieces as keep the ring within the tolerance
+    // of the true offset, as the outline's curves are, and within a tenth of
+    // the width: small text gets fewer pieces, thin strokes keep their face.
+    const double slack = std::min(0.1, m_tolerance / m_bevel);
+    const double fanStep = 2 * std::acos(1 / (1 + slack));
+    const NuvBevelSurface::Frame frame{m_depth / 2, m_bevel, std::max(0.0, m_depth - 2 * m_bevel), m_box};
+    // Events that coincide to within rounding errors can leave the skeleton
+    // astray; one a hair narrower, with its fans a little finer, misses them.
+    std::unique_ptr<NuvStraightSkeleton> skeleton;
+    for (int attempt = 0; attempt < 2 && !skeleton; ++attempt) {
+        skeleton = std::make_unique<NuvStraightSkeleton>(m_region, m_bevel * (1 - 1e-4 * attempt),
+                                                         fanStep * (1 - 0.1 * attempt));
+        if (!NuvBevelSurface::build(*skeleton, m_profile, frame, m_mesh.bevel))
+            skeleton.reset();
     }
-    auto piece = [&](int j) { return m_pieces[j + 1]; };
-    auto mirrored = [](Vec3 v) { return Vec3{v.x, v.y, -v.z}; };
-    // Exact at both ends, so the bevel meets the wall and the caps without gaps.
-    auto zAt = [&](int j) { return m_profile[j].h >= 1 ? half : half - s + m_profile[j].h * s; };
-    const bool smoothToWall = count && !m_profile.front().crease;
-
-    for (int j = count - 1; j >= 0; --j) { // front bevel, inwards out
-        const Vec3 before = piece(j), after = piece(j - 1);
-        if (m_profile[j].crease) {
-            if (j < count - 1)
-                rows.push_back({m_rings[j], zAt(j), before, &m_mesh.bevel, false});
-            if (j > 0)
-                rows.push_back({m_rings[j], zAt(j), after, &m_mesh.bevel, true});
-        } else {
-            rows.push_back({m_rings[j], zAt(j), average(before, after), &m_mesh.bevel, j > 0});
-        }
+    if (!skeleton) {
+        m_bevel = 0;
+        m_profile.clear();
+        m_profileLength = 0;
+        return;
     }
-    if (half - s > 1e-9 * half) { // the wall
-        rows.push_back({outline, half - s, smoothToWall ? average(wall, piece(0)) : wall, &m_mesh.side, true});
-        rows.push_back({outline, s - half, smoothToWall ? average(wall, mirrored(piece(0))) : wall, &m_mesh.side, false});
-    }
-    for (int j = 0; j < count; ++j) { // back bevel, outwards in
-        const Vec3 before = mirrored(piece(j - 1)), after = mirrored(piece(j));
-        if (m_profile[j].crease) {
-            if (j > 0)
-                rows.push_back({m_rings[j], -zAt(j), before, &m_mesh.bevel, false});
-            if (j < count - 1)
-                rows.push_back({m_rings[j], -zAt(j), after, &m_mesh.bevel, true});
-        } else {
-            rows.push_back({m_rings[j], -zAt(j), average(before, after), &m_mesh.bevel, j < count - 1});
-        }
-    }
-
-    out.indices.resize(rows.size());
-    double along = 0;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (r > 0) {
-            const double dx = rows[r].p.x() - rows[r - 1].p.x(), dy = rows[r].p.y() - rows[r - 1].p.y();
-            const double dz = rows[r].z - rows[r - 1].z;
-            along += std::sqrt(dx * dx + dy * dy + dz * dz);
-        }
-        const Row& row = rows[r];
-        NuvMeshSection& section = *row.section;
-        out.indices[r] = uint32_t(section.vertices.size());
-        section.vertices.push_back({float(row.p.x()), float(row.p.y()), float(row.z), float(row.n.x), float(row.n.y),
-                                    float(row.n.z), float(u), float(along / m_box.height())});
+    for (const std::vector<int>& loop : skeleton->finalFront()) {
+        NuvContour ring;
+        for (int c : loop)
+            if (ring.empty() || ring.back() != skeleton->corners()[c].end)
+                ring.push_back(skeleton->corners()[c].end);
+        while (ring.size() > 1 && ring.back() == ring.front())
+            ring.pop_back();
+        if (ring.size() >= 3)
+            m_faceEdge.push_back(std::move(ring));
     }
 }
 
-// Quads between two neighbouring columns, facing out; corners that coincide
-// give no sliver triangles.
+// The wall's top and bottom at one outline vertex, with v running on from
+// the front bevel.
+void Extruder::column(const QPointF& point, const QPointF& outward, double u, Column& out)
+{
+    const double half = m_depth / 2, s = m_bevel;
+    const Vec3 wall{outward.x(), outward.y(), 0};
+    Vec3 top = wall, bottom = wall;
+    if (m_profile.size() >= 2 && !m_profile.front().crease) {
+        // Smooth into the bevels' first pieces.
+        const double dx = m_profile[1].x - m_profile[0].x, dh = m_profile[1].h - m_profile[0].h;
+        const Vec3 piece = unit3({outward.x() * dh * s, outward.y() * dh * s, dx * s}, wall);
+        top = average(wall, piece);
+        bottom = average(wall, {piece.x, piece.y, -piece.z});
+    }
+    const double across = m_profileLength;
+    out.rows[0] = {point, half - s, top, across};
+    out.rows[1] = {point, s - half, bottom, across + (m_depth - 2 * s)};
+    for (int r = 0; r < 2; ++r) {
+        const Row& row = out.rows[r];
+        out.indices[r] = uint32_t(m_mesh.side.vertices.size());
+        m_mesh.side.vertices.push_back({float(row.p.x()), float(row.p.y()), float(row.z), float(row.n.x),
+                                        float(row.n.y), float(row.n.z), float(u), float(row.v / m_box.height())});
+    }
+}
+
+// The wall's quad between two neighbouring columns, facing out.
 void Extruder::band(const Column& a, const Column& b)
 {
-    const std::vector<Row>& rows = a.rows;
-    for (size_t r = 0; r + 1 < rows.size(); ++r) {
-        if (!rows[r].joinsNext)
-            continue;
-        NuvMeshSection& s = *rows[r].section;
-        auto same = [&](uint32_t i, uint32_t j) {
-            const NuvMeshVertex &p = s.vertices[i], &q = s.vertices[j];
-            return p.px == q.px && p.py == q.py && p.pz == q.pz;
-        };
-        auto triangle = [&](uint32_t i, uint32_t j, uint32_t k) {
-            if (!same(i, j) && !same(j, k) && !same(i, k)) {
-                s.indices.push_back(i);
-                s.indices.push_back(j);
-                s.indices.push_back(k);
-            }
-        };
-        triangle(a.indices[r], a.indices[r + 1], b.indices[r + 1]);
-        triangle(a.indices[r], b.indices[r + 1], b.indices[r]);
-    }
-}
-
-// Room for the columns' vertices and quads, so the arrays grow once.
-void Extruder::reserve(size_t columns)
-{
-    const size_t bevelRows = 4 * m_profile.size();
-    for (auto [section, rows] : {std::pair<NuvMeshSection*, size_t>{&m_mesh.bevel, bevelRows}, {&m_mesh.side, 2}}) {
-        section->vertices.reserve(columns * rows);
-        section->indices.reserve(columns * rows * 6);
-    }
+    if (a.rows[0].p == b.rows[0].p)
+        return;
+    std::vector<uint32_t>& indices = m_mesh.side.indices;
+    indices.insert(indices.end(), {a.indices[0], a.indices[1], b.indices[1], a.indices[0], b.indices[1], b.indices[0]});
 }
 
 void Extruder::walls()
 {
-    const std::vector<NuvContour>& contours = m_offset.contours();
+    if (!(m_depth / 2 - m_bevel > 1e-9 * m_depth / 2))
+        return;
     size_t vertices = 0;
-    for (const NuvContour& c : contours)
+    for (const NuvContour& c : m_region)
         vertices += c.size();
-    reserve(2 * vertices);
+    m_mesh.side.vertices.reserve(m_mesh.side.vertices.size() + 4 * vertices);
+    m_mesh.side.indices.reserve(m_mesh.side.indices.size() + 6 * vertices);
     Column start, end;
-    for (int c = 0; c < int(contours.size()); ++c) {
-        const NuvContour& p = contours[c];
+    for (const NuvContour& p : m_region) {
         const int n = int(p.size());
         std::vector<QPointF> outward(n);
         std::vector<double> lengths(n);
         for (int k = 0; k < n; ++k) {
-            outward[k] = -m_offset.edgeNormal(c, k);
-            lengths[k] = length2(p[(k + 1) % n] - p[k]);
+            const QPointF d = p[(k + 1) % n] - p[k];
+            lengths[k] = length2(d);
+            outward[k] = lengths[k] > 0 ? QPointF(d.y(), -d.x()) / lengths[k] : QPointF();
         }
         // The in-plane normal at vertex v for the edge before it (in) or after
         // it; one for both where the outline bends gently.
@@ -391,35 +343,30 @@ void Extruder::walls()
             const QPointF m = smooth(v) ? outward[before] + outward[v] : in ? outward[before] : outward[v];
             return m / length2(m);
         };
-        column(c, 0, normalAt(0, false), 0, start);
+        column(p[0], normalAt(0, false), 0, start);
         double arc = 0;
         for (int v = 1; v <= n; ++v) {
             const int at = v % n;
             arc += lengths[v - 1];
             const double u = arc / m_box.width();
             // Vertex 0 again: a column of its own, so u runs on over the seam.
-            column(c, at, normalAt(at, true), u, end);
+            column(p[at], normalAt(at, true), u, end);
             band(start, end);
             if (v == n)
                 break;
             if (smooth(at))
                 std::swap(start, end);
             else
-                column(c, at, normalAt(at, false), u, start);
+                column(p[at], normalAt(at, false), u, start);
         }
     }
 }
 
-// Caps on the innermost rings (the outline itself without a bevel).
+// Caps on the bevels' innermost ring (the outline itself without a bevel).
 void Extruder::caps(bool front, bool back, double z)
 {
-    const std::vector<NuvContour>& contours = m_offset.contours();
-    std::vector<NuvContour> rings(contours.size());
-    for (int c = 0; c < int(contours.size()); ++c)
-        for (int k = 0; k < int(contours[c].size()); ++k)
-            rings[c].push_back(m_profile.empty() ? contours[c][k] : m_offset.ringPoint(c, k, 1.0));
     NuvTessellator::Triangles t;
-    if (!NuvTessellator::triangulate(rings, NuvTessellator::Odd, t))
+    if (!NuvTessellator::triangulate(m_bevel > 0 ? m_faceEdge : m_region, NuvTessellator::Odd, t))
         return;
     NuvMeshSection& s = m_mesh.face;
     for (int side = 0; side < 2; ++side) {
@@ -512,18 +459,16 @@ NuvMesh NuvMeshBuilder::extrude(const QPainterPath& outline, const NuvExtrudePar
 
     const double depth = std::isfinite(params.depth) ? params.depth : 0.0;
     if (depth <= 0) {
-        const NuvPolygonOffset flat(region, 0);
         NuvExtrudeParams flatParams = params;
         flatParams.depth = 0;
-        Extruder(mesh, flat, flatParams, 0, box, tolerance).caps(params.frontCap, false, 0);
+        Extruder(mesh, region, flatParams, 0, box, tolerance).caps(params.frontCap, false, 0);
     } else {
         double bevel = std::isfinite(params.bevelHeight) ? std::min(params.bevelHeight, depth / 2) : 0.0;
         if (!(bevel > 1e-9 * size))
             bevel = 0;
-        NuvPolygonOffset offset(region, bevel);
-        Extruder extruder(mesh, offset, params, bevel, box, tolerance);
+        Extruder extruder(mesh, region, params, bevel, box, tolerance);
         if (bevel > 0)
-            offset.fit(Extruder::shares(extruder.profile()));
+            extruder.bevels();
         extruder.walls();
         extruder.caps(params.frontCap, params.backCap, depth / 2);
     }

@@ -97,6 +97,10 @@ public:
     // rimRadius: the rims' rounding in units, clamped to 0..min(w, h, d) / 2.
     static NuvMesh cylinder(double w, double h, double d, int tess, double rimRadius = 0, double tolerance = 0);
     static NuvMesh cone(double w, double h, double d, int tess);
+    // The segments round a turn of the radius for the "tess" of a solid seen
+    // at the tolerance: tess, or fewer where fewer keep within it (never
+    // under a dozen), so a solid small on screen costs fewer triangles.
+    static int detailSegments(int tess, double radius, double tolerance);
     // A ring around z; innerRatio: the hole's share of the width (clamped to 0.05..0.95), as
     // the ring shape's outline has it. A sweep under 360 degrees runs clockwise from the
     // right, like the outline's arc, and closes the cut tube with flat ends (in side).

@@ -443,6 +443,15 @@ NuvMesh NuvMeshBuilder::roundBox(double w, double h, double d, double radius, in
     return mesh;
 }
 
+int NuvMeshBuilder::detailSegments(int tess, double radius, double tolerance)
+{
+    const int kFewest = 12;
+    const int all = segments(tess);
+    if (!(tolerance > 0))
+        return all;
+    return std::min(all, std::max(kFewest, arcSteps(radius, 2 * M_PI, tolerance)));
+}
+
 NuvMesh NuvMeshBuilder::sphere(double w, double h, double d, int tess, double tolerance)
 {
     NuvMesh mesh;

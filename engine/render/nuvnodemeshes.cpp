@@ -25,6 +25,12 @@ const double kFinestTolerance = 1.0 / 512;
 const double kCoarsestTolerance = 1.0 / 16;
 // Texts of more letters than this keep no outlines beside their meshes.
 const int kKeptLetterOutlines = 4096;
+// What spans this many pixels on screen is of a normal size: its curves keep
+// within a quarter pixel. Smaller things may stray further, as far as this
+// many pixels, and no further than this many units.
+const double kNormalPixels = 200;
+const double kSmallestDetail = 1.0;
+const double kCoarsestDetail = 1.0;
 
 // Style keys that only colour a section; editing them keeps the meshes.
 bool isMaterialKey(const QString& key)
@@ -152,6 +158,16 @@ double NuvNodeMeshes::tolerance(int frameHeight)
     return qBound(kFinestTolerance, std::exp2(std::floor(std::log2(quarterPixel))), kCoarsestTolerance);
 }
 
+double NuvNodeMeshes::detailTolerance(int frameHeight, double pixelsPerUnit, double sizeInPixels)
+{
+    const double frame = tolerance(frameHeight);
+    if (!(pixelsPerUnit > 0) || !(sizeInPixels > 0) || sizeInPixels >= kNormalPixels)
+        return frame;
+    const double pixels = qMin(kSmallestDetail, 0.25 * kNormalPixels / sizeInPixels);
+    const double units = std::exp2(std::floor(std::log2(pixels / pixelsPerUnit)));
+    return qBound(frame, units, kCoarsestDetail);
+}
+
 std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance)
 {
     CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance}];
@@ -220,7 +236,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         return;
     }
     if (NuvShapeElement::isSolidType(type) && w > 0 && h > 0 && d > 0) {
-        const int tess = a->attrValue("tess", 40);
+        const int tess = NuvMeshBuilder::detailSegments(a->attrValue("tess", 40), std::max({w, h, d}) / 2, tolerance);
         NuvMesh mesh;
         const double round = qBound(0.0, a->attrValue("round", 0.4), 1.0);
         if (type == QLatin1String("cube"))

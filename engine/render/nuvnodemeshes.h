@@ -35,6 +35,12 @@ public:
     // the given height where, as in the default view, 100 units span it;
     // halved or doubled in whole steps, so most sizes share meshes.
     static double tolerance(int frameHeight);
+    // The tolerance for an element sizeInPixels across on that frame, where
+    // one of its units spans pixelsPerUnit: tolerance(frameHeight) for what
+    // is of a normal size; coarser for what is small on screen, so its
+    // curves and solids take fewer triangles while still straying less
+    // than a pixel.
+    static double detailTolerance(int frameHeight, double pixelsPerUnit, double sizeInPixels);
 
     // Unique for every build, so an uploaded copy knows when it is stale.
     quint64 id() const { return m_nId; }

@@ -196,8 +196,7 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
 void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                              QVector<Item>& out) const
 {
-    std::shared_ptr<const NuvNodeMeshes> meshes =
-        NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(m_projector.frame().height()));
+    std::shared_ptr<const NuvNodeMeshes> meshes = NuvNodeMeshes::of(node, kind, detailTolerance(node, world));
     if (meshes->isEmpty())
         return;
     Item whole;
@@ -218,6 +217,23 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
         count = qMin(count, NuvTextPlacement::shownLetters(node, meshes->parts().size()));
     }
     addAnimatedLetters(whole, count, text, out);
+}
+
+// The tolerance of a node's meshes by its size on screen: the node's box
+// at the distance of its origin, scaled as it is placed.
+double NuvRenderer::detailTolerance(const NuvNode* node, const Ogre::Affine3& world) const
+{
+    const int frameHeight = m_projector.frame().height();
+    const double distance = -(m_view * world.getTrans()).z;
+    if (distance < kNear)
+        return NuvNodeMeshes::tolerance(frameHeight);
+    const Ogre::Matrix3 linear = world.linear();
+    const double scale = std::max({linear.GetColumn(0).length(), linear.GetColumn(1).length(),
+                                   linear.GetColumn(2).length()});
+    const double pixelsPerUnit = scale / m_projector.unitsPerPixel(distance);
+    const NuvAttribute* a = node->m_pAttribute;
+    const double size = std::max(a->attrValue("width", 10.0), a->attrValue("height", 10.0));
+    return NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, size * pixelsPerUnit);
 }
 
 // The parts of an element. A text's letters each turn about their centre
@@ -549,6 +565,9 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     }
     Scene scene;
     buildScene(scene);
+    m_nTriangles = 0;
+    for (const Item& item : scene.items)
+        m_nTriangles += item.meshes->parts()[item.part].mesh.triangleCount();
     const bool background = doc->useBackGround();
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);

@@ -41,6 +41,8 @@ public:
     bool render(QImage& target, const QRect& tile);
     // The next render makes everything afresh.
     void forgetUnderlay();
+    // The triangles of the meshes the last render that drew the scene drew.
+    qint64 trianglesDrawn() const { return m_nTriangles; }
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -74,6 +76,7 @@ private:
     void addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene);
     void addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                     QVector<Item>& out) const;
+    double detailTolerance(const NuvNode* node, const Ogre::Affine3& world) const;
     void addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const;
     void addReflection(NuvNode* node, const QVector<Item>& own, Scene& scene) const;
     void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;
@@ -110,4 +113,5 @@ private:
     Scene m_underlayScene;
     QByteArray m_underlayKey;
     bool m_bUnderlayOpaque = false;
+    qint64 m_nTriangles = 0;
 };

@@ -11,18 +11,6 @@ namespace {
 const double kInf = std::numeric_limits<double>::infinity();
 const int kMaxCells = 1024; // per side
 
-bool rayHits(const QPointF& p, const QPointF& u, const NuvSegment& s, double& r)
-{
-    const QPointF e = s.b - s.a;
-    const double denom = crossZ(u, e);
-    if (denom == 0)
-        return false;
-    const QPointF w = s.a - p;
-    r = crossZ(w, e) / denom;
-    const double along = crossZ(w, u) / denom;
-    return r > 0 && along >= 0 && along <= 1;
-}
-
 } // namespace
 
 NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
@@ -75,12 +63,12 @@ NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
 
 int NuvSegmentGrid::col(double x) const
 {
-    return std::max(0, std::min(m_cols - 1, int((x - m_origin.x()) / m_cell)));
+    return int(std::max(0.0, std::min(m_cols - 1.0, std::floor((x - m_origin.x()) / m_cell))));
 }
 
 int NuvSegmentGrid::row(double y) const
 {
-    return std::max(0, std::min(m_rows - 1, int((y - m_origin.y()) / m_cell)));
+    return int(std::max(0.0, std::min(m_rows - 1.0, std::floor((y - m_origin.y()) / m_cell))));
 }
 
 template <typename F>
@@ -108,32 +96,6 @@ void NuvSegmentGrid::walk(const QPointF& p, const QPointF& u, double length, F v
         else
             cy += stepY, tY += dY;
     }
-}
-
-int NuvSegmentGrid::firstHit(const QPointF& p, const QPointF& u, double maxDistance, int skipA, int skipB,
-                             double& distance)
-{
-    distance = kInf;
-    if (m_cellSegments.empty() || !std::isfinite(p.x()) || !std::isfinite(p.y()))
-        return -1;
-    ++m_query;
-    int best = -1;
-    walk(p, u, maxDistance, [&](int cell, double entered) {
-        // A hit nearer than where this cell starts cannot be beaten.
-        if (distance <= entered)
-            return false;
-        for (size_t e = m_cellStart[cell]; e < m_cellStart[cell + 1]; ++e) {
-            const int i = m_cellSegments[e];
-            if (m_stamp[i] == m_query || i == skipA || i == skipB)
-                continue;
-            m_stamp[i] = m_query;
-            double r;
-            if (rayHits(p, u, m_segments[i], r) && r < distance && r <= maxDistance)
-                distance = r, best = i;
-        }
-        return true;
-    });
-    return best;
 }
 
 bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double tolerance, bool touching)

@@ -2,6 +2,8 @@
 #include "nuvengine_global.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <vector>
 
 // A line segment of an outline or of a ring inside it.
@@ -12,17 +14,37 @@ struct NuvSegment
     int v0, v1; // the vertices at its ends; segments that share one are never tested together
 };
 
-// A uniform grid over segments, each filed in the cells it passes through: a
-// ray finds the first segment it meets, and every pair of crossing segments
-// is found once.
+// A uniform grid over segments, each filed in the cells it passes through:
+// the segments near a box are found without looking at the others, and every
+// pair of crossing segments is found once.
 class NUVENGINE_EXPORT NuvSegmentGrid
 {
 public:
     explicit NuvSegmentGrid(const std::vector<NuvSegment>& segments);
 
-    // The nearest segment the ray from p along unit direction u meets within
-    // maxDistance, skipping the segments skipA and skipB; -1 when none.
-    int firstHit(const QPointF& p, const QPointF& u, double maxDistance, int skipA, int skipB, double& distance);
+    // Calls visit(i) once for each segment filed in a cell the box touches.
+    template <typename F>
+    void inBox(const QRectF& box, F visit)
+    {
+        if (m_cellSegments.empty())
+            return;
+        if (m_seen.size() != m_segments.size() || ++m_query == 0) {
+            m_seen.assign(m_segments.size(), 0u);
+            m_query = 1;
+        }
+        const int c0 = col(box.left()), c1 = col(box.right()), r0 = row(box.top()), r1 = row(box.bottom());
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * m_cols + c;
+                for (size_t e = m_cellStart[cell]; e < m_cellStart[cell + 1]; ++e) {
+                    const int i = m_cellSegments[e];
+                    if (m_seen[i] != m_query) {
+                        m_seen[i] = m_query;
+                        visit(i);
+                    }
+                }
+            }
+    }
 
     // Calls found(i, j) for every pair of segments that cross by more than
     // tolerance, each pair once; neighbours never count, segments that touch
@@ -64,6 +86,7 @@ private:
     std::vector<size_t> m_segmentStart; // per segment, where its cells start in m_segmentCells (+1 at the end)
     std::vector<int> m_segmentCells;
     std::vector<unsigned> m_stamp;
+    std::vector<unsigned> m_seen; // per segment: the last box query that visited it
     unsigned m_query = 0;
     QPointF m_origin;
     double m_cell = 1;

@@ -82,10 +82,15 @@ QString resolveMediaPath(const QString& path, const QString& documentFile)
     return mediaRoot() + path;
 }
 
-QString getLastOpenPath(int slot, const QString& def, int)
+QString rememberedFolder(int slot)
 {
     QSettings settings(getAppdataPath(), QSettings::IniFormat);
-    const QString folder = settings.value(QString("LastOpenPath/slot%1").arg(slot)).toString();
+    return settings.value(QString("LastOpenPath/slot%1").arg(slot)).toString();
+}
+
+QString getLastOpenPath(int slot, const QString& def, int)
+{
+    const QString folder = rememberedFolder(slot);
     if (folder.isEmpty())
         return def.isEmpty() ? QDir::homePath() : def;
     const QString name = def.isEmpty() ? QString() : QFileInfo(def).fileName();

@@ -21,6 +21,13 @@ NUVENGINE_EXPORT QString local2RelativePath(QString& path);
 // own "media" folder first (a moved package), then under the media tree.
 NUVENGINE_EXPORT QString resolveMediaPath(const QString& path, const QString& documentFile = QString());
 
+// Slots of the folders the file dialogs remember: documents are saved in
+// the one, exports written in the other.
+const int kDocumentFolderSlot = 0;
+const int kExportFolderSlot = 6;
+
+// The folder a file dialog of the slot last used, or empty.
+NUVENGINE_EXPORT QString rememberedFolder(int slot);
 NUVENGINE_EXPORT QString getLastOpenPath(int slot, const QString& def, int flag = 0);
 NUVENGINE_EXPORT void setLastOpenPath(int slot, const QString& file, int flag = 0);
 

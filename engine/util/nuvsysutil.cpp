@@ -1,18 +1,22 @@
 #include "nuvsysutil.h"
 
+#include "nuvscratchfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <vector>
+#include <unistd.h>
 
 static std::atomic<QOgreGLWidget*> s_mainWidget{nullptr};
 
@@ -62,35 +66,40 @@ namespace {
 
 // Appends the TGA packets of one row: runs of equal pixels become RLE
 // packets, the rest raw packets, each at most 128 pixels.
-void encodeRow(const unsigned char* row, int w, int bpp, std::vector<unsigned char>& out)
+void encodeRow(const unsigned char* row, int w, int bpp, QByteArray& out)
 {
     auto same = [&](int a, int b) { return std::memcmp(row + a * bpp, row + b * bpp, size_t(bpp)) == 0; };
+    auto pixels = [&](int x, int count) { out.append(reinterpret_cast<const char*>(row + x * bpp), count * bpp); };
     int x = 0;
     while (x < w) {
         int run = 1;
         while (x + run < w && run < 128 && same(x, x + run))
             ++run;
         if (run > 1) {
-            out.push_back(static_cast<unsigned char>(0x80 | (run - 1)));
-            out.insert(out.end(), row + x * bpp, row + (x + 1) * bpp);
+            out.append(char(0x80 | (run - 1)));
+            pixels(x, 1);
             x += run;
             continue;
         }
         int raw = 1;
         while (x + raw < w && raw < 128 && !(x + raw + 1 < w && same(x + raw, x + raw + 1)))
             ++raw;
-        out.push_back(static_cast<unsigned char>(raw - 1));
-        out.insert(out.end(), row + x * bpp, row + (x + raw) * bpp);
+        out.append(char(raw - 1));
+        pixels(x, raw);
         x += raw;
     }
 }
 
 } // namespace
 
-int tga_write_rle(const char* path, int w, int h, const unsigned char* pixels, int bpp)
+QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp)
 {
-    if (!path || !pixels || w < 1 || h < 1 || w > 65535 || h > 65535 || (bpp != 3 && bpp != 4))
-        return -1;
+    if (!pixels || w < 1 || h < 1 || w > 65535 || h > 65535 || (bpp != 3 && bpp != 4))
+        return QByteArray();
+    // The most a row can take is a raw packet's count byte per 128 pixels.
+    const quint64 rowMost = quint64(w) * quint64(bpp) + quint64(w + 127) / 128;
+    if (18 + rowMost * quint64(h) > quint64(INT_MAX))
+        return QByteArray();
     unsigned char header[18] = {};
     header[2] = 10; // run-length true colour
     header[12] = static_cast<unsigned char>(w & 0xff);
@@ -99,18 +108,20 @@ int tga_write_rle(const char* path, int w, int h, const unsigned char* pixels, i
     header[15] = static_cast<unsigned char>(h >> 8);
     header[16] = static_cast<unsigned char>(bpp * 8);
     header[17] = bpp == 4 ? 0x28 : 0x20; // top-left origin, alpha bits
-    std::vector<unsigned char> body;
-    body.reserve(size_t(w) * size_t(h) * size_t(bpp) / 2 + 64);
+    QByteArray out(reinterpret_cast<const char*>(header), int(sizeof header));
+    out.reserve(int(qMin<quint64>(quint64(w) * quint64(h) * quint64(bpp) / 2 + 64, quint64(INT_MAX))));
     const size_t stride = size_t(w) * size_t(bpp);
     for (int y = 0; y < h; ++y)
-        encodeRow(pixels + stride * size_t(y), w, bpp, body);
-    FILE* f = std::fopen(path, "wb");
-    if (!f)
+        encodeRow(pixels + stride * size_t(y), w, bpp, out);
+    return out;
+}
+
+int tga_write_rle(const char* path, int w, int h, const unsigned char* pixels, int bpp)
+{
+    if (!path)
         return -1;
-    const bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header
-                    && std::fwrite(body.data(), 1, body.size(), f) == body.size();
-    const bool closed = std::fclose(f) == 0;
-    return ok && closed ? 0 : -1;
+    const QByteArray bytes = tgaRleBytes(w, h, pixels, bpp);
+    return !bytes.isEmpty() && writeFileSafely(QFile::decodeName(path), bytes) ? 0 : -1;
 }
 
 int tga_write_rle(const QString& path, int w, int h, const unsigned char* pixels, int bpp)
@@ -145,29 +156,75 @@ void setOgreGL(QOgreGLWidget* widget)
     s_mainWidget.store(widget);
 }
 
-bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText)
+namespace {
+
+// The file a path names, links followed: a save replaces the file a link
+// points to and keeps the link.
+QString linkedFile(const QString& path)
 {
-    // Buffered QSaveFile writes can lose a failed flush (a full device) and
-    // still commit a truncated file, so write unbuffered and check the size.
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    // A short write sets no error; writing the rest again makes the system
-    // say why (a full device, a file size limit).
+    QString file = path;
+    for (int depth = 0; depth < 40 && QFileInfo(file).isSymLink(); ++depth)
+        file = QFileInfo(file).symLinkTarget();
+    return file;
+}
+
+QString systemError()
+{
+    return qt_error_string(errno);
+}
+
+// Writes every byte unbuffered and puts them on the disk. A short write
+// sets no error; writing the rest again makes the system say why (a full
+// device, a file size limit).
+bool writeAll(const QString& path, const QByteArray& data, QString* cause)
+{
+    QFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly);
     qint64 written = 0;
     while (ok && written < data.size()) {
         const qint64 n = file.write(data.constData() + written, data.size() - written);
         ok = n > 0;
         written += qMax<qint64>(0, n);
     }
-    ok = ok && file.size() == data.size();
-    // The cause is read before cancelWriting, which replaces it with its own.
-    QString cause = file.errorString();
-    if (ok) {
-        ok = file.commit();
-        cause = file.errorString();
-    } else {
-        file.cancelWriting();
+    if (!ok) {
+        *cause = file.errorString();
+        return false;
     }
+    if (::fsync(file.handle()) != 0) {
+        *cause = systemError();
+        return false;
+    }
+    file.close();
+    *cause = file.errorString();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText)
+{
+    const QString target = linkedFile(path);
+    const QFileInfo old(target);
+    QString cause;
+    bool ok = true;
+    // A file the user protected against writing is not replaced either.
+    if (old.exists() && !old.isWritable()) {
+        cause = qt_error_string(EACCES);
+        ok = false;
+    }
+    const QString scratch = ok ? NuvScratchFiles::createBeside(target, &cause) : QString();
+    ok = ok && !scratch.isEmpty();
+    // The old file's permissions before any byte is written: a private
+    // file's new content is never readable by others.
+    if (ok && old.exists())
+        QFile::setPermissions(scratch, old.permissions());
+    ok = ok && writeAll(scratch, data, &cause);
+    if (ok && std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) != 0) {
+        cause = systemError();
+        ok = false;
+    }
+    if (!ok && !scratch.isEmpty())
+        QFile::remove(scratch);
     if (!ok && errorText)
         *errorText = cause;
     return ok;

@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 
@@ -14,8 +15,10 @@ NUVENGINE_EXPORT void FastDwMemCpy(void* dst, const void* src, int dwords);
 // Copies the file-system bytes of a path into a 256-byte buffer; a path that
 // does not fit is refused (buffer set to "", result false).
 NUVENGINE_EXPORT bool convertUTF8toAnsi(const QString& text, char* buffer);
-// Run-length TGA (type 10) from top-down BGRA (bpp 4) or BGR (bpp 3) pixels.
-// Returns 0 on success, -1 on failure.
+// The bytes of a run-length TGA file (type 10) of top-down BGRA (bpp 4) or
+// BGR (bpp 3) pixels; empty for a size or depth TGA cannot hold.
+NUVENGINE_EXPORT QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp);
+// The same written through writeFileSafely. Returns 0 on success, -1 on failure.
 NUVENGINE_EXPORT int tga_write_rle(const char* path, int w, int h, const unsigned char* pixels, int bpp);
 NUVENGINE_EXPORT int tga_write_rle(const QString& path, int w, int h, const unsigned char* pixels, int bpp);
 // Deletes a folder tree; links are removed, never followed. The file-system
@@ -25,8 +28,10 @@ NUVENGINE_EXPORT bool deleteDirectory(const QFileInfo& dir);
 NUVENGINE_EXPORT QOgreGLWidget* getOgreGL();
 NUVENGINE_EXPORT void setOgreGL(QOgreGLWidget* widget);
 // Replaces a file with data only when every byte reached the disk: written
-// unbuffered to a temporary file beside it, checked, then renamed over the
-// old one. On failure the old file is untouched and errorText says why.
+// unbuffered to a scratch file beside it (NuvScratchFiles), checked and
+// synced, then renamed over the old one, whose permissions it takes. On
+// failure the old file is untouched, no scratch file stays and errorText
+// says why.
 NUVENGINE_EXPORT bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText = nullptr);
 // Runs work(i) for every i from 0 to count - 1 on the machine's cores (the
 // calling thread among them) and returns when all are done. For pieces of

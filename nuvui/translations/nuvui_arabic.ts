@@ -307,6 +307,12 @@
             <translation>تعذّرت كتابة الصورة إلى %1.</translation>
         </message>
         <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>تعذّرت كتابة الصورة إلى %1.
+%2</translation>
+        </message>
+        <message>
             <source>Export Image Success!</source>
             <translation>تم تصدير الصورة بنجاح!</translation>
         </message>
@@ -361,9 +367,17 @@
             <source>Could not write "%1".</source>
             <translation>تعذّرت كتابة "%1".</translation>
         </message>
+        <message>
+            <source>Could not write "%1": %2</source>
+            <translation>تعذّرت كتابة "%1": %2</translation>
+        </message>
     </context>
     <context>
         <name>NuvImageFile</name>
+        <message>
+            <source>The image cannot be written as %1.</source>
+            <translation>لا يمكن كتابة الصورة بصيغة %1.</translation>
+        </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>

@@ -307,6 +307,12 @@
             <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
         </message>
         <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>Das Bild konnte nicht nach %1 geschrieben werden.
+%2</translation>
+        </message>
+        <message>
             <source>Export Image Success!</source>
             <translation>Bild erfolgreich exportiert!</translation>
         </message>
@@ -361,9 +367,17 @@
             <source>Could not write "%1".</source>
             <translation>„%1“ konnte nicht geschrieben werden.</translation>
         </message>
+        <message>
+            <source>Could not write "%1": %2</source>
+            <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+        </message>
     </context>
     <context>
         <name>NuvImageFile</name>
+        <message>
+            <source>The image cannot be written as %1.</source>
+            <translation>Das Bild kann nicht als %1 geschrieben werden.</translation>
+        </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>

@@ -307,6 +307,12 @@
             <translation>画像を %1 に書き込めませんでした。</translation>
         </message>
         <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>画像を %1 に書き込めませんでした。
+%2</translation>
+        </message>
+        <message>
             <source>Export Image Success!</source>
             <translation>画像を書き出しました。</translation>
         </message>
@@ -361,9 +367,17 @@
             <source>Could not write "%1".</source>
             <translation>「%1」を書き込めませんでした。</translation>
         </message>
+        <message>
+            <source>Could not write "%1": %2</source>
+            <translation>「%1」を書き込めませんでした: %2</translation>
+        </message>
     </context>
     <context>
         <name>NuvImageFile</name>
+        <message>
+            <source>The image cannot be written as %1.</source>
+            <translation>画像を %1 として書き込むことはできません。</translation>
+        </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>

@@ -307,6 +307,12 @@
             <translation>De afbeelding kon niet naar %1 worden geschreven.</translation>
         </message>
         <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>De afbeelding kon niet naar %1 worden geschreven.
+%2</translation>
+        </message>
+        <message>
             <source>Export Image Success!</source>
             <translation>Afbeelding geëxporteerd!</translation>
         </message>
@@ -361,9 +367,17 @@
             <source>Could not write "%1".</source>
             <translation>Kon "%1" niet schrijven.</translation>
         </message>
+        <message>
+            <source>Could not write "%1": %2</source>
+            <translation>Kon "%1" niet schrijven: %2</translation>
+        </message>
     </context>
     <context>
         <name>NuvImageFile</name>
+        <message>
+            <source>The image cannot be written as %1.</source>
+            <translation>De afbeelding kan niet als %1 worden geschreven.</translation>
+        </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>

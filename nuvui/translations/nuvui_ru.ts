@@ -307,6 +307,12 @@
             <translation>Не удалось записать изображение в %1.</translation>
         </message>
         <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>Не удалось записать изображение в %1.
+%2</translation>
+        </message>
+        <message>
             <source>Export Image Success!</source>
             <translation>Изображение успешно экспортировано!</translation>
         </message>
@@ -361,9 +367,17 @@
             <source>Could not write "%1".</source>
             <translation>Не удалось записать «%1».</translation>
         </message>
+        <message>
+            <source>Could not write "%1": %2</source>
+            <translation>Не удалось записать «%1»: %2</translation>
+        </message>
     </context>
     <context>
         <name>NuvImageFile</name>
+        <message>
+            <source>The image cannot be written as %1.</source>
+            <translation>Изображение нельзя записать в формате %1.</translation>
+        </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>

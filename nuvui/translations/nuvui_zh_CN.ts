@@ -307,6 +307,12 @@
             <translation>无法将图像写入 %1。</translation>
         </message>
         <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>无法将图像写入 %1。
+%2</translation>
+        </message>
+        <message>
             <source>Export Image Success!</source>
             <translation>图像导出成功！</translation>
         </message>
@@ -361,9 +367,17 @@
             <source>Could not write "%1".</source>
             <translation>无法写入“%1”。</translation>
         </message>
+        <message>
+            <source>Could not write "%1": %2</source>
+            <translation>无法写入“%1”：%2</translation>
+        </message>
     </context>
     <context>
         <name>NuvImageFile</name>
+        <message>
+            <source>The image cannot be written as %1.</source>
+            <translation>无法将图像写为 %1。</translation>
+        </message>
         <message>
             <source>%1 already exists.
 Do you want to replace it?</source>

@@ -1,4 +1,6 @@
 #include "nuvtestenv.h"
+#include "nuvtestfulldisk.h"
+#include "nuvtesttools.h"
 #include "nuvtestpictures.h"
 
 #include "hoxanimator.h"
@@ -27,6 +29,8 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <tuple>
+
+using nuvtest::fileBytes;
 
 namespace {
 
@@ -146,12 +150,6 @@ int stampedMilliseconds(const QImage& frame)
     return qRed(p) << 16 | qGreen(p) << 8 | qBlue(p);
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestAnimationExport : public QObject
@@ -175,6 +173,7 @@ private slots:
     void existingTargetIsReplacedOnlyAfterYes_data();
     void existingTargetIsReplacedOnlyAfterYes();
     void sequenceAsksOnceAndDeletesNothing();
+    void sequenceOnFullDiskFailsCleanly();
     void viewIsAsBeforeAfterExport_data();
     void viewIsAsBeforeAfterExport();
 
@@ -533,6 +532,29 @@ void TestAnimationExport::sequenceAsksOnceAndDeletesNothing()
     QCOMPARE(QImage(path("seq000002.png")).size(), QSize(320, 180));
     QCOMPARE(QImage(path("seq000004.png")).size(), QSize(320, 180));
     QCOMPARE(fileBytes(path("seq.png")), QByteArray("not a frame"));
+}
+
+// The disk runs full during a sequence: the export stops, says why, and
+// leaves neither frames nor scratch files; the view is back to normal.
+void TestAnimationExport::sequenceOnFullDiskFailsCleanly()
+{
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1", 1.0), QSize(320, 180));
+    nuvtest::FullDisk disk;
+    // Room for a frame or two (a few kB each).
+    disk.fill(disk.isDevice() ? 8192 : 1024);
+    g_choice.fps = 10;
+    g_choice.file = disk.filePath("full.png");
+    runExport();
+    disk.unfill();
+    const NuvPromptRequest& last = NuvPrompt::log().last();
+    QCOMPARE(last.kind, NuvPromptRequest::Warning);
+    QVERIFY2(last.text.startsWith("The export failed: Could not write \"" + disk.filePath("full0000"))
+                 && last.text.endsWith("\": " + disk.reason()),
+             qPrintable(last.text));
+    QCOMPARE(disk.entries(), QStringList());
+    QVERIFY(!m_window->m_bExporting);
+    QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+    QVERIFY(m_window->m_pOgreWidget->m_pManipulator->m_bInteractive);
 }
 
 void TestAnimationExport::viewIsAsBeforeAfterExport_data()

@@ -1,4 +1,6 @@
 #include "nuvtestenv.h"
+#include "nuvtestfulldisk.h"
+#include "nuvtesttools.h"
 
 #include "kvtexportimage.h"
 #include "picregion.h"
@@ -12,6 +14,7 @@
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvnode.h"
 #include "qogreglwidget.h"
 
@@ -27,6 +30,8 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+using nuvtest::fileBytes;
 
 namespace {
 
@@ -45,12 +50,6 @@ QString filterFor(const QString& suffix)
         if (f.contains("(*." + suffix + ")"))
             return f;
     return QString();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // ImageMagick's view of a file: "<format> <width> <height>".
@@ -176,6 +175,8 @@ private slots:
     void failedWritesKeepDialogOpen_data();
     void failedWritesKeepDialogOpen();
     void readOnlyFolderKeepsOldFile();
+    void fullDiskKeepsOldPicture_data();
+    void fullDiskKeepsOldPicture();
     void addedSuffixAsksBeforeReplacing_data();
     void addedSuffixAsksBeforeReplacing();
     void settingsAndOutputFolder();
@@ -541,6 +542,38 @@ void TestExportImage::readOnlyFolderKeepsOldFile()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(fileBytes(path), QByteArray("earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
+
+void TestExportImage::fullDiskKeepsOldPicture_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("png") << "png";
+    QTest::newRow("tga") << "tga";
+    QTest::newRow("gif") << "gif";
+}
+
+// The disk is full: the export says so and why, the earlier picture keeps
+// every byte, and nothing else is left in the folder.
+void TestExportImage::fullDiskKeepsOldPicture()
+{
+    QFETCH(QString, suffix);
+    nuvtest::FullDisk disk;
+    const QString path = disk.filePath("shot." + suffix);
+    const QByteArray old = "an earlier picture";
+    QVERIFY(writeFileSafely(path, old));
+    disk.fill();
+    answerSaveFile(path, filterFor(suffix));
+    KvtExportImage dialog(m_window->centralWidget());
+    dialog.accept();
+    disk.unfill();
+
+    QVERIFY(!hasRequest(NuvPromptRequest::Information, "Export complete!"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(NuvPrompt::log().last().kind, NuvPromptRequest::Warning);
+    QCOMPARE(NuvPrompt::log().last().text,
+             QString("The image could not be written to %1.\n%2").arg(QDir::toNativeSeparators(path), disk.reason()));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(disk.entries(), QStringList{"shot." + suffix});
 }
 
 void TestExportImage::addedSuffixAsksBeforeReplacing_data()

@@ -12,6 +12,13 @@
 
 namespace nuvtest {
 
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // Standard output of a program; failures are logged with its error output.
 inline QByteArray runTool(const QString& program, const QStringList& args)
 {

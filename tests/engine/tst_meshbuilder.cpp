@@ -5,6 +5,8 @@
 #include "nuvmeshbuilder.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QFontMetricsF>
 #include <QtMath>
 #include <array>
@@ -32,6 +34,16 @@ QPainterPath textPath(const QString& text, double height = 5)
     fit.scale(height / 100, -height / 100);
     fit.translate(-b.center().x(), -b.center().y());
     return fit.map(path);
+}
+
+double length(const QPointF& v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+double cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
 }
 
 QPainterPath polygon(const QVector<QPointF>& points)
@@ -304,6 +316,150 @@ double bevelHeightAt(const NuvMesh& m, double x, double y, double wallTop, doubl
     return best;
 }
 
+// A glyph of one of the bold DejaVu faces the tests register, at a 23-unit
+// em, y up.
+QPainterPath boldGlyph(const QString& family, bool oblique, QChar c)
+{
+    QFont font(family);
+    font.setBold(true);
+    font.setItalic(oblique);
+    font.setPixelSize(100);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath path;
+    path.addText(0, 0, font, QString(c));
+    return QTransform::fromScale(0.23, -0.23).map(path);
+}
+
+// Front-facing triangles: the front cap and the front bevel, in the plane.
+std::vector<std::array<QPointF, 3>> frontTriangles(const NuvMesh& m, double wallTop)
+{
+    std::vector<std::array<QPointF, 3>> out;
+    forTriangles(m, [&](const NuvMeshSection& s, const NuvMeshVertex& a, const NuvMeshVertex& b, const NuvMeshVertex& c) {
+        const bool front = &s == &m.face ? a.nz > 0 : &s == &m.bevel && std::min({a.pz, b.pz, c.pz}) >= wallTop;
+        if (front)
+            out.push_back({QPointF(a.px, a.py), QPointF(b.px, b.py), QPointF(c.px, c.py)});
+    });
+    return out;
+}
+
+struct Cover
+{
+    int folds = 0;  // triangles turned over
+    int missed = 0; // points of the outline no triangle covers
+    int twice = 0;  // points covered more than once
+    int stray = 0;  // points outside the outline that are covered
+};
+
+// How the front cap and bevel cover a grid of points over the outline, seen
+// from the front. Points within two grid steps of the outline, or on a
+// triangle's edge, are left out.
+Cover frontCover(const NuvMesh& m, const QPainterPath& outline, double wallTop)
+{
+    const QRectF box = outline.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const double step = std::max(box.width(), box.height()) / 240;
+    const int cols = int(box.width() / step) + 1, rows = int(box.height() / step) + 1;
+    QImage inside(cols, rows, QImage::Format_Grayscale8);
+    inside.fill(0);
+    {
+        QPainter painter(&inside);
+        painter.scale(1 / step, 1 / step);
+        painter.translate(-box.left(), -box.top());
+        painter.fillPath(outline, Qt::white);
+    }
+    auto sample = [&](int i, int j) { return box.topLeft() + QPointF((i + 0.5) * step, (j + 0.5) * step); };
+    std::vector<int> count(size_t(cols) * rows, 0);
+    std::vector<char> onEdge(count.size(), 0);
+    Cover cover;
+    for (const auto& t : frontTriangles(m, wallTop)) {
+        const double area = cross(t[1] - t[0], t[2] - t[0]) / 2;
+        const double longest = std::max({length(t[1] - t[0]), length(t[2] - t[1]), length(t[0] - t[2])});
+        if (area < -1e-6 * longest * longest)
+            ++cover.folds;
+        if (std::abs(area) <= 1e-9 * longest * longest)
+            continue;
+        const QRectF b = QPolygonF({t[0], t[1], t[2]}).boundingRect();
+        const int i0 = std::max(0, int((b.left() - box.left()) / step) - 1);
+        const int i1 = std::min(cols - 1, int((b.right() - box.left()) / step) + 1);
+        const int j0 = std::max(0, int((b.top() - box.top()) / step) - 1);
+        const int j1 = std::min(rows - 1, int((b.bottom() - box.top()) / step) + 1);
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const QPointF p = sample(i, j);
+                double least = 1e300;
+                for (int k = 0; k < 3; ++k)
+                    least = std::min(least, (area > 0 ? 1 : -1) * cross(t[(k + 1) % 3] - t[k], p - t[k])
+                                                / length(t[(k + 1) % 3] - t[k]));
+                if (least > 1e-6 * step)
+                    ++count[size_t(j) * cols + i];
+                else if (least > -1e-6 * step)
+                    onEdge[size_t(j) * cols + i] = 1;
+            }
+    }
+    for (int j = 2; j + 2 < rows; ++j)
+        for (int i = 2; i + 2 < cols; ++i) {
+            const size_t at = size_t(j) * cols + i;
+            const bool in = qGray(inside.pixel(i, j)) > 127;
+            bool nearOutline = false;
+            for (int dj = -2; dj <= 2; ++dj)
+                for (int di = -2; di <= 2; ++di)
+                    nearOutline = nearOutline || (qGray(inside.pixel(i + di, j + dj)) > 127) != in;
+            if (nearOutline || onEdge[at])
+                continue;
+            cover.missed += in && count[at] == 0;
+            cover.twice += count[at] > 1;
+            cover.stray += !in && count[at] > 0;
+        }
+    return cover;
+}
+
+QString coverFaults(const Cover& c)
+{
+    if (c.folds || c.missed || c.twice || c.stray)
+        return QString("%1 folds, %2 points missed, %3 covered twice, %4 outside covered")
+            .arg(c.folds)
+            .arg(c.missed)
+            .arg(c.twice)
+            .arg(c.stray);
+    return QString();
+}
+
+struct Deviation
+{
+    double mean = 0, worst = 0; // in shares of the width
+};
+
+// How far the front cap's edge strays from lying the bevel's width inside
+// the outline, sampled evenly along the edge.
+Deviation capEdgeDeviation(const NuvMesh& m, const QList<QPolygonF>& outline, double width)
+{
+    std::map<std::pair<std::array<float, 2>, std::array<float, 2>>, int> edges;
+    for (size_t i = 0; i + 2 < m.face.indices.size(); i += 3) {
+        const NuvMeshVertex* v[3];
+        for (int k = 0; k < 3; ++k)
+            v[k] = &m.face.vertices[m.face.indices[i + k]];
+        if (v[0]->nz <= 0)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            ++edges[{{v[k]->px, v[k]->py}, {v[(k + 1) % 3]->px, v[(k + 1) % 3]->py}}];
+    }
+    Deviation d;
+    int samples = 0;
+    for (const auto& [e, n] : edges) {
+        if (edges.count({e.second, e.first}))
+            continue; // inside the cap
+        const QPointF a(e.first[0], e.first[1]), b(e.second[0], e.second[1]);
+        const int steps = std::max(1, int(std::ceil(length(b - a) / (width / 20))));
+        for (int k = 0; k < steps; ++k) {
+            const double off = std::abs(distanceToLines(outline, a + (b - a) * (double(k) / steps)) - width) / width;
+            d.mean += off;
+            d.worst = std::max(d.worst, off);
+            ++samples;
+        }
+    }
+    d.mean = samples ? d.mean / samples : 0;
+    return d;
+}
+
 QByteArray bytesOf(const NuvMesh& m)
 {
     QByteArray out;
@@ -331,6 +487,12 @@ private slots:
     void windingRulesDecideWhatIsFilled();
     void bevelStaysInsideOutlineWithoutFolds_data();
     void bevelStaysInsideOutlineWithoutFolds();
+    void bevelIsAnEvenBandOnBoldGlyphs_data();
+    void bevelIsAnEvenBandOnBoldGlyphs();
+    void everyProfileCoversGlyphsOnce_data();
+    void everyProfileCoversGlyphsOnce();
+    void narrowStrokesRiseToARidge_data();
+    void narrowStrokesRiseToARidge();
     void bevelFollowsItsProfile_data();
     void bevelFollowsItsProfile();
     void everyProfileGivesItsOwnCrossSection();
@@ -383,8 +545,13 @@ void TestMeshBuilder::extrusionsAreClosedAndFaceOutwards()
     QCOMPARE(openOrTwistedEdge(m), QString());
     QVERIFY(signedVolume(m) > 0);
     QCOMPARE(trianglesFacingAgainstNormals(m), 0);
-    QCOMPARE(m.maxZ, float(params.depth / 2));
-    QCOMPARE(m.minZ, float(-params.depth / 2));
+    // Strokes too narrow for the bevel end in a ridge below where the face
+    // would be.
+    if (m.face.isEmpty())
+        QVERIFY(m.maxZ < params.depth / 2);
+    else
+        QCOMPARE(m.maxZ, float(params.depth / 2));
+    QCOMPARE(m.minZ, -m.maxZ);
     for (const NuvMeshVertex& v : m.face.vertices)
         QCOMPARE(normalOf(v), QVector3D(0, 0, v.pz > 0 ? 1 : -1));
 }
@@ -459,24 +626,25 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds_data()
 {
     QTest::addColumn<QPainterPath>("outline");
     QTest::addColumn<NuvExtrudeParams>("params");
+    QTest::addColumn<bool>("face"); // whether any stroke is wide enough to keep a flat face
     QPainterPath bar;
     bar.addRect(QRectF(-0.5, -5, 1, 10));
-    QTest::newRow("bar one unit wide, bevel two") << bar << params(6, 2, 0);
-    QTest::newRow("thin letters, wide round bevel") << textPath("il!|") << params(4, 2, 1);
-    QTest::newRow("thin letters, two steps") << textPath("ilj") << params(4, 1, 4, true);
-    QTest::newRow("star, bevel to the middle") << star(5, 4, 1.5) << params(8, 3, 0);
+    QTest::newRow("bar one unit wide, bevel two") << bar << params(6, 2, 0) << false;
+    QTest::newRow("thin letters, wide round bevel") << textPath("il!|") << params(4, 2, 1) << false;
+    QTest::newRow("thin letters, two steps") << textPath("ilj") << params(4, 1, 4, true) << false;
+    QTest::newRow("star, bevel to the middle") << star(5, 4, 1.5) << params(8, 3, 0) << false;
     QPainterPath pinhole = polygon(square(5));
     pinhole.addPath(polygon({{3.05, -0.05}, {2.95, -0.05}, {2.95, 0.05}, {3.05, 0.05}}));
-    QTest::newRow("a pinhole in a wide bevel's way") << pinhole << params(10, 4, 1);
-    QTest::newRow("text, bulge") << textPath("Wave 8&") << params(2, 0.6, 9);
-    QTest::newRow("text, typical") << textPath("Zelvane\n3D Maker") << params(1, 0.2, 1);
+    QTest::newRow("a pinhole in a wide bevel's way") << pinhole << params(10, 4, 1) << true;
+    QTest::newRow("text, bulge") << textPath("Wave 8&") << params(2, 0.6, 9) << false;
+    QTest::newRow("text, typical") << textPath("Zelvane\n3D Maker") << params(1, 0.2, 1) << true;
     QTest::newRow("serifs and kerning") << [] {
         QFont font("DejaVu Serif");
         font.setPixelSize(100);
         QPainterPath p;
         p.addText(0, 0, font, "AVAWffi");
         return QTransform::fromScale(0.05, -0.05).map(p);
-    }() << params(2, 0.5, 2);
+    }() << params(2, 0.5, 2) << false;
 }
 
 void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
@@ -502,7 +670,108 @@ void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds()
     const double outlineArea = frontCapArea(NuvMeshBuilder::extrude(outline, ::params(params.depth)));
     QVERIFY2(std::abs(covered - outlineArea) < 1e-4 * outlineArea,
              qPrintable(QString("covered %1 of %2").arg(covered).arg(outlineArea)));
-    QVERIFY(frontCapArea(m) > 0);
+    QFETCH(bool, face);
+    QCOMPARE(frontCapArea(m) > 0, face);
+}
+
+void TestMeshBuilder::bevelIsAnEvenBandOnBoldGlyphs_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("oblique");
+    QTest::addColumn<double>("bevel");
+    for (const auto& [family, oblique] : {std::pair<QString, bool>{"DejaVu Sans", false}, {"DejaVu Serif", false},
+                                          {"DejaVu Sans", true}})
+        for (double bevel : {0.5, 1.0, 1.5, 2.0, 2.5, 3.0})
+            QTest::addRow("%s%s, bevel %g", qPrintable(family), oblique ? " oblique" : "", bevel)
+                << family << oblique << bevel;
+}
+
+// Bold glyphs at a 23-unit em: seen from the front, cap and bevel cover each
+// glyph once, and the cap's edge runs at the bevel's width from the outline
+// all round, where strokes curve and where they join.
+void TestMeshBuilder::bevelIsAnEvenBandOnBoldGlyphs()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, oblique);
+    QFETCH(double, bevel);
+    NuvExtrudeParams p = params(8, bevel, 0, true);
+    p.winding = 1;
+    for (QChar c : QString("anesgB&@%8")) {
+        const QPainterPath glyph = boldGlyph(family, oblique, c);
+        const NuvMesh m = NuvMeshBuilder::extrude(glyph, p);
+        const QString where = QString("'%1': ").arg(c);
+        QVERIFY2(openOrTwistedEdge(m).isEmpty(), qPrintable(where + openOrTwistedEdge(m)));
+        QVERIFY2(!m.bevel.isEmpty(), qPrintable(where + "no bevel"));
+        const QString faults = coverFaults(frontCover(m, glyph, p.depth / 2 - bevel - 1e-4));
+        QVERIFY2(faults.isEmpty(), qPrintable(where + faults));
+        const Deviation d = capEdgeDeviation(m, finelyFlattened(glyph), bevel);
+        QVERIFY2(d.mean <= 0.03 && d.worst <= 0.08,
+                 qPrintable(where + QString("cap edge off by %1 % on average, %2 % at worst")
+                                        .arg(100 * d.mean, 0, 'f', 2)
+                                        .arg(100 * d.worst, 0, 'f', 2)));
+    }
+}
+
+void TestMeshBuilder::everyProfileCoversGlyphsOnce_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("round");
+    for (int type = 0; type < NuvBevelProfile::Count; ++type)
+        for (bool round : {false, true})
+            QTest::addRow("profile %d%s", type, round ? ", round" : "") << type << round;
+}
+
+// Every ring of every profile is an offset of the outline: the bevel stays
+// closed and covers the glyph once, ridges and steps included.
+void TestMeshBuilder::everyProfileCoversGlyphsOnce()
+{
+    QFETCH(int, type);
+    QFETCH(bool, round);
+    const double bevel = 1.5;
+    NuvExtrudeParams p = params(6, bevel, type, round);
+    p.winding = 1;
+    for (QChar c : QString("&8g")) {
+        const QPainterPath glyph = boldGlyph("DejaVu Sans", false, c);
+        const NuvMesh m = NuvMeshBuilder::extrude(glyph, p);
+        const QString where = QString("'%1': ").arg(c);
+        QVERIFY2(openOrTwistedEdge(m).isEmpty(), qPrintable(where + openOrTwistedEdge(m)));
+        QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+        const QString faults = coverFaults(frontCover(m, glyph, p.depth / 2 - bevel - 1e-4));
+        QVERIFY2(faults.isEmpty(), qPrintable(where + faults));
+    }
+}
+
+void TestMeshBuilder::narrowStrokesRiseToARidge_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("round");
+    QTest::newRow("chamfer") << 0 << false;
+    QTest::newRow("round") << 0 << true;
+    QTest::newRow("cove") << 2 << false;
+    QTest::newRow("two steps") << 4 << false;
+}
+
+// A bar one unit wide under a bevel two units wide: no face is left, the
+// bevel's two sides meet along the bar's middle, and across the bar the
+// height follows the profile up to the half width.
+void TestMeshBuilder::narrowStrokesRiseToARidge()
+{
+    QFETCH(int, type);
+    QFETCH(bool, round);
+    const double depth = 6, bevel = 2;
+    QPainterPath bar;
+    bar.addRect(QRectF(-0.5, -5, 1, 10));
+    const NuvMesh m = NuvMeshBuilder::extrude(bar, params(depth, bevel, type, round));
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    QVERIFY(m.face.isEmpty());
+    for (double x : {0.0, 0.1, -0.2, 0.3, -0.45}) {
+        const double expected = NuvBevelProfile::height(type, round, (0.5 - std::abs(x)) / bevel);
+        const double h = bevelHeightAt(m, x, 1.3, depth / 2 - bevel, bevel);
+        QVERIFY2(std::abs(h - expected) < 0.012,
+                 qPrintable(QString("at %1: height %2 of the bevel, not %3").arg(x).arg(h).arg(expected)));
+    }
+    const double ridge = depth / 2 - bevel + NuvBevelProfile::height(type, round, 0.25) * bevel;
+    QVERIFY(std::abs(m.maxZ - ridge) < 0.012 * bevel);
 }
 
 void TestMeshBuilder::bevelFollowsItsProfile_data()

@@ -8,12 +8,14 @@
 #include "nuvnodemeshes.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
+#include "nuvrenderer.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 
+#include <OgreCamera.h>
 #include <OgreMaterialManager.h>
 #include <QPainter>
 #include <QProcess>
@@ -220,6 +222,8 @@ private slots:
     void textureAnimationFollowsSlideTime();
     void reflectionShowsFainterMirroredCopy();
     void meshesRebuiltOnlyForGeometryEdits();
+    void smallObjectsTakeFewerTriangles_data();
+    void smallObjectsTakeFewerTriangles();
     void pickingHitsMeshesNearestFirst_data();
     void pickingHitsMeshesNearestFirst();
     void sameInputsSamePixels();
@@ -766,6 +770,70 @@ void TestRender::meshesRebuiltOnlyForGeometryEdits()
     QVERIFY(bevelled.get() != meshes.get());
     node->m_pText->m_pAttribute->setAttrValue("text", "Meshes");
     QCOMPARE(NuvNodeMeshes::of(node, NuvOutline::Text, tolerance)->parts().size(), 6);
+}
+
+void TestRender::smallObjectsTakeFewerTriangles_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("round bevelled text")
+        << "<textelement text='Go' font='DejaVu Sans' fontsize='200' type='1' depth='3' bevelheight='0.4' "
+           "bevelround='1' fillcolor='1,0,0' charalign='1'/>"
+        << true;
+    QTest::newRow("sphere") << "<shapeelement shapetype='sphere' fillcolor='0.3,0.6,0.9'/>" << false;
+    QTest::newRow("cylinder with rims") << "<shapeelement shapetype='cylinder' round='0.4' fillcolor='0.3,0.6,0.9'/>"
+                                        << false;
+}
+
+// An object of a normal size is drawn with the meshes the frame asks for, so
+// its picture stays as it was. The same object a few dozen pixels across
+// takes fewer triangles and still covers what it covers seen large: as the
+// view zoomed in on it fifteen times, scaled down.
+void TestRender::smallObjectsTakeFewerTriangles()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, text);
+    const QSize frame(1280, 720);
+    struct Drawn
+    {
+        qint64 triangles = 0, frameTriangles = 0;
+        double coverage = 0; // in pixels
+    };
+    auto draw = [&](double width, double height, double zoom) {
+        Scene s(documentXml(QString("<node nodeid='2' type='basenode' %1 width='%2' height='%3' depth='%4' "
+                                    "use_euler='1' rotate='20,-30,0' animatestyle='0'>%5</node>")
+                                .arg(text ? "subtype='text'" : "")
+                                .arg(width)
+                                .arg(height)
+                                .arg(text ? 1 : height)
+                                .arg(element)));
+        s.view.m_bExportRender = true;
+        s.doc.SetUseBackGround(false);
+        Ogre::Camera* camera = s.view.getCamera();
+        camera->setFOVy(Ogre::Radian(2 * std::atan(std::tan(camera->getFOVy().valueRadians() / 2) / zoom)));
+        NuvRenderer renderer(&s.view);
+        renderer.setArea(frame);
+        QImage image(frame, QImage::Format_ARGB32_Premultiplied);
+        renderer.render(image, image.rect());
+        Drawn d;
+        d.triangles = renderer.trianglesDrawn();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                d.coverage += qAlpha(image.pixel(x, y)) / 255.0;
+        NuvNode* node = s.slide()->m_pRoot->m_children.first();
+        const NuvOutline::Kind kind = text ? NuvOutline::Text : NuvOutline::Shape;
+        for (const NuvNodeMeshes::Part& part : NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(frame.height()))->parts())
+            d.frameTriangles += part.mesh.triangleCount();
+        return d;
+    };
+    const Drawn large = draw(60, 30, 1);
+    QCOMPARE(large.triangles, large.frameTriangles);
+    const Drawn small = draw(4, 2, 1), zoomed = draw(4, 2, 15);
+    QVERIFY2(small.triangles * 4 <= small.frameTriangles * 3,
+             qPrintable(QString("%1 triangles drawn, %2 at the frame's tolerance").arg(small.triangles).arg(small.frameTriangles)));
+    const double expected = zoomed.coverage / 225;
+    QVERIFY2(small.coverage > 100 && std::abs(small.coverage - expected) < 0.05 * expected,
+             qPrintable(QString("%1 pixels covered, %2 seen large").arg(small.coverage).arg(expected)));
 }
 
 void TestRender::pickingHitsMeshesNearestFirst_data()

@@ -1,7 +1,9 @@
 #include "nuvtestenv.h"
+#include "nuvtestfulldisk.h"
 #include "nuvtesttools.h"
 
 #include "nuvexportvideo.h"
+#include "nuvimagefile.h"
 #include "nuvsysutil.h"
 #include "nuvpresentation.h"
 #include "qogreglwidget.h"
@@ -9,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QMap>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <linux/capability.h>
@@ -29,6 +32,25 @@ QImage testFrame(int index, const QSize& size)
     for (int y = 0; y < size.height() / 2; ++y)
         for (int x = 0; x < size.width() / 2; ++x)
             image.setPixelColor(x, y, kTranslucent);
+    return image;
+}
+
+// A frame as exports hold them: a soft gradient, an antialiased text moving
+// over it, and a translucent band along the bottom.
+QImage pictureFrame(int index, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor::fromHsv((index * 7) % 360, 160, 90));
+    sky.setColorAt(1, QColor::fromHsv((index * 7 + 120) % 360, 120, 230));
+    p.fillRect(image.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(QFont("DejaVu Sans", size.height() / 5, QFont::Bold));
+    p.setPen(QColor(255, 220, 120));
+    p.drawText(image.rect().translated(index * 3, 0), Qt::AlignCenter, "Zelvane 3D");
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(0, size.height() * 4 / 5, size.width(), size.height() / 5), QColor(20, 40, 200, 100));
     return image;
 }
 
@@ -211,6 +233,8 @@ private slots:
     void videoOnThread();
     void imageSequence_data();
     void imageSequence();
+    void pngSequenceIsCompressedAndExact();
+    void sequenceOnFullDiskTakesItsFramesBack();
     void conversion_data();
     void conversion();
     void documentDpi_data();
@@ -327,6 +351,63 @@ void TestExportVideo::imageSequence()
         }
     }
     QVERIFY(!QFile::exists(QString(first).replace("000001", "000004")));
+}
+
+// Every PNG frame reads back as the very pixels handed over, alpha and all,
+// in at most twice the bytes ffmpeg's PNG encoder takes for the same frame.
+void TestExportVideo::pngSequenceIsCompressedAndExact()
+{
+    const QSize size(320, 180);
+    QVector<QImage> frames;
+    for (int i = 0; i < 3; ++i)
+        frames << pictureFrame(i, size);
+    NuvExportVideo worker;
+    Export e;
+    e.target = path("seq.png");
+    e.size = size;
+    QVERIFY(runExport(worker, e, frames));
+    QCOMPARE(worker.m_strError, QString());
+    for (int i = 0; i < frames.size(); ++i) {
+        const QString name = path(QString("seq%1.png").arg(i + 1, 6, 10, QChar('0')));
+        QCOMPARE(QImage(name).convertToFormat(QImage::Format_ARGB32), frames[i]);
+        const QString again = path(QString("ffmpeg%1.png").arg(i + 1));
+        nuvtest::runTool("ffmpeg", {"-v", "error", "-i", name, "-c:v", "png", again});
+        QVERIFY(QFileInfo(again).size() > 0);
+        QVERIFY2(QFileInfo(name).size() <= 2 * QFileInfo(again).size(),
+                 qPrintable(QString("%1 bytes, ffmpeg %2").arg(QFileInfo(name).size()).arg(QFileInfo(again).size())));
+    }
+}
+
+// The disk runs full in the middle of a sequence: the export stops at that
+// frame, says why, and takes back every frame it wrote; files it did not
+// write stay.
+void TestExportVideo::sequenceOnFullDiskTakesItsFramesBack()
+{
+    const QSize size(320, 180);
+    QVector<QImage> frames;
+    for (int i = 0; i < 6; ++i)
+        frames << pictureFrame(i, size);
+    nuvtest::FullDisk disk;
+    QVERIFY(writeFileSafely(disk.filePath("notes.txt"), "the user's"));
+    QVERIFY(writeFileSafely(disk.filePath("seq000006.png"), "an older frame"));
+    const qint64 frameBytes = encodeImageFile(frames[0], "png").size();
+    // Room for two frames on a device; without one, for no frame at all.
+    disk.fill(disk.isDevice() ? frameBytes * 5 / 2 : frameBytes / 2);
+    NuvExportVideo worker;
+    Export e;
+    e.target = disk.filePath("seq.png");
+    e.size = size;
+    QVERIFY(runExport(worker, e, frames));
+    disk.unfill();
+
+    QCOMPARE(worker.m_nWriteErrors, 1);
+    QVERIFY(worker.hasFailed());
+    const QString failed = disk.filePath(disk.isDevice() ? "seq000003.png" : "seq000001.png");
+    QCOMPARE(worker.m_strError, QString("Could not write \"%1\": %2").arg(failed, disk.reason()));
+    QStringList left = disk.entries();
+    left.sort();
+    QCOMPARE(left, (QStringList{"notes.txt", "seq000006.png"}));
+    QCOMPARE(QFile(disk.filePath("seq000006.png")).size(), qint64(strlen("an older frame")));
 }
 
 void TestExportVideo::conversion_data()
@@ -483,20 +564,18 @@ void TestExportVideo::readOnlyFolder_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("gifPerFrame");
-    QTest::addColumn<int>("failures");
-    QTest::newRow("png") << "a.png" << true << 3;
-    QTest::newRow("tga") << "a.tga" << true << 3;
-    QTest::newRow("jpg") << "a.jpg" << true << 3;
-    QTest::newRow("gif per frame") << "a.gif" << true << 1;
-    QTest::newRow("gif single palette") << "a.gif" << false << 1;
+    QTest::newRow("png") << "a.png" << true;
+    QTest::newRow("tga") << "a.tga" << true;
+    QTest::newRow("jpg") << "a.jpg" << true;
+    QTest::newRow("gif per frame") << "a.gif" << true;
+    QTest::newRow("gif single palette") << "a.gif" << false;
 }
 
-// Nothing can be written: the worker ends and says so.
+// Nothing can be written: the worker gives up at the first file and says so.
 void TestExportVideo::readOnlyFolder()
 {
     QFETCH(QString, file);
     QFETCH(bool, gifPerFrame);
-    QFETCH(int, failures);
     const QString folder = path("locked");
     NuvExportVideo worker;
     Export e;
@@ -508,7 +587,7 @@ void TestExportVideo::readOnlyFolder()
         ended = runExport(worker, e, testFrames(3, e.size));
     }
     QVERIFY(ended);
-    QCOMPARE(worker.m_nWriteErrors, failures);
+    QCOMPARE(worker.m_nWriteErrors, 1);
     QVERIFY(worker.m_strError.contains(QDir::toNativeSeparators(folder)));
     QVERIFY(worker.m_inputFrames.isEmpty() && worker.m_convertedFrames.isEmpty());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());

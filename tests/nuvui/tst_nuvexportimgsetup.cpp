@@ -419,12 +419,14 @@ void TestExportImgSetup::imageWriteFailureIsTold_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("folderInTheWay");
-    QTest::newRow("missing folder") << "missing/out.png" << false;
-    QTest::newRow("unknown format") << "out.xyz" << false;
-    QTest::newRow("a folder of that name") << "out.png" << true;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing folder") << "missing/out.png" << false << "No such file or directory";
+    QTest::newRow("unknown format") << "out.xyz" << false << "The image cannot be written as XYZ.";
+    QTest::newRow("a folder of that name") << "out.png" << true << "Is a directory";
 }
 
-// A failed write is told, nothing claims success, nothing is left behind.
+// A failed write is told with its cause, nothing claims success, nothing is
+// left behind.
 void TestExportImgSetup::imageWriteFailureIsTold()
 {
     QFETCH(QString, typed);
@@ -439,7 +441,9 @@ void TestExportImgSetup::imageWriteFailureIsTold()
     form.typeFile(path(typed));
     QVERIFY(form.pressExport());
 
-    const QString told = "!" + QString("The image could not be written to %1.").arg(QDir::toNativeSeparators(path(typed)));
+    QFETCH(QString, why);
+    const QString told =
+        "!" + QString("The image could not be written to %1.\n%2").arg(QDir::toNativeSeparators(path(typed)), why);
     QCOMPARE(messages().last(), told);
     QVERIFY(!messages().contains("iExport Image Success!"));
     QCOMPARE(requests(NuvPromptRequest::OpenUrl), QStringList());

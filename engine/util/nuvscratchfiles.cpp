@@ -1,0 +1,120 @@
+#include "nuvscratchfiles.h"
+
+#include "nuvpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kMarker = QStringLiteral(".zvpart-");
+// Longest file name most file systems take, in bytes.
+const int kNameMax = 255;
+
+const QRegularExpression& scratchPattern()
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\..*\\.zvpart-[0-9a-f]{8}(\\.[^.]+)?")));
+    return pattern;
+}
+
+QString scratchName(QString base, const QString& suffix)
+{
+    const QString number = QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    const QString tail = kMarker + number + (suffix.isEmpty() ? QString() : "." + suffix);
+    // A long target name is shortened, so that the scratch name still fits.
+    while (!base.isEmpty() && QFile::encodeName("." + base + tail).size() > kNameMax)
+        base.chop(1);
+    return "." + base + tail;
+}
+
+// The lock file stays open, and locked, for the life of the process; it is
+// not handed to programs the process starts.
+int s_instanceLock = -1;
+
+bool openInstanceLock()
+{
+    if (s_instanceLock < 0)
+        s_instanceLock =
+            ::open(QFile::encodeName(NuvScratchFiles::instanceLockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return s_instanceLock >= 0;
+}
+
+// Marks this process as a running instance; an instance that is removing
+// leftovers holds the lock alone for a moment.
+void holdSharedLock()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::flock(s_instanceLock, LOCK_SH | LOCK_NB) == 0)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+bool isOurLeftover(const QFileInfo& file)
+{
+    return NuvScratchFiles::isScratchName(file.fileName()) && file.isFile() && !file.isSymLink()
+        && file.ownerId() == ::geteuid();
+}
+
+} // namespace
+
+QString NuvScratchFiles::createBeside(const QString& target, QString* errorText)
+{
+    const QFileInfo info(target);
+    QString error;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = info.absoluteDir().filePath(scratchName(info.completeBaseName(), info.suffix()));
+        QFile scratch(name);
+        if (scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        error = scratch.errorString();
+        // Only a name taken by another file is worth another try.
+        if (!QFileInfo::exists(name))
+            break;
+    }
+    if (errorText)
+        *errorText = error;
+    return QString();
+}
+
+bool NuvScratchFiles::isScratchName(const QString& fileName)
+{
+    return scratchPattern().match(fileName).hasMatch();
+}
+
+QStringList NuvScratchFiles::removeLeftovers(const QStringList& folders)
+{
+    QStringList removed;
+    if (!openInstanceLock())
+        return removed;
+    if (::flock(s_instanceLock, LOCK_EX | LOCK_NB) == 0) {
+        QSet<QString> seen;
+        for (const QString& folder : folders) {
+            const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+            if (folder.isEmpty() || seen.contains(clean))
+                continue;
+            seen.insert(clean);
+            const QDir dir(clean);
+            for (const QFileInfo& file : dir.entryInfoList({".*.zvpart-*"}, QDir::Files | QDir::Hidden | QDir::System))
+                if (isOurLeftover(file) && QFile::remove(file.absoluteFilePath()))
+                    removed << file.absoluteFilePath();
+        }
+    }
+    holdSharedLock();
+    return removed;
+}
+
+QString NuvScratchFiles::instanceLockPath()
+{
+    return QFileInfo(getAppdataPath()).absolutePath() + "/instances.lock";
+}
