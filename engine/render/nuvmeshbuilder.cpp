@@ -88,8 +88,9 @@ double extentOf(const NuvContour& c)
 }
 
 // The outline in straight lines within tolerance, without repeated points,
-// spikes or contours that are only a line.
-std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double size)
+// spikes or contours that are only a line. Small contours keep only the
+// points further than detail from the line through the others.
+std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double detail, double size)
 {
     // Qt's flattening keeps curves well within its threshold of half a unit
     // of the mapped path: at a quarter unit per tolerance they stay within
@@ -103,7 +104,7 @@ std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, doub
         // A contour seen only a few pixels across (a letter of a long text)
         // keeps just the points that show.
         if (c.size() > 3 && extentOf(c) <= kSmallContour * tolerance) {
-            const NuvContour simple = simplifiedContour(c, tolerance / 2);
+            const NuvContour simple = simplifiedContour(c, detail);
             c = cleaned(QPolygonF(QVector<QPointF>(simple.begin(), simple.end())), eps);
         }
         const bool finite = std::all_of(c.begin(), c.end(), [](const QPointF& p) {
@@ -444,7 +445,10 @@ NuvMesh NuvMeshBuilder::extrude(const QPainterPath& outline, const NuvExtrudePar
     // "Winding Reverse" fills like the odd rule and turns the surface inside out.
     const int winding = qBound(0, params.winding, kReverseRule);
     const auto rule = winding == kReverseRule ? NuvTessellator::Odd : NuvTessellator::Rule(winding);
-    const std::vector<NuvContour> region = filledRegion(flatten(outline, tolerance, size), rule, size);
+    // A bevel narrower than the detail left out would eat the whole front.
+    const double asked = std::isfinite(params.bevelHeight) && params.bevelHeight > 0 ? params.bevelHeight : 0.0;
+    const double detail = asked > 0 ? std::min(tolerance / 2, asked) : tolerance / 2;
+    const std::vector<NuvContour> region = filledRegion(flatten(outline, tolerance, detail, size), rule, size);
     if (region.empty())
         return mesh;
 

@@ -567,7 +567,8 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     buildScene(scene);
     m_nTriangles = 0;
     for (const Item& item : scene.items)
-        m_nTriangles += item.meshes->parts()[item.part].mesh.triangleCount();
+        for (int i = item.part; i < item.part + item.parts; ++i)
+            m_nTriangles += item.meshes->parts()[i].mesh.triangleCount();
     const bool background = doc->useBackGround();
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
