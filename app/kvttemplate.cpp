@@ -6,6 +6,7 @@
 
 #include "nuvpaths.h"
 #include "nuvprompt.h"
+#include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvtheme.h"
 #include "nuvxmlutil.h"
@@ -37,10 +38,7 @@ const char* const kWhiteDocument =
 
 QIcon slideIcon(const QDomElement& slide)
 {
-    const bool compressed = GetXmlNodeValue(slide, "icon_compress", 0) != 0;
-    QPixmap pix;
-    pix.loadFromData(decodeIconText(slide.firstChildElement("icon").text(), compressed));
-    return QIcon(pix);
+    return QIcon(QPixmap::fromImage(NuvSlide::thumbnailOf(slide)));
 }
 
 } // namespace
@@ -92,9 +90,9 @@ QString KvtTemplate::getDefault()
     if (ui->ck_blackbk->isChecked())
         return QString::fromLatin1(kBlackDocument).arg(theme);
     QDomDocument doc;
-    doc.setContent(QString::fromLatin1(kWhiteDocument).arg(theme));
+    parseXml(QString::fromLatin1(kWhiteDocument).arg(theme), doc);
     QDomDocument gradient;
-    gradient.setContent(QString("<node backgroundtype='gradient'/>"));
+    parseXml(QString("<node backgroundtype='gradient'/>"), gradient);
     doc.documentElement().setAttribute("background", gradient.toString(-1));
     return doc.toString(-1);
 }

@@ -9,6 +9,7 @@
 #include "nuvmodel.h"
 #include "nuvmodelsetup.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 #include "nuvpolygondesign.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -26,7 +27,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMovie>
 #include <cmath>
 
@@ -282,7 +282,7 @@ void KvtToolbox::on_btn_addimage_clicked()
     const QString suffix = QFileInfo(file).suffix().toLower();
     const bool video = isVideoSuffix(suffix);
     // Read from where the file is, before its path takes the stored form.
-    const bool readable = video ? NuvVideoDecoder().open(file) : QImageReader(file).canRead();
+    const bool readable = video ? NuvVideoDecoder().open(file) : NuvPicture::isReadable(file);
     const bool animated = suffix == QLatin1String("gif") && readable && QMovie(file).frameCount() > 1;
     const QString shown = file;
     local2RelativePath(file);

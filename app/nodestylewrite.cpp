@@ -30,7 +30,7 @@ void writeNodeStyle(NuvNode* node, const QString& style, bool textFormat, QDomNo
         node->beginEndStyleHistory(record, oldStyle, textContentStyle(text));
     } else {
         QDomDocument parsed;
-        if (!parsed.setContent(style))
+        if (!parseXml(style, parsed))
             return;
         QDomElement textPart = parsed.documentElement().firstChildElement("text");
         if (textPart.isNull())

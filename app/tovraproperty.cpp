@@ -352,7 +352,7 @@ void TovraProperty::setStyle(QString szStyle, bool bTextCustomAttr)
 void TovraProperty::on_changeAttrs(QString szStyle, QStringList& keys)
 {
     QDomDocument doc;
-    if (!doc.setContent(szStyle))
+    if (!parseXml(szStyle, doc))
         return;
     const QDomElement root = doc.documentElement();
     const QDomNamedNodeMap text = root.firstChildElement("text").attributes();

@@ -13,6 +13,7 @@
 #include "nuvshapeelement.h"
 #include "nuvshapepicker.h"
 #include "nuvstrutil.h"
+#include "nuvxmlutil.h"
 #include "qpropertydialog.h"
 
 #include <QAbstractButton>
@@ -56,7 +57,7 @@ void TovraProperty::on_FillColorChange(int type, QString szColor, bool bUpdateOt
 {
     NuvNode* current = currentNode();
     QDomDocument report;
-    if (!current || !report.setContent(szColor))
+    if (!current || !parseXml(szColor, report))
         return;
     const QDomElement color = report.documentElement();
     const bool text = type == NuvColorPicker::COLORSEL_TEXTFILL || type == NuvColorPicker::COLORSEL_TEXTOUTLINE;
@@ -96,7 +97,7 @@ void TovraProperty::on_FillColorChange(int type, QString szColor, bool bUpdateOt
     QString skeleton = doc.toString(-1);
     current->fillStyleDefine(skeleton, -1);
     QDomDocument filled;
-    if (!filled.setContent(skeleton))
+    if (!parseXml(skeleton, filled))
         return;
     const QDomElement values = filled.documentElement().firstChildElement();
     if (values.isNull())
@@ -118,7 +119,7 @@ void TovraProperty::on_EffectChange2(QString szEffect)
     // The Bevel page's radio buttons choose the part, whatever the embedded
     // editor named.
     QDomDocument doc;
-    if (!doc.setContent(szEffect))
+    if (!parseXml(szEffect, doc))
         return;
     QDomElement part = doc.documentElement().firstChildElement();
     if (part.isNull())

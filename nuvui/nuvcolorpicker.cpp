@@ -455,7 +455,7 @@ QIcon NuvColorPicker::getTextureIcon(const QString& name, int size, const QColor
         return QIcon();
     // Each image is loaded once, on its first thumbnail.
     if (!m_textureImages[index])
-        m_textureImages[index] = new QImage(file2LocalPath(m_textureFiles[index], "/media/textures"));
+        m_textureImages[index] = new QImage(readTextureIconPicture(file2LocalPath(m_textureFiles[index], "/media/textures")));
     return makeTextureIcon(*m_textureImages[index], size, color, blend);
 }
 

@@ -1,5 +1,6 @@
 #include "nuvtempletfiles.h"
 
+#include "nuvslide.h"
 #include "nuvxmlutil.h"
 
 #include <QDir>
@@ -23,12 +24,9 @@ QDomElement iconHolder(const QDomDocument& doc, TempletIconHolder holder)
 
 QIcon templetIcon(const QDomElement& slide, const QIcon& placeholder)
 {
-    const QDomElement icon = slide.firstChildElement("icon");
-    if (icon.isNull())
+    if (slide.firstChildElement("icon").isNull())
         return placeholder;
-    QPixmap picture;
-    picture.loadFromData(decodeIconText(icon.text(), GetXmlNodeValue(slide, "icon_compress", 0) != 0));
-    return QIcon(picture);
+    return QIcon(QPixmap::fromImage(NuvSlide::thumbnailOf(slide)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "nuvtextureicon.h"
 
+#include "nuvpicture.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -17,4 +19,10 @@ QIcon makeTextureIcon(const QImage& image, int size, const QColor& color, bool b
     }
     painter.end();
     return QIcon(pixmap);
+}
+
+QImage readTextureIconPicture(const QString& file)
+{
+    // Thumbnails are a few dozen pixels; this leaves room for large screens.
+    return NuvPicture::read(file, QSize(256, 256));
 }

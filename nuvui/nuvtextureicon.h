@@ -9,3 +9,5 @@
 // into it. With blend on, every channel is multiplied by the colour, unless
 // the colour is opaque white.
 NUVUI_EXPORT QIcon makeTextureIcon(const QImage& image, int size, const QColor& color, bool blend);
+// A texture file read for its thumbnails: no larger than any thumbnail needs.
+NUVUI_EXPORT QImage readTextureIconPicture(const QString& file);

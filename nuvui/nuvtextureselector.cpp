@@ -85,7 +85,7 @@ QIcon NuvTextureSelector::getTextureIcon(const QString& name, int size, const QC
 QIcon NuvTextureSelector::textureIcon(int index, int size, const QColor& color, bool blend)
 {
     if (!m_images[index])
-        m_images[index] = new QImage(file2LocalPath(m_files[index], "/media/textures"));
+        m_images[index] = new QImage(readTextureIconPicture(file2LocalPath(m_files[index], "/media/textures")));
     return makeTextureIcon(*m_images[index], size, color, blend);
 }
 

@@ -413,7 +413,7 @@ void QPropertyDialog::hideEvent(QHideEvent* event)
 QString QPropertyDialog::changedRowsOnly(const QString& oldStyle) const
 {
     QDomDocument doc;
-    if (!doc.setContent(oldStyle))
+    if (!parseXml(oldStyle, doc))
         return QString();
     QDomElement shape = doc.documentElement().firstChildElement("shape");
     bool anyChanged = false;

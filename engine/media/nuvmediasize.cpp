@@ -41,7 +41,7 @@ QSizeF modelSize(const QString& path, int option)
 QString withMediaSize(const QString& nodeXml, const QSize& renderSize, const QString& documentFile)
 {
     QDomDocument doc;
-    if (!doc.setContent(nodeXml) || doc.documentElement().tagName() != QLatin1String("node"))
+    if (!parseXml(nodeXml, doc) || doc.documentElement().tagName() != QLatin1String("node"))
         return nodeXml;
     QDomElement e = doc.documentElement();
     const QString type = e.attribute("type");

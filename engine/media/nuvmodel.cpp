@@ -2,6 +2,7 @@
 
 #include "nuvmodelreader.h"
 #include "nuvmodelstream.h"
+#include "nuvpicture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,7 +28,7 @@ QHash<QString, QImage>& embeddedPictures()
 QImage pictureOf(const NuvModelStream::Picture& p)
 {
     if (p.width == 0)
-        return QImage::fromData(p.data);
+        return NuvPicture::fromData(p.data, QSize(NuvPicture::kLargestShown, NuvPicture::kLargestShown));
     QImage image(int(p.width), int(p.height), QImage::Format_ARGB32);
     const uchar* texel = reinterpret_cast<const uchar*>(p.data.constData());
     for (int y = 0; y < image.height(); ++y) {

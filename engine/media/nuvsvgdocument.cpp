@@ -1,20 +1,28 @@
 #include "nuvsvgdocument.h"
 
 #include "nuvpaths.h"
+#include "nuvxmlutil.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QHash>
 #include <QTransform>
 #include <QVector>
-#include <QXmlStreamReader>
 #include <QtMath>
 #include <cmath>
-#include <functional>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+// Shapes reaching further from the origin, in the drawing's pixels, are
+// left out (as are those that reach no number at all): the meshes hold
+// single floats, and nothing real is drawn that far out.
+const double kMaxCoordinate = 1e7;
+// Drawings are read whole into a tree of elements; a file this large is
+// far past any outline worth extruding.
+const qint64 kMaxSvgBytes = qint64(64) << 20;
 
 // Reads the numbers, flags and separators of SVG attribute syntax.
 class Scanner
@@ -33,6 +41,7 @@ public:
         return m_pos < m_text.size() ? m_text[m_pos] : QChar();
     }
     void advance() { ++m_pos; }
+    int position() const { return m_pos; }
     bool nextIsNumber()
     {
         const QChar c = peek();
@@ -150,7 +159,9 @@ void arcTo(QPainterPath& path, double rx, double ry, double angleDeg, bool large
         return;
     rx = std::abs(rx);
     ry = std::abs(ry);
-    if (rx == 0 || ry == 0) {
+    // Radii that dwarf the chord bend it less than any float can show.
+    const double chord = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (rx == 0 || ry == 0 || (!large && qMin(rx, ry) > 1e6 * chord)) {
         path.lineTo(to);
         return;
     }
@@ -159,10 +170,12 @@ void arcTo(QPainterPath& path, double rx, double ry, double angleDeg, bool large
     const double dx2 = (from.x() - to.x()) / 2, dy2 = (from.y() - to.y()) / 2;
     const double x1 = cosPhi * dx2 + sinPhi * dy2;
     const double y1 = -sinPhi * dx2 + cosPhi * dy2;
-    const double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
+    const double lambda = (x1 / rx) * (x1 / rx) + (y1 / ry) * (y1 / ry);
     if (lambda > 1) {
-        rx *= std::sqrt(lambda);
-        ry *= std::sqrt(lambda);
+        // Grown just enough to reach, computed without squaring tiny radii.
+        const double grownX = std::hypot(x1, y1 * rx / ry), grownY = std::hypot(x1 * ry / rx, y1);
+        rx = grownX;
+        ry = grownY;
     }
     const double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
     const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
@@ -176,6 +189,11 @@ void arcTo(QPainterPath& path, double rx, double ry, double angleDeg, bool large
         delta += 2 * M_PI;
     else if (!sweep && delta > 0)
         delta -= 2 * M_PI;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(theta) || !std::isfinite(delta)
+        || !std::isfinite(rx) || !std::isfinite(ry)) {
+        path.lineTo(to);
+        return;
+    }
 
     auto point = [&](double a) {
         return QPointF(cx + rx * std::cos(a) * cosPhi - ry * std::sin(a) * sinPhi,
@@ -198,6 +216,7 @@ void arcTo(QPainterPath& path, double rx, double ry, double angleDeg, bool large
 }
 
 // Path data; what precedes a syntax error is kept, as SVG viewers do.
+// Every round reads at least one character or ends the parse.
 QPainterPath parsePathData(const QString& d)
 {
     QPainterPath path;
@@ -206,10 +225,12 @@ QPainterPath parsePathData(const QString& d)
     QPointF current, start, lastControl;
     QChar previous;
     while (!s.atEnd()) {
+        const int from = s.position();
         if (s.peek().isLetter()) {
             command = s.peek();
             s.advance();
-        } else if (command.isNull() || !s.nextIsNumber()) {
+        } else if (command.isNull() || command.toUpper() == 'Z' || !s.nextIsNumber()) {
+            // A close path takes no numbers, so none can repeat it.
             break;
         }
         // Path data must begin with a move.
@@ -290,7 +311,7 @@ QPainterPath parsePathData(const QString& d)
         default:
             ok = false;
         }
-        if (!ok)
+        if (!ok || s.position() == from)
             break;
         previous = upper;
     }
@@ -348,15 +369,15 @@ QTransform parseTransform(const QString& text)
 }
 
 // One property from the attribute or from the "style" attribute.
-QString property(const QXmlStreamAttributes& attrs, const QString& name)
+QString property(const QDomElement& e, const QString& name)
 {
-    const QString style = attrs.value("style").toString();
+    const QString style = e.attribute("style");
     for (const QString& decl : style.split(';')) {
         const int colon = decl.indexOf(':');
         if (colon > 0 && decl.left(colon).trimmed() == name)
             return decl.mid(colon + 1).trimmed();
     }
-    return attrs.value(name).toString().trimmed();
+    return e.attribute(name).trimmed();
 }
 
 // Maps a view box onto a viewport of the given size.
@@ -391,6 +412,12 @@ QRectF parseViewBox(const QString& text)
     return QRectF(v[0], v[1], v[2], v[3]);
 }
 
+bool withinReach(const QRectF& r)
+{
+    return std::abs(r.left()) <= kMaxCoordinate && std::abs(r.right()) <= kMaxCoordinate
+           && std::abs(r.top()) <= kMaxCoordinate && std::abs(r.bottom()) <= kMaxCoordinate;
+}
+
 struct Piece
 {
     QPainterPath path;
@@ -407,15 +434,13 @@ struct Frame
 class Reader
 {
 public:
-    explicit Reader(QXmlStreamReader& xml) : m_xml(xml) {}
-
-    // False when the root is not an SVG element or the XML is broken.
-    bool read()
+    // False when the root is not an SVG element.
+    bool read(const QDomElement& root)
     {
-        if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("svg") || !isSvg())
+        if (root.localName() != QLatin1String("svg") || !isSvg(root))
             return false;
-        readRoot();
-        return !m_xml.hasError();
+        readRoot(root);
+        return true;
     }
 
     QVector<Piece> pieces;
@@ -423,20 +448,19 @@ public:
     QRectF viewBox;
 
 private:
-    bool isSvg() const
+    static bool isSvg(const QDomElement& e)
     {
-        const QStringRef ns = m_xml.namespaceUri();
+        const QString ns = e.namespaceURI();
         return ns.isEmpty() || ns == kSvgNamespace;
     }
 
-    void readRoot()
+    void readRoot(const QDomElement& a)
     {
-        const QXmlStreamAttributes a = m_xml.attributes();
-        viewBox = parseViewBox(a.value("viewBox").toString());
+        viewBox = parseViewBox(a.attribute("viewBox"));
         double w = 0, h = 0;
         // A size of zero would hide the drawing; such a size counts as absent.
-        const bool hasW = parseLength(a.value("width").toString(), viewBox.width(), w) && w > 0;
-        const bool hasH = parseLength(a.value("height").toString(), viewBox.height(), h) && h > 0;
+        const bool hasW = parseLength(a.attribute("width"), viewBox.width(), w) && w > 0;
+        const bool hasH = parseLength(a.attribute("height"), viewBox.height(), h) && h > 0;
         if (hasW && hasH)
             declaredSize = QSizeF(w, h);
         else if (!viewBox.isEmpty() && (hasW || hasH))
@@ -446,17 +470,17 @@ private:
         root.viewport = !declaredSize.isEmpty() ? declaredSize : !viewBox.isEmpty() ? viewBox.size() : QSizeF(100, 100);
         if (!viewBox.isEmpty()) {
             root.ctm = viewBoxTransform(viewBox, declaredSize.isEmpty() ? viewBox.size() : declaredSize,
-                                        a.value("preserveAspectRatio").toString());
+                                        a.attribute("preserveAspectRatio"));
             root.viewport = viewBox.size();
         }
-        readChildren(inherit(root, a, false));
+        readChildren(a, inherit(root, a, false));
     }
 
-    Frame inherit(const Frame& parent, const QXmlStreamAttributes& a, bool withTransform)
+    Frame inherit(const Frame& parent, const QDomElement& a, bool withTransform)
     {
         Frame f = parent;
         if (withTransform && a.hasAttribute("transform"))
-            f.ctm = parseTransform(a.value("transform").toString()) * parent.ctm;
+            f.ctm = parseTransform(a.attribute("transform")) * parent.ctm;
         const QString rule = property(a, "fill-rule");
         if (rule == "evenodd")
             f.rule = Qt::OddEvenFill;
@@ -465,36 +489,33 @@ private:
         return f;
     }
 
-    void readChildren(const Frame& frame)
+    void readChildren(const QDomElement& parent, const Frame& frame)
     {
-        while (m_xml.readNextStartElement()) {
-            const QXmlStreamAttributes a = m_xml.attributes();
-            const QStringRef name = m_xml.name();
-            if (!isSvg() || property(a, "display") == "none") {
-                m_xml.skipCurrentElement();
-            } else if (name == QLatin1String("g") || name == QLatin1String("a") || name == QLatin1String("switch")) {
-                readChildren(inherit(frame, a, true));
-            } else if (name == QLatin1String("svg")) {
-                readChildren(nestedViewport(inherit(frame, a, true), a));
-            } else {
-                addShape(name.toString(), inherit(frame, a, true), a);
-                m_xml.skipCurrentElement();
-            }
+        for (QDomElement a = parent.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
+            const QString name = a.localName();
+            if (!isSvg(a) || property(a, "display") == "none")
+                continue;
+            if (name == QLatin1String("g") || name == QLatin1String("a") || name == QLatin1String("switch"))
+                readChildren(a, inherit(frame, a, true));
+            else if (name == QLatin1String("svg"))
+                readChildren(a, nestedViewport(inherit(frame, a, true), a));
+            else
+                addShape(name, inherit(frame, a, true), a);
         }
     }
 
-    Frame nestedViewport(Frame f, const QXmlStreamAttributes& a)
+    Frame nestedViewport(Frame f, const QDomElement& a)
     {
         const QSizeF& vp = f.viewport;
         double x = 0, y = 0, w = vp.width(), h = vp.height();
-        parseLength(a.value("x").toString(), vp.width(), x);
-        parseLength(a.value("y").toString(), vp.height(), y);
-        parseLength(a.value("width").toString(), vp.width(), w);
-        parseLength(a.value("height").toString(), vp.height(), h);
+        parseLength(a.attribute("x"), vp.width(), x);
+        parseLength(a.attribute("y"), vp.height(), y);
+        parseLength(a.attribute("width"), vp.width(), w);
+        parseLength(a.attribute("height"), vp.height(), h);
         QTransform local = QTransform::fromTranslate(x, y);
-        const QRectF box = parseViewBox(a.value("viewBox").toString());
+        const QRectF box = parseViewBox(a.attribute("viewBox"));
         if (!box.isEmpty() && w > 0 && h > 0) {
-            local = viewBoxTransform(box, QSizeF(w, h), a.value("preserveAspectRatio").toString()) * local;
+            local = viewBoxTransform(box, QSizeF(w, h), a.attribute("preserveAspectRatio")) * local;
             f.viewport = box.size();
         } else {
             f.viewport = QSizeF(w, h);
@@ -503,28 +524,28 @@ private:
         return f;
     }
 
-    double length(const QXmlStreamAttributes& a, const char* name, double reference)
+    double length(const QDomElement& a, const char* name, double reference)
     {
         double v = 0;
-        parseLength(a.value(QLatin1String(name)).toString(), reference, v);
+        parseLength(a.attribute(QLatin1String(name)), reference, v);
         return v;
     }
 
-    void addShape(const QString& name, const Frame& f, const QXmlStreamAttributes& a)
+    void addShape(const QString& name, const Frame& f, const QDomElement& a)
     {
         const double vw = f.viewport.width(), vh = f.viewport.height();
         const double diagonal = std::sqrt((vw * vw + vh * vh) / 2);
         QPainterPath path;
         if (name == "path") {
-            path = parsePathData(a.value("d").toString());
+            path = parsePathData(a.attribute("d"));
         } else if (name == "rect") {
             const QRectF r(length(a, "x", vw), length(a, "y", vh), length(a, "width", vw), length(a, "height", vh));
             if (!(r.width() > 0) || !(r.height() > 0))
                 return;
             double rx = -1, ry = -1;
-            if (!parseLength(a.value("rx").toString(), vw, rx) || rx < 0)
+            if (!parseLength(a.attribute("rx"), vw, rx) || rx < 0)
                 rx = -1;
-            if (!parseLength(a.value("ry").toString(), vh, ry) || ry < 0)
+            if (!parseLength(a.attribute("ry"), vh, ry) || ry < 0)
                 ry = -1;
             rx = rx < 0 ? qMax(0.0, ry) : rx;
             ry = ry < 0 ? rx : ry;
@@ -546,7 +567,7 @@ private:
             path.moveTo(length(a, "x1", vw), length(a, "y1", vh));
             path.lineTo(length(a, "x2", vw), length(a, "y2", vh));
         } else if (name == "polyline" || name == "polygon") {
-            const QPolygonF poly = parsePoints(a.value("points").toString());
+            const QPolygonF poly = parsePoints(a.attribute("points"));
             if (poly.size() < 2)
                 return;
             path.addPolygon(poly);
@@ -556,25 +577,27 @@ private:
         if (path.isEmpty())
             return;
         path.setFillRule(f.rule);
-        pieces.append({f.ctm.map(path), f.rule});
+        path = f.ctm.map(path);
+        if (withinReach(path.boundingRect()))
+            pieces.append({path, f.rule});
     }
-
-    QXmlStreamReader& m_xml;
 };
 
-bool boundsOverlap(const QVector<Piece>& pieces, int i, int j)
-{
-    return pieces[i].path.boundingRect().intersects(pieces[j].path.boundingRect());
-}
-
 // Boolean operations flatten curves at a fixed tolerance in path units, so
-// they run on an enlarged copy to keep small drawings smooth.
+// they run on a copy moved to the origin and scaled to a fixed extent, which
+// keeps small drawings smooth and far or tiny ones finite.
 template <typename Op>
 QPainterPath atFineScale(const QRectF& bounds, Op op)
 {
     const double extent = qMax(bounds.width(), bounds.height());
-    const double scale = extent > 0 ? 4096 / extent : 1;
-    return op(QTransform::fromScale(scale, scale)) * QTransform::fromScale(1 / scale, 1 / scale);
+    double scale = extent > 0 ? 4096 / extent : 1;
+    if (!std::isfinite(scale))
+        scale = 1;
+    QTransform up = QTransform::fromScale(scale, scale);
+    up.translate(-bounds.left(), -bounds.top());
+    QTransform down = QTransform::fromTranslate(bounds.left(), bounds.top());
+    down.scale(1 / scale, 1 / scale);
+    return op(up) * down;
 }
 
 // The filled area of all elements together. Each element fills under its
@@ -588,17 +611,28 @@ QPainterPath combine(const QVector<Piece>& pieces)
         return pieces.first().path;
 
     // Elements that touch each other, found by their bounds, form groups.
-    QVector<int> group(pieces.size());
-    for (int i = 0; i < pieces.size(); ++i)
-        group[i] = i;
-    std::function<int(int)> root = [&](int i) { return group[i] == i ? i : group[i] = root(group[i]); };
+    // A sweep from left to right compares only elements side by side.
+    const int n = pieces.size();
+    QVector<QRectF> bounds(n);
+    QVector<int> group(n), order(n);
+    for (int i = 0; i < n; ++i) {
+        bounds[i] = pieces[i].path.boundingRect();
+        group[i] = order[i] = i;
+    }
+    auto root = [&group](int i) {
+        while (group[i] != i)
+            i = group[i] = group[group[i]];
+        return i;
+    };
+    std::sort(order.begin(), order.end(), [&bounds](int a, int b) { return bounds[a].left() < bounds[b].left(); });
     bool overlaps = false, mixedRules = false;
-    for (int i = 0; i < pieces.size(); ++i) {
+    for (int a = 0; a < n; ++a) {
+        const int i = order[a];
         mixedRules = mixedRules || pieces[i].rule != pieces[0].rule;
-        for (int j = i + 1; j < pieces.size(); ++j)
-            if (boundsOverlap(pieces, i, j)) {
+        for (int b = a + 1; b < n && bounds[order[b]].left() <= bounds[i].right(); ++b)
+            if (bounds[i].intersects(bounds[order[b]])) {
                 overlaps = true;
-                group[root(j)] = root(i);
+                group[root(order[b])] = root(i);
             }
     }
     QPainterPath out;
@@ -609,10 +643,10 @@ QPainterPath combine(const QVector<Piece>& pieces)
         return out;
     }
 
-    QRectF bounds;
-    for (const Piece& p : pieces)
-        bounds |= p.path.boundingRect();
-    out = atFineScale(bounds, [&](const QTransform& up) {
+    QRectF extent;
+    for (const QRectF& b : bounds)
+        extent |= b;
+    out = atFineScale(extent, [&](const QTransform& up) {
         QVector<QPainterPath> merged(pieces.size());
         QVector<bool> used(pieces.size(), false);
         for (int i = 0; i < pieces.size(); ++i) {
@@ -646,11 +680,11 @@ bool isFinite(const QRectF& r)
 NuvSvgDocument* NuvSvgDocument::load(const QString& path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxSvgBytes)
         return nullptr;
-    QXmlStreamReader xml(&file);
-    Reader reader(xml);
-    if (!reader.read())
+    QDomDocument dom;
+    Reader reader;
+    if (!parseXmlData(file.readAll(), dom, true) || !reader.read(dom.documentElement()))
         return nullptr;
     std::unique_ptr<NuvSvgDocument> doc(new NuvSvgDocument);
     doc->m_declaredSize = reader.declaredSize;

@@ -1,5 +1,7 @@
 #include "nuvvideodecoder.h"
 
+#include "nuvpicture.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,7 @@ namespace {
 const int kDecodeAhead = 48;
 // A time a hair past a frame's start still shows that frame.
 const double kTimeSlack = 1e-6;
+const int64_t kMostPixels = int64_t(8192) * 8192;
 
 bool formatHasAlpha(int format)
 {
@@ -70,6 +73,8 @@ struct NuvVideoDecoder::State
         if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0)
             return false;
         codec->thread_count = 1; // frames in order, no lag behind the packets
+        // Past 8K video; a file claiming more would take gigabytes a frame.
+        codec->max_pixels = kMostPixels;
         if (avcodec_open2(codec, decoder, nullptr) < 0)
             return false;
         packet = av_packet_alloc();
@@ -101,15 +106,20 @@ struct NuvVideoDecoder::State
         }
     }
 
+    // The frame as ARGB32, scaled down to the largest size shown.
     QImage convert(const AVFrame* f)
     {
-        QImage image(f->width, f->height, QImage::Format_ARGB32);
-        if (image.isNull())
-            return image;
-        scaler = sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
-                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        QSize size(f->width, f->height);
+        const int most = NuvPicture::kLargestShown;
+        if (size.width() > most || size.height() > most)
+            size = size.scaled(most, most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        scaler = sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), size.width(),
+                                      size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler)
             return QImage();
+        QImage image = NuvPicture::scalerTarget(size, QImage::Format_ARGB32);
+        if (image.isNull())
+            return image;
         uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
         int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
         sws_scale(scaler, f->data, f->linesize, 0, f->height, planes, strides);

@@ -34,7 +34,8 @@ public:
     // the end a looping video starts over, another keeps its last frame.
     int frameIndexAt(double seconds, bool loop) const;
     // That frame as ARGB32 (straight alpha), opaque unless keepAlpha and
-    // the stream has alpha; a null image when it cannot be decoded.
+    // the stream has alpha, scaled down to NuvPicture::kLargestShown a side
+    // when larger; a null image when it cannot be decoded.
     QImage frameAt(double seconds, bool loop, bool keepAlpha);
 
     // One decoder per file, shared by everything that shows it; null when

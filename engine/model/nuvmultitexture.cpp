@@ -1,6 +1,7 @@
 #include "nuvmultitexture.h"
 
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
 #include "nuvxmlutil.h"
@@ -84,7 +85,10 @@ QImage NuvMultiTexture::compose(const QString& define, const QSize& size)
     for (const Layer& layer : parse(define)) {
         if (layer.texture.isEmpty())
             continue;
-        const QImage texture = QImage(resolveMediaPath(layer.texture))
+        // Less than one repeat shows part of the picture, enlarged.
+        const double shown = qMax(size.width(), size.height()) / qMin(1.0, qMin(layer.tileX, layer.tileY));
+        const int side = int(qMin<double>(NuvPicture::kLargestShown, std::ceil(shown)));
+        const QImage texture = NuvPicture::read(resolveMediaPath(layer.texture), QSize(side, side))
                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (texture.isNull())
             continue;

@@ -7,6 +7,7 @@
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
+#include "nuvpicture.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvreach.h"
@@ -107,9 +108,9 @@ void NuvSlide::loadDefine(const QDomElement& e)
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         if (c.tagName() == "icon") {
             m_iconBytes = decodeIconText(c.text(), m_pAttribute->attrValue("icon_compress", 0) != 0);
-            QPixmap pix;
-            if (pix.loadFromData(m_iconBytes))
-                m_icon = QIcon(pix);
+            const QImage thumbnail = NuvPicture::fromData(m_iconBytes, kThumbnailSize);
+            if (!thumbnail.isNull())
+                m_icon = QIcon(QPixmap::fromImage(thumbnail));
             m_iconKey = m_icon.cacheKey();
         } else if (c.tagName() == "node") {
             NuvNode* node = new NuvNode(this, m_pRoot->m_pOgreWidget);
@@ -131,6 +132,15 @@ void NuvSlide::loadDefine(const QDomElement& e)
     calcFixedAniLen(false);
 }
 
+QImage NuvSlide::thumbnailOf(const QDomElement& slide)
+{
+    const QDomElement icon = slide.firstChildElement("icon");
+    if (icon.isNull())
+        return QImage();
+    return NuvPicture::fromData(decodeIconText(icon.text(), GetXmlNodeValue(slide, "icon_compress", 0) != 0),
+                                kThumbnailSize);
+}
+
 QByteArray NuvSlide::iconImageBytes()
 {
     if (m_icon.isNull())
@@ -138,7 +148,7 @@ QByteArray NuvSlide::iconImageBytes()
     if (m_icon.cacheKey() == m_iconKey && !m_iconBytes.isEmpty())
         return m_iconBytes;
     const QList<QSize> sizes = m_icon.availableSizes();
-    const QPixmap pix = m_icon.pixmap(sizes.isEmpty() ? QSize(220, 140) : sizes.first());
+    const QPixmap pix = m_icon.pixmap(sizes.isEmpty() ? kThumbnailSize : sizes.first());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QMap>
 #include <QObject>
+#include <QSize>
 #include <QTimer>
 #include <QVector>
 
@@ -27,6 +29,11 @@ public:
     ~NuvSlide() override;
 
     void loadDefine(const QDomElement& e);
+    // The size thumbnails are made and shown at.
+    static constexpr QSize kThumbnailSize{220, 140};
+    // The thumbnail a slide element holds, decoded at no more than that
+    // size; null when it has none or it does not decode.
+    static QImage thumbnailOf(const QDomElement& slide);
     QDomElement getSlideDefine(QDomDocument& doc, bool withIcons, bool withView, bool compressIcons);
 
     void calcFixedAniLen(bool notify);

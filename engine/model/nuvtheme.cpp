@@ -3,6 +3,7 @@
 #include "nuvpaths.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvxmlutil.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -103,7 +104,7 @@ void NuvTheme::loadStored()
     if (!file.open(QIODevice::ReadOnly))
         return;
     QDomDocument doc;
-    if (!doc.setContent(&file))
+    if (!parseXmlData(file.readAll(), doc))
         return;
     for (QDomElement e = doc.documentElement().firstChildElement("theme"); !e.isNull();
          e = e.nextSiblingElement("theme")) {

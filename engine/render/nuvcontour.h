@@ -18,3 +18,7 @@ inline double crossZ(const QPointF& a, const QPointF& b)
 NUVENGINE_EXPORT double contourArea(const NuvContour& c);
 // How often the contour winds round q, counter-clockwise counting up.
 NUVENGINE_EXPORT int windingNumber(const NuvContour& c, const QPointF& q);
+// The contour without the points that lie within tolerance of the line
+// through the points kept around them (Douglas and Peucker's way), so
+// detail smaller than the tolerance costs nothing.
+NUVENGINE_EXPORT NuvContour simplifiedContour(const NuvContour& c, double tolerance);

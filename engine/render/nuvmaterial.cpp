@@ -5,6 +5,7 @@
 #include "nuvmaterialbuilder.h"
 #include "nuvmultitexture.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 
 #include <QHash>
 #include <QStringList>
@@ -76,7 +77,7 @@ QImage NuvMaterial::loadTexture(const QString& absolutePath)
     auto it = textures.constFind(absolutePath);
     if (it != textures.constEnd())
         return *it;
-    const QImage image = premultiplied(QImage(absolutePath));
+    const QImage image = premultiplied(NuvPicture::read(absolutePath, QSize(NuvPicture::kLargestShown, NuvPicture::kLargestShown)));
     textures.insert(absolutePath, image);
     return image;
 }

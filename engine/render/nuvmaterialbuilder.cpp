@@ -7,6 +7,7 @@
 #include "nuvmultitexture.h"
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 #include "nuvvideotextures.h"
 
 #include <Ogre.h>
@@ -44,10 +45,13 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
     return image;
 }
 
-// A picture file, or one a 3D model carries inside its own file.
+// A picture file, at most as large as a texture may be, or one a 3D model
+// carries inside its own file.
 QImage loadPicture(const QString& path)
 {
-    return NuvModel::isEmbeddedReference(path) ? NuvModel::embeddedPicture(path) : QImage(path);
+    const int side = NuvOgreContext::instance().textureSide();
+    return NuvModel::isEmbeddedReference(path) ? NuvModel::embeddedPicture(path)
+                                               : NuvPicture::read(path, QSize(side, side));
 }
 
 const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)

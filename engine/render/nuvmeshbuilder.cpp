@@ -16,6 +16,8 @@ namespace {
 
 const double kSharpCos = 0.8660254037844387; // corners sharper than 30° split the normals
 const int kReverseRule = 5;
+// Contours at most this many tolerances across are simplified to it.
+const double kSmallContour = 64;
 
 struct Vec3
 {
@@ -75,9 +77,20 @@ NuvContour cleaned(const QPolygonF& poly, double eps)
     return c;
 }
 
+double extentOf(const NuvContour& c)
+{
+    double left = c.front().x(), right = left, top = c.front().y(), bottom = top;
+    for (const QPointF& p : c) {
+        left = std::min(left, p.x()), right = std::max(right, p.x());
+        top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+    }
+    return std::max(right - left, bottom - top);
+}
+
 // The outline in straight lines within tolerance, without repeated points,
-// spikes or contours that are only a line.
-std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double size)
+// spikes or contours that are only a line. Small contours keep only the
+// points further than detail from the line through the others.
+std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, double detail, double size)
 {
     // Qt's flattening keeps curves well within its threshold of half a unit
     // of the mapped path: at a quarter unit per tolerance they stay within
@@ -88,6 +101,12 @@ std::vector<NuvContour> flatten(const QPainterPath& path, double tolerance, doub
     for (const QPolygonF& poly : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
         // (A contour crossing itself may enclose area with no signed area.)
         NuvContour c = cleaned(QTransform::fromScale(1 / scale, 1 / scale).map(poly), eps);
+        // A contour seen only a few pixels across (a letter of a long text)
+        // keeps just the points that show.
+        if (c.size() > 3 && extentOf(c) <= kSmallContour * tolerance) {
+            const NuvContour simple = simplifiedContour(c, detail);
+            c = cleaned(QPolygonF(QVector<QPointF>(simple.begin(), simple.end())), eps);
+        }
         const bool finite = std::all_of(c.begin(), c.end(), [](const QPointF& p) {
             return std::isfinite(p.x()) && std::isfinite(p.y());
         });
@@ -419,12 +438,17 @@ NuvMesh NuvMeshBuilder::extrude(const QPainterPath& outline, const NuvExtrudePar
     if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.top()) || !std::isfinite(size) || !(size > 0))
         return mesh;
     double tolerance = std::isfinite(params.tolerance) && params.tolerance > 0 ? params.tolerance : 1e-3 * size;
-    tolerance = std::max(1e-5 * size, std::min(0.05 * size, tolerance));
+    // What is smaller than the tolerance is not seen: an outline only a few
+    // tolerances across (a letter of a long text) keeps just its rough shape.
+    tolerance = std::max(1e-5 * size, std::min(size, tolerance));
 
     // "Winding Reverse" fills like the odd rule and turns the surface inside out.
     const int winding = qBound(0, params.winding, kReverseRule);
     const auto rule = winding == kReverseRule ? NuvTessellator::Odd : NuvTessellator::Rule(winding);
-    const std::vector<NuvContour> region = filledRegion(flatten(outline, tolerance, size), rule, size);
+    // A bevel narrower than the detail left out would eat the whole front.
+    const double asked = std::isfinite(params.bevelHeight) && params.bevelHeight > 0 ? params.bevelHeight : 0.0;
+    const double detail = asked > 0 ? std::min(tolerance / 2, asked) : tolerance / 2;
+    const std::vector<NuvContour> region = filledRegion(flatten(outline, tolerance, detail, size), rule, size);
     if (region.empty())
         return mesh;
 

@@ -25,6 +25,8 @@ namespace {
 // Curves are never finer than this, nor coarser (units).
 const double kFinestTolerance = 1.0 / 512;
 const double kCoarsestTolerance = 1.0 / 16;
+// Texts of more letters than this keep no outlines beside their meshes.
+const int kKeptLetterOutlines = 4096;
 // What spans this many pixels on screen is of a normal size: its curves keep
 // within a quarter pixel. Smaller things may stray further, as far as this
 // many pixels, and no further than this many units.
@@ -131,6 +133,16 @@ QString sharedKey(const NuvNode* node, double tolerance, const QString& geometry
 {
     const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
     return QString::number(tolerance, 'g', 17) + '\n' + (doc ? doc->m_szFile : QString()) + '\n' + geometry;
+}
+
+// Meshes are kept as long as their node shows: without the room the
+// builder grew them by.
+void compact(NuvMesh& mesh)
+{
+    for (NuvMeshSection* s : {&mesh.face, &mesh.bevel, &mesh.side}) {
+        s->vertices.shrink_to_fit();
+        s->indices.shrink_to_fit();
+    }
 }
 
 // The distortion intensity the node's key frames give the element now, or
@@ -281,6 +293,7 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, N
 
 void NuvNodeMeshes::addPart(NuvMesh&& mesh, const QRectF& box)
 {
+    compact(mesh);
     // Empty letters keep their place, so parts stay in step with the outline's.
     m_parts.append(Part{std::move(mesh), box});
     m_box = m_box.isNull() ? box : m_box.united(box);
@@ -356,6 +369,10 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
     // One texture repeat spans the whole text, not each letter.
     params.textureBox = outline->bounds();
     extrudeParts(outline->parts(), params);
+    // A long text's letters would take as much room as its meshes: they are
+    // made again should another size of meshes be needed.
+    if (outline->parts().size() > kKeptLetterOutlines)
+        NuvOutline::forget(node, NuvOutline::Text);
 }
 
 // Each part (a text's letter) is extruded on its own, all at once. The
@@ -370,6 +387,8 @@ void NuvNodeMeshes::extrudeParts(const QVector<NuvOutlinePart>& parts, const Nuv
             appendSection(letter.bevel, NuvMeshBuilder::extrude(parts[i].band, params).face);
             letter.updateBounds();
         }
+        // At once, so the room given back is taken again by the next letter.
+        compact(letter);
     });
     for (int i = 0; i < parts.size(); ++i)
         addPart(std::move(meshes[size_t(i)]), parts[i].bounds);

@@ -1,8 +1,11 @@
 #include "nuvogrecontext.h"
 
+#include "nuvpicture.h"
+
 #include <Ogre.h>
 #include <OgreRTShaderSystem.h>
 #include <QCoreApplication>
+#include <GL/gl.h>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +110,10 @@ bool NuvOgreContext::startWith(const std::string& plugin, QString& reason)
         params["vsync"] = "false";
         m_pWindow = m_pRoot->createRenderWindow("nuvengine", 1, 1, false, &params);
         m_pWindow->setAutoUpdated(false);
+        // The window's context is current: ask it how large a texture may be.
+        GLint side = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+        m_nTextureSide = side > 0 ? qMin(int(side), NuvPicture::kLargestShown) : NuvPicture::kLargestShown;
 
         // The shader generator's library, and the shadow-volume folder that
         // holds the unified shader header it includes.
@@ -220,7 +227,14 @@ const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const
     auto it = m_textures.find(key);
     if (it == m_textures.end()) {
         Texture made;
-        const QImage picture = make().convertToFormat(QImage::Format_RGBA8888);
+        QImage picture = make();
+        // GL refuses a texture past its limit, and no view shows more.
+        if (picture.width() > m_nTextureSide || picture.height() > m_nTextureSide)
+            picture = picture.scaled(m_nTextureSide, m_nTextureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = picture.convertToFormat(QImage::Format_RGBA8888);
+        // OGRE takes the rows packed.
+        if (picture.bytesPerLine() != picture.width() * 4)
+            picture = picture.copy();
         if (!picture.isNull()) {
             Ogre::Image image;
             image.loadDynamicImage(const_cast<uchar*>(picture.constBits()), Ogre::uint32(picture.width()),

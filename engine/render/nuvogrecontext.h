@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvpicture.h"
 
 #include <OgrePrerequisites.h>
 #include <OgreSharedPtr.h>
@@ -65,7 +66,10 @@ public:
     };
     // The texture made from a picture, once per key (an absolute path, a
     // define); null when the picture is empty.
+    // A picture larger than textureSide() a side is scaled down to fit.
     const Texture* texture(const QString& key, const std::function<QImage()>& make);
+    // The longest side of a texture: GL's limit, or less.
+    int textureSide() const { return m_nTextureSide; }
     // Called before OGRE goes, so that views drop what they hold of it.
     int addShutdownHook(const std::function<void()>& hook);
     static void removeShutdownHook(int id);
@@ -84,6 +88,7 @@ private:
     Ogre::Root* m_pRoot = nullptr;
     Ogre::RenderWindow* m_pWindow = nullptr;
     bool m_bShaders = false;
+    int m_nTextureSide = NuvPicture::kLargestShown; // until GL is asked
     unsigned long m_nNames = 0;
     std::vector<std::string> m_groups;
     size_t m_nNextGroup = 0;

@@ -29,10 +29,11 @@ static_assert(sizeof(NuvMeshVertex) == 8 * sizeof(float), "vertices are uploaded
 
 QString objectKey(const NuvOgreScene::Item& item)
 {
-    return QStringLiteral("%1:%2:%3:%4")
+    return QStringLiteral("%1:%2:%3:%4:%5")
         .arg(quintptr(item.node))
         .arg(int(item.kind))
         .arg(item.part)
+        .arg(item.parts)
         .arg(int(item.reflection));
 }
 
@@ -149,17 +150,18 @@ struct NuvOgreScene::UploadedBuffers
 
 NuvOgreScene::UploadedBuffers::UploadedBuffers(const NuvNodeMeshes& meshes)
 {
+    // Section by section, each part's after the one before: the parts of a
+    // run then take one range of each section.
+    const int partCount = meshes.parts().size();
+    ranges.resize(size_t(partCount));
     size_t indexCount = 0;
-    for (const NuvNodeMeshes::Part& part : meshes.parts()) {
-        std::array<Range, SectionCount> sections;
-        for (int section = 0; section < SectionCount; ++section) {
-            const NuvMeshSection& s = sectionOf(part.mesh, section);
-            sections[size_t(section)] = {indexCount, s.indices.size()};
+    for (int section = 0; section < SectionCount; ++section)
+        for (int part = 0; part < partCount; ++part) {
+            const NuvMeshSection& s = sectionOf(meshes.parts()[part].mesh, section);
+            ranges[size_t(part)][size_t(section)] = {indexCount, s.indices.size()};
             indexCount += s.indices.size();
             vertexCount += s.vertices.size();
         }
-        ranges.push_back(sections);
-    }
     Ogre::HardwareBufferManager& manager = Ogre::HardwareBufferManager::getSingleton();
     declaration = manager.createVertexDeclaration();
     declaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
@@ -171,12 +173,12 @@ NuvOgreScene::UploadedBuffers::UploadedBuffers(const NuvNodeMeshes& meshes)
     vertices = manager.createVertexBuffer(sizeof(NuvMeshVertex), vertexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
     indices = manager.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indexCount,
                                         Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
-    // Written straight into the buffers, section after section.
+    // Written straight into the buffers.
     auto* vertexOut = static_cast<NuvMeshVertex*>(vertices->lock(Ogre::HardwareBuffer::HBL_DISCARD));
     auto* indexOut = static_cast<uint32_t*>(indices->lock(Ogre::HardwareBuffer::HBL_DISCARD));
     uint32_t base = 0;
-    for (const NuvNodeMeshes::Part& part : meshes.parts())
-        for (int section = 0; section < SectionCount; ++section) {
+    for (int section = 0; section < SectionCount; ++section)
+        for (const NuvNodeMeshes::Part& part : meshes.parts()) {
             const NuvMeshSection& s = sectionOf(part.mesh, section);
             vertexOut = std::copy(s.vertices.begin(), s.vertices.end(), vertexOut);
             indexOut = std::transform(s.indices.begin(), s.indices.end(), indexOut, [base](uint32_t i) { return base + i; });
@@ -292,9 +294,9 @@ void NuvOgreScene::release()
     NuvOgreContext::removeShutdownHook(m_nShutdownHook);
 }
 
-std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMeshes& meshes, int part)
+std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMeshes& meshes, int part, int parts)
 {
-    const QString key = QString::number(meshes.id()) + ':' + QString::number(part);
+    const QString key = QString::number(meshes.id()) + ':' + QString::number(part) + ':' + QString::number(parts);
     std::shared_ptr<UploadedMesh>& uploaded = m_meshes[key];
     if (uploaded)
         return uploaded;
@@ -307,27 +309,35 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
         shared = uploaded->buffers;
     }
     const UploadedBuffers& buffers = *uploaded->buffers;
+    // The parts of a run take one range of each section.
+    const int end = qMin(part + parts, meshes.parts().size());
+    Ogre::AxisAlignedBox bounds;
+    for (int i = part; i < end; ++i) {
+        const NuvMesh& m = meshes.parts()[i].mesh;
+        if (!m.isEmpty())
+            bounds.merge(Ogre::AxisAlignedBox(m.minX, m.minY, m.minZ, m.maxX, m.maxY, m.maxZ));
+    }
     NuvOgreContext& context = NuvOgreContext::instance();
     Ogre::MeshPtr mesh =
         Ogre::MeshManager::getSingleton().createManual(context.uniqueName("mesh"), context.resourceGroup());
-    for (int section = 0; section < SectionCount; ++section) {
-        const UploadedBuffers::Range& range = buffers.ranges[size_t(part)][size_t(section)];
-        if (range.count == 0)
+    for (int section = 0; section < SectionCount && part < end; ++section) {
+        const size_t start = buffers.ranges[size_t(part)][size_t(section)].start;
+        const UploadedBuffers::Range& last = buffers.ranges[size_t(end - 1)][size_t(section)];
+        const size_t count = last.start + last.count - start;
+        if (count == 0)
             continue;
         Ogre::SubMesh* sub = mesh->createSubMesh();
         sub->useSharedVertices = false;
         sub->vertexData = OGRE_NEW Ogre::VertexData(buffers.declaration, buffers.binding);
         sub->vertexData->vertexCount = buffers.vertexCount;
         sub->indexData->indexBuffer = buffers.indices;
-        sub->indexData->indexStart = range.start;
-        sub->indexData->indexCount = range.count;
+        sub->indexData->indexStart = start;
+        sub->indexData->indexCount = count;
         sub->operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
         uploaded->sections.push_back(section);
     }
-    const NuvMesh& source = meshes.parts()[part].mesh;
-    const Ogre::AxisAlignedBox bounds(source.minX, source.minY, source.minZ, source.maxX, source.maxY, source.maxZ);
     mesh->_setBounds(bounds);
-    mesh->_setBoundingSphereRadius(bounds.getHalfSize().length());
+    mesh->_setBoundingSphereRadius(bounds.isNull() ? 0 : bounds.getHalfSize().length());
     mesh->load();
     uploaded->mesh = mesh;
     return uploaded;
@@ -345,7 +355,7 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
             object->node->detachObject(object->entity);
             m_pManager->destroyEntity(object->entity);
         }
-        object->mesh = upload(*item.meshes, item.part);
+        object->mesh = upload(*item.meshes, item.part, item.parts);
         object->meshesId = item.meshes->id();
         object->entity = m_pManager->createEntity(object->mesh->mesh);
         // Each section has its own place in the draw order, so what is drawn

@@ -40,6 +40,8 @@ public:
         NuvOutline::Kind kind = NuvOutline::Shape;
         std::shared_ptr<const NuvNodeMeshes> meshes;
         int part = 0;
+        // Letters placed and drawn alike share one mesh: parts from part on.
+        int parts = 1;
         // A letter animated on its own fades on its own: materials of its own.
         bool ownMaterials = false;
         bool reflection = false;
@@ -88,7 +90,7 @@ private:
     struct ItemMaterial;
     struct Target;
 
-    std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part);
+    std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part, int parts);
     Object& objectFor(const Item& item);
     MaterialSlot& materialFor(const Item& item, int section, const NuvMaterialBuilder::Look& look, bool flat);
     // Gives an item section the material shown with state.

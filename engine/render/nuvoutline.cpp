@@ -96,6 +96,12 @@ void NuvOutline::sweep()
     ++g_nSweep;
 }
 
+void NuvOutline::forget(const NuvNode* node, Kind kind)
+{
+    const QMutexLocker lock(&cacheMutex());
+    cache().remove(CacheKey{node, kind, node->geometryRevision()});
+}
+
 void NuvOutline::addPart(const QPainterPath& path, const QPainterPath& band)
 {
     if (path.isEmpty())

@@ -29,6 +29,8 @@ public:
     static const NuvOutline* of(const NuvNode* node, Kind kind);
     // Forgets outlines nothing asked for during the last few sweeps.
     static void sweep();
+    // Forgets the node's outline of that kind now.
+    static void forget(const NuvNode* node, Kind kind);
 
     bool isEmpty() const { return m_parts.isEmpty(); }
     const QVector<NuvOutlinePart>& parts() const { return m_parts; }

@@ -35,6 +35,8 @@ const double kNear = 1.0;
 const double kMinNearPlane = 0.05;
 const QColor kSelectionColour(0xFF, 0x80, 0x00);
 const QColor kModelColour(160, 160, 160);
+// Letters placed alike are drawn in runs of this many: one object each.
+const int kLetterRun = 256;
 // Tiles of areas up to this many pixels are cut from a render of the whole.
 const qint64 kExactTileArea = 2560 * 1440;
 // No corner of what the 3D engine draws lies farther from the origin, so
@@ -265,7 +267,9 @@ double NuvRenderer::detailTolerance(const NuvNode* node, const Ogre::Affine3& wo
 // animated letter by letter, each letter of its text also turns, scales and
 // moves about its centre at the node's time less its delay, and anything
 // else of the node moves as a whole. Each letter plays one pass and then
-// keeps its last state, until the slide starts over.
+// keeps its last state, until the slide starts over. A run of letters all
+// placed and drawn alike is one item, so a long text costs the view a few
+// objects rather than one per letter.
 void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const
 {
     const QVector<NuvNodeMeshes::Part>& parts = whole.meshes->parts();
@@ -279,12 +283,11 @@ void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters,
     const Ogre::Quaternion turn = letters ? NuvTextPlacement::letterTurn(node) : Ogre::Quaternion::IDENTITY;
     const Ogre::Affine3 placement = letters ? NuvTextPlacement::textTransform(node) : Ogre::Affine3::IDENTITY;
     const float delay = NuvPresetAnimation::letterDelay(a);
-    for (int i = 0; i < count; ++i) {
-        if (parts[i].mesh.isEmpty())
-            continue;
+    // The item of part i; false when it draws nothing.
+    auto partItem = [&](int i, Item& item) {
         const QPointF centre = letters ? parts[i].box.center() : whole.meshes->box().center();
         const Ogre::Vector3 c(Ogre::Real(centre.x()), Ogre::Real(centre.y()), 0);
-        Item item = whole;
+        item = whole;
         item.part = i;
         item.ownMaterials = ownMaterials;
         if (letters) {
@@ -304,8 +307,34 @@ void NuvRenderer::addAnimatedLetters(const Item& whole, int count, bool letters,
                 item.world = item.world * NuvTextPlacement::aboutCentre(c, Ogre::Vector3::ZERO, turn,
                                                                         Ogre::Vector3(size, size, size));
         }
-        if (item.alpha > 0)
-            out.append(item);
+        return item.alpha > 0;
+    };
+    const int run = letters && !ownMaterials ? kLetterRun : 1;
+    QVector<Item> pending;
+    for (int first = 0; first < count; first += run) {
+        const int end = qMin(count, first + run);
+        // A run cut short by the letters shown changes as they appear.
+        bool alike = end == qMin(parts.size(), first + run);
+        pending.clear();
+        for (int i = first; i < end; ++i) {
+            if (parts[i].mesh.isEmpty())
+                continue;
+            Item item;
+            if (!partItem(i, item)) {
+                alike = false;
+                continue;
+            }
+            alike = alike && (pending.isEmpty() || (item.world == pending.first().world && item.alpha == pending.first().alpha));
+            pending.append(item);
+        }
+        if (alike && pending.size() > 1) {
+            Item joined = pending.first();
+            joined.part = first;
+            joined.parts = end - first;
+            out.append(joined);
+        } else {
+            out += pending;
+        }
     }
 }
 
@@ -314,7 +343,7 @@ void NuvRenderer::addReflection(NuvNode* node, const QVector<Item>& own, Scene& 
 {
     double lowest = 1e30;
     for (const Item& item : own)
-        for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1))
+        for (const Ogre::Vector3& corner : item.meshes->corners(item.part, item.parts))
             lowest = qMin(lowest, double((item.world * corner).y));
     const NuvAttribute* a = node->m_pAttribute;
     const double plane = lowest - a->attrValue("reflectiondistance", 1.0) / 2;
@@ -412,7 +441,7 @@ bool NuvRenderer::placeInView(const Item& item, Scene& scene) const
     const Ogre::Affine3 toCamera = m_view * item.world;
     double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
     bool inView = true;
-    for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1)) {
+    for (const Ogre::Vector3& corner : item.meshes->corners(item.part, item.parts)) {
         const Ogre::Vector3 p = toCamera * corner;
         const double distance = -p.z;
         scene.nearest = scene.hasDepth ? qMin(scene.nearest, distance) : distance;
@@ -564,7 +593,8 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     buildScene(scene);
     m_nTriangles = 0;
     for (const Item& item : scene.items)
-        m_nTriangles += item.meshes->parts()[item.part].mesh.triangleCount();
+        for (int i = item.part; i < item.part + item.parts; ++i)
+            m_nTriangles += item.meshes->parts()[i].mesh.triangleCount();
     const bool background = doc->useBackGround();
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
@@ -710,7 +740,7 @@ NuvNode* NuvRenderer::pickNode(const QPointF& pos)
     for (const Item& item : scene.items) {
         const Ogre::Affine3 toLocal = item.world.inverse();
         const Ogre::Ray ray(toLocal * m_cameraPos, toLocal.linear() * direction);
-        const double t = item.meshes->intersect(ray, item.part, 1);
+        const double t = item.meshes->intersect(ray, item.part, item.parts);
         if (t < 0)
             continue;
         const double distance = -(m_view * (item.world * ray.getPoint(Ogre::Real(t)))).z;

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QPainterPathStroker>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTransform>
 #include <GL/glu.h>
 #include <algorithm>
@@ -311,9 +312,44 @@ double Layout::charLength(const Grapheme& g) const
     return m_scale * (m_vertical ? kLayoutEm : g.advance);
 }
 
+// Where the pen stands at the start of each character of a line, and at
+// its end, kerning included. Shaping a line once keeps a long line linear;
+// it is shaped in pieces, each short enough to stay within the fixed-point
+// range the shaper measures in.
+QVector<double> penPlaces(const QString& text, const QFont& font)
+{
+    const int kPiece = 4096;
+    QVector<int> starts{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        starts.append(at);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    QVector<double> places;
+    double offset = 0;
+    for (int first = 0; first + 1 < starts.size();) {
+        int end = first + 1;
+        while (end + 1 < starts.size() && starts[end + 1] - starts[first] <= kPiece)
+            ++end;
+        QTextLayout piece(text.mid(starts[first], starts[end] - starts[first]), font);
+        piece.setTextOption(option);
+        piece.beginLayout();
+        const QTextLine pen = piece.createLine();
+        piece.endLayout();
+        for (int i = first; i < end; ++i)
+            places.append(offset + pen.cursorToX(starts[i] - starts[first]));
+        offset += pen.cursorToX(starts[end] - starts[first]);
+        first = end;
+    }
+    places.append(offset);
+    return places;
+}
+
 Line Layout::layOut(const QString& text) const
 {
     Line line;
+    const QVector<double> pen = m_vertical ? QVector<double>() : penPlaces(text, m_font);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int start = 0;
     for (int end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
@@ -323,8 +359,9 @@ Line Layout::layOut(const QString& text) const
         g.outline = shape.outline;
         g.advance = shape.advance;
         // Across a line the pen follows the whole text, so kerning stays.
-        g.along = m_vertical ? line.graphemes.size() * (m_scale * kLayoutEm + m_charSpace)
-                             : m_scale * m_metrics.horizontalAdvance(text.left(start)) + line.graphemes.size() * m_charSpace;
+        const int index = line.graphemes.size();
+        g.along = m_vertical ? index * (m_scale * kLayoutEm + m_charSpace)
+                             : m_scale * pen[index] + index * m_charSpace;
         line.length = qMax(0.0, g.along + charLength(g));
         line.graphemes.append(g);
     }
@@ -337,7 +374,7 @@ QSizeF Layout::plainSize(const QStringList& lines) const
     const double across = m_metrics.ascent() + m_metrics.descent() + (lines.size() - 1) * m_metrics.lineSpacing();
     double along = 0;
     for (const QString& line : lines)
-        along = qMax(along, m_vertical ? graphemeCount(line) * double(kLayoutEm) : m_metrics.horizontalAdvance(line));
+        along = qMax(along, m_vertical ? graphemeCount(line) * double(kLayoutEm) : penPlaces(line, m_font).last());
     return m_vertical ? QSizeF(across, along) : QSizeF(along, across);
 }
 

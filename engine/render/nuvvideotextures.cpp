@@ -42,9 +42,12 @@ void upload(VideoTexture& v, const QImage& frame)
         v.size = frame.size();
     }
     const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
-    // ARGB32 lies in memory as B, G, R, A on the little-endian machines we build for.
-    const Ogre::PixelBox pixels(Ogre::uint32(argb.width()), Ogre::uint32(argb.height()), 1, Ogre::PF_BYTE_BGRA,
-                                const_cast<uchar*>(argb.constBits()));
+    // ARGB32 lies in memory as B, G, R, A on the little-endian machines we
+    // build for; decoded frames have rows padded for the scaler.
+    Ogre::PixelBox pixels(Ogre::uint32(argb.width()), Ogre::uint32(argb.height()), 1, Ogre::PF_BYTE_BGRA,
+                          const_cast<uchar*>(argb.constBits()));
+    pixels.rowPitch = Ogre::uint32(argb.bytesPerLine() / 4);
+    pixels.slicePitch = pixels.rowPitch * pixels.getHeight();
     v.texture.texture->getBuffer()->blitFromMemory(pixels);
     v.texture.translucent = frame.hasAlphaChannel();
 }

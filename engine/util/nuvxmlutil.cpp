@@ -2,6 +2,8 @@
 
 #include "nuvstrutil.h"
 
+#include <QTextCodec>
+
 #include <new>
 #include <zlib.h>
 
@@ -77,13 +79,25 @@ bool xmlDepthWithin(const QString& xml, int maxDepth)
     return true;
 }
 
-bool parseXml(const QString& xml, QDomDocument& doc)
+bool parseXml(const QString& xml, QDomDocument& doc, bool namespaces)
 {
     // The DOM and the readers above it recurse once per level: a deep text
     // would overflow the stack, so it is refused before it is parsed.
     if (xml.trimmed().isEmpty() || !xmlDepthWithin(xml, kMaxXmlDepth))
         return false;
-    return doc.setContent(xml, false) && !doc.documentElement().isNull();
+    return doc.setContent(xml, namespaces) && !doc.documentElement().isNull();
+}
+
+bool parseXmlData(const QByteArray& data, QDomDocument& doc, bool namespaces)
+{
+    // Markup is ASCII in every encoding a declaration may name except
+    // UTF-16 and UTF-32, which start with a byte order mark: read as
+    // Latin-1 otherwise, the text nests exactly as the real one.
+    const QTextCodec* markup = QTextCodec::codecForUtfText(data, QTextCodec::codecForName("ISO-8859-1"));
+    const QString text = markup->toUnicode(data);
+    if (text.trimmed().isEmpty() || !xmlDepthWithin(text, kMaxXmlDepth))
+        return false;
+    return doc.setContent(data, namespaces) && !doc.documentElement().isNull();
 }
 
 QString GetXmlNodeValue(const QDomNode& node, const QString& key, const QString& def)

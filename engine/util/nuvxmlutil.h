@@ -28,8 +28,11 @@ constexpr int kMaxXmlDepth = 256;
 // safe on any text (the parser rejects what is not XML).
 NUVENGINE_EXPORT bool xmlDepthWithin(const QString& xml, int maxDepth);
 // Parses text into a document; false when it is not well-formed XML or nests
-// deeper than kMaxXmlDepth.
-NUVENGINE_EXPORT bool parseXml(const QString& xml, QDomDocument& doc);
+// deeper than kMaxXmlDepth. Every XML the engine and the program read goes
+// through one of these two.
+NUVENGINE_EXPORT bool parseXml(const QString& xml, QDomDocument& doc, bool namespaces = false);
+// The same for the bytes of a file, in the encoding its declaration names.
+NUVENGINE_EXPORT bool parseXmlData(const QByteArray& data, QDomDocument& doc, bool namespaces = false);
 
 // The frame of document, style and template files: qCompress (level 8) of
 // the UTF-8 text, a 4-byte big-endian length then a zlib stream.

@@ -5,6 +5,7 @@
 #include "nuvlightnode.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvscenenode.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QHash>
 #include <QDomDocument>
-#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -437,7 +437,7 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     if (file.isEmpty())
         return;
     setLastOpenPath(2, file, 0);
-    if (!QImageReader(file).canRead()) {
+    if (!NuvPicture::isReadable(file)) {
         nuvWarning(m_pWidget, QString(), tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(file)));
         return;
     }

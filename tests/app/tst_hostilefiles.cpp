@@ -1,7 +1,7 @@
-// Crafted documents, templates, styles and object templates: a small file
-// that inflates past any real document, and text nested far deeper than any
-// real one. Each is refused through the ordinary "could not be opened" path;
-// at start-up the bad library files are skipped.
+// Crafted documents, templates, styles, object templates and stored themes:
+// a small file that inflates past any real document, and text nested far
+// deeper than any real one. Each is refused through the ordinary "could not
+// be opened" path; at start-up the bad library and theme files are skipped.
 #include "nuvtestenv.h"
 
 #include "kvttemplate.h"
@@ -9,10 +9,16 @@
 #include "tovraproperty.h"
 #include "ui_kvttemplate.h"
 
+#include "nuvnode.h"
+#include "nuvoutline.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvtheme.h"
 #include "nuvxmlutil.h"
+#include "qogreglwidget.h"
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -55,6 +61,18 @@ QByteArray deeplyNested(const QString& root, int depth)
 QString g_bomb;
 QString g_deep;
 
+// "Open" is answered with file; every other dialog is closed.
+void answerOpenWith(const QString& file)
+{
+    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        if (r.kind == NuvPromptRequest::OpenFile)
+            return file;
+        return nuvtest::defaultAnswer(r);
+    });
+}
+
 } // namespace
 
 class TestHostileFiles : public QObject
@@ -65,6 +83,7 @@ private slots:
     void startsAndSkipsBadLibraryFiles();
     void openRefusesThem_data();
     void openRefusesThem();
+    void documentWithHostileDrawingOpens();
 };
 
 void TestHostileFiles::initTestCase()
@@ -76,6 +95,9 @@ void TestHostileFiles::initTestCase()
     g_deep = nuvtest::sandbox().path() + "/deep.kvt";
     QVERIFY(writeFileSafely(g_bomb, bomb));
     QVERIFY(writeFileSafely(g_deep, deep));
+    // The stored themes, read at every start-up.
+    QVERIFY(writeFileSafely(NuvTheme::storeFile(), "<themes>" + QByteArray("<theme>").repeated(200000)
+                                                       + QByteArray("</theme>").repeated(200000) + "</themes>"));
     // The same kinds of file where the program reads its library at start-up.
     const QMap<QString, QByteArray> library{
         {"/media/template/text/bomb.kvt", bomb},
@@ -126,13 +148,7 @@ void TestHostileFiles::openRefusesThem_data()
 void TestHostileFiles::openRefusesThem()
 {
     QFETCH(QString, file);
-    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        if (r.kind == NuvPromptRequest::OpenFile)
-            return file;
-        return nuvtest::defaultAnswer(r);
-    });
+    answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
@@ -140,6 +156,34 @@ void TestHostileFiles::openRefusesThem()
     QVERIFY(!w.on_open_triggered());
     QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
     QVERIFY(w.m_pPresentation); // a document to work on is still there
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+// A document whose SVG shape has a number after a close path in its path
+// data (which once froze the program): it opens and its shape is drawn.
+void TestHostileFiles::documentWithHostileDrawingOpens()
+{
+    const QString svg = nuvtest::sandbox().path() + "/closed.svg";
+    QVERIFY(writeFileSafely(svg, "<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L10 0 L10 10 Z 5'/></svg>"));
+    const QString shape = "<element shapetype='svg' svgfile='" + escape(svg) + "'/>";
+    const QString file = nuvtest::sandbox().path() + "/drawing.kvt";
+    QVERIFY(writeFileSafely(file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' "
+                                                       "name='main'><node nodeid='2' name='Logo' type='basenode' "
+                                                       "width='30' height='30' depth='2' animatestyle='0' "
+                                                       "shapeelement=\"%1\"/></slide></presentation>")
+                                                   .arg(escape(shape)))));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QVERIFY(w.on_open_triggered());
+    NuvNode* node = w.m_pPresentation->currentSlide()->m_pRoot->m_children.value(0);
+    QVERIFY(node);
+    QVERIFY(!NuvOutline::of(node, NuvOutline::Shape)->isEmpty());
+    const QImage shown = w.m_pOgreWidget->renderImage(640, 360);
+    node->setVisible(false);
+    QVERIFY(shown != w.m_pOgreWidget->renderImage(640, 360));
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

@@ -197,6 +197,12 @@ void TestKvtToolbox::initTestCase()
     QVERIFY(nuvtest::write3dsCube(files() + "/bare.3ds", "LOST.PNG"));
     // Long enough for any sound file here, short for one that never ends.
     NuvModelReader::setTimeLimit(5);
+    QFile lying(files() + "/lying.png");
+    QVERIFY(lying.open(QIODevice::WriteOnly));
+    lying.write(nuvtest::lyingPng(QSize(16384, 16384)));
+    QFile closed(files() + "/number after close.svg");
+    QVERIFY(closed.open(QIODevice::WriteOnly));
+    closed.write("<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L10 0 L10 10 Z 5'/></svg>");
 }
 
 void TestKvtToolbox::init()
@@ -540,6 +546,9 @@ void TestKvtToolbox::importsAddNodesThatRender_data()
                                             << f + "Tom's logo.svg" << 0 << "shapetype=svg";
     QTest::newRow("svg with an ampersand") << "btn_importsvg" << f + "R&D.svg" << "basenode" << "svgfile"
                                            << f + "R&D.svg" << 0 << "shapetype=svg";
+    QTest::newRow("svg with a number after close path")
+        << "btn_importsvg" << f + "number after close.svg" << "basenode" << "svgfile" << f + "number after close.svg"
+        << 0 << "shapetype=svg";
     QTest::newRow("freehand shape") << "btn_addcustomshape" << QString() << "basenode" << "polygon0"
                                     << "-50,50;50,50;0,-50" << 0 << "shapetype=custom";
     QTest::newRow("revolving solid") << "btn_addcustomshape1" << QString() << "basenode" << "polygon0"
@@ -608,6 +617,7 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
     QTest::newRow("bad image") << "btn_addimage" << files() + "/bad.png" << "";
+    QTest::newRow("image claiming 16384 x 16384 in 69 bytes") << "btn_addimage" << files() + "/lying.png" << "";
     QTest::newRow("unsupported video") << "btn_addimage" << files() + "/bad.avi" << "";
     QTest::newRow("broken model") << "btn_add3dmodel" << files() + "/broken.obj" << "OBJ";
     QTest::newRow("missing model") << "btn_add3dmodel" << files() + "/gone.obj" << "no such file";

@@ -6,6 +6,7 @@
 
 #include "qvideoencoder.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDataStream>
 #include <QDir>
@@ -208,6 +209,45 @@ inline bool writeSvg(const QString& path, int w = 40, int h = 20)
                 .arg(h)
                 .toUtf8());
     return true;
+}
+
+// The bytes of a PNG of one colour.
+inline QByteArray plainPng(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A PNG file whose header claims size while its data holds a single row
+// of one pixel: a few dozen bytes that promise gigabytes.
+inline QByteArray lyingPng(const QSize& size)
+{
+    auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xffffffffu;
+        for (const char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    auto be32 = [](quint32 v) {
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    auto chunk = [&](const char* kind, const QByteArray& data) {
+        const QByteArray body = kind + data;
+        return be32(quint32(data.size())) + body + be32(crc32(body));
+    };
+    // 8-bit RGB, no interlace; the data: one filter byte and one black pixel.
+    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) + QByteArray("\x08\x02\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", qCompress(QByteArray(4, '\0')).mid(4))
+           + chunk("IEND", QByteArray());
 }
 
 } // namespace nuvtest

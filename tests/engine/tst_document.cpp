@@ -1,3 +1,4 @@
+#include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 
 #include "nuvattribute.h"
@@ -74,6 +75,8 @@ private slots:
     void nestingDepth_data();
     void nestingDepth();
     void extremeIdsAndColours();
+    void thumbnailsAreDecodedAtTheirShownSize_data();
+    void thumbnailsAreDecodedAtTheirShownSize();
 };
 
 void TestDocument::roundTripIsByteIdentical()
@@ -381,6 +384,47 @@ void TestDocument::extremeIdsAndColours()
     // Huge channels are clamped; text that is no number keeps the default.
     QCOMPARE(doc.m_lights[0]->m_diffuse, QColor(255, 0, 7));
     QCOMPARE(doc.m_lights[0]->m_specular, QColor(255, 255, 255));
+}
+
+void TestDocument::thumbnailsAreDecodedAtTheirShownSize_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<QSize>("shown");
+    const QByteArray png = nuvtest::plainPng(QSize(4400, 2800), QColor(20, 90, 200));
+    QTest::newRow("4400 x 2800") << png << false << QSize(220, 140);
+    QTest::newRow("4400 x 2800, compressed") << png << true << QSize(220, 140);
+    QTest::newRow("claiming 16384 x 16384") << nuvtest::lyingPng(QSize(16384, 16384)) << true << QSize();
+}
+
+// A slide thumbnail far larger than it is shown (4400 x 2800) is decoded
+// at 220 x 140, one that lies about its size not at all; either way its
+// bytes are written back as they were read.
+void TestDocument::thumbnailsAreDecodedAtTheirShownSize()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, compressed);
+    QFETCH(QSize, shown);
+    const QString icon = QString::fromLatin1((compressed ? qCompress(picture) : picture).toBase64());
+    const QString xml = QString("<presentation><slide id='1' icon_compress='%1'><icon>%2</icon></slide></presentation>")
+                            .arg(int(compressed))
+                            .arg(icon);
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(xml));
+    NuvSlide* slide = doc.currentSlide();
+    const QList<QSize> sizes = slide->m_icon.availableSizes();
+    QCOMPARE(sizes.value(0), shown);
+    QDomDocument parsed;
+    QVERIFY(parseXml(xml, parsed));
+    const QImage thumbnail = NuvSlide::thumbnailOf(parsed.documentElement().firstChildElement("slide"));
+    QCOMPARE(thumbnail.isNull() ? QSize() : thumbnail.size(), shown);
+    QDomDocument saved;
+    QVERIFY(parseXml(doc.getPresentationDefine(true, true, compressed), saved));
+    const QDomElement savedIcon = saved.documentElement().firstChildElement("slide").firstChildElement("icon");
+    if (shown.isValid())
+        QCOMPARE(decodeIconText(savedIcon.text(), compressed), picture);
+    else
+        QVERIFY(savedIcon.isNull());
 }
 
 NUV_TEST_MAIN(TestDocument)

@@ -96,6 +96,7 @@ class TestMediaNodes : public QObject
 private slots:
     void initTestCase();
     void imageNodeShowsItsPicture();
+    void pictureWiderThanAnyTextureIsDrawn();
     void videoNodeShowsTheFrameOfTheSlideTime_data();
     void videoNodeShowsTheFrameOfTheSlideTime();
     void videoAlphaShowsThroughOnlyWhenAsked_data();
@@ -143,6 +144,23 @@ void TestMediaNodes::imageNodeShowsItsPicture()
     const QImage image = s.renderAt(0);
     const QRect blue = boxOf(image, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; });
     near(blue, QRect(320 - 72, 180 - 36, 144, 72));
+}
+
+// A picture wider than GL takes a texture is scaled down as it loads and
+// drawn, its halves where they belong.
+void TestMediaNodes::pictureWiderThanAnyTextureIsDrawn()
+{
+    QImage wide(20000, 400, QImage::Format_RGB32);
+    wide.fill(QColor(230, 20, 20));
+    QPainter(&wide).fillRect(10000, 0, 10000, 400, QColor(20, 40, 230));
+    QVERIFY(wide.save(media() + "/widest.png"));
+    Scene s(documentXml(QString("<node nodeid='2' type='imagenode' image='%1' width='40' height='20' depth='0.0' "
+                                "animatestyle='0'/>")
+                            .arg(escape(media() + "/widest.png"))));
+    QVERIFY(s.loaded);
+    const QImage image = s.renderAt(0);
+    near(boxOf(image, isReddish), QRect(320 - 72, 180 - 36, 72, 72));
+    near(boxOf(image, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; }), QRect(320, 180 - 36, 72, 72));
 }
 
 // A 10-frame clip at 10 frames a second: the node shows the frame of the

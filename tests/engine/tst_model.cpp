@@ -5,6 +5,7 @@
 #include "nuvmodel.h"
 #include "nuvmodelreader.h"
 #include "nuvmodelstream.h"
+#include "nuvpicture.h"
 
 namespace {
 
@@ -34,6 +35,23 @@ QByteArray gltfTriangles(const QVector<float>& points)
         .arg(QString::fromLatin1(buffer.toBase64()))
         .arg(buffer.size())
         .arg(points.size() / 3)
+        .toUtf8();
+}
+
+// One textured triangle in glTF whose picture, a PNG, is inside the file.
+QByteArray gltfWithPicture(const QByteArray& png)
+{
+    const QVector<float> values{0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 1};
+    const QByteArray buffer(reinterpret_cast<const char*>(values.constData()), int(values.size() * sizeof(float)));
+    return QString(R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],
+"meshes":[{"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"material":0}]}],
+"materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}],
+"textures":[{"source":0}],"images":[{"uri":"data:image/png;base64,%2"}],
+"buffers":[{"byteLength":60,"uri":"data:application/octet-stream;base64,%1"}],
+"bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":24}],
+"accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[4,3,0]},
+{"bufferView":1,"componentType":5126,"count":3,"type":"VEC2"}]})")
+        .arg(QString::fromLatin1(buffer.toBase64()), QString::fromLatin1(png.toBase64()))
         .toUtf8();
 }
 
@@ -78,6 +96,8 @@ private slots:
     void texturesAreFoundInAnyLetterCase();
     void readerAnswersAreChecked_data();
     void readerAnswersAreChecked();
+    void embeddedPicturesComeAtMostAsLargeAsShown_data();
+    void embeddedPicturesComeAtMostAsLargeAsShown();
     void revolvedProfileIsClosedAndFacesOut();
 };
 
@@ -263,6 +283,34 @@ void TestModel::readerAnswersAreChecked()
     QCOMPARE(problem.isEmpty(), taken);
     if (taken)
         QCOMPARE(stream.parts.first().indices.size(), size_t(3));
+}
+
+// A picture inside a model file is read at no more than a texture shows;
+// one whose header claims more than its bytes hold gives no picture.
+void TestModel::embeddedPicturesComeAtMostAsLargeAsShown_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("5000 x 20") << nuvtest::plainPng(QSize(5000, 20), QColor(200, 30, 30))
+                               << QSize(NuvPicture::kLargestShown, 16);
+    QTest::newRow("claiming 16384 x 16384") << nuvtest::lyingPng(QSize(16384, 16384)) << QSize();
+}
+
+void TestModel::embeddedPicturesComeAtMostAsLargeAsShown()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(QSize, size);
+    const QString file = dir() + "/" + QTest::currentDataTag() + ".gltf";
+    writeText(file, gltfWithPicture(png));
+    QString error;
+    std::shared_ptr<const NuvModel> model = NuvModel::load(file, &error);
+    QVERIFY2(model, qPrintable(error));
+    const QString texture = model->parts().first().texture;
+    QVERIFY(NuvModel::isEmbeddedReference(texture));
+    const QImage picture = NuvModel::embeddedPicture(texture);
+    QCOMPARE(picture.isNull() ? QSize() : picture.size(), size);
+    if (!picture.isNull())
+        QCOMPARE(picture.pixelColor(picture.width() / 2, 8), QColor(200, 30, 30));
 }
 
 // A profile beside the axis swept into a solid: it fills its box, every

@@ -258,6 +258,7 @@ private slots:
     void textPlacementAndEffects_data();
     void textPlacementAndEffects();
     void keyFramesPlayLetterByLetter();
+    void longTextShowsTheSameInRunsAndLetterByLetter();
     void keyFramesChangeTheBend();
     void keyFramesColourTheSections_data();
     void keyFramesColourTheSections();
@@ -1551,6 +1552,31 @@ void TestRender::keyFramesPlayLetterByLetter()
     whole.slide()->animate(1);
     letters.slide()->animate(2);
     QVERIFY(differingShare(whole.render(), letters.render()) < 0.001);
+}
+
+// A text of 600 letters is drawn in runs of letters that stand alike; a
+// typewriter half way shows its first 300, the last of them one by one
+// (their run is cut short). Those lines look exactly as when the whole
+// text shows, and nothing shows below them.
+void TestRender::longTextShowsTheSameInRunsAndLetterByLetter()
+{
+    const QString line = QString("HelloWorld").repeated(15);
+    const QString text = QStringList{line, line, line, line}.join('\n');
+    auto node = [&](const QString& effect) {
+        return QString("<node nodeid='2' name='Text' type='basenode' subtype='text' width='110' height='60' depth='1' "
+                       "animatestyle='0'><textelement text='%1' font='DejaVu Sans' fontsize='200' type='0' "
+                       "fillcolor='1,0,0' %2/></node>")
+            .arg(escape(text), effect);
+    };
+    Scene whole(documentXml(node(QString()))), half(documentXml(node("texteffect='1' texteffectvalue='0.5'")));
+    const QImage all = whole.render(1280, 720), shown = half.render(1280, 720);
+    const Census full = census(all, isRed), first = census(shown, isRed);
+    QVERIFY(full.count > 1000);
+    const int middle = full.box.center().y();
+    QVERIFY2(first.box.bottom() < middle && first.box.bottom() > full.box.top() + full.box.height() / 4,
+             qPrintable(QString("shown down to %1 of %2..%3").arg(first.box.bottom()).arg(full.box.top()).arg(full.box.bottom())));
+    QCOMPARE(first.box.right(), full.box.right());
+    QCOMPARE(shown.copy(0, 0, 1280, middle), all.copy(0, 0, 1280, middle));
 }
 
 // Key frames of a distortion's intensity bend the text further as they run.

@@ -112,6 +112,8 @@ private slots:
     void unreadableFilesGiveNull();
     void degenerateDrawingsStayFinite_data();
     void degenerateDrawingsStayFinite();
+    void hostileDrawingsKeepWhatIsValid_data();
+    void hostileDrawingsKeepWhatIsValid();
     void boundOfMediaFile();
     void shapeOutlineFitsDrawingToBox();
 };
@@ -278,6 +280,8 @@ void TestSvgDocument::unreadableFilesGiveNull_data()
     QTest::newRow("broken xml") << "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'>";
     QTest::newRow("other root") << "<html><svg><rect width='5' height='5'/></svg></html>";
     QTest::newRow("other namespace") << "<svg xmlns='http://example.com/x'><rect width='5' height='5'/></svg>";
+    QTest::newRow("200,000 nested groups") << drawing(QString("<g>").repeated(200000) + "<rect width='5' height='5'/>"
+                                                      + QString("</g>").repeated(200000));
 }
 
 void TestSvgDocument::unreadableFilesGiveNull()
@@ -324,6 +328,42 @@ void TestSvgDocument::degenerateDrawingsStayFinite()
     QPainterPath outline;
     QVERIFY(!NuvShapeElement::getElementPath(&attr, outline));
     QVERIFY(outline.isEmpty());
+}
+
+// Path data a parser could loop on, and numbers that would overflow the
+// meshes' floats: the drawing loads, keeping what precedes an error in a
+// path and leaving out the shapes that reach too far.
+void TestSvgDocument::hostileDrawingsKeepWhatIsValid_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QRectF>("bounds");
+    const QRectF square(0, 0, 10, 10);
+    QTest::newRow("number after close path") << "<path d='M0 0 L10 0 L10 10 Z 5'/>" << square;
+    QTest::newRow("numbers after close path") << "<path d='M0 0 L10 0 L10 10 z 5 5 5 5 L 90 90'/>" << square;
+    QTest::newRow("unknown command") << "<path d='M0 0 L10 0 L10 10 X 50 50'/>" << square;
+    QTest::newRow("signs without digits") << "<path d='M0 0 L10 0 L10 10 L - + . e'/>" << square;
+    QTest::newRow("arc without flags") << "<path d='M0 0 L10 0 L10 10 A 5 5 0 2 2 50 50'/>" << square;
+    QTest::newRow("coordinate far out") << "<path d='M0 0 L1e30 0 L0 5 Z'/><rect width='10' height='10'/>" << square;
+    QTest::newRow("transforms overflowing") << "<g transform='scale(1e300)'><rect x='1' width='1e300' height='1'/></g>"
+                                                "<rect width='10' height='10'/>"
+                                            << square;
+    QTest::newRow("huge arc radius") << "<path d='M0 0 A1e300 1e300 0 0 1 10 10 L0 10 Z'/>" << square;
+    QTest::newRow("tiny drawing") << "<rect width='1e-200' height='1e-200'/><rect width='1e-200' height='2e-200'/>"
+                                  << QRectF(0, 0, 1e-200, 2e-200);
+}
+
+void TestSvgDocument::hostileDrawingsKeepWhatIsValid()
+{
+    QFETCH(QString, body);
+    QFETCH(QRectF, bounds);
+    const auto doc = load(writeSvg("hostile.svg", drawing(body)));
+    QVERIFY(doc);
+    const QRectF got = doc->outline().boundingRect();
+    QVERIFY(finite(got));
+    const double unit = qMax(bounds.width(), bounds.height()) / 1000;
+    QVERIFY2(qAbs(got.left() - bounds.left()) <= unit && qAbs(got.top() - bounds.top()) <= unit
+                 && qAbs(got.right() - bounds.right()) <= unit && qAbs(got.bottom() - bounds.bottom()) <= unit,
+             qPrintable(QString("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
 }
 
 // A relative name is looked up in the media tree, as shapes store it.

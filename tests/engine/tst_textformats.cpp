@@ -1,6 +1,7 @@
 #include "nuvtestenv.h"
 
 #include "nuvattribute.h"
+#include "nuvtextlayout.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
 #include "nuvpresentation.h"
@@ -219,6 +220,7 @@ private slots:
     void pictureFollowsFormat();
     void onePartPerLetterInReadingOrder_data();
     void onePartPerLetterInReadingOrder();
+    void longLineIsLaidOutWhole();
     void outlineBandRingsEachLetter_data();
     void outlineBandRingsEachLetter();
     void oddValuesStayNearTheBox_data();
@@ -299,6 +301,25 @@ void TestTextFormats::pictureFollowsFormat()
     QVERIFY2(holds(meaning, ink, plainInk), qPrintable(describe(ink, plainInk)));
     if (meaning != Same)
         QVERIFY2(!holds(meaning, plainInk, plainInk), qPrintable(describe(plainInk, plainInk)));
+}
+
+// A line of 60,000 letters, longer than the shaper measures in one piece:
+// every letter is laid out, in order along the whole width of the box.
+void TestTextFormats::longLineIsLaidOutWhole()
+{
+    NuvAttribute text;
+    text.assign({{"text", QString("HelloWorld").repeated(6000)}, {"font", "DejaVu Sans"}, {"type", "0"}});
+    const QVector<NuvTextLayout::Letter> letters = NuvTextLayout::letters(&text, QSizeF(100, 10));
+    QCOMPARE(letters.size(), 60000);
+    double previous = -1e9;
+    for (int i = 0; i < letters.size(); ++i) {
+        const double x = letters[i].face.boundingRect().center().x();
+        QVERIFY2(x > previous, qPrintable(QString("letter %1 at %2, after %3").arg(i).arg(x).arg(previous)));
+        previous = x;
+    }
+    QVERIFY(letters.first().face.boundingRect().left() < -49.9);
+    QVERIFY(letters.last().face.boundingRect().right() > 49.9);
+    QVERIFY(letters.last().face.boundingRect().right() <= 50.01);
 }
 
 void TestTextFormats::onePartPerLetterInReadingOrder_data()

@@ -150,6 +150,13 @@ void TestTheme::storedFileVariants_data()
         << QByteArray("<themes><theme colors='#ff0000'/><theme name='Kept' colors='#ff0000'/></themes>")
         << QStringList{"Kept"} << redFirst;
     QTest::newRow("empty file") << QByteArray() << QStringList() << Colours();
+    QTest::newRow("200,000 nested elements")
+        << "<themes>" + QByteArray("<theme name='Deep' colors='#ff0000'>").repeated(200000)
+               + QByteArray("</theme>").repeated(200000) + "</themes>"
+        << QStringList() << Colours();
+    QTest::newRow("Latin-1 text") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>"
+                                                "<themes><theme name='Caf\xe9' colors='#ff0000'/></themes>")
+                                  << QStringList{QString::fromUtf8("Caf\xc3\xa9")} << redFirst;
 }
 
 void TestTheme::storedFileVariants()

@@ -28,6 +28,8 @@ private slots:
     void jumpsBackAndForth();
     void gifFrames();
     void alphaKeptOnlyWhenAsked();
+    void everyWidthDecodesWhole_data();
+    void everyWidthDecodesWhole();
     void unreadableFilesDoNotOpen_data();
     void unreadableFilesDoNotOpen();
 };
@@ -124,6 +126,62 @@ void TestVideoDecoder::alphaKeptOnlyWhenAsked()
     QVERIFY(!opaque.hasAlphaChannel());
 }
 
+// Widths 8 and 12 past a multiple of 16, where the scaler's whole-block
+// writes run past the end of each row: portrait and square videos in the
+// common pixel formats decode to frames that are right up to the last
+// column and row. (The writes past the buffer itself show under valgrind.)
+void TestVideoDecoder::everyWidthDecodesWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    struct Made
+    {
+        const char* name;
+        QSize size;
+        QStringList codec; // empty: our own h264 encoder
+    };
+    const Made made[] = {
+        {"portrait.mp4", QSize(360, 640), {}},
+        {"square.mp4", QSize(1080, 1080), {}},
+        {"narrow.mp4", QSize(44, 80), {}},
+        {"squarish.mp4", QSize(76, 76), {}},
+        {"palette.gif", QSize(40, 72), {"-filter_complex", "split[a][b];[a]palettegen[p];[b][p]paletteuse"}},
+        {"argb.mov", QSize(28, 48), {"-c:v", "qtrle", "-pix_fmt", "argb"}},
+        {"yuv444.mkv", QSize(24, 56), {"-c:v", "ffv1", "-pix_fmt", "yuv444p"}},
+        {"rgb24.avi", QSize(60, 92), {"-c:v", "rawvideo", "-pix_fmt", "bgr24"}},
+    };
+    for (const Made& m : made) {
+        const QString path = dir() + "/" + m.name;
+        if (m.codec.isEmpty()) {
+            QVERIFY(nuvtest::writeTestVideo(path, 3, 10, m.size));
+        } else {
+            const QString frames = path + ".frames";
+            nuvtest::writeFramePngs(frames, 3, m.size, false);
+            QVERIFY(nuvtest::encodeFrames(frames, path, m.codec));
+        }
+        QTest::addRow("%s %dx%d", m.name, m.size.width(), m.size.height()) << path << m.size;
+    }
+}
+
+void TestVideoDecoder::everyWidthDecodesWhole()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    NuvVideoDecoder decoder;
+    QVERIFY(decoder.open(file));
+    QCOMPARE(decoder.size(), size);
+    for (int frame : {0, 2, 1}) {
+        const QImage image = decoder.frameAt(frame / 10.0 + 0.01, false, false);
+        QCOMPARE(image.size(), size);
+        const int w = size.width(), h = size.height();
+        for (const QPoint& at : {QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(w - 1, h - 1), QPoint(0, 0)}) {
+            const QColor seen = image.pixelColor(at);
+            QVERIFY2(nuvtest::hueDistance(nuvtest::hueOf(seen), nuvtest::hueOf(nuvtest::frameColour(frame))) < 12,
+                     qPrintable(QString("frame %1 at %2,%3 shows %4").arg(frame).arg(at.x()).arg(at.y()).arg(seen.name())));
+        }
+    }
+}
+
 void TestVideoDecoder::unreadableFilesDoNotOpen_data()
 {
     QTest::addColumn<QString>("name");
@@ -133,6 +191,12 @@ void TestVideoDecoder::unreadableFilesDoNotOpen_data()
     QFile f(dir() + "/ten.mp4");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QTest::newRow("cut short") << "short.mp4" << f.read(300);
+    QFile gif(dir() + "/three.gif");
+    QVERIFY(gif.open(QIODevice::ReadOnly));
+    QByteArray huge = gif.readAll();
+    huge[6] = huge[8] = char(0x80); // a screen of 16000 x 16000
+    huge[7] = huge[9] = char(0x3e);
+    QTest::newRow("gif claiming 16000 x 16000") << "huge.gif" << huge;
     QTest::newRow("missing") << "missing.avi" << QByteArray("-");
 }
 
