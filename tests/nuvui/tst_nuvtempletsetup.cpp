@@ -1,3 +1,4 @@
+#include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 
 #include "nuvpaths.h"
@@ -30,13 +31,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 QByteArray png(const QColor& colour)
 {
-    QImage img(32, 18, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return bytes;
+    return nuvtest::plainPng(QSize(32, 18), colour);
 }
 
 // A slide element named tag, with a picture of the colour (compressed when
