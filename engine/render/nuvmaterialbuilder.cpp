@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QStringList>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -108,6 +110,16 @@ QString NuvMaterialBuilder::Look::key() const
     for (int i = 0; i < 5; ++i)
         k += '|' + QString::number(transform[i], 'g', 17) + ',' + QString::number(animation[i], 'g', 17);
     return k;
+}
+
+bool NuvMaterialBuilder::Look::operator==(const Look& other) const
+{
+    return colour == other.colour && alpha == other.alpha && texture == other.texture && gradient == other.gradient
+           && multi == other.multi && box == other.box && colourBlend == other.colourBlend && reflect == other.reflect
+           && mirror == other.mirror && culling == other.culling && repeat == other.repeat && lit == other.lit
+           && hasTransform == other.hasTransform && hasAnimation == other.hasAnimation
+           && std::equal(std::begin(transform), std::end(transform), std::begin(other.transform))
+           && std::equal(std::begin(animation), std::end(animation), std::begin(other.animation));
 }
 
 NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const QString& prefix, const Source& source,
