@@ -1,14 +1,13 @@
 #include "nuvogrescene.h"
 
 #include "nuvogrecontext.h"
+#include "nuvsavedreadstate.h"
 
 #include <Ogre.h>
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -16,6 +15,8 @@ const int kSamples = 4;
 // Objects and materials not shown for this many frames are freed.
 const quint64 kKeepFrames = 3;
 const int kMaxTargets = 2;
+// Sections that blend are drawn after every opaque one, back to front.
+const Ogre::uint8 kBlendedQueue = Ogre::RENDER_QUEUE_MAIN + 1;
 // How a surface's colour is made up. A face turned to a white light shows
 // its own colour (ambient, that light and the head light's share at the
 // default key light's 60° from the view add up to one); the head light,
@@ -81,41 +82,46 @@ void fillOutside(QImage& image, const QRect& keep, quint32 pixel)
                 .fill(pixel);
 }
 
-// Saves GL's bindings and pixel-pack settings that a read back changes, and
-// puts them back when it ends: OGRE keeps a cache of that state.
-class SavedReadState
-{
-public:
-    SavedReadState()
-    {
-        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &m_read);
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_draw);
-        glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &m_packBuffer);
-        glGetIntegerv(GL_PACK_ALIGNMENT, &m_alignment);
-        glGetIntegerv(GL_PACK_ROW_LENGTH, &m_rowLength);
-        m_scissor = glIsEnabled(GL_SCISSOR_TEST);
-    }
-    ~SavedReadState()
-    {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(m_read));
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(m_draw));
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, GLuint(m_packBuffer));
-        glPixelStorei(GL_PACK_ALIGNMENT, m_alignment);
-        glPixelStorei(GL_PACK_ROW_LENGTH, m_rowLength);
-        if (m_scissor)
-            glEnable(GL_SCISSOR_TEST);
-    }
-    SavedReadState(const SavedReadState&) = delete;
-    SavedReadState& operator=(const SavedReadState&) = delete;
-
-private:
-    GLint m_read = 0, m_draw = 0, m_packBuffer = 0, m_alignment = 4, m_rowLength = 0;
-    GLboolean m_scissor = GL_FALSE;
-};
-
 quint64 colourKey(const QColor& c)
 {
     return c.rgba64();
+}
+
+// Whether an item shows as it did: placed, built, coloured and faded alike.
+bool sameShown(const NuvOgreScene::Item& a, const NuvOgreScene::Item& b)
+{
+    return a.meshes == b.meshes && a.part == b.part && a.parts == b.parts && a.ownMaterials == b.ownMaterials
+           && a.reflection == b.reflection && a.world == b.world && a.alpha == b.alpha && a.face == b.face
+           && a.edge == b.edge;
+}
+
+bool sameLight(const NuvOgreScene::Light& a, const NuvOgreScene::Light& b)
+{
+    return a.towards == b.towards && a.diffuse == b.diffuse && a.specular == b.specular && a.enabled == b.enabled;
+}
+
+// Runs a function when the scope ends, however it ends.
+class OnExit
+{
+public:
+    explicit OnExit(std::function<void()> run) : m_run(std::move(run)) {}
+    ~OnExit() { m_run(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    std::function<void()> m_run;
+};
+
+GLuint multisampleFramebuffer(Ogre::RenderTexture* texture)
+{
+    GLuint multisampled = 0;
+    try {
+        texture->getCustomAttribute("GL_MULTISAMPLEFBOID", &multisampled);
+    } catch (const Ogre::Exception&) {
+        return 0;
+    }
+    return multisampled;
 }
 
 const NuvMeshSection& sectionOf(const NuvMesh& mesh, int section)
@@ -213,6 +219,12 @@ struct NuvOgreScene::Object
     std::shared_ptr<UploadedMesh> mesh;
     quint64 meshesId = 0;
     quint64 lastSync = 0;
+    Item shown;  // as the last sync placed it
+    Item viewed; // as the view's last frame showed it
+    quint64 viewFrame = 0;
+    bool transparent = false; // some section blends
+    bool unchanged = false;   // opaque, and as in the view's last frame
+    bool inLayer = false;
 };
 
 struct NuvOgreScene::MaterialSlot
@@ -286,6 +298,8 @@ void NuvOgreScene::release()
     for (const auto& uploaded : qAsConst(m_meshes))
         Ogre::MeshManager::getSingleton().remove(uploaded->mesh);
     m_meshes.clear();
+    dropLayer();
+    m_layer.release();
     for (const auto& target : qAsConst(m_targets))
         Ogre::TextureManager::getSingleton().remove(target->texture);
     m_targets.clear();
@@ -461,8 +475,12 @@ void NuvOgreScene::sync(const QVector<Item>& items, double time)
     if (!m_pManager)
         return;
     ++m_nSync;
-    for (const Item& item : items)
-        placeObject(objectFor(item), item, time);
+    m_fSyncTime = time;
+    for (const Item& item : items) {
+        Object& object = objectFor(item);
+        placeObject(object, item, time);
+        object.shown = item;
+    }
     // What this frame did not show is hidden, and freed after a while.
     for (auto it = m_objects.begin(); it != m_objects.end();) {
         Object& object = **it;
@@ -501,6 +519,8 @@ NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)
         }
     // Views alternate between two sizes at most (the screen and an export).
     if (m_targets.size() >= kMaxTargets) {
+        if (m_targets.first().get() == m_pLayerTarget)
+            dropLayer();
         Ogre::TextureManager::getSingleton().remove(m_targets.first()->texture);
         m_targets.removeFirst();
     }
@@ -543,7 +563,7 @@ bool NuvOgreScene::readBack(Target& target, const QRect& rect, QImage& image)
     while (glGetError() != GL_NO_ERROR) {
     }
     {
-        const SavedReadState saved;
+        const NuvSavedReadState saved;
         glDisable(GL_SCISSOR_TEST);
         // Render textures lie in GL with their first row at y = 0, as the image's.
         const GLint x0 = rect.left(), y0 = rect.top(), x1 = rect.right() + 1, y1 = rect.bottom() + 1;
@@ -574,6 +594,142 @@ bool NuvOgreScene::fillWithClear(const QColor& clear, const QRect& keep, QImage&
     return true;
 }
 
+void NuvOgreScene::forgetLayer()
+{
+    dropLayer();
+    m_lastViewSize = QSize();
+}
+
+void NuvOgreScene::dropLayer()
+{
+    for (const auto& object : qAsConst(m_objects))
+        object->inLayer = false;
+    m_pLayerTarget = nullptr;
+    m_nLayerObjects = 0;
+}
+
+bool NuvOgreScene::sameView(const Frame& a, const Frame& b)
+{
+    return a.view == b.view && a.projection == b.projection && a.clear == b.clear && a.wireframe == b.wireframe
+           && std::equal(a.lights.begin(), a.lights.end(), b.lights.begin(), b.lights.end(), sameLight);
+}
+
+void NuvOgreScene::sortTransparent()
+{
+    for (const auto& object : qAsConst(m_objects)) {
+        object->transparent = false;
+        if (object->lastSync != m_nSync)
+            continue;
+        for (size_t i = 0; i < object->entity->getNumSubEntities(); ++i) {
+            Ogre::SubEntity* sub = object->entity->getSubEntity(i);
+            const bool blends = sub->isVisible() && sub->getMaterial() && sub->getMaterial()->isTransparent();
+            sub->setRenderQueueGroup(blends ? kBlendedQueue : Ogre::RENDER_QUEUE_MAIN);
+            object->transparent = object->transparent || blends;
+        }
+    }
+}
+
+// What a view frame does with the layer. Objects count as unchanged when
+// the view (camera, size, lights, clear, slide time) and the object are as
+// in the view's last frame. The layer is used while it holds exactly the
+// unchanged opaque objects; otherwise it is drawn anew of them when they
+// are at least half the opaque ones, and dropped when fewer (the camera
+// turned, everything plays): a layer would then cost more than it saves.
+NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target& target)
+{
+    const bool viewAsBefore = m_nViewFrames > 0 && m_lastViewSize == target.size && m_fLastViewTime == m_fSyncTime
+                              && sameView(frame, m_lastViewFrame);
+    ++m_nViewFrames;
+    m_lastViewFrame = frame;
+    m_fLastViewTime = m_fSyncTime;
+    m_lastViewSize = target.size;
+    int opaque = 0, unchanged = 0, layerShown = 0;
+    bool layerMatches = true;
+    for (const auto& object : qAsConst(m_objects)) {
+        if (object->lastSync != m_nSync)
+            continue;
+        const bool same = viewAsBefore && object->viewFrame + 1 == m_nViewFrames && sameShown(object->viewed, object->shown);
+        object->viewed = object->shown;
+        object->viewFrame = m_nViewFrames;
+        object->unchanged = same && !object->transparent;
+        opaque += object->transparent ? 0 : 1;
+        unchanged += object->unchanged ? 1 : 0;
+        layerShown += object->inLayer ? 1 : 0;
+        layerMatches = layerMatches && object->inLayer == object->unchanged;
+    }
+    if (m_pLayerTarget == &target && layerMatches && layerShown == m_nLayerObjects && m_fLayerTime == m_fSyncTime
+        && sameView(frame, m_layerFrame))
+        return LayerUse::Reuse;
+    dropLayer();
+    if (unchanged == 0 || unchanged * 2 < opaque)
+        return LayerUse::None;
+    for (const auto& object : qAsConst(m_objects))
+        object->inLayer = object->lastSync == m_nSync && object->unchanged;
+    m_pLayerTarget = &target;
+    m_nLayerObjects = unchanged;
+    m_layerFrame = frame;
+    m_fLayerTime = m_fSyncTime;
+    return LayerUse::Rebuild;
+}
+
+void NuvOgreScene::showLayerPart(bool inLayer)
+{
+    m_nObjectsDrawn = 0;
+    for (const auto& object : qAsConst(m_objects))
+        if (object->lastSync == m_nSync) {
+            const bool shown = object->inLayer == inLayer;
+            object->node->setVisible(shown);
+            m_nObjectsDrawn += shown ? 1 : 0;
+        }
+}
+
+void NuvOgreScene::showAllShown()
+{
+    for (const auto& object : qAsConst(m_objects))
+        object->node->setVisible(object->lastSync == m_nSync);
+}
+
+// Draws the frame into the target's samples: everything at once, or the
+// layer's objects first (kept as the new layer), or the kept layer copied
+// into the pixels that are read; then the objects outside the layer over
+// it without clearing. Returns what it did: everything at once where the
+// layer could not be copied.
+NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, const QVector<QRect>& read)
+{
+    const GLuint samples = use == LayerUse::None ? 0 : multisampleFramebuffer(target.renderTexture);
+    bool restored = samples != 0;
+    if (use == LayerUse::Reuse)
+        for (const QRect& rect : read)
+            restored = restored && m_layer.restore(samples, rect);
+    if (!restored) {
+        if (use != LayerUse::None)
+            dropLayer();
+        showAllShown();
+        m_nObjectsDrawn = 0;
+        for (const auto& object : qAsConst(m_objects))
+            m_nObjectsDrawn += object->lastSync == m_nSync ? 1 : 0;
+        target.renderTexture->update(false);
+        return LayerUse::None;
+    }
+    const OnExit restore([this, &target] {
+        showAllShown();
+        target.viewport->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL);
+    });
+    int drawn = 0;
+    if (use == LayerUse::Rebuild) {
+        showLayerPart(true);
+        drawn = m_nObjectsDrawn;
+        target.renderTexture->update(false);
+        if (!m_layer.keep(samples, target.size))
+            dropLayer();
+    }
+    showLayerPart(false);
+    m_nObjectsDrawn += drawn;
+    target.viewport->setClearEveryFrame(false);
+    target.renderTexture->update(false);
+    return use;
+}
+
 bool NuvOgreScene::render(const Frame& frame, QImage& target)
 {
     if (!m_pManager || target.isNull() || target.format() != QImage::Format_ARGB32_Premultiplied)
@@ -601,9 +757,6 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
         const QColor& c = frame.clear;
         t.viewport->setBackgroundColour(
             Ogre::ColourValue(float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())));
-        // Rendered without OGRE's resolve of the whole target: readBack
-        // resolves only what it reads.
-        t.renderTexture->update(false);
         // A corner outside the content shows the clear colour as GL makes it,
         // the first time it is asked for.
         const bool whole = content == target.rect();
@@ -613,9 +766,23 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
                                 target.rect().bottomRight()})
             if (!whole && !known && corner.isNull() && !content.contains(p))
                 corner = QRect(p, QSize(1, 1));
-        const bool read = (content.isEmpty() || readBack(t, content, target))
-                          && (corner.isNull() || readBack(t, corner, target));
-        if (!read) {
+        QVector<QRect> read;
+        for (const QRect& r : {content, corner})
+            if (!r.isEmpty())
+                read.append(r);
+        sortTransparent();
+        // Rendered without OGRE's resolve of the whole target: readBack
+        // resolves only what it reads.
+        const LayerUse used = drawFrame(t, frame.keepLayer ? planLayer(frame, t) : LayerUse::None, read);
+        bool readAll = true;
+        for (const QRect& r : read)
+            readAll = readAll && readBack(t, r, target);
+        if (!readAll) {
+            // Read whole through OGRE: a kept layer fills only what readBack reads.
+            if (used != LayerUse::None) {
+                dropLayer();
+                drawFrame(t, LayerUse::None, read);
+            }
             // Blending leaves premultiplied colours, as the target holds them.
             t.renderTexture->swapBuffers();
             const Ogre::PixelBox pixels(Ogre::uint32(target.width()), Ogre::uint32(target.height()), 1,

@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvframelayer.h"
 #include "nuvmaterialbuilder.h"
 #include "nuvnodemeshes.h"
 
@@ -70,6 +71,10 @@ public:
         // is the clear colour, which is filled in without GL (all of the
         // target by default).
         QRect content{0, 0, 1 << 24, 1 << 24};
+        // The view's own frame: opaque objects that did not change since
+        // its last frame are kept in a layer that later frames start from,
+        // and only the others are drawn over it.
+        bool keepLayer = false;
     };
 
     NuvOgreScene();
@@ -81,6 +86,11 @@ public:
     // Renders into target (ARGB32 premultiplied, of the size to render).
     // False when OGRE refused; the target is then left as it was.
     bool render(const Frame& frame, QImage& target);
+    // The next view frame draws everything afresh.
+    void forgetLayer();
+    // The objects the last render drew: all it showed, or those it drew
+    // over a kept layer.
+    int objectsDrawn() const { return m_nObjectsDrawn; }
 
 private:
     struct UploadedBuffers;
@@ -89,6 +99,7 @@ private:
     struct MaterialSlot;
     struct ItemMaterial;
     struct Target;
+    enum class LayerUse { None, Rebuild, Reuse };
 
     std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part, int parts);
     Object& objectFor(const Item& item);
@@ -100,6 +111,15 @@ private:
     Target& targetFor(const QSize& size);
     bool readBack(Target& target, const QRect& rect, QImage& image);
     bool fillWithClear(const QColor& clear, const QRect& keep, QImage& image);
+    // Puts each shown object's sections that blend after every opaque one.
+    void sortTransparent();
+    LayerUse planLayer(const Frame& frame, const Target& target);
+    void dropLayer();
+    LayerUse drawFrame(Target& target, LayerUse use, const QVector<QRect>& read);
+    // Shows only the shown objects in the layer, or only those outside it.
+    void showLayerPart(bool inLayer);
+    void showAllShown();
+    static bool sameView(const Frame& a, const Frame& b);
     void release();
 
     Ogre::SceneManager* m_pManager = nullptr;
@@ -120,5 +140,19 @@ private:
     // The pixel GL clears to, per clear colour (by its RGBA64 value).
     QHash<quint64, quint32> m_clearPixels;
     quint64 m_nSync = 0;
+    double m_fSyncTime = 0;
+    // The layer of the view's unchanged opaque objects, the target whose
+    // samples it copies and the frame it was drawn for; and the last view
+    // frame, which tells what changed since.
+    NuvFrameLayer m_layer;
+    const Target* m_pLayerTarget = nullptr;
+    Frame m_layerFrame;
+    double m_fLayerTime = 0;
+    int m_nLayerObjects = 0;
+    Frame m_lastViewFrame;
+    double m_fLastViewTime = 0;
+    QSize m_lastViewSize;
+    quint64 m_nViewFrames = 0;
+    int m_nObjectsDrawn = 0;
     int m_nShutdownHook = 0;
 };

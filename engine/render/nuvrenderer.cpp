@@ -470,8 +470,12 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     frame.view = m_view;
     // The depth range hugs what is shown, for the depth buffer's precision;
     // it depends on the scene only, so every tile of a render gets the same.
-    const double nearPlane = qMax(kMinNearPlane, scene.hasDepth ? scene.nearest * 0.5 : 1.0);
-    const double farPlane = qMax(nearPlane * 2 + 1, scene.hasDepth ? scene.farthest * 1.5 + 1 : 1000.0);
+    // Its ends are whole powers of two, so an object moved a little keeps
+    // the range, and the view can keep what it drew of the rest.
+    const double nearPlane =
+        qMax(kMinNearPlane, std::exp2(std::floor(std::log2(scene.hasDepth ? qMax(scene.nearest * 0.5, kMinNearPlane) : 1.0))));
+    const double farPlane = qMax(nearPlane * 2 + 1,
+                                 std::exp2(std::ceil(std::log2(scene.hasDepth ? qMax(scene.farthest * 1.5 + 1, 1.0) : 1000.0))));
     frame.projection = m_projector.projection(tile, nearPlane, farPlane);
     frame.clear = clear;
     frame.content = contentIn(scene, tile);
@@ -512,7 +516,9 @@ void NuvRenderer::renderScene(const Scene& scene, const QRect& tile, const QColo
     const bool cut = tile != whole && qint64(m_area.width()) * m_area.height() <= kExactTileArea;
     QImage wholeImage = cut ? QImage(m_area, QImage::Format_ARGB32_Premultiplied) : QImage();
     QImage& rendered = cut ? wholeImage : target;
-    if (!m_pScene->render(frameFor(scene, cut ? whole : tile, clear), rendered)) {
+    NuvOgreScene::Frame frame = frameFor(scene, cut ? whole : tile, clear);
+    frame.keepLayer = m_bViewFrame && !cut && !m_pWidget->m_bExportRender;
+    if (!m_pScene->render(frame, rendered)) {
         target.fill(0);
         return;
     }
@@ -569,9 +575,24 @@ QByteArray NuvRenderer::underlayKey(const QRect& tile) const
 
 void NuvRenderer::forgetUnderlay()
 {
+    dropUnderlay();
+    if (m_pScene)
+        m_pScene->forgetLayer();
+}
+
+void NuvRenderer::dropUnderlay()
+{
     m_underlay = QImage();
     m_underlayScene = Scene();
     m_underlayKey.clear();
+}
+
+bool NuvRenderer::renderViewFrame(QImage& target, const QRect& tile)
+{
+    m_bViewFrame = true;
+    const bool opaque = render(target, tile);
+    m_bViewFrame = false;
+    return opaque;
 }
 
 bool NuvRenderer::render(QImage& target, const QRect& tile)
@@ -618,7 +639,7 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         m_background.paint(p, doc, m_area, tile, m_fTime);
     p.end();
     if (key.isEmpty()) {
-        forgetUnderlay();
+        dropUnderlay();
     } else {
         m_underlay = target.copy();
         m_underlayKey = std::move(key);

@@ -39,10 +39,17 @@ public:
     // picture under them, and the next one whose only changes are in the
     // overlays (a selection, say) draws them over that again.
     bool render(QImage& target, const QRect& tile);
+    // The same for the view's own frame on screen: the opaque objects that
+    // did not change since its last frame are kept in a layer, and only
+    // the others are drawn over it (a drag among many objects).
+    bool renderViewFrame(QImage& target, const QRect& tile);
     // The next render makes everything afresh.
     void forgetUnderlay();
     // The triangles of the meshes the last render that drew the scene drew.
     qint64 trianglesDrawn() const { return m_nTriangles; }
+    // The objects the last render that drew the scene drew anew (those
+    // outside the layer of a view frame).
+    int objectsDrawn() const { return m_pScene ? m_pScene->objectsDrawn() : 0; }
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -102,6 +109,7 @@ private:
     // What the picture under the overlays of a render is made of; empty
     // when it is not kept (renders without overlays, areas too large).
     QByteArray underlayKey(const QRect& tile) const;
+    void dropUnderlay();
     void finish(QImage& target, const QRect& tile, const Scene& scene);
 
     void drawOverlays(QPainter& p, const Scene& scene);
@@ -121,5 +129,6 @@ private:
     Scene m_underlayScene;
     QByteArray m_underlayKey;
     bool m_bUnderlayOpaque = false;
+    bool m_bViewFrame = false;
     qint64 m_nTriangles = 0;
 };

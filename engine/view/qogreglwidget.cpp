@@ -333,7 +333,10 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
         else
             m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
         m_pRenderer->setArea(areaSize());
-        straighten(m_lastFrame, m_pRenderer->render(m_lastFrame, tile));
+        // Export tiles render everything; the screen keeps what did not change.
+        const bool onScreen = !m_bTexture && !m_bExportRender;
+        straighten(m_lastFrame, onScreen ? m_pRenderer->renderViewFrame(m_lastFrame, tile)
+                                         : m_pRenderer->render(m_lastFrame, tile));
         ++m_nFramesRendered;
     }
     if (!m_bTexture) {
