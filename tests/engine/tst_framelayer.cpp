@@ -1,0 +1,287 @@
+#include "nuvtestenv.h"
+#include "nuvtestpictures.h"
+#include "nuvtestview.h"
+
+#include "nuvattribute.h"
+#include "nuvlightnode.h"
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
+#include "nuvpresentation.h"
+#include "nuvrenderer.h"
+#include "nuvshapeelement.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "qogreglwidget.h"
+
+#include <OgreCamera.h>
+#include <QMouseEvent>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString solid(int id, const QString& shape, const QString& pos, const QString& size, const QString& colour,
+              const QString& extra = QString())
+{
+    const QStringList wh = size.split(',');
+    return QString("<node nodeid='%1' type='basenode' width='%2' height='%3' depth='1' pos='%4' use_euler='1' "
+                   "rotate='12,-20,0' animatestyle='0'><shapeelement shapetype='%5' depth='%6' fillcolor='%7' "
+                   "bevelcolor='0.35,0.3,0.3' bevelheight='0.4' bevelround='1' %8/></node>")
+        .arg(id)
+        .arg(wh[0], wh[1], pos, shape, wh[2], colour, extra);
+}
+
+// A red cube to drag across a green ball in front of its path, a blue
+// plate behind it and a half see-through yellow pane in front; a text with
+// its reflection above; a row of grey cubes far behind, so most of the
+// scene does not change while the cube moves.
+QString documentXml(const QString& background = "backgroundtype='color' backgroundcolor='1,1,1,1'")
+{
+    QString nodes = solid(2, "cube", "-40,0,0", "16,16,8", "0.9,0.1,0.1")
+                    + solid(3, "sphere", "-10,2,20", "14,14,14", "0.1,0.8,0.2")
+                    + solid(4, "roundrect", "10,-2,-20", "30,30,4", "0.2,0.3,0.9")
+                    + solid(5, "rect", "30,4,12", "20,24,2", "1,0.9,0.1", "fillalpha='0.5' bevelalpha='0.5'")
+                    + "<node nodeid='6' type='basenode' subtype='text' width='40' height='14' depth='1' pos='-30,30,0' "
+                      "reflection='1' reflectionfade='0.5' animatestyle='0'><textelement text='Ab' font='DejaVu Sans' "
+                      "fontsize='200' type='1' depth='3' fillcolor='0.8,0.2,0.8'/></node>";
+    for (int i = 0; i < 8; ++i)
+        nodes += solid(10 + i, "cube", QString("%1,-30,-40").arg(-70 + i * 20), "10,10,6", "0.6,0.6,0.6");
+    return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\"><slide id='1' "
+                   "name='main'>%2</slide></presentation>")
+        .arg(escape("<node type='backgroundnode' " + background + "/>"), nodes);
+}
+
+const int kObjects = 14;
+
+// A render view's document drawn by two renderers: one as the view draws
+// its own frames, keeping a layer of what did not change, and one drawing
+// everything afresh every time.
+struct Layered
+{
+    Layered() : doc(&view)
+    {
+        view.resize(640, 360);
+        loaded = doc.initialize(documentXml());
+        view.setNuvPresentation(&doc);
+    }
+    ~Layered() { view.setNuvPresentation(nullptr); }
+    NuvNode* node(int id) { return doc.findNode(id); }
+    void move(int id, const Ogre::Vector3& by) { node(id)->setPosition(node(id)->getPosition() + by); }
+    QImage viewFrame()
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        layered.setArea(image.size());
+        layered.renderViewFrame(image, image.rect());
+        return image;
+    }
+    QImage fullRender()
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        full.setArea(image.size());
+        full.render(image, image.rect());
+        return image;
+    }
+
+    QOgreGLWidget view{nullptr, false};
+    NuvPresentation doc;
+    NuvRenderer layered{&view};
+    NuvRenderer full{&view};
+    bool loaded = false;
+};
+
+QString differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    return QString("%1 pixels differ, %2 by more than 8").arg(nuvtest::changedPixels(a, b)).arg(nuvtest::changedPixels(a, b, 8));
+}
+
+#define COMPARE_PICTURES(a, b) QVERIFY2((a) == (b), qPrintable(differences(a, b)))
+
+// The drag's steps: the cube passes behind the ball, over the plate and
+// behind the pane.
+const Ogre::Vector3 kStep(9, 0.5f, 0);
+const int kSteps = 9;
+
+void turnCamera(QOgreGLWidget& view)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    view.getCamera()->setPosition(6, 4, 120);
+#pragma GCC diagnostic pop
+}
+
+struct ViewChange
+{
+    const char* name;
+    std::function<void(Layered&)> apply;
+};
+
+const ViewChange kViewChanges[] = {
+    {"camera", [](Layered& s) { turnCamera(s.view); }},
+    {"size", [](Layered& s) { s.view.resize(600, 400); }},
+    {"light colour", [](Layered& s) { s.doc.m_lights[0]->m_diffuse = QColor(0, 255, 0); }},
+    {"light turned", [](Layered& s) { s.doc.m_lights[1]->m_fAngleX += 30; }},
+    {"light off", [](Layered& s) { s.doc.m_lights[0]->m_bEnabled = false; }},
+    {"background colour",
+     [](Layered& s) { s.doc.m_pBackground->m_pAttribute->setAttrValue("backgroundcolor", "0.2,0.2,0.3,1"); }},
+    {"background gradient",
+     [](Layered& s) { s.doc.m_pBackground->m_pAttribute->setAttrValue("backgroundtype", "gradient"); }},
+    {"background off", [](Layered& s) { s.doc.SetUseBackGround(false); }},
+    {"wireframe", [](Layered& s) { s.view.changeCameraPolygonMode(); }},
+    {"slide time", [](Layered& s) { s.doc.currentSlide()->animate(0.5f); }},
+    {"fill colour of a node in the layer",
+     [](Layered& s) { s.node(4)->m_pShape->m_pAttribute->setAttrValue("fillcolor", "0,1,1"); }},
+};
+
+} // namespace
+
+class TestFrameLayer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dragFramesMatchFullRender();
+    void nodeDeletedWhileInLayer();
+    void viewChangeAfterLayeredFrames_data();
+    void viewChangeAfterLayeredFrames();
+    void mouseDragWithUndoMatchesFullRender();
+};
+
+// Every frame of a drag equals a render of everything afresh, while from
+// its second frame on only the cube and the see-through pane and
+// reflection are drawn again.
+void TestFrameLayer::dragFramesMatchFullRender()
+{
+    Layered s;
+    QVERIFY(s.loaded);
+    COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    QCOMPARE(s.layered.objectsDrawn(), kObjects);
+    for (int step = 1; step <= kSteps; ++step) {
+        s.move(2, kStep);
+        const QImage frame = s.viewFrame();
+        COMPARE_PICTURES(frame, s.fullRender());
+        // The first moved frame draws the layer, the cube over it; later
+        // ones only the cube, the pane and the reflection.
+        if (step > 1)
+            QCOMPARE(s.layered.objectsDrawn(), 3);
+    }
+    // Another object dragged: the layer takes the cube in and leaves it out.
+    for (int step = 1; step <= 3; ++step) {
+        s.move(3, Ogre::Vector3(0, -4, 0));
+        COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    }
+    QCOMPARE(s.layered.objectsDrawn(), 3);
+    // Told to forget what it keeps, the view draws everything afresh.
+    s.layered.forgetUnderlay();
+    COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    QCOMPARE(s.layered.objectsDrawn(), kObjects);
+}
+
+// A node of the layer taken out of the tree (deleted) and put back while
+// the cube is dragged: every frame still equals a render afresh.
+void TestFrameLayer::nodeDeletedWhileInLayer()
+{
+    Layered s;
+    QVERIFY(s.loaded);
+    s.viewFrame();
+    for (int step = 1; step <= 3; ++step) {
+        s.move(2, kStep);
+        s.viewFrame();
+    }
+    std::unique_ptr<NuvNode> taken(s.node(4));
+    taken->m_pParentNode->takeChild(taken.get());
+    for (int step = 1; step <= 3; ++step) {
+        s.move(2, kStep);
+        COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    }
+    s.doc.currentSlide()->m_pRoot->insertChild(taken.release());
+    for (int step = 1; step <= 3; ++step) {
+        s.move(2, kStep);
+        COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    }
+}
+
+void TestFrameLayer::viewChangeAfterLayeredFrames_data()
+{
+    QTest::addColumn<int>("change");
+    for (int i = 0; i < int(std::size(kViewChanges)); ++i)
+        QTest::newRow(kViewChanges[i].name) << i;
+}
+
+// After frames drawn over the layer, a change of what the whole picture
+// depends on gives the picture a render afresh gives, and so do the
+// frames of the drag that go on after it.
+void TestFrameLayer::viewChangeAfterLayeredFrames()
+{
+    QFETCH(int, change);
+    const ViewChange& c = kViewChanges[change];
+    Layered s;
+    QVERIFY(s.loaded);
+    s.viewFrame();
+    for (int step = 1; step <= 3; ++step) {
+        s.move(2, kStep);
+        s.viewFrame();
+    }
+    QCOMPARE(s.layered.objectsDrawn(), 3);
+    c.apply(s);
+    COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    QCOMPARE(s.viewFrame().size(), s.view.size());
+    for (int step = 1; step <= 3; ++step) {
+        s.move(s.node(2) ? 2 : 3, kStep);
+        COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    }
+}
+
+// A drag with the mouse in a shown view, with an undo of the move before
+// it in the middle (the plate goes back): each frame the view shows
+// equals a render of everything afresh.
+void TestFrameLayer::mouseDragWithUndoMatchesFullRender()
+{
+    nuvtest::ShownView v(documentXml().toUtf8().constData());
+    QVERIFY(v.loaded && v.exposed);
+    NuvRenderer full(&v.view);
+    auto check = [&] {
+        v.view.repaint();
+        QImage shown(v.view.size(), QImage::Format_ARGB32);
+        v.view.grabThumbnail(&shown, true);
+        QImage fresh(v.view.size(), QImage::Format_ARGB32_Premultiplied);
+        full.setArea(fresh.size());
+        full.render(fresh, fresh.rect());
+        fresh = fresh.convertToFormat(QImage::Format_ARGB32);
+        COMPARE_PICTURES(shown, fresh);
+    };
+    auto mouse = [&](QEvent::Type type, const QPoint& pos) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, pos, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&v.view, &e);
+    };
+    auto centreOf = [&](int id) { return v.view.nodeRect(v.node(id)).center().toPoint(); };
+    // The plate moved first, as one recorded step.
+    const QPoint plate = centreOf(4) + QPoint(0, 30);
+    QCOMPARE(v.view.nodeAt(plate), v.node(4));
+    mouse(QEvent::MouseButtonPress, plate);
+    mouse(QEvent::MouseMove, plate + QPoint(10, 0));
+    mouse(QEvent::MouseButtonRelease, plate + QPoint(10, 0));
+    check();
+    const int history = v.doc.historySize();
+    const QPoint cube = centreOf(2);
+    QCOMPARE(v.view.nodeAt(cube), v.node(2));
+    mouse(QEvent::MouseButtonPress, cube);
+    check();
+    for (int step = 1; step <= 8; ++step) {
+        mouse(QEvent::MouseMove, cube + QPoint(step * 30, step));
+        check();
+        if (step == 4) {
+            const Ogre::Vector3 moved = v.node(4)->getPosition();
+            v.doc.undo();
+            QVERIFY(v.node(4)->getPosition() != moved);
+            check();
+        }
+    }
+    mouse(QEvent::MouseButtonRelease, cube + QPoint(8 * 30, 8));
+    check();
+    QCOMPARE(v.doc.historySize(), history);
+}
+
+NUV_TEST_MAIN(TestFrameLayer)
+#include "tst_framelayer.moc"
