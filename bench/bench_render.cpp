@@ -8,7 +8,7 @@
 //
 // With --grid it only times repaints of 1,000 objects in a grid (text and
 // shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
-// view after a selection change, after one object moved and after the
+// view after a selection change, while one object is dragged (ten frames each) and after the
 // camera turned. With --frames it only saves the frames.
 //
 // Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames]
@@ -304,9 +304,10 @@ void printGrid()
     const double selecting = repaintMs(view, [&](int i) { manipulator->clearNode(false);
         manipulator->addNode(nodes[i * 37 % nodes.size()], false); });
     manipulator->clearNode(false);
+    // A drag: each run moves one object on every frame, as the mouse does.
     const double moving = repaintMs(view, [&](int i) {
-        NuvNode* node = nodes[i * 37 % nodes.size()];
-        node->setPosition(node->getPosition() + Ogre::Vector3(0, i % 2 ? 0.5f : -0.5f, 0));
+        NuvNode* node = nodes[i / kFramesPerRun * 37 % nodes.size()];
+        node->setPosition(node->getPosition() + Ogre::Vector3(0.1f, i % 2 ? 0.5f : -0.4f, 0));
     });
     const double turning = repaintMs(view, [&](int i) {
 #pragma GCC diagnostic push
