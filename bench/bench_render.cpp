@@ -278,6 +278,31 @@ double repaintMs(View& view, const std::function<void(int)>& change)
     return median(runs);
 }
 
+// Drags of one object (a different one each run) over kFramesPerRun
+// repaints: the median ms per repaint of the runs, and the medians of the
+// drags' first repaints and of their other repaints.
+double dragMs(View& view, const QVector<NuvNode*>& nodes, double& first, double& others)
+{
+    std::vector<double> runs, firsts, rest;
+    for (int r = 0; r < kRuns; ++r) {
+        NuvNode* node = nodes[r * 37 % nodes.size()];
+        double total = 0;
+        for (int i = 0; i < kFramesPerRun; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            node->setPosition(node->getPosition() + Ogre::Vector3(0.1f, i % 2 ? 0.5f : -0.4f, 0));
+            view.widget.repaint();
+            const double ms = timer.nsecsElapsed() / 1e6;
+            total += ms;
+            (i == 0 ? firsts : rest).push_back(ms);
+        }
+        runs.push_back(total / kFramesPerRun);
+    }
+    first = median(firsts);
+    others = median(rest);
+    return median(runs);
+}
+
 void printGrid()
 {
     qint64 triangles = 0;
@@ -305,10 +330,8 @@ void printGrid()
         manipulator->addNode(nodes[i * 37 % nodes.size()], false); });
     manipulator->clearNode(false);
     // A drag: each run moves one object on every frame, as the mouse does.
-    const double moving = repaintMs(view, [&](int i) {
-        NuvNode* node = nodes[i / kFramesPerRun * 37 % nodes.size()];
-        node->setPosition(node->getPosition() + Ogre::Vector3(0.1f, i % 2 ? 0.5f : -0.4f, 0));
-    });
+    double dragStart = 0, dragOn = 0;
+    const double moving = dragMs(view, nodes, dragStart, dragOn);
     const double turning = repaintMs(view, [&](int i) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -320,6 +343,8 @@ void printGrid()
     std::printf("the grid's repaint in a shown view after a selection change: %.2f ms; after moving one object: %.2f ms; "
                 "after turning the camera: %.2f ms (medians of %d runs of %d)\n",
                 selecting, moving, turning, kRuns, kFramesPerRun);
+    std::printf("  moving one object is a drag of %d frames: its first %.2f ms, the others %.2f ms (medians); load %s\n",
+                kFramesPerRun, dragStart, dragOn, qPrintable(loadAverage()));
 }
 
 } // namespace

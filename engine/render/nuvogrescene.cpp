@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -112,6 +113,24 @@ public:
 private:
     std::function<void()> m_run;
 };
+
+// Renders through any scene: targets of one size share their samples'
+// buffers in OGRE, so a view's last frame is still in its target only
+// while nothing rendered after it.
+quint64 g_nRenders = 0;
+
+void renderInto(Ogre::RenderTexture* texture)
+{
+    ++g_nRenders;
+    texture->update(false);
+}
+
+void copyPixels(const QImage& from, QImage& to)
+{
+    if (to.size() != from.size() || to.format() != from.format() || to.bytesPerLine() != from.bytesPerLine())
+        to = QImage(from.size(), from.format());
+    std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+}
 
 GLuint multisampleFramebuffer(Ogre::RenderTexture* texture)
 {
@@ -606,6 +625,7 @@ void NuvOgreScene::dropLayer()
         object->inLayer = false;
     m_pLayerTarget = nullptr;
     m_nLayerObjects = 0;
+    m_pLastViewTarget = nullptr;
 }
 
 bool NuvOgreScene::sameView(const Frame& a, const Frame& b)
@@ -672,6 +692,36 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
     return LayerUse::Rebuild;
 }
 
+// The pixels of a target of that size that the shown objects outside the
+// layer may cover (their boxes as placed, with two pixels to spare); all
+// of it when one reaches behind the camera.
+QRect NuvOgreScene::boundsOverLayer(const Frame& frame, const QSize& size) const
+{
+    const QRect all(QPoint(0, 0), size);
+    const Ogre::Matrix4 toClip = frame.projection * Ogre::Matrix4(frame.view);
+    QRectF covered;
+    for (const auto& object : qAsConst(m_objects)) {
+        if (object->lastSync != m_nSync || object->inLayer)
+            continue;
+        const Ogre::AxisAlignedBox& box = object->entity->getWorldBoundingBox(true);
+        if (box.isInfinite())
+            return all;
+        if (box.isNull())
+            continue;
+        double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+        for (const Ogre::Vector3& corner : box.getAllCorners()) {
+            const Ogre::Vector4 clip = toClip * Ogre::Vector4(corner.x, corner.y, corner.z, 1);
+            if (clip.w <= 1e-6f)
+                return all;
+            const double x = (clip.x / clip.w + 1) / 2 * size.width(), y = (1 - clip.y / clip.w) / 2 * size.height();
+            minX = qMin(minX, x), maxX = qMax(maxX, x);
+            minY = qMin(minY, y), maxY = qMax(maxY, y);
+        }
+        covered |= QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    }
+    return covered.isNull() ? QRect() : covered.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(all);
+}
+
 void NuvOgreScene::showLayerPart(bool inLayer)
 {
     m_nObjectsDrawn = 0;
@@ -694,12 +744,12 @@ void NuvOgreScene::showAllShown()
 // into the pixels that are read; then the objects outside the layer over
 // it without clearing. Returns what it did: everything at once where the
 // layer could not be copied.
-NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, const QVector<QRect>& read)
+NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, const QVector<QRect>& restore)
 {
     const GLuint samples = use == LayerUse::None ? 0 : multisampleFramebuffer(target.renderTexture);
     bool restored = samples != 0;
     if (use == LayerUse::Reuse)
-        for (const QRect& rect : read)
+        for (const QRect& rect : restore)
             restored = restored && m_layer.restore(samples, rect);
     if (!restored) {
         if (use != LayerUse::None)
@@ -708,10 +758,10 @@ NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, con
         m_nObjectsDrawn = 0;
         for (const auto& object : qAsConst(m_objects))
             m_nObjectsDrawn += object->lastSync == m_nSync ? 1 : 0;
-        target.renderTexture->update(false);
+        renderInto(target.renderTexture);
         return LayerUse::None;
     }
-    const OnExit restore([this, &target] {
+    const OnExit showAll([this, &target] {
         showAllShown();
         target.viewport->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL);
     });
@@ -719,14 +769,14 @@ NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, con
     if (use == LayerUse::Rebuild) {
         showLayerPart(true);
         drawn = m_nObjectsDrawn;
-        target.renderTexture->update(false);
+        renderInto(target.renderTexture);
         if (!m_layer.keep(samples, target.size))
             dropLayer();
     }
     showLayerPart(false);
     m_nObjectsDrawn += drawn;
     target.viewport->setClearEveryFrame(false);
-    target.renderTexture->update(false);
+    renderInto(target.renderTexture);
     return use;
 }
 
@@ -771,12 +821,30 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
             if (!r.isEmpty())
                 read.append(r);
         sortTransparent();
+        const LayerUse plan = frame.keepLayer ? planLayer(frame, t) : LayerUse::None;
+        const QRect overLayer = plan == LayerUse::None ? QRect() : boundsOverLayer(frame, t.size);
+        // While nothing rendered after the view's last frame, its target
+        // still holds it: only where objects outside the layer were or are
+        // now does the layer need copying and the picture reading.
+        const bool onLast = plan == LayerUse::Reuse && corner.isNull() && m_pLastViewTarget == &t
+                            && m_nRendersAfterView == g_nRenders && m_lastViewPicture.size() == target.size();
+        const QRect changed = (m_lastOverLayer | overLayer) & target.rect();
+        const QVector<QRect> fresh = onLast ? (changed.isEmpty() ? QVector<QRect>() : QVector<QRect>{changed}) : read;
         // Rendered without OGRE's resolve of the whole target: readBack
         // resolves only what it reads.
-        const LayerUse used = drawFrame(t, frame.keepLayer ? planLayer(frame, t) : LayerUse::None, read);
+        const LayerUse used = drawFrame(t, plan, fresh);
+        m_pLastViewTarget = nullptr;
         bool readAll = true;
-        for (const QRect& r : read)
-            readAll = readAll && readBack(t, r, target);
+        if (onLast && used == LayerUse::Reuse) {
+            copyPixels(m_lastViewPicture, target);
+            for (const QRect& r : fresh)
+                readAll = readAll && readBack(t, r, target);
+        } else {
+            for (const QRect& r : read)
+                readAll = readAll && readBack(t, r, target);
+            if (readAll && !whole && corner.isNull())
+                fillWithClear(c, content, target);
+        }
         if (!readAll) {
             // Read whole through OGRE: a kept layer fills only what readBack reads.
             if (used != LayerUse::None) {
@@ -792,11 +860,17 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
                                                   pixels, Ogre::RenderTarget::FB_AUTO);
             return true;
         }
-        if (!corner.isNull())
+        if (!corner.isNull()) {
             m_clearPixels.insert(colourKey(c),
                                  reinterpret_cast<const quint32*>(target.constScanLine(corner.y()))[corner.x()]);
-        if (!whole)
             fillWithClear(c, content, target);
+        }
+        if (used != LayerUse::None) {
+            copyPixels(target, m_lastViewPicture);
+            m_lastOverLayer = overLayer;
+            m_pLastViewTarget = &t;
+            m_nRendersAfterView = g_nRenders;
+        }
         return true;
     } catch (const Ogre::Exception& e) {
         qWarning("The view could not be rendered: %s", e.getDescription().c_str());

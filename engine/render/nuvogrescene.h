@@ -115,10 +115,11 @@ private:
     void sortTransparent();
     LayerUse planLayer(const Frame& frame, const Target& target);
     void dropLayer();
-    LayerUse drawFrame(Target& target, LayerUse use, const QVector<QRect>& read);
+    LayerUse drawFrame(Target& target, LayerUse use, const QVector<QRect>& restore);
     // Shows only the shown objects in the layer, or only those outside it.
     void showLayerPart(bool inLayer);
     void showAllShown();
+    QRect boundsOverLayer(const Frame& frame, const QSize& size) const;
     static bool sameView(const Frame& a, const Frame& b);
     void release();
 
@@ -153,6 +154,12 @@ private:
     double m_fLastViewTime = 0;
     QSize m_lastViewSize;
     quint64 m_nViewFrames = 0;
+    // The view's last frame drawn with the layer as read, where objects
+    // outside the layer covered it, and its target while that holds it.
+    QImage m_lastViewPicture;
+    QRect m_lastOverLayer;
+    const Target* m_pLastViewTarget = nullptr;
+    quint64 m_nRendersAfterView = 0;
     int m_nObjectsDrawn = 0;
     int m_nShutdownHook = 0;
 };

@@ -140,6 +140,7 @@ class TestFrameLayer : public QObject
 {
     Q_OBJECT
 private slots:
+    void dragFramesMatchFullRender_data();
     void dragFramesMatchFullRender();
     void nodeDeletedWhileInLayer();
     void viewChangeAfterLayeredFrames_data();
@@ -147,34 +148,59 @@ private slots:
     void mouseDragWithUndoMatchesFullRender();
 };
 
+void TestFrameLayer::dragFramesMatchFullRender_data()
+{
+    QTest::addColumn<bool>("interleaved");
+    QTest::newRow("view frames one after another") << false;
+    QTest::newRow("other renders between them") << true;
+}
+
 // Every frame of a drag equals a render of everything afresh, while from
 // its second frame on only the cube and the see-through pane and
-// reflection are drawn again.
+// reflection are drawn again. The view's frames follow each other as on
+// screen, or other renders (of other views, thumbnails) come between.
 void TestFrameLayer::dragFramesMatchFullRender()
 {
+    QFETCH(bool, interleaved);
     Layered s;
     QVERIFY(s.loaded);
-    COMPARE_PICTURES(s.viewFrame(), s.fullRender());
-    QCOMPARE(s.layered.objectsDrawn(), kObjects);
+    struct Frame
+    {
+        Ogre::Vector3 cube, ball;
+        QImage picture;
+        int drawn;
+    };
+    QVector<Frame> frames;
+    auto viewFrame = [&] {
+        frames.append({s.node(2)->getPosition(), s.node(3)->getPosition(), s.viewFrame(), s.layered.objectsDrawn()});
+        if (interleaved)
+            COMPARE_PICTURES(frames.last().picture, s.fullRender());
+    };
+    viewFrame();
     for (int step = 1; step <= kSteps; ++step) {
         s.move(2, kStep);
-        const QImage frame = s.viewFrame();
-        COMPARE_PICTURES(frame, s.fullRender());
-        // The first moved frame draws the layer, the cube over it; later
-        // ones only the cube, the pane and the reflection.
-        if (step > 1)
-            QCOMPARE(s.layered.objectsDrawn(), 3);
+        viewFrame();
     }
-    // Another object dragged: the layer takes the cube in and leaves it out.
+    // Another object dragged: the layer takes the cube in and leaves the ball out.
     for (int step = 1; step <= 3; ++step) {
         s.move(3, Ogre::Vector3(0, -4, 0));
-        COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+        viewFrame();
     }
-    QCOMPARE(s.layered.objectsDrawn(), 3);
     // Told to forget what it keeps, the view draws everything afresh.
     s.layered.forgetUnderlay();
-    COMPARE_PICTURES(s.viewFrame(), s.fullRender());
-    QCOMPARE(s.layered.objectsDrawn(), kObjects);
+    viewFrame();
+
+    QCOMPARE(frames.first().drawn, kObjects);
+    QCOMPARE(frames.last().drawn, kObjects);
+    for (int i = 0; i < frames.size(); ++i) {
+        // The first moved frame of each drag draws the layer, the object over
+        // it; later ones only the object, the pane and the reflection.
+        if (i >= 2 && i != kSteps + 1 && i < frames.size() - 1)
+            QCOMPARE(frames[i].drawn, 3);
+        s.node(2)->setPosition(frames[i].cube);
+        s.node(3)->setPosition(frames[i].ball);
+        COMPARE_PICTURES(frames[i].picture, s.fullRender());
+    }
 }
 
 // A node of the layer taken out of the tree (deleted) and put back while
