@@ -117,3 +117,35 @@ bool NuvFrameLayer::restore(unsigned framebuffer, const QRect& rect) const
     return m_framebuffer && framebuffer == m_source && rect.isValid() && QRect(QPoint(0, 0), m_size).contains(rect)
            && copy(m_framebuffer, framebuffer, rect);
 }
+
+bool NuvFrameLayer::clear(unsigned framebuffer, const QRect& rect, const float rgba[4])
+{
+    clearErrors();
+    {
+        // OGRE keeps a cache of all of this: it is put back as it was.
+        const NuvSavedReadState saved;
+        GLfloat colour[4] = {0, 0, 0, 0}, depth = 1;
+        GLboolean colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE}, depthMask = GL_TRUE;
+        GLint box[4] = {0, 0, 0, 0};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+        glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+        glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect.left(), rect.top(), rect.width(), rect.height());
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(colour[0], colour[1], colour[2], colour[3]);
+        glClearDepth(depth);
+        glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+        glDepthMask(depthMask);
+        glScissor(box[0], box[1], box[2], box[3]);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    return glGetError() == GL_NO_ERROR;
+}

@@ -21,6 +21,9 @@ public:
     bool keep(unsigned framebuffer, const QSize& size);
     // Copies the layer inside rect into the same pixels of the frame buffer.
     bool restore(unsigned framebuffer, const QRect& rect) const;
+    // Clears colour (to rgba) and depth inside rect of the frame buffer, as
+    // a frame starts.
+    static bool clear(unsigned framebuffer, const QRect& rect, const float rgba[4]);
     // Frees the GL buffers (while GL still runs).
     void release();
 

@@ -16,6 +16,13 @@ const int kSamples = 4;
 // Objects and materials not shown for this many frames are freed.
 const quint64 kKeepFrames = 3;
 const int kMaxTargets = 2;
+// The stencil too, though nothing uses it: a depth buffer cleared whole
+// is filled outright, one cleared without its stencil bits is read and
+// written pixel by pixel.
+const unsigned kClearAll = Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL;
+// Objects leaving or joining the layer in one frame that are drawn into
+// it where they change; more draw it anew.
+const int kMaxLayerRepairs = 8;
 // Sections that blend are drawn after every opaque one, back to front.
 const Ogre::uint8 kBlendedQueue = Ogre::RENDER_QUEUE_MAIN + 1;
 // How a surface's colour is made up. A face turned to a white light shows
@@ -244,6 +251,8 @@ struct NuvOgreScene::Object
     bool transparent = false; // some section blends
     bool unchanged = false;   // opaque, and as in the view's last frame
     bool inLayer = false;
+    bool joins = false;  // goes into the layer on this frame's repair
+    QRect layerBounds;   // its pixels in the layer
 };
 
 struct NuvOgreScene::MaterialSlot
@@ -551,10 +560,7 @@ NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)
     target->renderTexture = target->texture->getBuffer()->getRenderTarget();
     target->renderTexture->setAutoUpdated(false);
     target->viewport = target->renderTexture->addViewport(m_pCamera);
-    // The stencil too, though nothing uses it: a depth buffer cleared whole
-    // is filled outright, one cleared without its stencil bits is read and
-    // written pixel by pixel.
-    target->viewport->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL);
+    target->viewport->setClearEveryFrame(true, kClearAll);
     target->viewport->setOverlaysEnabled(false);
     target->viewport->setSkiesEnabled(false);
     target->viewport->setShadowsEnabled(false);
@@ -663,28 +669,49 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
     m_lastViewFrame = frame;
     m_fLastViewTime = m_fSyncTime;
     m_lastViewSize = target.size;
-    int opaque = 0, unchanged = 0, layerShown = 0;
-    bool layerMatches = true;
+    int opaque = 0, unchanged = 0, moves = 0;
     for (const auto& object : qAsConst(m_objects)) {
-        if (object->lastSync != m_nSync)
-            continue;
-        const bool same = viewAsBefore && object->viewFrame + 1 == m_nViewFrames && sameShown(object->viewed, object->shown);
-        object->viewed = object->shown;
-        object->viewFrame = m_nViewFrames;
-        object->unchanged = same && !object->transparent;
-        opaque += object->transparent ? 0 : 1;
-        unchanged += object->unchanged ? 1 : 0;
-        layerShown += object->inLayer ? 1 : 0;
-        layerMatches = layerMatches && object->inLayer == object->unchanged;
+        object->joins = false;
+        const bool shown = object->lastSync == m_nSync;
+        if (shown) {
+            const bool same = viewAsBefore && object->viewFrame + 1 == m_nViewFrames
+                              && sameShown(object->viewed, object->shown);
+            object->viewed = object->shown;
+            object->viewFrame = m_nViewFrames;
+            object->unchanged = same && !object->transparent;
+            opaque += object->transparent ? 0 : 1;
+            unchanged += object->unchanged ? 1 : 0;
+        }
+        // Objects that leave the layer or join it.
+        moves += object->inLayer != (shown && object->unchanged) ? 1 : 0;
     }
-    if (m_pLayerTarget == &target && layerMatches && layerShown == m_nLayerObjects && m_fLayerTime == m_fSyncTime
-        && sameView(frame, m_layerFrame))
+    const bool layerView = m_pLayerTarget == &target && m_fLayerTime == m_fSyncTime && sameView(frame, m_layerFrame);
+    if (layerView && moves == 0)
         return LayerUse::Reuse;
+    if (layerView && moves <= kMaxLayerRepairs) {
+        // The layer's objects are drawn again where those that leave lay,
+        // and those that join over it.
+        m_repair = QRect();
+        for (const auto& object : qAsConst(m_objects)) {
+            const bool stays = object->lastSync == m_nSync && object->unchanged;
+            if (object->inLayer && !stays)
+                m_repair |= object->layerBounds;
+            object->joins = stays && !object->inLayer;
+            if (object->joins)
+                object->layerBounds = boundsOf(*object, frame, target.size);
+            object->inLayer = stays;
+        }
+        m_nLayerObjects = unchanged;
+        return LayerUse::Repair;
+    }
     dropLayer();
     if (unchanged == 0 || unchanged * 2 < opaque)
         return LayerUse::None;
-    for (const auto& object : qAsConst(m_objects))
+    for (const auto& object : qAsConst(m_objects)) {
         object->inLayer = object->lastSync == m_nSync && object->unchanged;
+        if (object->inLayer)
+            object->layerBounds = boundsOf(*object, frame, target.size);
+    }
     m_pLayerTarget = &target;
     m_nLayerObjects = unchanged;
     m_layerFrame = frame;
@@ -697,29 +724,35 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
 // of it when one reaches behind the camera.
 QRect NuvOgreScene::boundsOverLayer(const Frame& frame, const QSize& size) const
 {
+    QRect covered;
+    for (const auto& object : qAsConst(m_objects))
+        if (object->lastSync == m_nSync && !object->inLayer)
+            covered |= boundsOf(*object, frame, size);
+    return covered;
+}
+
+// The pixels of a target of that size an object may cover: its box as
+// placed, with two pixels to spare; all of the target when it reaches
+// behind the camera.
+QRect NuvOgreScene::boundsOf(const Object& object, const Frame& frame, const QSize& size) const
+{
     const QRect all(QPoint(0, 0), size);
+    const Ogre::AxisAlignedBox& box = object.entity->getWorldBoundingBox(true);
+    if (box.isInfinite())
+        return all;
+    if (box.isNull())
+        return QRect();
     const Ogre::Matrix4 toClip = frame.projection * Ogre::Matrix4(frame.view);
-    QRectF covered;
-    for (const auto& object : qAsConst(m_objects)) {
-        if (object->lastSync != m_nSync || object->inLayer)
-            continue;
-        const Ogre::AxisAlignedBox& box = object->entity->getWorldBoundingBox(true);
-        if (box.isInfinite())
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (const Ogre::Vector3& corner : box.getAllCorners()) {
+        const Ogre::Vector4 clip = toClip * Ogre::Vector4(corner.x, corner.y, corner.z, 1);
+        if (clip.w <= 1e-6f)
             return all;
-        if (box.isNull())
-            continue;
-        double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-        for (const Ogre::Vector3& corner : box.getAllCorners()) {
-            const Ogre::Vector4 clip = toClip * Ogre::Vector4(corner.x, corner.y, corner.z, 1);
-            if (clip.w <= 1e-6f)
-                return all;
-            const double x = (clip.x / clip.w + 1) / 2 * size.width(), y = (1 - clip.y / clip.w) / 2 * size.height();
-            minX = qMin(minX, x), maxX = qMax(maxX, x);
-            minY = qMin(minY, y), maxY = qMax(maxY, y);
-        }
-        covered |= QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+        const double x = (clip.x / clip.w + 1) / 2 * size.width(), y = (1 - clip.y / clip.w) / 2 * size.height();
+        minX = qMin(minX, x), maxX = qMax(maxX, x);
+        minY = qMin(minY, y), maxY = qMax(maxY, y);
     }
-    return covered.isNull() ? QRect() : covered.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(all);
+    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY)).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(all);
 }
 
 void NuvOgreScene::showLayerPart(bool inLayer)
@@ -731,6 +764,27 @@ void NuvOgreScene::showLayerPart(bool inLayer)
             object->node->setVisible(shown);
             m_nObjectsDrawn += shown ? 1 : 0;
         }
+}
+
+// With the layer copied into the target: where objects that left it lay
+// is cleared, the layer's objects there are drawn again and those that
+// join it over it, and the target is kept as the new layer.
+bool NuvOgreScene::repairLayer(Target& target, unsigned samples)
+{
+    const Ogre::ColourValue& c = target.viewport->getBackgroundColour();
+    const float rgba[4] = {c.r, c.g, c.b, c.a};
+    if (!m_repair.isEmpty() && !NuvFrameLayer::clear(samples, m_repair, rgba))
+        return false;
+    m_nObjectsDrawn = 0;
+    for (const auto& object : qAsConst(m_objects))
+        if (object->lastSync == m_nSync) {
+            const bool drawn = object->inLayer && (object->joins || object->layerBounds.intersects(m_repair));
+            object->node->setVisible(drawn);
+            m_nObjectsDrawn += drawn ? 1 : 0;
+        }
+    target.viewport->setClearEveryFrame(false);
+    renderInto(target.renderTexture);
+    return m_layer.keep(samples, target.size);
 }
 
 void NuvOgreScene::showAllShown()
@@ -751,6 +805,8 @@ NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, con
     if (use == LayerUse::Reuse)
         for (const QRect& rect : restore)
             restored = restored && m_layer.restore(samples, rect);
+    if (use == LayerUse::Repair)
+        restored = restored && m_layer.restore(samples, QRect(QPoint(0, 0), target.size));
     if (!restored) {
         if (use != LayerUse::None)
             dropLayer();
@@ -763,9 +819,16 @@ NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, con
     }
     const OnExit showAll([this, &target] {
         showAllShown();
-        target.viewport->setClearEveryFrame(true, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH | Ogre::FBT_STENCIL);
+        target.viewport->setClearEveryFrame(true, kClearAll);
     });
     int drawn = 0;
+    if (use == LayerUse::Repair && !repairLayer(target, samples)) {
+        dropLayer();
+        target.viewport->setClearEveryFrame(true, kClearAll);
+        return drawFrame(target, LayerUse::None, restore);
+    }
+    if (use == LayerUse::Repair)
+        drawn = m_nObjectsDrawn;
     if (use == LayerUse::Rebuild) {
         showLayerPart(true);
         drawn = m_nObjectsDrawn;

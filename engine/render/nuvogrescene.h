@@ -99,7 +99,7 @@ private:
     struct MaterialSlot;
     struct ItemMaterial;
     struct Target;
-    enum class LayerUse { None, Rebuild, Reuse };
+    enum class LayerUse { None, Rebuild, Repair, Reuse };
 
     std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part, int parts);
     Object& objectFor(const Item& item);
@@ -120,6 +120,8 @@ private:
     void showLayerPart(bool inLayer);
     void showAllShown();
     QRect boundsOverLayer(const Frame& frame, const QSize& size) const;
+    QRect boundsOf(const Object& object, const Frame& frame, const QSize& size) const;
+    bool repairLayer(Target& target, unsigned samples);
     static bool sameView(const Frame& a, const Frame& b);
     void release();
 
@@ -150,6 +152,9 @@ private:
     Frame m_layerFrame;
     double m_fLayerTime = 0;
     int m_nLayerObjects = 0;
+    // Where objects that left the layer lay in it: the next frame draws
+    // the layer's objects there again.
+    QRect m_repair;
     Frame m_lastViewFrame;
     double m_fLastViewTime = 0;
     QSize m_lastViewSize;
