@@ -53,6 +53,11 @@ QString documentXml(const QString& background = "backgroundtype='color' backgrou
 
 const int kObjects = 14;
 
+// The drag's steps: the cube passes behind the ball, over the plate and
+// behind the pane.
+const Ogre::Vector3 kStep(9, 0.5f, 0);
+const int kSteps = 9;
+
 // A render view's document drawn by two renderers: one as the view draws
 // its own frames, keeping a layer of what did not change, and one drawing
 // everything afresh every time.
@@ -67,6 +72,14 @@ struct Layered
     ~Layered() { view.setNuvPresentation(nullptr); }
     NuvNode* node(int id) { return doc.findNode(id); }
     void move(int id, const Ogre::Vector3& by) { node(id)->setPosition(node(id)->getPosition() + by); }
+    // Drags the cube on over some view frames.
+    void dragCube(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            move(2, kStep);
+            viewFrame();
+        }
+    }
     QImage viewFrame()
     {
         QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
@@ -98,10 +111,6 @@ QString differences(const QImage& a, const QImage& b)
 
 #define COMPARE_PICTURES(a, b) QVERIFY2((a) == (b), qPrintable(differences(a, b)))
 
-// The drag's steps: the cube passes behind the ball, over the plate and
-// behind the pane.
-const Ogre::Vector3 kStep(9, 0.5f, 0);
-const int kSteps = 9;
 
 void turnCamera(QOgreGLWidget& view)
 {
@@ -210,10 +219,7 @@ void TestFrameLayer::nodeDeletedWhileInLayer()
     Layered s;
     QVERIFY(s.loaded);
     s.viewFrame();
-    for (int step = 1; step <= 3; ++step) {
-        s.move(2, kStep);
-        s.viewFrame();
-    }
+    s.dragCube(3);
     std::unique_ptr<NuvNode> taken(s.node(4));
     taken->m_pParentNode->takeChild(taken.get());
     for (int step = 1; step <= 3; ++step) {
@@ -244,10 +250,7 @@ void TestFrameLayer::viewChangeAfterLayeredFrames()
     Layered s;
     QVERIFY(s.loaded);
     s.viewFrame();
-    for (int step = 1; step <= 3; ++step) {
-        s.move(2, kStep);
-        s.viewFrame();
-    }
+    s.dragCube(3);
     QCOMPARE(s.layered.objectsDrawn(), 3);
     c.apply(s);
     COMPARE_PICTURES(s.viewFrame(), s.fullRender());
