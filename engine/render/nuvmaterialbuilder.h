@@ -47,6 +47,8 @@ public:
         // Everything a material is made of. Time, opacity and colour are set
         // per frame, so a colour that key frames move keeps its material.
         QString key() const;
+        // Whether a material made for other shows this look: what key() holds is the same.
+        bool sameMaterial(const Look& other) const;
     };
 
     // Reads "<prefix>color", "alpha", "texture", "texturecolorblend",
