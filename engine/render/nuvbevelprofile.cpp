@@ -99,6 +99,12 @@ double NuvBevelProfile::height(int type, bool round, double x)
     return clamp01(profileHeight(type, u));
 }
 
+double NuvBevelProfile::relativeTolerance(double absolute, double width, double coarseness)
+{
+    const double coarsest = std::min(0.5, 0.03 * std::sqrt(std::max(1.0, coarseness)));
+    return std::max(0.003, std::min(coarsest, absolute / width));
+}
+
 std::vector<NuvBevelProfile::Point> NuvBevelProfile::shape(int type, bool round, double tolerance)
 {
     type = qBound(0, type, int(Count) - 1);

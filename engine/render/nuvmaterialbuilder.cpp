@@ -15,9 +15,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QtMath>
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -112,14 +110,18 @@ QString NuvMaterialBuilder::Look::key() const
     return k;
 }
 
-bool NuvMaterialBuilder::Look::operator==(const Look& other) const
+bool NuvMaterialBuilder::Look::sameMaterial(const Look& other) const
 {
-    return colour == other.colour && alpha == other.alpha && texture == other.texture && gradient == other.gradient
-           && multi == other.multi && box == other.box && colourBlend == other.colourBlend && reflect == other.reflect
-           && mirror == other.mirror && culling == other.culling && repeat == other.repeat && lit == other.lit
-           && hasTransform == other.hasTransform && hasAnimation == other.hasAnimation
-           && std::equal(std::begin(transform), std::end(transform), std::begin(other.transform))
-           && std::equal(std::begin(animation), std::end(animation), std::begin(other.animation));
+    // As key() writes them: every number in full, so NaNs match too.
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (int i = 0; i < 5; ++i)
+        if (!same(transform[i], other.transform[i]) || !same(animation[i], other.animation[i]))
+            return false;
+    return texture == other.texture && gradient == other.gradient && multi == other.multi &&
+           (gradient.isEmpty() || (same(box.width(), other.box.width()) && same(box.height(), other.box.height()))) &&
+           colourBlend == other.colourBlend && reflect == other.reflect && mirror == other.mirror &&
+           culling == other.culling && repeat == other.repeat && lit == other.lit &&
+           hasTransform == other.hasTransform && hasAnimation == other.hasAnimation;
 }
 
 NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const QString& prefix, const Source& source,

@@ -44,12 +44,11 @@ public:
         double animation[5] = {0, 0, 0, 0, 0}; // the same per second of slide time
 
         bool isVisible() const { return alpha > 0; }
-        // Every field alike: the same look shows the same pixels.
-        bool operator==(const Look& other) const;
-        bool operator!=(const Look& other) const { return !(*this == other); }
         // Everything a material is made of. Time, opacity and colour are set
         // per frame, so a colour that key frames move keeps its material.
         QString key() const;
+        // Whether a material made for other shows this look: what key() holds is the same.
+        bool sameMaterial(const Look& other) const;
     };
 
     // Reads "<prefix>color", "alpha", "texture", "texturecolorblend",

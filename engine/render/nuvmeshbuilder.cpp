@@ -215,11 +215,12 @@ class Extruder
 public:
     Extruder(NuvMesh& mesh, const std::vector<NuvContour>& region, const NuvExtrudeParams& params, double bevel,
              const QRectF& box, double tolerance)
-        : m_mesh(mesh), m_region(region), m_depth(params.depth), m_bevel(bevel), m_box(box), m_tolerance(tolerance)
+        : m_mesh(mesh), m_region(region), m_depth(params.depth), m_bevel(bevel), m_box(box), m_tolerance(tolerance),
+          m_coarseness(std::max(1.0, params.coarseness))
     {
         if (bevel > 0)
             m_profile = NuvBevelProfile::shape(params.bevelType, params.bevelRound != 0,
-                                               std::max(0.003, std::min(0.03, tolerance / bevel)));
+                                               NuvBevelProfile::relativeTolerance(tolerance, bevel, m_coarseness));
         m_profileLength = NuvBevelSurface::profileLength(m_profile, bevel, bevel);
     }
 
@@ -236,6 +237,7 @@ private:
     double m_depth, m_bevel;
     QRectF m_box;
     double m_tolerance;
+    double m_coarseness;
     std::vector<NuvBevelProfile::Point> m_profile;
     double m_profileLength; // across the bevel, in units
     std::vector<NuvContour> m_faceEdge; // the caps' outline: the bevels' innermost ring
@@ -248,8 +250,9 @@ void Extruder::bevels()
 {
     // Round corners in as many pieces as keep the ring within the tolerance
     // of the true offset, as the outline's curves are, and within a tenth of
-    // the width: small text gets fewer pieces, thin strokes keep their face.
-    const double slack = std::min(0.1, m_tolerance / m_bevel);
+    // the width (more where the object is small on screen): small text gets
+    // fewer pieces, thin strokes keep their face.
+    const double slack = std::min(std::min(0.5, 0.1 * m_coarseness), m_tolerance / m_bevel);
     const double fanStep = 2 * std::acos(1 / (1 + slack));
     const NuvBevelSurface::Frame frame{m_depth / 2, m_bevel, std::max(0.0, m_depth - 2 * m_bevel), m_box};
     // Events that coincide to within rounding errors can leave the skeleton

@@ -62,6 +62,9 @@ struct NuvExtrudeParams
     double bevelRound = 0;     // "bevelround"
     int winding = 0;           // "s_tesswinding"/"t_tesswinding" 0..5 (values outside are clamped)
     double tolerance = 0.01;   // curve flattening tolerance, in units
+    // How many times the tolerance exceeds the frame's (an object small on screen): bevel
+    // profiles and their corners may then stray that much further, relative to their width.
+    double coarseness = 1;
     bool frontCap = true;      // the flat face without depth counts as the front cap
     bool backCap = true;
     // The box one texture repeat spans (the whole element's, when one letter of it is

@@ -401,7 +401,8 @@ NuvMesh NuvMeshBuilder::bevelledBox(double w, double h, double d, const NuvExtru
         QPointF at, before, after; // the corner and its sides' outward normals
     } corners[] = {{{a, -b}, {0, -1}, {1, 0}}, {{a, b}, {1, 0}, {0, 1}}, {{-a, b}, {0, 1}, {-1, 0}}, {{-a, -b}, {-1, 0}, {0, -1}}};
     const auto profile = NuvBevelProfile::shape(bevel.bevelType, bevel.bevelRound != 0,
-                                                std::max(0.003, std::min(0.03, bevel.tolerance / width)));
+                                                NuvBevelProfile::relativeTolerance(bevel.tolerance, width,
+                                                                                   bevel.coarseness));
     QPolygonF outline;
     for (const auto& c : corners)
         for (const NuvBevelProfile::Point& p : profile)

@@ -60,10 +60,12 @@ void appendGeometry(QString& key, const NuvAttribute* a, bool lettersOnly)
             key += it.key() + '=' + it.value() + '\n';
 }
 
-NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding, double tolerance)
+NuvExtrudeParams extrudeParams(const NuvAttribute* a, double depth, int winding, double tolerance,
+                               double coarseness)
 {
     NuvExtrudeParams p;
     p.tolerance = tolerance;
+    p.coarseness = coarseness;
     p.depth = depth;
     p.bevelType = a->attrValue("bevel", 0);
     p.bevelHeight = qMax(0.0, a->attrValue("bevelheight", 0.0));
@@ -93,12 +95,16 @@ struct CacheKey
     const void* node;
     int kind;
     double tolerance;
-    bool operator==(const CacheKey& o) const { return node == o.node && kind == o.kind && tolerance == o.tolerance; }
+    double coarseness;
+    bool operator==(const CacheKey& o) const
+    {
+        return node == o.node && kind == o.kind && tolerance == o.tolerance && coarseness == o.coarseness;
+    }
 };
 
 uint qHash(const CacheKey& k, uint seed = 0)
 {
-    return ::qHash(quintptr(k.node), seed) ^ uint(k.kind) ^ ::qHash(k.tolerance, seed);
+    return ::qHash(quintptr(k.node), seed) ^ uint(k.kind) ^ ::qHash(k.tolerance, seed) ^ ::qHash(k.coarseness, seed);
 }
 
 struct CacheEntry
@@ -129,10 +135,10 @@ QHash<QString, std::weak_ptr<const NuvNodeMeshes>>& sharedBuilds()
 
 // The geometry key with what else a build reads: the tolerance, and the
 // document, beside which media and fonts may be stored.
-QString sharedKey(const NuvNode* node, double tolerance, const QString& geometry)
+QString sharedKey(const NuvNode* node, double tolerance, double coarseness, const QString& geometry)
 {
     const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
-    return QString::number(tolerance, 'g', 17) + '\n' + (doc ? doc->m_szFile : QString()) + '\n' + geometry;
+    return QString::number(tolerance, 'g', 17) + ' ' + QString::number(coarseness, 'g', 17) + '\n' + (doc ? doc->m_szFile : QString()) + '\n' + geometry;
 }
 
 // Meshes are kept as long as their node shows: without the room the
@@ -187,9 +193,10 @@ double NuvNodeMeshes::detailTolerance(int frameHeight, double pixelsPerUnit, dou
     return qBound(frame, units, kCoarsestDetail);
 }
 
-std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance)
+std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
+                                                       double coarseness)
 {
-    CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance}];
+    CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance, coarseness}];
     entry.lastUsed = g_nSweep;
     // Key frames that change the distortion's intensity bend anew as it moves.
     const bool keyed = !keyedIntensity(node, kind).isEmpty();
@@ -199,10 +206,10 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
     // Attributes changed: rebuild only when what changed shapes the meshes.
     QString geometry = geometryKey(node, kind);
     if (!entry.meshes || geometry != entry.geometry) {
-        std::weak_ptr<const NuvNodeMeshes>& shared = sharedBuilds()[sharedKey(node, tolerance, geometry)];
+        std::weak_ptr<const NuvNodeMeshes>& shared = sharedBuilds()[sharedKey(node, tolerance, coarseness, geometry)];
         entry.meshes = shared.lock();
         if (!entry.meshes) {
-            entry.meshes = build(node, kind, tolerance);
+            entry.meshes = build(node, kind, tolerance, coarseness);
             shared = entry.meshes;
         }
         entry.geometry = std::move(geometry);
@@ -228,7 +235,7 @@ void NuvNodeMeshes::prepare(const QVector<Request>& requests)
     auto& entries = cache();
     auto& builds = sharedBuilds();
     for (const Request& r : requests) {
-        if (r.kind == NuvOutline::Box || entries.contains(CacheKey{r.node, int(r.kind), r.tolerance}))
+        if (r.kind == NuvOutline::Box || entries.contains(CacheKey{r.node, int(r.kind), r.tolerance, r.coarseness}))
             continue;
         if (r.kind == NuvOutline::Text ? !fonts || !r.node->m_pText : !r.node->m_pShape)
             continue;
@@ -236,7 +243,7 @@ void NuvNodeMeshes::prepare(const QVector<Request>& requests)
         if (shape == QLatin1String("svg") || (shape == QLatin1String("textshape") && !fonts))
             continue;
         Job job{r, geometryKey(r.node, r.kind), QString()};
-        job.shared = sharedKey(r.node, r.tolerance, job.geometry);
+        job.shared = sharedKey(r.node, r.tolerance, r.coarseness, job.geometry);
         if (!builds.value(job.shared).expired() || building.contains(job.shared)) {
             waiting.append(job);
             continue;
@@ -246,14 +253,15 @@ void NuvNodeMeshes::prepare(const QVector<Request>& requests)
     }
     std::vector<std::shared_ptr<const NuvNodeMeshes>> made(size_t(jobs.size()));
     forEachInParallel(jobs.size(), [&](int i) {
-        made[size_t(i)] = build(jobs[i].request.node, jobs[i].request.kind, jobs[i].request.tolerance);
+        const Request& r = jobs[i].request;
+        made[size_t(i)] = build(r.node, r.kind, r.tolerance, r.coarseness);
     });
     for (int i = 0; i < jobs.size(); ++i)
         builds[jobs[i].shared] = made[size_t(i)];
     for (const QVector<Job>* list : {&jobs, &waiting})
         for (const Job& job : *list) {
             const Request& r = job.request;
-            CacheEntry& entry = entries[CacheKey{r.node, int(r.kind), r.tolerance}];
+            CacheEntry& entry = entries[CacheKey{r.node, int(r.kind), r.tolerance, r.coarseness}];
             entry.meshes = builds.value(job.shared).lock();
             entry.geometry = job.geometry;
             entry.revision = r.node->geometryRevision();
@@ -275,15 +283,15 @@ void NuvNodeMeshes::sweep()
 }
 
 std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, NuvOutline::Kind kind,
-                                                          double tolerance)
+                                                          double tolerance, double coarseness)
 {
     auto meshes = std::make_shared<NuvNodeMeshes>();
     meshes->m_nId = nextId();
     if (kind == NuvOutline::Shape) {
-        meshes->buildShape(node, tolerance);
+        meshes->buildShape(node, tolerance, coarseness);
         meshes->distort(node->m_pShape ? node->m_pShape->m_pAttribute : nullptr, keyedIntensity(node, kind));
     } else if (kind == NuvOutline::Text) {
-        meshes->buildText(node, tolerance);
+        meshes->buildText(node, tolerance, coarseness);
         meshes->distort(node->m_pText ? node->m_pText->m_pAttribute : nullptr, keyedIntensity(node, kind));
     } else {
         meshes->buildMedia(node);
@@ -299,7 +307,7 @@ void NuvNodeMeshes::addPart(NuvMesh&& mesh, const QRectF& box)
     m_box = m_box.isNull() ? box : m_box.united(box);
 }
 
-void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
+void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance, double coarseness)
 {
     if (!node->m_pShape)
         return;
@@ -318,7 +326,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
         NuvMesh mesh;
         const double round = qBound(0.0, a->attrValue("round", 0.4), 1.0);
         if (type == QLatin1String("cube"))
-            mesh = NuvMeshBuilder::bevelledBox(w, h, d, extrudeParams(a, d, 0, tolerance));
+            mesh = NuvMeshBuilder::bevelledBox(w, h, d, extrudeParams(a, d, 0, tolerance, coarseness));
         else if (type == QLatin1String("roundcube"))
             mesh = NuvMeshBuilder::roundBox(w, h, d, round * qMin(w, h) / 2, tess, tolerance);
         else if (type == QLatin1String("sphere"))
@@ -337,7 +345,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance)
     if (outline->isEmpty())
         return;
     m_bFlat = d <= 0;
-    const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0), tolerance);
+    const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0), tolerance, coarseness);
     extrudeParts(outline->parts(), params);
 }
 
@@ -355,7 +363,7 @@ void NuvNodeMeshes::buildRevolvingSolid(const NuvNode* node)
         addPart(std::move(mesh), QRectF(-w / 2, -h / 2, w, h));
 }
 
-void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
+void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance, double coarseness)
 {
     if (!node->m_pText)
         return;
@@ -365,7 +373,8 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance)
         return;
     const double depth = NuvTextPlacement::textDepth(node);
     m_bFlat = depth <= 0;
-    NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance);
+    NuvExtrudeParams params = extrudeParams(a, depth, node->m_pAttribute->attrValue("t_tesswinding", 1), tolerance,
+                                             coarseness);
     // One texture repeat spans the whole text, not each letter.
     params.textureBox = outline->bounds();
     extrudeParts(outline->parts(), params);

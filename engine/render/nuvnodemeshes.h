@@ -29,7 +29,10 @@ public:
     };
 
     // Curves follow the outline within the tolerance, in units (see tolerance()).
-    static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
+    // coarseness: how many times the frame's tolerance that is, for an object
+    // small on screen (see detailTolerance()); its bevels may stray as much more.
+    static std::shared_ptr<const NuvNodeMeshes> of(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
+                                                   double coarseness = 1);
     // Builds at once, on all cores, the meshes of those asked for that have
     // none yet (a document just opened, nodes just pasted), so that of()
     // then finds them made.
@@ -38,6 +41,7 @@ public:
         const NuvNode* node;
         NuvOutline::Kind kind;
         double tolerance;
+        double coarseness = 1;
     };
     static void prepare(const QVector<Request>& requests);
     // Forgets meshes nothing asked for during the last few sweeps.
@@ -69,10 +73,11 @@ public:
     double intersect(const Ogre::Ray& ray, int firstPart, int count) const;
 
 private:
-    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind, double tolerance);
+    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
+                                                      double coarseness);
     static QString geometryKey(const NuvNode* node, NuvOutline::Kind kind);
-    void buildShape(const NuvNode* node, double tolerance);
-    void buildText(const NuvNode* node, double tolerance);
+    void buildShape(const NuvNode* node, double tolerance, double coarseness);
+    void buildText(const NuvNode* node, double tolerance, double coarseness);
     void extrudeParts(const QVector<NuvOutlinePart>& parts, const NuvExtrudeParams& params);
     void buildMedia(const NuvNode* node);
     void distort(const NuvAttribute* element, const QString& keyedIntensity);

@@ -36,27 +36,6 @@ const float kHeadLight = 0.3f;
 
 static_assert(sizeof(NuvMeshVertex) == 8 * sizeof(float), "vertices are uploaded as they are");
 
-QString objectKey(const NuvOgreScene::Item& item)
-{
-    return QStringLiteral("%1:%2:%3:%4:%5")
-        .arg(quintptr(item.node))
-        .arg(int(item.kind))
-        .arg(item.part)
-        .arg(item.parts)
-        .arg(int(item.reflection));
-}
-
-// Bevel and side show the same look, so they share a material.
-QString materialKey(const NuvOgreScene::Item& item, int section)
-{
-    return QStringLiteral("%1:%2:%3:%4:%5")
-        .arg(quintptr(item.node))
-        .arg(int(item.kind))
-        .arg(int(item.reflection))
-        .arg(item.ownMaterials ? item.part : -1)
-        .arg(section == NuvOgreScene::Face ? 0 : 1);
-}
-
 // Everything a material shows in a frame: what it is made of, and what
 // animate() sets (the colour and the opacity; the time is every item's).
 QString materialState(const QString& lookKey, bool flat, quint64 colour, double opacity)
@@ -95,12 +74,17 @@ quint64 colourKey(const QColor& c)
     return c.rgba64();
 }
 
+bool sameLook(const NuvMaterialBuilder::Look& a, const NuvMaterialBuilder::Look& b)
+{
+    return a.sameMaterial(b) && a.colour == b.colour && a.alpha == b.alpha;
+}
+
 // Whether an item shows as it did: placed, built, coloured and faded alike.
 bool sameShown(const NuvOgreScene::Item& a, const NuvOgreScene::Item& b)
 {
     return a.meshes == b.meshes && a.part == b.part && a.parts == b.parts && a.ownMaterials == b.ownMaterials
-           && a.reflection == b.reflection && a.world == b.world && a.alpha == b.alpha && a.face == b.face
-           && a.edge == b.edge;
+           && a.reflection == b.reflection && a.world == b.world && a.alpha == b.alpha
+           && sameLook(a.face, b.face) && sameLook(a.edge, b.edge);
 }
 
 bool sameLight(const NuvOgreScene::Light& a, const NuvOgreScene::Light& b)
@@ -257,7 +241,7 @@ struct NuvOgreScene::Object
 
 struct NuvOgreScene::MaterialSlot
 {
-    QString look;
+    NuvMaterialBuilder::Look look;
     bool flat = false;
     Ogre::MaterialPtr material;
     quint64 animated = 0;
@@ -387,7 +371,8 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
 
 NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
 {
-    std::shared_ptr<Object>& object = m_objects[objectKey(item)];
+    std::shared_ptr<Object>& object =
+        m_objects[ObjectKey{item.node, int(item.kind), item.part, item.parts, item.reflection}];
     if (!object) {
         object = std::make_shared<Object>();
         object->node = m_pManager->getRootSceneNode()->createChildSceneNode();
@@ -413,24 +398,25 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
 NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int section,
                                                       const NuvMaterialBuilder::Look& look, bool flat)
 {
-    ItemMaterial& entry = m_materials[materialKey(item, section)];
+    // Bevel and side show the same look, so they share a material.
+    ItemMaterial& entry = m_materials[MaterialKey{item.node, int(item.kind), item.ownMaterials ? item.part : -1,
+                                                  section == Face ? 0 : 1, item.reflection}];
     entry.lastSync = m_nSync;
-    const QString key = look.key();
     const quint64 colour = look.colour.rgba64();
     const double opacity = qBound(0.0, look.alpha * item.alpha, 1.0);
     const bool own = entry.slot && entry.state.isEmpty();
-    const bool same = entry.slot && entry.slot->look == key && entry.slot->flat == flat && entry.colour == colour
-                      && entry.opacity == opacity;
+    const bool same = entry.slot && entry.slot->look.sameMaterial(look) && entry.slot->flat == flat &&
+                      entry.colour == colour && entry.opacity == opacity;
     if (!own && !same) {
-        shareMaterial(entry, materialState(key, flat, colour, opacity));
+        shareMaterial(entry, materialState(look.key(), flat, colour, opacity));
         entry.colour = colour;
         entry.opacity = opacity;
     }
     MaterialSlot& slot = *entry.slot;
-    if (!slot.material || slot.look != key || slot.flat != flat) {
+    if (!slot.material || !slot.look.sameMaterial(look) || slot.flat != flat) {
         NuvMaterialBuilder::destroy(slot.material);
         slot.material = NuvMaterialBuilder::create(look, flat);
-        slot.look = key;
+        slot.look = look;
         slot.flat = flat;
         slot.animated = 0;
     }

@@ -101,6 +101,41 @@ private:
     struct Target;
     enum class LayerUse { None, Rebuild, Repair, Reuse };
 
+    // An item's object, and the material of one of its sections, found again
+    // frame after frame by what the item is.
+    struct ObjectKey
+    {
+        const NuvNode* node;
+        int kind, part, parts;
+        bool reflection;
+        bool operator==(const ObjectKey& o) const
+        {
+            return node == o.node && kind == o.kind && part == o.part && parts == o.parts &&
+                   reflection == o.reflection;
+        }
+        friend uint qHash(const ObjectKey& k, uint seed = 0)
+        {
+            return ::qHash(quintptr(k.node), seed) ^ uint(k.kind << 28) ^ ::qHash(k.part, seed) ^
+                   uint(k.parts << 12) ^ uint(k.reflection);
+        }
+    };
+    struct MaterialKey
+    {
+        const NuvNode* node;
+        int kind, ownPart, section;
+        bool reflection;
+        bool operator==(const MaterialKey& o) const
+        {
+            return node == o.node && kind == o.kind && ownPart == o.ownPart && section == o.section &&
+                   reflection == o.reflection;
+        }
+        friend uint qHash(const MaterialKey& k, uint seed = 0)
+        {
+            return ::qHash(quintptr(k.node), seed) ^ uint(k.kind << 28) ^ ::qHash(k.ownPart, seed) ^
+                   uint(k.section << 24) ^ uint(k.reflection);
+        }
+    };
+
     std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part, int parts);
     Object& objectFor(const Item& item);
     MaterialSlot& materialFor(const Item& item, int section, const NuvMaterialBuilder::Look& look, bool flat);
@@ -132,12 +167,12 @@ private:
     QVector<Ogre::SceneNode*> m_lightNodes;
     QHash<QString, std::shared_ptr<UploadedMesh>> m_meshes;
     QHash<quint64, std::weak_ptr<UploadedBuffers>> m_buffers;
-    QHash<QString, std::shared_ptr<Object>> m_objects;
+    QHash<ObjectKey, std::shared_ptr<Object>> m_objects;
     // Per item section, the material it shows. Items that show the same are
     // given one material (by its state, in m_sharedMaterials), so thousands
     // of like objects need a few; an item whose look changes from frame to
     // frame (an animation) gets one of its own.
-    QHash<QString, ItemMaterial> m_materials;
+    QHash<MaterialKey, ItemMaterial> m_materials;
     QHash<QString, std::weak_ptr<MaterialSlot>> m_sharedMaterials;
     QVector<std::shared_ptr<Target>> m_targets;
     // The pixel GL clears to, per clear colour (by its RGBA64 value).

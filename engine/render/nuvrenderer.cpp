@@ -182,9 +182,9 @@ void NuvRenderer::prepareMeshes(const QVector<Shown>& shown) const
         if (s.node->type() != QLatin1String("basenode"))
             continue;
         if (s.node->m_pShape)
-            requests.append({s.node, NuvOutline::Shape, detailTolerance(s.node, s.world)});
+            requests.append(meshRequest(s.node, NuvOutline::Shape, s.world));
         if (s.node->m_pText)
-            requests.append({s.node, NuvOutline::Text, detailTolerance(s.node, s.world)});
+            requests.append(meshRequest(s.node, NuvOutline::Text, s.world));
     }
     NuvNodeMeshes::prepare(requests);
 }
@@ -222,7 +222,9 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
 void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                              QVector<Item>& out) const
 {
-    std::shared_ptr<const NuvNodeMeshes> meshes = NuvNodeMeshes::of(node, kind, detailTolerance(node, world));
+    const NuvNodeMeshes::Request request = meshRequest(node, kind, world);
+    std::shared_ptr<const NuvNodeMeshes> meshes =
+        NuvNodeMeshes::of(node, kind, request.tolerance, request.coarseness);
     if (meshes->isEmpty())
         return;
     Item whole;
@@ -245,21 +247,24 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
     addAnimatedLetters(whole, count, text, out);
 }
 
-// The tolerance of a node's meshes by its size on screen: the node's box
-// at the distance of its origin, scaled as it is placed.
-double NuvRenderer::detailTolerance(const NuvNode* node, const Ogre::Affine3& world) const
+// The detail of a node's meshes by its size on screen: the node's box at
+// the distance of its origin, scaled as it is placed.
+NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline::Kind kind,
+                                               const Ogre::Affine3& world) const
 {
     const int frameHeight = m_projector.frame().height();
+    const double frameTolerance = NuvNodeMeshes::tolerance(frameHeight);
     const double distance = -(m_view * world.getTrans()).z;
     if (distance < kNear)
-        return NuvNodeMeshes::tolerance(frameHeight);
+        return {node, kind, frameTolerance};
     const Ogre::Matrix3 linear = world.linear();
     const double scale = std::max({linear.GetColumn(0).length(), linear.GetColumn(1).length(),
                                    linear.GetColumn(2).length()});
     const double pixelsPerUnit = scale / m_projector.unitsPerPixel(distance);
     const NuvAttribute* a = node->m_pAttribute;
     const double size = std::max(a->attrValue("width", 10.0), a->attrValue("height", 10.0));
-    return NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, size * pixelsPerUnit);
+    const double tolerance = NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, size * pixelsPerUnit);
+    return {node, kind, tolerance, tolerance / frameTolerance};
 }
 
 // The parts of an element. A text's letters each turn about their centre
@@ -472,10 +477,10 @@ NuvOgreScene::Frame NuvRenderer::frameFor(const Scene& scene, const QRect& tile,
     // it depends on the scene only, so every tile of a render gets the same.
     // Its ends are whole powers of two, so an object moved a little keeps
     // the range, and the view can keep what it drew of the rest.
-    const double nearPlane =
-        qMax(kMinNearPlane, std::exp2(std::floor(std::log2(scene.hasDepth ? qMax(scene.nearest * 0.5, kMinNearPlane) : 1.0))));
-    const double farPlane = qMax(nearPlane * 2 + 1,
-                                 std::exp2(std::ceil(std::log2(scene.hasDepth ? qMax(scene.farthest * 1.5 + 1, 1.0) : 1000.0))));
+    const double nearest = scene.hasDepth ? qMax(scene.nearest * 0.5, kMinNearPlane) : 1.0;
+    const double farthest = scene.hasDepth ? qMax(scene.farthest * 1.5 + 1, 1.0) : 1000.0;
+    const double nearPlane = qMax(kMinNearPlane, std::exp2(std::floor(std::log2(nearest))));
+    const double farPlane = qMax(nearPlane * 2 + 1, std::exp2(std::ceil(std::log2(farthest))));
     frame.projection = m_projector.projection(tile, nearPlane, farPlane);
     frame.clear = clear;
     frame.content = contentIn(scene, tile);
