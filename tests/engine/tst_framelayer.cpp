@@ -155,6 +155,7 @@ private slots:
     void viewChangeAfterLayeredFrames_data();
     void viewChangeAfterLayeredFrames();
     void mouseDragWithUndoMatchesFullRender();
+    void seeThroughPaneShowsEverySectionBehindIt();
 };
 
 void TestFrameLayer::dragFramesMatchFullRender_data()
@@ -310,6 +311,40 @@ void TestFrameLayer::mouseDragWithUndoMatchesFullRender()
     mouse(QEvent::MouseButtonRelease, cube + QPoint(8 * 30, 8));
     check();
     QCOMPARE(v.doc.historySize(), history);
+}
+
+// Sections that blend are drawn after every opaque one: a half
+// see-through pane in front of a turned cube shows its bevels and sides
+// too, not only its face.
+void TestFrameLayer::seeThroughPaneShowsEverySectionBehindIt()
+{
+    const QString cube = solid(2, "cube", "0,0,0", "20,20,10", "0.9,0.1,0.1");
+    const QString pane = "<node nodeid='3' type='basenode' width='40' height='40' depth='1' pos='0,0,20' "
+                         "animatestyle='0'><shapeelement shapetype='rect' depth='0' fillcolor='0.1,0.2,0.9' "
+                         "fillalpha='0.5' bevelalpha='0.5'/></node>";
+    auto render = [](const QString& nodes) {
+        nuvtest::ShownView v(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\"><slide "
+                                     "id='1' name='main'>%2</slide></presentation>")
+                                 .arg(escape("<node type='backgroundnode' backgroundtype='color' "
+                                             "backgroundcolor='1,1,1,1'/>"),
+                                      nodes)
+                                 .toUtf8()
+                                 .constData());
+        return v.view.renderImage(640, 360);
+    };
+    const QImage both = render(cube + pane), cubeAlone = render(cube), paneAlone = render(pane);
+    int behind = 0, hidden = 0;
+    for (int y = 0; y < both.height(); ++y)
+        for (int x = 0; x < both.width(); ++x) {
+            const QRgb c = cubeAlone.pixel(x, y), p = paneAlone.pixel(x, y), b = both.pixel(x, y);
+            const bool underPane = qBlue(p) > qRed(p) + 40, showsCube = qRed(c) < 200 || qGreen(c) < 200;
+            if (!underPane || !showsCube)
+                continue;
+            ++behind;
+            hidden += std::abs(qRed(b) - qRed(p)) + std::abs(qGreen(b) - qGreen(p)) + std::abs(qBlue(b) - qBlue(p)) <= 6;
+        }
+    QVERIFY2(behind > 1000, qPrintable(QString::number(behind)));
+    QVERIFY2(hidden < behind / 100, qPrintable(QString("%1 of %2 hidden").arg(hidden).arg(behind)));
 }
 
 NUV_TEST_MAIN(TestFrameLayer)
