@@ -157,6 +157,9 @@ private:
     QRect boundsOverLayer(const Frame& frame, const QSize& size) const;
     QRect boundsOf(const Object& object, const Frame& frame, const QSize& size) const;
     bool repairLayer(Target& target, unsigned samples);
+    bool holdsLastViewFrame(const Target& target, const QSize& size) const;
+    void startFromLastViewFrame(QImage& picture) const;
+    void keepViewFrame(const Target& target, const QImage& picture, const QRect& overLayer);
     static bool sameView(const Frame& a, const Frame& b);
     void release();
 
