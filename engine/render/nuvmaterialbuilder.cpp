@@ -124,30 +124,59 @@ bool NuvMaterialBuilder::Look::sameMaterial(const Look& other) const
            hasTransform == other.hasTransform && hasAnimation == other.hasAnimation;
 }
 
+namespace {
+
+// The names of a look's attributes under one prefix, made once: looks are
+// read for every object on every frame.
+struct LookNames
+{
+    explicit LookNames(const QString& prefix)
+        : color(prefix + "color"), alpha(prefix + "alpha"), texture(prefix + "texture"),
+          colorBlend(prefix + "texturecolorblend"), reflect(prefix + "texturereflect"),
+          mirror(prefix + "texturemirror"), culling(prefix + "culling"), animation(prefix + "textureanimation"),
+          transform(prefix + "texturetransform")
+    {
+    }
+    QString color, alpha, texture, colorBlend, reflect, mirror, culling, animation, transform;
+};
+
+LookNames lookNames(const QString& prefix)
+{
+    static const LookNames fill("fill"), bevel("bevel");
+    if (prefix == QLatin1String("fill"))
+        return fill;
+    if (prefix == QLatin1String("bevel"))
+        return bevel;
+    return LookNames(prefix);
+}
+
+} // namespace
+
 NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const QString& prefix, const Source& source,
                                                   double defaultAlpha, const QSizeF& box, const QString& shownColour)
 {
+    const LookNames n = lookNames(prefix);
     Look l;
-    const QString colour = shownColour.isEmpty() ? a->attrValue(prefix + "color", "") : shownColour;
+    const QString colour = shownColour.isEmpty() ? a->attrValue(n.color, "") : shownColour;
     const QColor c = OgreColourValue2QColor(ParseThemeColor(source.theme, source.themeName, colour));
     l.colour = QColor(c.red(), c.green(), c.blue());
-    l.alpha = qBound(0.0, a->attrValue(prefix + "alpha", defaultAlpha, true) * c.alphaF(), 1.0);
+    l.alpha = qBound(0.0, a->attrValue(n.alpha, defaultAlpha, true) * c.alphaF(), 1.0);
     if (box.width() > 0 && box.height() > 0)
         l.box = box;
     QString texture, multi;
-    parseMultiTexture(a->attrValue(prefix + "texture", ""), texture, multi);
+    parseMultiTexture(a->attrValue(n.texture, ""), texture, multi);
     if (texture.startsWith(QLatin1String("<custome")))
         l.gradient = texture;
     else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
         l.texture = resolveMediaPath(texture, source.documentFile);
     l.multi = multi;
-    l.colourBlend = a->attrValue(prefix + "texturecolorblend", 0) != 0;
-    l.reflect = a->attrValue(prefix + "texturereflect", 0) != 0;
-    l.mirror = a->attrValue(prefix + "texturemirror", 0) != 0;
-    l.culling = a->attrValue(prefix + "culling", 0) != 0;
+    l.colourBlend = a->attrValue(n.colorBlend, 0) != 0;
+    l.reflect = a->attrValue(n.reflect, 0) != 0;
+    l.mirror = a->attrValue(n.mirror, 0) != 0;
+    l.culling = a->attrValue(n.culling, 0) != 0;
     // An animation without a transform moves the plain placement.
-    l.hasAnimation = parseTextureValues(a->attrValue(prefix + "textureanimation", ""), l.animation);
-    l.hasTransform = parseTextureValues(a->attrValue(prefix + "texturetransform", ""), l.transform) || l.hasAnimation;
+    l.hasAnimation = parseTextureValues(a->attrValue(n.animation, ""), l.animation);
+    l.hasTransform = parseTextureValues(a->attrValue(n.transform, ""), l.transform) || l.hasAnimation;
     return l;
 }
 

@@ -384,10 +384,14 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
     const double def = defaultAlpha(node, kind);
     const QSizeF box = item.meshes->box().size();
     // Colours the key frames give now replace the stored ones.
-    const QString element = kind == NuvOutline::Shape ? "_shape" : "_text";
+    static const QString fill("fill"), bevel("bevel"), fillShape("fillcolor_shape"), fillText("fillcolor_text"),
+        bevelShape("bevelcolor_shape"), bevelText("bevelcolor_text");
+    const bool shape = kind == NuvOutline::Shape;
     const QMap<QString, QString>& keyed = node->m_anim.keyed;
-    item.face = NuvMaterialBuilder::look(a, "fill", source, def, box, keyed.value("fillcolor" + element));
-    item.edge = NuvMaterialBuilder::look(a, "bevel", source, def, box, keyed.value("bevelcolor" + element));
+    const QString keyedFill = keyed.isEmpty() ? QString() : keyed.value(shape ? fillShape : fillText);
+    const QString keyedBevel = keyed.isEmpty() ? QString() : keyed.value(shape ? bevelShape : bevelText);
+    item.face = NuvMaterialBuilder::look(a, fill, source, def, box, keyedFill);
+    item.edge = NuvMaterialBuilder::look(a, bevel, source, def, box, keyedBevel);
 }
 
 // Image and video nodes show their picture or the video's frame; a model
