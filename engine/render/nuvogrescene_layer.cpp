@@ -4,8 +4,8 @@
 
 #include "nuvsavedreadstate.h"
 
+#include <QScopeGuard>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -32,19 +32,6 @@ bool sameLight(const NuvOgreScene::Light& a, const NuvOgreScene::Light& b)
 {
     return a.towards == b.towards && a.diffuse == b.diffuse && a.specular == b.specular && a.enabled == b.enabled;
 }
-
-// Runs a function when the scope ends, however it ends.
-class OnExit
-{
-public:
-    explicit OnExit(std::function<void()> run) : m_run(std::move(run)) {}
-    ~OnExit() { m_run(); }
-    OnExit(const OnExit&) = delete;
-    OnExit& operator=(const OnExit&) = delete;
-
-private:
-    std::function<void()> m_run;
-};
 
 // Renders through any scene: targets of one size share their samples'
 // buffers in OGRE, so a view's last frame is still in its target only
@@ -275,7 +262,7 @@ NuvOgreScene::LayerUse NuvOgreScene::drawFrame(Target& target, LayerUse use, con
         renderInto(target.renderTexture);
         return LayerUse::None;
     }
-    const OnExit showAll([this, &target] {
+    const auto showAll = qScopeGuard([this, &target] {
         showAllShown();
         target.viewport->setClearEveryFrame(true, kClearAll);
     });
