@@ -7,6 +7,7 @@
 
 #include "nuvmanipulator.h"
 #include "nuvmodel.h"
+#include "nuvmodelprogress.h"
 #include "nuvmodelsetup.h"
 #include "nuvpaths.h"
 #include "nuvpicture.h"
@@ -346,6 +347,11 @@ void KvtToolbox::on_btn_add3dmodel_clicked()
         int option = 0;
         setup.getSel(file, option);
         const QString path = resolveMediaPath(file, document()->m_szFile);
+        // The window goes on while the model is read; a cancel adds nothing.
+        if (!file.isEmpty() && (!NuvModelProgress::waitFor({path}, this) || !document())) {
+            cancelEdit();
+            return;
+        }
         QString reason;
         std::shared_ptr<const NuvModel> model = file.isEmpty() ? nullptr : NuvModel::load(path, &reason);
         if (!model) {

@@ -19,6 +19,8 @@
 #include "nuvexportvideo.h"
 
 #include "nuvmanipulator.h"
+#include "nuvmodelloader.h"
+#include "nuvmodelprogress.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -31,6 +33,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -88,6 +91,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     m_nPaceTimer = startTimer(5, Qt::CoarseTimer);
     m_nextFrameTime = QDateTime::currentDateTime();
     m_pExportVideo = new NuvExportVideo(this);
+    watchModelReads();
 
     const QString startFile = startFileFrom(QCoreApplication::arguments());
     if (!startFile.isEmpty()) {
@@ -113,6 +117,17 @@ TovraMain::~TovraMain()
     delete ui;
     if (g_pMain == this)
         g_pMain = nullptr;
+}
+
+// Models read in the background (those of a document just opened) show a
+// bar with Cancel when they take long, and are told when they fail.
+void TovraMain::watchModelReads()
+{
+    new NuvModelProgress(this);
+    connect(&NuvModelLoader::instance(), &NuvModelLoader::failed, this, [this](const QString& path, const QString& why) {
+        // All at once: a "%" in the file's name or the reason is not read as a place holder.
+        nuvWarning(this, QString(), tr("The 3D model %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
+    });
 }
 
 QString TovraMain::startFileFrom(const QStringList& arguments)

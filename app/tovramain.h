@@ -146,6 +146,7 @@ protected:
 
 private:
     void readWindowSettings();
+    void watchModelReads();
     void buildSaveTemplateMenu();
     void buildRenderWidget();
     void buildLanguageMenu(int index);

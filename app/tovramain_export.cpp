@@ -12,6 +12,7 @@
 #include "nuvexportvideo.h"
 
 #include "nuvmanipulator.h"
+#include "nuvmodelprogress.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -69,6 +70,9 @@ void TovraMain::on_actionExport_Animation_triggered()
     }
     HoxExportAnimation dialog(this);
     if (nuvExec(&dialog) != QDialog::Accepted || dialog.m_strFile.isEmpty())
+        return;
+    // Every frame draws the slide's models: they are read before the first.
+    if (!NuvModelProgress::waitForSlide(m_pExportSlide, this) || !m_pPresentation)
         return;
     runAnimationExport(dialog);
 }
@@ -231,6 +235,8 @@ void TovraMain::on_actionExport_triggered()
         QTimer::singleShot(200, this, &TovraMain::on_actionExport_triggered);
         return;
     }
+    if (!NuvModelProgress::waitForSlide(m_pPresentation->currentSlide(), this) || !m_pPresentation)
+        return;
     KvtExportImage dialog(ui->centralWidget);
     nuvExec(&dialog);
 }
@@ -238,6 +244,8 @@ void TovraMain::on_actionExport_triggered()
 void TovraMain::on_actionExport_Clipboard_triggered()
 {
     if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
+        return;
+    if (!NuvModelProgress::waitForSlide(m_pPresentation->currentSlide(), this) || !m_pPresentation)
         return;
     NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
     manipulator->showSelection(false);

@@ -1,13 +1,20 @@
 #include "nuvmodel.h"
 
+#include "nuvattribute.h"
+#include "nuvmodelloader.h"
 #include "nuvmodelreader.h"
 #include "nuvmodelstream.h"
+#include "nuvnode.h"
+#include "nuvpaths.h"
 #include "nuvpicture.h"
+#include "nuvpresentation.h"
+#include "nuvslide.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <cmath>
 
 namespace {
@@ -18,6 +25,9 @@ const QString kEmbeddedMark = QStringLiteral("\n*");
 // Farther than this from its origin a corner is a fault of the file, not a
 // place: scaled and placed in the scene it would overflow the bounds.
 const float kFarthest = 1e12f;
+
+// Models are read in threads of their own: the pictures are shared under a lock.
+QMutex g_picturesLock;
 
 QHash<QString, QImage>& embeddedPictures()
 {
@@ -155,6 +165,7 @@ bool NuvModel::isEmbeddedReference(const QString& reference)
 
 QImage NuvModel::embeddedPicture(const QString& reference)
 {
+    QMutexLocker lock(&g_picturesLock);
     return embeddedPictures().value(reference);
 }
 
@@ -187,13 +198,16 @@ void NuvModel::addPart(const NuvModelStream::Part& read, const QString& path)
     m_parts.append(std::move(part));
 }
 
-bool NuvModel::read(const QString& path, QString& error)
+bool NuvModel::readFile(const QString& path, QString& error, const std::atomic<bool>* cancelled)
 {
     NuvModelStream stream;
-    if (!NuvModelReader::read(path, stream, &error))
+    if (!NuvModelReader::read(path, stream, &error, cancelled))
         return false;
-    for (int i = 0; i < stream.pictures.size(); ++i)
-        embeddedPictures().insert(path + kEmbeddedMark + QString::number(i), pictureOf(stream.pictures[i]));
+    for (int i = 0; i < stream.pictures.size(); ++i) {
+        const QImage picture = pictureOf(stream.pictures[i]);
+        QMutexLocker lock(&g_picturesLock);
+        embeddedPictures().insert(path + kEmbeddedMark + QString::number(i), picture);
+    }
     bool hadTriangles = false;
     for (NuvModelStream::Part& read : stream.parts) {
         hadTriangles = hadTriangles || !read.indices.empty();
@@ -216,25 +230,27 @@ bool NuvModel::read(const QString& path, QString& error)
 
 std::shared_ptr<const NuvModel> NuvModel::load(const QString& absolutePath, QString* error)
 {
-    struct Entry
-    {
-        QDateTime modified;
-        std::shared_ptr<const NuvModel> model;
-        QString error;
-    };
-    static QHash<QString, Entry> models;
-    const QFileInfo info(absolutePath);
-    auto it = models.find(absolutePath);
-    if (it == models.end() || it->modified != info.lastModified()) {
-        Entry entry{info.lastModified(), nullptr, QString()};
-        auto model = std::make_shared<NuvModel>();
-        if (!info.isFile())
-            entry.error = tr("no such file");
-        else if (model->read(absolutePath, entry.error))
-            entry.model = model;
-        it = models.insert(absolutePath, entry);
+    return NuvModelLoader::instance().wait(absolutePath, error);
+}
+
+std::shared_ptr<const NuvModel> NuvModel::read(const QString& absolutePath, QString& error,
+                                               const std::atomic<bool>* cancelled)
+{
+    auto model = std::make_shared<NuvModel>();
+    if (!QFileInfo(absolutePath).isFile()) {
+        error = tr("no such file");
+        return nullptr;
     }
-    if (error)
-        *error = it->error;
-    return it->model;
+    if (!model->readFile(absolutePath, error, cancelled))
+        return nullptr;
+    return model;
+}
+
+QString NuvModel::fileOf(const NuvNode* node)
+{
+    if (node->type() != QLatin1String("modelnode"))
+        return QString();
+    const QString file = node->m_pAttribute->attrValue("model", "");
+    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
+    return file.isEmpty() ? QString() : resolveMediaPath(file, doc ? doc->m_szFile : QString());
 }

@@ -18,6 +18,8 @@ const qint64 kLargestAnswerMb = 512;
 const int kLastWords = 400;
 // The reader may take this many times its processor time in real time.
 const int kWaitingShare = 3;
+// How long the reader is waited for before a cancel is looked for (ms).
+const int kCancelCheck = 100;
 
 // Address space of the reader: enough for models of millions of triangles.
 const int kMemoryMb = 4096;
@@ -43,7 +45,13 @@ QString NuvModelReader::program()
     return QString();
 }
 
-bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* reason)
+QString NuvModelReader::cancelledReason()
+{
+    return tr("the reading was cancelled");
+}
+
+bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* reason,
+                          const std::atomic<bool>* cancelled)
 {
     auto fail = [&](const QString& text) {
         if (reason)
@@ -73,14 +81,17 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
         // does not cut a large model short; this one catches a reader that
         // waits for nothing.
         const qint64 left = qint64(s_seconds) * 1000 * kWaitingShare - clock.elapsed();
-        if (left <= 0 || answer.size() > kLargestAnswerMb << 20) {
+        const bool stop = cancelled && cancelled->load();
+        if (stop || left <= 0 || answer.size() > kLargestAnswerMb << 20) {
             process.kill();
             process.waitForFinished();
+            if (stop)
+                return fail(cancelledReason());
             if (left <= 0)
                 return fail(endless);
             return fail(tr("the model is larger than the %1 MB the program takes").arg(kLargestAnswerMb));
         }
-        process.waitForReadyRead(int(left));
+        process.waitForReadyRead(int(qMin<qint64>(left, kCancelCheck)));
         answer += process.readAllStandardOutput();
         listen();
     }

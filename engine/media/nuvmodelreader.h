@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <atomic>
 
 // Reads a 3D model file in the model reader program (nuvmodelreader, beside
 // this one), so that whatever the model library does with a file — crash,
@@ -15,8 +16,13 @@ class NUVENGINE_EXPORT NuvModelReader
     Q_DECLARE_TR_FUNCTIONS(NuvModelReader)
 public:
     // The file's model; false with the reason in *reason: the library's own,
-    // or what became of the reader.
-    static bool read(const QString& path, NuvModelStream& model, QString* reason);
+    // or what became of the reader. Waits for the reader in the calling
+    // thread, any thread; once *cancelled turns true the reader is ended
+    // within a tenth of a second.
+    static bool read(const QString& path, NuvModelStream& model, QString* reason,
+                     const std::atomic<bool>* cancelled = nullptr);
+    // The reason read() gives when it was cancelled.
+    static QString cancelledReason();
     // The processor time the reader may take, in seconds (tests and the
     // mutation run shorten it).
     static void setTimeLimit(int seconds);

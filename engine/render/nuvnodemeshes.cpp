@@ -3,6 +3,7 @@
 #include "nuvattribute.h"
 #include "nuvdistortion.h"
 #include "nuvmodel.h"
+#include "nuvmodelloader.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
@@ -112,6 +113,7 @@ struct CacheEntry
     quint64 revision = 0;
     QString geometry;
     bool keyed = false; // built with a distortion intensity of the key frames
+    quint64 models = 0; // the model reads that had ended then (NuvModelLoader)
     std::shared_ptr<const NuvNodeMeshes> meshes;
     quint64 lastUsed = 0;
 };
@@ -172,8 +174,10 @@ QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
         appendGeometry(key, node->m_pText->m_pAttribute, kind == NuvOutline::Text);
     if (kind == NuvOutline::Shape && node->m_pShape)
         appendGeometry(key, node->m_pShape->m_pAttribute, false);
+    // A model's meshes are made again when its read ends.
     if (kind == NuvOutline::Box)
-        key += node->m_pAttribute->attrValue("model", "") + '\n' + node->m_pAttribute->attrValue("model_option", "") + '\n';
+        key += node->m_pAttribute->attrValue("model", "") + '\n' + node->m_pAttribute->attrValue("model_option", "") +
+               '\n' + QString::number(NuvModelLoader::instance().stamp(NuvModel::fileOf(node))) + '\n';
     return key + keyedIntensity(node, kind);
 }
 
@@ -200,9 +204,12 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
     entry.lastUsed = g_nSweep;
     // Key frames that change the distortion's intensity bend anew as it moves.
     const bool keyed = !keyedIntensity(node, kind).isEmpty();
-    if (entry.meshes && entry.revision == node->geometryRevision() && !keyed && !entry.keyed)
+    const quint64 models = NuvModelLoader::instance().generation();
+    const bool modelsHeld = kind != NuvOutline::Box || entry.models == models;
+    if (entry.meshes && entry.revision == node->geometryRevision() && !keyed && !entry.keyed && modelsHeld)
         return entry.meshes;
     entry.keyed = keyed;
+    entry.models = models;
     // Attributes changed: rebuild only when what changed shapes the meshes.
     QString geometry = geometryKey(node, kind);
     if (!entry.meshes || geometry != entry.geometry) {
@@ -443,17 +450,16 @@ void NuvNodeMeshes::distort(const NuvAttribute* element, const QString& keyedInt
 // The meshes of a model node's file, one part per mesh of the model,
 // placed by "model_option": 0 the model's own units about its own origin,
 // 1 scaled alike on all axes to fit the node's width and height, 2 the same
-// and centred on the node. False when the file does not load.
+// and centred on the node. False when the file does not load; true with no
+// parts while it is being read: it shows when it arrives.
 bool NuvNodeMeshes::buildModel(const NuvNode* node)
 {
     const NuvAttribute* n = node->m_pAttribute;
-    const QString file = n->attrValue("model", "");
-    const QString document = node->m_pSlide && node->m_pSlide->m_pPresentation
-                                 ? node->m_pSlide->m_pPresentation->m_szFile
-                                 : QString();
-    std::shared_ptr<const NuvModel> model = file.isEmpty() ? nullptr : NuvModel::load(resolveMediaPath(file, document));
+    const QString path = NuvModel::fileOf(node);
+    NuvModelLoader& loader = NuvModelLoader::instance();
+    std::shared_ptr<const NuvModel> model = path.isEmpty() ? nullptr : loader.model(path);
     if (!model)
-        return false;
+        return loader.isReading(path);
     const int option = n->attrValue("model_option", 0);
     double scale = 1;
     Ogre::Vector3 shift = Ogre::Vector3::ZERO;

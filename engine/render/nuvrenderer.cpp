@@ -7,6 +7,7 @@
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
 #include "nuvmodel.h"
+#include "nuvmodelloader.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
 #include "nuvpaths.h"
@@ -174,11 +175,15 @@ void NuvRenderer::collect(NuvNode* node, const Ogre::Affine3& parent, double par
         collect(child, world, alpha, shown);
 }
 
-// The meshes the shown shapes and texts will ask for, built together.
+// The meshes the shown shapes and texts will ask for, built together. A
+// render that must be whole (an export) first has the models it shows.
 void NuvRenderer::prepareMeshes(const QVector<Shown>& shown) const
 {
     QVector<NuvNodeMeshes::Request> requests;
     for (const Shown& s : shown) {
+        const QString model = m_bWaitForModels ? NuvModel::fileOf(s.node) : QString();
+        if (!model.isEmpty())
+            NuvModelLoader::instance().wait(model);
         if (s.node->type() != QLatin1String("basenode"))
             continue;
         if (s.node->m_pShape)
@@ -414,9 +419,8 @@ void NuvRenderer::setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source&
 // model that did not load keeps its grey box.
 void NuvRenderer::setModelLooks(NuvNode* node, QVector<Item>& items) const
 {
-    const QString file = node->m_pAttribute->attrValue("model", "");
-    std::shared_ptr<const NuvModel> model =
-        file.isEmpty() ? nullptr : NuvModel::load(resolveMediaPath(file, m_pWidget->m_pPresentation->m_szFile));
+    const QString path = NuvModel::fileOf(node);
+    std::shared_ptr<const NuvModel> model = path.isEmpty() ? nullptr : NuvModelLoader::instance().model(path);
     if (!model)
         return;
     for (Item& item : items) {
@@ -620,7 +624,11 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         return m_bUnderlayOpaque;
     }
     Scene scene;
+    // The view's own frames draw a model when its read ends; other renders
+    // wait for it.
+    m_bWaitForModels = !m_bViewFrame;
     buildScene(scene);
+    m_bWaitForModels = false;
     m_nTriangles = 0;
     for (const Item& item : scene.items)
         for (int i = item.part; i < item.part + item.parts; ++i)

@@ -130,5 +130,6 @@ private:
     QByteArray m_underlayKey;
     bool m_bUnderlayOpaque = false;
     bool m_bViewFrame = false;
+    bool m_bWaitForModels = false;
     qint64 m_nTriangles = 0;
 };

@@ -1,5 +1,7 @@
 #include "qogreglwidget.h"
 
+#include "nuvmodelloader.h"
+
 #include "nuvanimationmanager.h"
 #include "nuvattribute.h"
 #include "nuvframeinputs.h"
@@ -57,6 +59,8 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     setMouseTracking(true);
     if (bMain)
         setOgreGL(this);
+    // A model read in the background is drawn once it is there.
+    connect(&NuvModelLoader::instance(), &NuvModelLoader::arrived, this, &QOgreGLWidget::sceneChanged);
 }
 
 QOgreGLWidget::~QOgreGLWidget()
