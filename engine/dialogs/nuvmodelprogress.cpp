@@ -45,6 +45,8 @@ NuvModelProgress::NuvModelProgress(QWidget* parent, const QStringList& paths)
     setAutoClose(false);
     // QProgressDialog would show itself on its own clock; this one shows on ours.
     reset();
+    // Escape ends the reads as Cancel does.
+    connect(this, &QDialog::rejected, this, &QProgressDialog::canceled);
     m_delay.setSingleShot(true);
     m_delay.setInterval(kShowAfter);
     connect(&m_delay, &QTimer::timeout, this, &NuvModelProgress::refresh);
