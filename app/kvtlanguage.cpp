@@ -50,8 +50,11 @@ QString code(int index, const QString& systemLocaleName)
 QString iconWord(int index, const QString& systemLocaleName)
 {
     if (index == 0) {
+        // The system entry has icons for the first seven languages only; a
+        // Dutch system translates but shows the English icon.
         const LocaleRule* r = ruleFor(systemLocaleName);
-        return QString::fromLatin1(r ? r->word : "English");
+        const bool hasIcon = r && qstrcmp(r->prefix, "nl") != 0;
+        return QString::fromLatin1(hasIcon ? r->word : "English");
     }
     return index > 0 && index < 10 ? QString::fromLatin1(kWords[index]) : QString();
 }

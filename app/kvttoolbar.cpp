@@ -248,10 +248,8 @@ void KvtToolbar::on_btn_play_clicked()
 {
     NuvPresentation* doc = g_pMain ? g_pMain->m_pPresentation : nullptr;
     NuvSlide* slide = doc ? doc->getSlideByIdx(0) : nullptr;
-    if (!slide) {
-        stopPlay();
+    if (!slide)
         return;
-    }
     if (ui->btn_play->isChecked()) {
         // Play follows the playback: it is unchecked when the slide ends by itself.
         connect(slide, &NuvSlide::animateStop, this, &KvtToolbar::stopPlay, Qt::UniqueConnection);

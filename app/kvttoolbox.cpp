@@ -6,6 +6,7 @@
 #include "tovramain.h"
 
 #include "nuvmanipulator.h"
+#include "nuvmediasize.h"
 #include "nuvmodel.h"
 #include "nuvmodelprogress.h"
 #include "nuvmodelsetup.h"
@@ -134,10 +135,21 @@ QString KvtToolbox::themeStyle(int shapeStyle, int textStyle, bool withShape, bo
     return theme ? theme->getStyle(shapeStyle, textStyle, withShape, withBevel) : QString();
 }
 
-// Select is checked in one place only, so a pending add never outlives it.
 void KvtToolbox::cancelEdit()
 {
+    showSelect();
+    cancelPendingAdd();
+}
+
+// Only Select itself and Escape end a pending add; a cancelled chooser or a
+// direct add that leaves it armed shows Select and the drag still adds it.
+void KvtToolbox::showSelect()
+{
     ui->btn_select->setChecked(true);
+}
+
+void KvtToolbox::cancelPendingAdd()
+{
     if (NuvManipulator* m = manipulator())
         m->setAddNodeMode(QString(), QString());
 }
@@ -231,7 +243,7 @@ void KvtToolbox::on_btn_addtextshape_clicked()
     if (!m_pTextShapeSetup)
         m_pTextShapeSetup = new NuvTextShapeSetup(this, true);
     if (nuvExec(m_pTextShapeSetup) == 0) {
-        cancelEdit();
+        showSelect();
         return;
     }
     const QString element = QStringLiteral("<element shapetype='textshape' font='%1' text='%2'/>")
@@ -244,13 +256,13 @@ void KvtToolbox::on_btn_addtextshape_clicked()
 void KvtToolbox::on_btn_addsvgshape_clicked()
 {
     if (!document()) {
-        cancelEdit();
+        showSelect();
         return;
     }
     if (!m_pSVGSetup)
         m_pSVGSetup = new NuvSVGSetup(this, true);
     if (nuvExec(m_pSVGSetup) == 0) {
-        cancelEdit();
+        showSelect();
         return;
     }
     const QString node = QStringLiteral("<node name='%1' type='basenode' shapeelement=\"&lt;element shapetype='svg' "
@@ -268,15 +280,15 @@ void KvtToolbox::on_btn_addmoreshape_clicked() {}
 void KvtToolbox::on_btn_addimage_clicked()
 {
     if (!document()) {
-        cancelEdit();
+        showSelect();
         return;
     }
-    cancelEdit();
+    cancelPendingAdd();
     QString file = nuvGetOpenFileName(this, tr("Image Selector"), getLastOpenPath(2, ""),
                                       tr("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)") + ";;" +
                                           tr("Video Files (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)"));
     if (file.isEmpty()) {
-        cancelEdit();
+        showSelect();
         return;
     }
     setLastOpenPath(2, file);
@@ -302,13 +314,13 @@ void KvtToolbox::on_btn_addimage_clicked()
                       .arg(escape(tr("Image")), escape(file)),
                   QString());
     }
-    cancelEdit();
+    showSelect();
 }
 
 // An SVG drawing at the size it is drawn, as a shape.
 void KvtToolbox::on_btn_importsvg_clicked()
 {
-    cancelEdit();
+    showSelect();
     if (!document())
         return;
     QString file = nuvGetOpenFileName(this, tr("File select"), getLastOpenPath(7, ""), tr("SVG Files (*.svg)"));
@@ -323,8 +335,9 @@ void KvtToolbox::on_btn_importsvg_clicked()
         return;
     }
     const double rate = g_pMain->m_pOgreWidget->Get3DRate(true, -1);
-    const qint64 width = qint64(std::floor(bound.width() * rate + 0.5));
-    const qint64 height = qint64(std::floor(bound.height() * rate + 0.5));
+    const QSizeF size = fittedImportSize(bound * rate, document()->getRenderSize());
+    const qint64 width = qint64(std::floor(size.width() + 0.5));
+    const qint64 height = qint64(std::floor(size.height() + 0.5));
     const QString node = QStringLiteral("<node name='%1' width='%2' height='%3' type='basenode' shapeelement=\"&lt;"
                                         "element shapetype='svg' svgfile='%4'  bevelheight='0.5'/&gt;\" ") +
                          kShapeText + "/>";
@@ -337,10 +350,10 @@ void KvtToolbox::on_btn_importsvg_clicked()
 void KvtToolbox::on_btn_add3dmodel_clicked()
 {
     if (!document()) {
-        cancelEdit();
+        showSelect();
         return;
     }
-    cancelEdit();
+    cancelPendingAdd();
     NuvModelSetup setup(this);
     if (nuvExec(&setup) == 1) {
         QString file;
@@ -368,7 +381,7 @@ void KvtToolbox::on_btn_add3dmodel_clicked()
                                .arg(QDir::toNativeSeparators(path), model->missingTextures().join('\n')));
         }
     }
-    cancelEdit();
+    showSelect();
 }
 
 QString KvtToolbox::designShape(const QString& shapeType, bool solid, double* width, double* height)
@@ -392,7 +405,7 @@ QString KvtToolbox::designShape(const QString& shapeType, bool solid, double* wi
 void KvtToolbox::on_btn_addcustomshape_clicked()
 {
     if (!document()) {
-        cancelEdit();
+        showSelect();
         return;
     }
     double w = 0, h = 0;
@@ -407,13 +420,13 @@ void KvtToolbox::on_btn_addcustomshape_clicked()
             "/>";
         addDirect(node.arg(escape(tr("Shape")), width, height, escape(element)), themeStyle(8, 3, true, true));
     }
-    cancelEdit();
+    showSelect();
 }
 
 // A solid swept round its axis from a profile drawn in the polygon designer.
 void KvtToolbox::on_btn_addcustomshape1_clicked()
 {
-    cancelEdit();
+    showSelect();
     if (!document())
         return;
     double w = 0, h = 0;
@@ -431,10 +444,10 @@ void KvtToolbox::on_btn_addcustomshape1_clicked()
 void KvtToolbox::on_btn_addParticle_clicked()
 {
     if (!document()) {
-        cancelEdit();
+        showSelect();
         return;
     }
-    cancelEdit();
+    cancelPendingAdd();
     auto* action = qobject_cast<QAction*>(sender());
     if (!action)
         return;
@@ -457,5 +470,5 @@ void KvtToolbox::on_btn_addParticle_clicked()
                   themeStyle(21, 4, true, true));
         break;
     }
-    cancelEdit();
+    showSelect();
 }

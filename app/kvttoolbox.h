@@ -64,6 +64,8 @@ public slots:
 private:
     void setToolTips();
     void buildGroup();
+    void showSelect();
+    void cancelPendingAdd();
     // Arms an interactive add of a template with the theme's style for it.
     void armAdd(QAbstractButton* button, const QString& nodeXml, int shapeStyle, int textStyle, bool withShape,
                 bool withBevel);

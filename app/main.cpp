@@ -33,6 +33,18 @@ static bool graphicsStarted()
     return false;
 }
 
+// The forms connect their slots by name, and several "on_" slots of the
+// same classes are connected by hand; the toolkit names each of those
+// whenever a form is built. Only that note is dropped.
+static QtMessageHandler g_passOn = nullptr;
+
+static void dropUnmatchedSlotNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QMetaObject::connectSlotsByName: No matching signal for ")))
+        return;
+    g_passOn(type, context, message);
+}
+
 static void registerFonts()
 {
     const QDir fonts(QCoreApplication::applicationDirPath() + "/../SharedSupport/fonts");
@@ -55,6 +67,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion("2.1.08");
     // Qt reads this only before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    g_passOn = qInstallMessageHandler(dropUnmatchedSlotNotes);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/res/kvt.ico"));
     QCoreApplication::setApplicationName("Zelvane3DMaker");

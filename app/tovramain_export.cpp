@@ -47,7 +47,15 @@ static QRect scaled(const QRect& r, int f)
 
 void TovraMain::on_actionExport_Animation_triggered()
 {
-    if (!m_pPresentation || documentBusy())
+    if (!m_pPresentation)
+        return;
+    // Asked before anything else: a running export owns the slide and the
+    // animation length this slot would otherwise overwrite.
+    if (m_bExporting || m_pExportVideo->m_bRunning || m_pExportVideo->isRunning()) {
+        nuvWarning(this, QString(), tr("Now is in exporting,please wait!"));
+        return;
+    }
+    if (documentBusy())
         return;
     m_pExportSlide = m_pPresentation->getSlideByIdx(m_pPresentation->m_nCurSlide);
     if (!m_pExportSlide)
@@ -56,10 +64,6 @@ void TovraMain::on_actionExport_Animation_triggered()
     m_fAnimLength = m_pExportSlide->getAnimateLength();
     if (m_fAnimLength < 0.1f) {
         nuvWarning(this, QString(), tr("No Animation to export!"));
-        return;
-    }
-    if (m_pExportVideo->m_bRunning || m_pExportVideo->isRunning()) {
-        nuvWarning(this, QString(), tr("Now is in exporting,please wait!"));
         return;
     }
     NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;

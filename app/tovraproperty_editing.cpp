@@ -164,9 +164,7 @@ void TovraProperty::on_ShapeChange(QString szShapeType, QString szExt1, QString 
         style = QString("<style><shape shapetype='%1' font='%2' text='%3'/></style>")
                     .arg(escape(szShapeType), escape(szExt1), escape(szExt2));
     } else if (szShapeType == "svg") {
-        // An outline without a file would leave the shape with nothing to draw.
-        if (szExt1.isEmpty())
-            return;
+        // Without a file the shape draws nothing until one is chosen.
         style = QString("<style><shape shapetype='%1' svgfile='%2'/></style>").arg(escape(szShapeType), escape(szExt1));
     } else {
         style = QString("<style><shape shapetype='%1'/></style>").arg(escape(szShapeType));

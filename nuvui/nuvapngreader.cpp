@@ -1171,6 +1171,7 @@ int LoadAPNG(NuvGifState& st, const char* path, int* width, int* height, int* co
     FILE* f = std::fopen(path, "rb");
     if (!f) {
         std::printf("Error: can't open '%s'\n", path);
+        *frameCount = 0;
         return 1;
     }
     std::printf("Reading '%s'...\n", path);
@@ -1186,6 +1187,10 @@ int LoadAPNG(NuvGifState& st, const char* path, int* width, int* height, int* co
         }
     }
     std::fclose(f);
+    // A count announced by a file that then failed may exceed the buffers
+    // handed over; whoever reads frames by the count finds none.
+    if (result != 0)
+        *frameCount = 0;
     return result;
 }
 

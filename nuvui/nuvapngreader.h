@@ -20,7 +20,8 @@ NUVUI_EXPORT extern const unsigned char mask4[2], shift4[2];
 // st.pal, st.palsize, st.trns*, st.trns_idx and st.keep_original.
 // Returns 0, or 1 for a file that cannot be read or is malformed: frames
 // outside the canvas, more frames than announced, oversized or truncated
-// data, unknown filters or pixel formats, interlaced images. The caller owns
+// data, unknown filters or pixel formats, interlaced images; a failed read
+// reports no frames (frame count 0). The caller owns
 // the three buffers and frees them with free() on failure as well; they are
 // null when the header was never read.
 NUVUI_EXPORT int LoadAPNG(NuvGifState& st, const char* path, int* width, int* height, int* colorType,

@@ -312,11 +312,15 @@ void NuvExportVideo::saveLowGif()
     NuvGifState state;
     setupReduction(state);
     const int64_t pixelCount = int64_t(m_nWidth) * m_nHeight * count;
-    m_strScratch = NuvScratchFiles::createBeside(m_strPath);
-    const bool written = !m_strScratch.isEmpty()
-                         && ConvertTo8bit(state, 6, pixelCount, indices.get(), pixels.get()) == 0
-                         && SaveAGIF(state, QFile::encodeName(m_strScratch).constData(), indices.get(), gifDelay(1),
-                                     m_nWidth, m_nHeight, count, gifLoopValue()) == 0;
+    FILE* out = openScratchGif();
+    bool written = out && ConvertTo8bit(state, 6, pixelCount, indices.get(), pixels.get()) == 0;
+    if (written) {
+        // The progress line names the file the user chose, not the scratch file.
+        std::printf("Writing '%s'...\n", QFile::encodeName(m_strPath).constData());
+        written = SaveAGIF(state, out, indices.get(), gifDelay(1), m_nWidth, m_nHeight, count, gifLoopValue()) == 0;
+    }
+    if (out)
+        written = closeFile(out) && written;
     if (!written)
         noteFailure(couldNotWrite(m_strPath));
     settleScratch(written);

@@ -10,14 +10,18 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +135,65 @@ QSettings packageSettings()
     return QSettings(getAppdataPath(), QSettings::IniFormat);
 }
 
+// The files packages wrote, each as "<SHA-1 of its content> <absolute path>",
+// newest last. A file still holding what a package wrote is that package's
+// to replace; one the user changed or put there is theirs.
+const char* const kWrittenKey = "Package Files";
+const int kWrittenKept = 1000;
+
+QByteArray contentHash(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
+QString recordedPath(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+bool writtenByPackage(const QString& path)
+{
+    const QString suffix = ' ' + recordedPath(path);
+    for (const QString& entry : packageSettings().value(kWrittenKey).toStringList())
+        if (entry.endsWith(suffix))
+            return entry.left(entry.size() - suffix.size()).toLatin1() == contentHash(path);
+    return false;
+}
+
+void rememberWritten(const QString& path)
+{
+    const QString suffix = ' ' + recordedPath(path);
+    QSettings settings = packageSettings();
+    QStringList entries = settings.value(kWrittenKey).toStringList();
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const QString& e) { return e.endsWith(suffix); }),
+                  entries.end());
+    entries.append(QString::fromLatin1(contentHash(path)) + suffix);
+    while (entries.size() > kWrittenKept)
+        entries.removeFirst();
+    settings.setValue(kWrittenKey, entries);
+}
+
+// Copies through a save file, so a failed copy leaves the old file whole.
+bool replaceWithCopy(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
 NuvPresentation* currentDocument()
 {
     QOgreGLWidget* view = getOgreGL();
@@ -207,6 +270,7 @@ void NuvSaveasPackage::on_btn_Save_clicked()
     ui->progressBar_Save->setValue(0);
     m_createdFolders.clear();
     m_createdFiles.clear();
+    m_copiedNow.clear();
     m_problems.clear();
     const QString folder = QDir::cleanPath(QDir(savePath).absoluteFilePath(packageName(savePath, document)));
     if (!claimPackageFolder(folder))
@@ -218,12 +282,12 @@ void NuvSaveasPackage::on_btn_Save_clicked()
     const QString xml = rewriteMediaPaths(document->getPresentationDefine(m_bDefineOption, true, false), newPaths);
     const QString fileName = documentFile.isEmpty() ? QString(kUnsavedFile) : QFileInfo(documentFile).fileName();
     QStringList renamed;
-    const QString documentPath = keptFreeName(folder + "/" + fileName, renamed);
+    const QString documentPath = keptFreeName(folder + "/" + fileName, documentFile, renamed);
     if (!writeDocument(documentPath, xml)) {
         setControlsEnabled(true);
         return;
     }
-    writeFontList(keptFreeName(folder + "/" + kFontListFile, renamed));
+    writeFontList(keptFreeName(folder + "/" + kFontListFile, documentFile, renamed));
     ui->progressBar_Save->setValue(100);
     const bool reveal = ui->ck_openfolder->isChecked();
     packageSettings().setValue("Open Export Folder", Int2Str(reveal ? 1 : 0));
@@ -243,16 +307,16 @@ void NuvSaveasPackage::on_btn_Save_clicked()
 }
 
 // A file the user had in the folder is kept: the package's own file then
-// gets the next free name. Files this dialog wrote before are its own to
-// replace.
-QString NuvSaveasPackage::keptFreeName(const QString& path, QStringList& renamed)
+// gets the next free name. What an earlier package wrote there, unchanged
+// since, is replaced under its name; the open document's own file never is.
+QString NuvSaveasPackage::keptFreeName(const QString& path, const QString& documentFile, QStringList& renamed)
 {
+    const QString ownFile = documentFile.isEmpty() ? QString() : recordedPath(documentFile);
     QString name = path;
-    while (QFileInfo::exists(name) && !m_writtenFiles.contains(name))
+    while (QFileInfo::exists(name) && (!writtenByPackage(name) || recordedPath(name) == ownFile))
         name = withOneMoreMark(name);
     if (name != path)
         renamed << QDir::toNativeSeparators(name);
-    m_writtenFiles.insert(name);
     return name;
 }
 
@@ -365,19 +429,28 @@ bool NuvSaveasPackage::copyMediaFile(const QString& listed, const QString& kind,
             return false;
         }
         m_createdFiles.append(target);
+        rememberWritten(target);
+    } else if (!sameContent(source, target)) {
+        if (!replaceWithCopy(source, target)) {
+            noteProblem(listed, tr("could not be copied"));
+            return false;
+        }
+        rememberWritten(target);
     }
+    m_copiedNow.insert(target);
     relative = subfolder + "/" + QFileInfo(target).fileName();
     return true;
 }
 
 // The file's place in the package: the file itself when it already lies
-// there (or an identical copy does), else the first name not taken, adding
-// "(1)" before the suffix for every name that is.
+// there (or an identical copy does), an earlier package's copy to replace,
+// else the first name not taken, adding "(1)" before the suffix for every
+// name that is.
 QString NuvSaveasPackage::copyTarget(const QString& source, const QString& folder) const
 {
     QString target = folder + "/" + QFileInfo(source).fileName();
     while (QFileInfo::exists(target)) {
-        if (sameContent(source, target))
+        if (sameContent(source, target) || (!m_copiedNow.contains(target) && writtenByPackage(target)))
             return target;
         target = withOneMoreMark(target);
     }
@@ -387,8 +460,10 @@ QString NuvSaveasPackage::copyTarget(const QString& source, const QString& folde
 bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
 {
     QString reason;
-    if (writeFileSafely(path, packXmlFrame(xml), &reason))
+    if (writeFileSafely(path, packXmlFrame(xml), &reason)) {
+        rememberWritten(path);
         return true;
+    }
     rollBack();
     nuvWarning(this, QString(),
                tr("The package could not be saved: the document %1 could not be written.\n%2")
@@ -398,7 +473,9 @@ bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
 
 void NuvSaveasPackage::writeFontList(const QString& path)
 {
-    if (!writeFileSafely(path, m_szFontList.toLatin1()))
+    if (writeFileSafely(path, m_szFontList.toLatin1()))
+        rememberWritten(path);
+    else
         noteProblem(path, tr("could not be written"));
 }
 

@@ -43,7 +43,7 @@ private:
     QString copyTarget(const QString& source, const QString& folder) const;
     bool writeDocument(const QString& path, const QString& xml);
     void writeFontList(const QString& path);
-    QString keptFreeName(const QString& path, QStringList& renamed);
+    QString keptFreeName(const QString& path, const QString& documentFile, QStringList& renamed);
     static QString withOneMoreMark(const QString& path);
     void noteProblem(const QString& file, const QString& reason);
     void rollBack();
@@ -60,6 +60,7 @@ private:
     QStringList m_createdFolders;
     QStringList m_createdFiles;
     QStringList m_problems;
-    // Every document and font list this dialog has written.
-    QSet<QString> m_writtenFiles;
+    // The media copies the running save has made or kept: a second file of
+    // the same name takes another name instead of replacing one of them.
+    QSet<QString> m_copiedNow;
 };

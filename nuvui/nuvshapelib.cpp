@@ -141,8 +141,8 @@ void NuvShapeLib::loadCustomShape()
     loadStoredShapes(ui->listcustomshape, kCustomFile, true);
 }
 
-// Appends one entry per stored definition. Blank lines hold no shape, so an
-// emptied file shows no entry.
+// Appends one entry per line, blank lines too: a zero-byte file is one
+// empty definition. Only a missing file shows none.
 void NuvShapeLib::loadStoredShapes(QListWidget* list, const QString& fileName, bool isCustom)
 {
     QFile file(listFilePath(fileName));
@@ -153,8 +153,6 @@ void NuvShapeLib::loadStoredShapes(QListWidget* list, const QString& fileName, b
     if (end >= 0)
         bytes.truncate(end);
     for (const QString& line : QString::fromUtf8(bytes).split('\n')) {
-        if (line.isEmpty())
-            continue;
         auto* entry = new QListWidgetItem(list);
         entry->setData(Qt::UserRole, line);
         NuvAttribute attributes;
@@ -173,9 +171,9 @@ bool NuvShapeLib::saveCustomShape()
     return saveStoredShapes(ui->listcustomshape, kCustomFile, QString());
 }
 
-// Writes the page's definitions one a line, in UTF-8 as they are read. The
-// file is written even when no definition is left, so that a deleted last
-// shape stays deleted.
+// Writes the page's definitions one a line, in UTF-8 as they are read. With
+// no definition left the file is removed, so that a deleted last shape stays
+// deleted and no empty entry takes its place.
 bool NuvShapeLib::saveStoredShapes(QListWidget* list, const QString& fileName, const QString& onlyPrefix)
 {
     QStringList lines;
@@ -185,10 +183,17 @@ bool NuvShapeLib::saveStoredShapes(QListWidget* list, const QString& fileName, c
             lines << definition;
     }
     const QString path = listFilePath(fileName);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (writeFileSafely(path, lines.join('\n').toUtf8(), &error))
-        return true;
+    if (lines.isEmpty()) {
+        QFile file(path);
+        if (!file.exists() || file.remove())
+            return true;
+        error = file.errorString();
+    } else {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (writeFileSafely(path, lines.join('\n').toUtf8(), &error))
+            return true;
+    }
     nuvWarning(this, QString(), tr("The shape list %1 could not be saved.\n%2").arg(QDir::toNativeSeparators(path), error));
     return false;
 }

@@ -94,6 +94,7 @@ QPropertyDialog::~QPropertyDialog() = default;
 void QPropertyDialog::initial(NuvNode* node, NuvShapeElement* shape)
 {
     recordVisit();
+    watchHistoryOf(node);
     m_pNode = node;
     m_pShape = shape;
     m_pAttribute = shape ? shape->m_pAttribute : nullptr;
@@ -106,6 +107,7 @@ void QPropertyDialog::initial(NuvNode* node, NuvShapeElement* shape)
 void QPropertyDialog::initial(NuvAttribute* attributes)
 {
     recordVisit();
+    watchHistoryOf(nullptr);
     m_pNode = nullptr;
     m_pShape = nullptr;
     m_pAttribute = attributes;
@@ -311,6 +313,10 @@ void QPropertyDialog::on_btnapply()
 {
     if (m_props.isEmpty() || m_bBuilding || !m_pAttribute)
         return;
+    // A visit recorded before an undo or redo goes on from the node as it
+    // stands at its next edit.
+    if (!m_bEdited && m_szUndoStyle.isEmpty())
+        beginVisit();
     bool written = false;
     for (int i = 0; i < m_props.size(); ++i)
         written |= writeRowIfChanged(m_props[i], m_editors.value(i));
@@ -424,6 +430,17 @@ QString QPropertyDialog::changedRowsOnly(const QString& oldStyle) const
             anyChanged = true;
     }
     return anyChanged ? doc.toString(-1) : QString();
+}
+
+// Edits still open when an undo or redo starts are recorded first, while
+// their node exists: recorded in the step's middle they would clear the redo
+// list and could name a node the step just removed.
+void QPropertyDialog::watchHistoryOf(NuvNode* node)
+{
+    disconnect(m_historyWatch);
+    NuvPresentation* doc = node && node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
+    if (doc)
+        m_historyWatch = connect(doc, &NuvPresentation::historyStepStarting, this, [this] { recordVisit(); });
 }
 
 void QPropertyDialog::recordVisit()

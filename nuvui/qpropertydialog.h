@@ -76,6 +76,7 @@ private:
     QString changedRowsOnly(const QString& oldStyle) const;
     // Records the visit's edits of the bound node as one undo step.
     void recordVisit();
+    void watchHistoryOf(NuvNode* node);
 
     bool m_bPopup;
     QString m_szTitle;
@@ -93,4 +94,5 @@ private:
     // Whether this visit wrote anything: only then is a record made, so an
     // undo that changes the node while the editor shows records nothing.
     bool m_bEdited = false;
+    QMetaObject::Connection m_historyWatch;
 };

@@ -15,6 +15,8 @@ namespace {
 const double kFrameUnits = 100;
 // The larger side of a model fitted on import.
 const double kFittedModel = 30;
+// The share of the frame an imported picture or drawing may take each way.
+const double kImportShare = 0.5;
 
 QSizeF pixelSize(const QString& type, const QString& path)
 {
@@ -51,10 +53,7 @@ QString withMediaSize(const QString& nodeXml, const QSize& renderSize, const QSt
     if (type == QLatin1String("imagenode") || type == QLatin1String("videonode")) {
         const QString path = resolveMediaPath(e.attribute(type == QLatin1String("imagenode") ? "image" : "video"),
                                               documentFile);
-        size = pixelSize(type, path) * (kFrameUnits / renderSize.height());
-        const QSizeF frame(kFrameUnits * renderSize.width() / renderSize.height(), kFrameUnits);
-        if (size.width() > frame.width() || size.height() > frame.height())
-            size.scale(frame, Qt::KeepAspectRatio);
+        size = fittedImportSize(pixelSize(type, path) * (kFrameUnits / renderSize.height()), renderSize);
     } else if (type == QLatin1String("modelnode")) {
         size = modelSize(resolveMediaPath(e.attribute("model"), documentFile), e.attribute("model_option").toInt());
     }
@@ -63,4 +62,14 @@ QString withMediaSize(const QString& nodeXml, const QSize& renderSize, const QSt
     e.setAttribute("width", getSimpleStr(float(size.width())));
     e.setAttribute("height", getSimpleStr(float(size.height())));
     return GetNodeXml(e);
+}
+
+QSizeF fittedImportSize(const QSizeF& size, const QSize& renderSize)
+{
+    if (renderSize.height() < 1)
+        return size;
+    const QSizeF room = QSizeF(kFrameUnits * renderSize.width() / renderSize.height(), kFrameUnits) * kImportShare;
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return size;
+    return size.scaled(room, Qt::KeepAspectRatio);
 }

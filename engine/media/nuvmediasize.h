@@ -2,12 +2,18 @@
 #include "nuvengine_global.h"
 
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 // The size a new image, video or model node takes when its template gives
 // none: a picture or video at its own pixel size in the document's frame
-// (100 units span the frame's height), shrunk to fit the frame; a model in
-// its own units when kept at its size, else fitted to 30 units. Any other
-// template, or one whose media cannot be read, comes back unchanged.
+// (100 units span the frame's height), shrunk to fit half the frame; a
+// model in its own units when kept at its size, else fitted to 30 units.
+// Any other template, or one whose media cannot be read, comes back
+// unchanged.
 NUVENGINE_EXPORT QString withMediaSize(const QString& nodeXml, const QSize& renderSize,
                                        const QString& documentFile = QString());
+// An imported picture or drawing of this size in units, shrunk where need
+// be to half the frame of a document of that render size: it arrives
+// whole in the view, beside what is there, instead of filling it.
+NUVENGINE_EXPORT QSizeF fittedImportSize(const QSizeF& size, const QSize& renderSize);

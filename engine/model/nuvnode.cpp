@@ -362,7 +362,15 @@ QString NuvNode::styleDefault(const NuvElement* element, const QString& key) con
     const bool textPlate = element == m_pShape && m_pText && m_pAttribute->attrValue("subtype", "") == "text";
     if (textPlate && (key == "fillalpha" || key == "bevelalpha"))
         return "0";
+    if (element == m_pText && key == "depth")
+        return getSimpleStr(float(defaultTextDepth()));
     return NuvElement::defaultValue(key);
+}
+
+double NuvNode::defaultTextDepth() const
+{
+    const double share = 0.1;
+    return share * qMin(m_pAttribute->attrValue("width", 10.0), m_pAttribute->attrValue("height", 10.0));
 }
 
 void NuvNode::beginEndStyleHistory(QDomNode& history, const QString& style)

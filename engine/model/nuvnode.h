@@ -74,6 +74,9 @@ public:
                                   QMap<QString, QString>& text);
     // The value an element's style key is drawn with where none is stored.
     QString styleDefault(const NuvElement* element, const QString& key) const;
+    // How deep 3D text without a depth of its own is extruded: a share of
+    // the node's smaller side, so it never lies flat by accident.
+    double defaultTextDepth() const;
     void beginEndStyleHistory(QDomNode& history, const QString& style);
     void beginEndStyleHistory(QDomNode& history, const QString& oldStyle, const QString& newStyle);
     void beginHistory(QMap<QString, QString>& keys);

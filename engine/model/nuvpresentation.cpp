@@ -297,6 +297,7 @@ void NuvPresentation::endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QS
 
 void NuvPresentation::undo()
 {
+    emit historyStepStarting();
     if (m_pHistory->undo()) {
         setModified(true);
         emit historyChanged();
@@ -306,6 +307,7 @@ void NuvPresentation::undo()
 
 void NuvPresentation::redo()
 {
+    emit historyStepStarting();
     if (m_pHistory->redo()) {
         setModified(true);
         emit historyChanged();

@@ -85,6 +85,9 @@ public:
 
 signals:
     void historyChanged();
+    // An undo or redo is about to run: editors that hold edits not yet
+    // recorded record them now, beneath the step, not in its middle.
+    void historyStepStarting();
     void modifiedChanged(bool modified);
 
 private:

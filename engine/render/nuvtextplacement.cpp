@@ -12,8 +12,6 @@
 
 namespace {
 
-// 3D text without a depth of its own: this share of the node's smaller side.
-const double kDefaultDepthShare = 0.1;
 // Flat text lies this share of the node's larger side in front of its
 // plate, far more than the depth buffer resolves and far less than a pixel.
 const double kFlatLift = 1e-3;
@@ -80,9 +78,7 @@ double textDepth(const NuvNode* node)
     const NuvAttribute* a = node->m_pText->m_pAttribute;
     if (a->attrValue("type", 0) != 1)
         return 0;
-    const NuvAttribute* n = node->m_pAttribute;
-    const double fallback = kDefaultDepthShare * qMin(n->attrValue("width", 10.0), n->attrValue("height", 10.0));
-    const double depth = a->attrValue("depth", fallback, true);
+    const double depth = a->attrValue("depth", node->defaultTextDepth(), true);
     return std::isfinite(depth) ? qMax(0.0, depth) : 0.0;
 }
 

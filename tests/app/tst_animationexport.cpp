@@ -432,6 +432,14 @@ void TestAnimationExport::closeDuringExportIsRefused()
     bool closed = true, opened = true;
     g_choice.file = path("guarded.png");
     g_choice.whileExporting = [&] {
+        // Export Animation again: the warning of a running export, no other box.
+        const int asked = NuvPrompt::log().size();
+        w.on_actionExport_Animation_triggered();
+        QCOMPARE(NuvPrompt::log().size(), asked + 1);
+        const NuvPromptRequest again = NuvPrompt::log().last();
+        QCOMPARE(again.kind, NuvPromptRequest::Warning);
+        QCOMPARE(again.title, QString());
+        QCOMPARE(again.text, QString("Now is in exporting,please wait!"));
         closed = w.close();
         opened = w.openPresentationFile(path("guarded000001.png"));
         w.on_action_New_triggered();

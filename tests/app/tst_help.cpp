@@ -56,6 +56,7 @@ private slots:
     void webActions_data();
     void webActions();
     void f1OpensUserGuide();
+    void f1WithoutLauncherTellsWhereTheGuideIs();
     void userGuideIsStaged();
     void aboutShowsVersion();
     void updateDialogEndsRejected_data();
@@ -127,6 +128,21 @@ void TestHelp::f1OpensUserGuide()
     const QVector<NuvPromptRequest> opened = requestsOf(NuvPromptRequest::OpenUrl);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(QUrl(opened.first().folder).toLocalFile(), userGuidePath());
+}
+
+// Where nothing opens web pages, F1 says where the guide is.
+void TestHelp::f1WithoutLauncherTellsWhereTheGuideIs()
+{
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::OpenUrl)
+            return false;
+        return nuvtest::defaultAnswer(r);
+    });
+    auto w = quietWindow();
+    w->findChild<QAction*>("actionUser_Guide")->trigger();
+    const QVector<NuvPromptRequest> told = requestsOf(NuvPromptRequest::Information);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().text.contains(QDir::toNativeSeparators(userGuidePath())), qPrintable(told.first().text));
 }
 
 // The build puts the guide next to the program (the tests run one folder below it).

@@ -2,6 +2,7 @@
 #include "nuvmediafixtures.h"
 #include "nuvtestpictures.h"
 
+#include "kvttexttoolbar.h"
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
 #include "tovramain.h"
@@ -14,12 +15,14 @@
 #include "nuvmodelreader.h"
 #include "nuvmodelsetup.h"
 #include "nuvnode.h"
+#include "nuvnodemeshes.h"
 #include "nuvpolygondesign.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvsvgsetup.h"
+#include "nuvtextformatpicker.h"
 #include "nuvtextelement.h"
 #include "nuvtextshapesetup.h"
 #include "nuvtheme.h"
@@ -30,11 +33,13 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <cfloat>
 
 namespace {
 
@@ -144,6 +149,8 @@ private slots:
     void pendingAdd();
     void importsAddNodesThatRender_data();
     void importsAddNodesThatRender();
+    void largeImportsFitTheView_data();
+    void largeImportsFitTheView();
     void unreadableFilesAreToldAndAddNothing_data();
     void unreadableFilesAreToldAndAddNothing();
     void modelTexturesAreFoundInAnyCaseOrTold_data();
@@ -474,6 +481,27 @@ void TestKvtToolbox::textTypedIntoAShapeShows()
               exported = nuvtest::changedPixels(before.second, after.second, 24);
     QVERIFY2(shown > 500 && exported > 1000, qPrintable(QString("%1 pixels changed on screen, %2 in the export")
                                                              .arg(shown).arg(exported)));
+
+    // The text stores no depth of its own: the text bar's More popup shows
+    // the depth it is drawn with.
+    if (mode != "btn_style_3dtextshape")
+        return;
+    QVERIFY(!node->m_pText->m_pAttribute->hasAttr("depth"));
+    manipulator()->clearNode(true);
+    manipulator()->addNode(node, true);
+    KvtTextToolbar* bar = m_window->m_pTextToolbar;
+    nuvtest::formWidget<QToolButton>(*bar, "btn_moreformat")->click();
+    const double depthShown = nuvtest::formWidget<QDoubleSpinBox>(*bar->m_pFormatPicker, "ed_textdepth")->value();
+    bar->m_pFormatPicker->hide();
+    const auto meshes = NuvNodeMeshes::of(node, NuvOutline::Text, NuvNodeMeshes::tolerance(360));
+    QVERIFY(!meshes->isEmpty());
+    float nearest = FLT_MAX, farthest = -FLT_MAX;
+    for (const Ogre::Vector3& corner : meshes->corners(0, meshes->parts().size())) {
+        nearest = qMin(nearest, corner.z);
+        farthest = qMax(farthest, corner.z);
+    }
+    QVERIFY2(depthShown > 0.5 && qAbs(depthShown - (farthest - nearest)) < 0.01,
+             qPrintable(QString("shown %1, drawn %2").arg(depthShown).arg(farthest - nearest)));
 }
 
 // What becomes of an armed Add Rect after a second action.
@@ -487,11 +515,12 @@ void TestKvtToolbox::pendingAdd_data()
     QTest::newRow("escape") << "escape" << "" << "btn_select";
     QTest::newRow("image cancelled") << "btn_addimage" << "" << "btn_select";
     QTest::newRow("model cancelled") << "btn_add3dmodel" << "" << "btn_select";
-    QTest::newRow("svg import cancelled") << "btn_importsvg" << "" << "btn_select";
-    QTest::newRow("freehand cancelled") << "btn_addcustomshape" << "" << "btn_select";
-    QTest::newRow("solid cancelled") << "btn_addcustomshape1" << "" << "btn_select";
-    QTest::newRow("text shape cancelled") << "btn_addtextshape" << "" << "btn_select";
-    QTest::newRow("svg shape cancelled") << "btn_addsvgshape" << "" << "btn_select";
+    // These show Select but leave the armed add: the next drag still adds it.
+    QTest::newRow("svg import cancelled") << "btn_importsvg" << "rect" << "btn_select";
+    QTest::newRow("freehand cancelled") << "btn_addcustomshape" << "rect" << "btn_select";
+    QTest::newRow("solid cancelled") << "btn_addcustomshape1" << "rect" << "btn_select";
+    QTest::newRow("text shape cancelled") << "btn_addtextshape" << "rect" << "btn_select";
+    QTest::newRow("svg shape cancelled") << "btn_addsvgshape" << "rect" << "btn_select";
 }
 
 void TestKvtToolbox::pendingAdd()
@@ -607,6 +636,45 @@ void TestKvtToolbox::importsAddNodesThatRender()
         for (int x = area.left(); x <= area.right(); ++x)
             changed += shown.pixel(x, y) != hidden.pixel(x, y);
     QVERIFY2(changed > area.width() * area.height() / 4, qPrintable(QString::number(changed)));
+}
+
+void TestKvtToolbox::largeImportsFitTheView_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("photo") << "btn_addimage" << "large.png";
+    QTest::newRow("svg") << "btn_importsvg" << "large.svg";
+}
+
+// A picture or drawing far larger than the view arrives whole in it, in
+// about half of it, so the text already there stays in sight.
+void TestKvtToolbox::largeImportsFitTheView()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString path = files() + "/" + file;
+    if (file.endsWith(".png")) {
+        QImage picture(3000, 2000, QImage::Format_RGB32);
+        picture.fill(QColor(230, 60, 20));
+        QVERIFY(picture.save(path));
+    } else {
+        QVERIFY(writeFileSafely(path, "<svg xmlns='http://www.w3.org/2000/svg' width='3000' height='2000'>"
+                                      "<rect x='0' y='0' width='3000' height='2000' fill='red'/></svg>"));
+    }
+    Answers answers;
+    answers.file = path;
+    answerWith(answers);
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    QCOMPARE(nodes().size(), 1);
+    manipulator()->clearNode(true);
+    view()->repaint();
+    const QRectF frame = view()->nodeRect(nodes().first());
+    const QRectF shown = view()->rect();
+    QVERIFY2(shown.contains(frame) && frame.width() < shown.width() * 0.7 && frame.height() < shown.height() * 0.7 &&
+                 frame.width() > shown.width() * 0.2,
+             qPrintable(QString("%1 x %2 at %3,%4 in %5 x %6")
+                            .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
+                            .arg(shown.width()).arg(shown.height())));
 }
 
 // A file that cannot be read is told by name (a model with the reason) and

@@ -89,22 +89,26 @@ void TestMainWindow::languageTable_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
-    QTest::newRow("system german") << 0 << "de_CH" << "de";
-    QTest::newRow("system arabic") << 0 << "ar_EG" << "arabic";
-    QTest::newRow("system chinese") << 0 << "zh_TW" << "zh_CN";
-    QTest::newRow("system portuguese") << 0 << "pt_BR" << "";
-    QTest::newRow("japanese") << 3 << "en_US" << "ja_JP";
-    QTest::newRow("german") << 5 << "en_US" << "de";
-    QTest::newRow("dutch") << 9 << "en_US" << "nl";
-    QTest::newRow("too large") << 10 << "de_DE" << "";
-    QTest::newRow("negative") << -1 << "de_DE" << "";
+    QTest::addColumn<QString>("iconWord");
+    QTest::newRow("system german") << 0 << "de_CH" << "de" << "German";
+    QTest::newRow("system arabic") << 0 << "ar_EG" << "arabic" << "Arabic";
+    QTest::newRow("system chinese") << 0 << "zh_TW" << "zh_CN" << "Chinese";
+    QTest::newRow("system dutch") << 0 << "nl_BE" << "nl" << "English";
+    QTest::newRow("system portuguese") << 0 << "pt_BR" << "" << "English";
+    QTest::newRow("japanese") << 3 << "en_US" << "ja_JP" << "Japanese";
+    QTest::newRow("german") << 5 << "en_US" << "de" << "German";
+    QTest::newRow("dutch") << 9 << "en_US" << "nl" << "Dutch";
+    QTest::newRow("too large") << 10 << "de_DE" << "" << "";
+    QTest::newRow("negative") << -1 << "de_DE" << "" << "";
 }
 
+// The translation code and the Language menu's icon word of each entry.
 void TestMainWindow::languageTable()
 {
     QFETCH(int, index);
     QFETCH(QString, locale);
     QTEST(KvtLanguage::code(index, locale), "code");
+    QTEST(KvtLanguage::iconWord(index, locale), "iconWord");
 }
 
 void TestMainWindow::translatorsLoadInOrder()

@@ -327,11 +327,11 @@ void TestNuvShapeLib::loadingListFiles_data()
     const QString a = "<customshape polygon0=\"0,0;10,0;5,8\"/>";
     const QString b = "<customshape polygon0=\"0,0;4,0;4,4;0,4\" polygon1=\"1,1;3,1;3,3\"/>";
     QTest::newRow("missing") << QByteArray(kMissing) << QStringList();
-    // An emptied file (the last shape deleted) shows nothing, not a blank entry.
-    QTest::newRow("zero bytes") << QByteArray() << QStringList();
+    // Every line is an entry, an empty one too.
+    QTest::newRow("zero bytes") << QByteArray() << QStringList{""};
     QTest::newRow("two lines") << (a + "\n" + b).toUtf8() << QStringList{a, b};
-    QTest::newRow("line feed at the end") << (a + "\n").toUtf8() << QStringList{a};
-    QTest::newRow("blank lines") << ("\n" + a + "\n\n" + b).toUtf8() << QStringList{a, b};
+    QTest::newRow("line feed at the end") << (a + "\n").toUtf8() << QStringList{a, ""};
+    QTest::newRow("blank lines") << ("\n" + a + "\n\n" + b).toUtf8() << QStringList{"", a, "", b};
     QTest::newRow("ends at a zero byte") << (a + "\n" + b).toUtf8().append('\0').append("\n<x/>") << QStringList{a, b};
     QTest::newRow("not xml") << QByteArray("polygon0=1,2") << QStringList{"polygon0=1,2"};
     const QString accented = QString::fromUtf8("<customshape name=\"Caf\xc3\xa9 \xc3\xbc\xc3\x9f\" polygon0=\"0,0;9,0;0,9\"/>");
@@ -352,7 +352,8 @@ void TestNuvShapeLib::loadingListFiles()
     // Each stored entry has its outline for icon; a line that is not XML is
     // drawn from the icon's box alone.
     for (int i = 0; i < customList(lib)->count(); ++i)
-        QVERIFY(!paintedBounds(iconImage(customList(lib)->item(i)->icon())).isEmpty() || shown.at(i) == "polygon0=1,2");
+        QVERIFY(!paintedBounds(iconImage(customList(lib)->item(i)->icon())).isEmpty() || shown.at(i) == "polygon0=1,2" ||
+                shown.at(i).isEmpty());
 }
 
 void TestNuvShapeLib::basicAddEditDeleteRoundTrip()
@@ -404,9 +405,9 @@ void TestNuvShapeLib::basicAddEditDeleteRoundTrip()
 
         runMenu(p.lib, basicList(p.lib), 18, "Delete Shape");
         QCOMPARE(attributesOf(stored()), (QMap<QString, QString>{{"shapetype", "arrow"}}));
-        // Deleting the last stored shape empties the file.
+        // Deleting the last stored shape removes the file: no empty entry comes back.
         runMenu(p.lib, basicList(p.lib), 18, "Delete Shape");
-        QCOMPARE(readListFile("basicshapes.txt"), QByteArray());
+        QCOMPARE(readListFile("basicshapes.txt"), QByteArray(kMissing));
         QCOMPARE(basicList(p.lib)->count(), 18);
         // Delete with nothing current does nothing.
         runMenu(p.lib, basicList(p.lib), -1, "Delete Shape");
@@ -464,9 +465,9 @@ void TestNuvShapeLib::customAddEditDeleteRoundTrip()
         QCOMPARE(customList(p.lib)->count(), 1);
         QCOMPARE(attributesOf(stored()), (QMap<QString, QString>{{"polygon0", first}, {"polygon1", edit.drawn.at(1)}}));
 
-        // Deleting the last shape empties the file for good.
+        // Deleting the last shape removes the file: nothing comes back.
         runMenu(p.lib, customList(p.lib), 0, "Delete Shape");
-        QCOMPARE(readListFile("customshapes.txt"), QByteArray());
+        QCOMPARE(readListFile("customshapes.txt"), QByteArray(kMissing));
     }
     NuvShapeLib reopened(nullptr);
     QCOMPARE(customList(reopened)->count(), 0);

@@ -29,6 +29,8 @@ void TestProgramStart::startsWithoutToolkitWarnings()
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(!said.contains("must be set before QCoreApplication is created"), qPrintable(said));
     QVERIFY2(!said.contains("HighDpi"), qPrintable(said));
+    // Slots connected by hand are no reason for a note at every start.
+    QVERIFY2(!said.contains("connectSlotsByName"), qPrintable(said));
 }
 
 NUV_TEST_MAIN(TestProgramStart)

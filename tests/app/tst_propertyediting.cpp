@@ -11,9 +11,12 @@
 #include "nuvtranslate.h"
 #include "qpropertydialog.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -32,6 +35,23 @@ QStringList readBack(PanelFixture& f, int id, const QStringList& expected)
         values << QString("%1.%2=%3").arg(part, key, f.value(id, part, key));
     }
     return values;
+}
+
+// The editor of a shape property row, found by the row's label.
+QWidget* rowEditor(QPropertyDialog* dialog, const QString& label)
+{
+    auto* grid = dialog->findChild<QGridLayout*>();
+    for (int row = 0; grid && row < grid->rowCount(); ++row) {
+        auto* name = grid->itemAtPosition(row, 0) ? qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget()) : nullptr;
+        if (name && name->text() == label && grid->itemAtPosition(row, 1))
+            return grid->itemAtPosition(row, 1)->widget();
+    }
+    return nullptr;
+}
+
+void triggerEdit(PanelFixture& f, const char* action)
+{
+    f.manipulator()->m_pEditMenu->findChild<QAction*>(action)->trigger();
 }
 
 QToolButton* profileButton(NuvEffectEditor* editor, int profile)
@@ -71,6 +91,8 @@ private slots:
     void shapePropertyPopup_data();
     void shapePropertyPopup();
     void shapePropertyPopupLetsGoOfReplacedDocument();
+    void undoAfterShapeEditKeepsRedo_data();
+    void undoAfterShapeEditKeepsRedo();
     void reflectionEditIsOneRecord();
     void depthEditKeepsTextSize();
 
@@ -413,13 +435,13 @@ void TestPropertyEditing::shapeTypeChange_data()
                                              << QStringList{"shape.shapetype=textshape", "shape.text="} << 1 << -1;
     QTest::newRow("svg") << "svg" << "svg/it's.svg" << "" << QStringList{"shape.shapetype=svg", "shape.svgfile=svg/it's.svg"}
                          << 1 << -1;
-    QTest::newRow("svg without file") << "svg" << "" << "" << QStringList{"shape.shapetype=rect", "shape.svgfile="}
-                                      << 0 << 0;
+    QTest::newRow("svg without file") << "svg" << "" << "" << QStringList{"shape.shapetype=svg", "shape.svgfile="}
+                                      << 1 << -1;
 }
 
 // A shape type chosen in the picker goes to every selected node in one step,
-// texts and file names arriving whole; an outline without a file is left
-// out. The shape property editor follows the new type.
+// texts and file names arriving whole, an empty file name too. The shape
+// property editor follows the new type.
 void TestPropertyEditing::shapeTypeChange()
 {
     QFETCH(QString, type);
@@ -510,6 +532,61 @@ void TestPropertyEditing::shapePropertyPopupLetsGoOfReplacedDocument()
     QVERIFY(popup->findChild<QLabel*>()->text().startsWith("Rect"));
     popup->hide();
     QCOMPARE(f.doc()->historySize(), 0);
+}
+
+void TestPropertyEditing::undoAfterShapeEditKeepsRedo_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("shape page") << false;
+    QTest::newRow("popup") << true;
+}
+
+// A user pastes a copy, changes its Hole and undoes: the Hole edit, made
+// one step before the undo runs, is undone first, then the paste; Redo
+// brings the copy back and then its Hole. No record is made in the middle
+// of a step, so none is left naming the removed copy.
+void TestPropertyEditing::undoAfterShapeEditKeepsRedo()
+{
+    QFETCH(bool, popup);
+    f.select({3});
+    const int history = f.doc()->historySize();
+    f.manipulator()->copyNode();
+    f.manipulator()->pasteNode();
+    QCOMPARE(f.manipulator()->m_selNodes.size(), 1);
+    NuvNode* pasted = f.manipulator()->m_selNodes.first();
+    QVERIFY(pasted != f.node(3));
+    const int id = pasted->nodeId();
+    QCOMPARE(f.doc()->historySize(), history + 1);
+    QPropertyDialog* editor = f.widget<QPropertyDialog>("wnd_shapeproperty");
+    if (popup) {
+        f.panel().on_btn_ShapeProperty_clicked();
+        editor = f.panel().m_pPropertyPopup;
+        QVERIFY(editor->isVisible());
+    }
+    QCOMPARE(editor->boundNode(), pasted);
+    auto* hole = qobject_cast<QDoubleSpinBox*>(rowEditor(editor, "Hole"));
+    QVERIFY(hole);
+    hole->setValue(0.5);
+    editor->on_btnapply();
+    QCOMPARE(f.value(id, "shape", "hole"), QString("0.5"));
+
+    triggerEdit(f, "actionUndo");
+    QVERIFY(f.node(id));
+    QVERIFY(f.value(id, "shape", "hole") != "0.5");
+    triggerEdit(f, "actionUndo");
+    QVERIFY(!f.doc()->findNode(id));
+    QCOMPARE(f.doc()->historySize(), history); // nothing left behind for the removed copy
+    QVERIFY(f.doc()->canRedo());
+
+    triggerEdit(f, "actionRedo");
+    QVERIFY(f.doc()->findNode(id));
+    triggerEdit(f, "actionRedo");
+    QCOMPARE(f.value(id, "shape", "hole"), QString("0.5"));
+    QCOMPARE(f.doc()->historySize(), history + 2);
+    QVERIFY(!f.doc()->canRedo());
+    if (popup)
+        editor->hide();
+    QCOMPARE(f.doc()->historySize(), history + 2);
 }
 
 // Switching the reflection on writes the current node's three values in one

@@ -361,8 +361,10 @@ void TestToolbar::playFollowsPlayback()
     QCOMPARE(slide->m_fCurPos, 0.0f);
     QVERIFY(nuvtest::differingShare(shown(), atRest) < 0.002);
 
-    // Nothing to play: the button does not stay checked.
+    // Nothing to play: the button only toggles.
     w.main->closePresentation();
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(play->isChecked());
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!play->isChecked());
 }

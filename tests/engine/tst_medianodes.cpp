@@ -374,8 +374,9 @@ void TestMediaNodes::mediaNodesTakeTheirPicturesSize_data()
     QTest::addColumn<QString>("height");
     const QString dir = escape(media());
     QTest::newRow("image") << "<node type='imagenode' image='" + dir + "/blue.png'/>" << "5.555556" << "2.777778";
+    // A large picture arrives whole, in half the frame, not filling it.
     QTest::newRow("image wider than the frame") << "<node type='imagenode' image='" + dir + "/wide.png'/>"
-                                                << "177.7778" << "44.44444";
+                                                << "88.88889" << "22.22222";
     QTest::newRow("video") << "<node type='videonode' video='" + dir + "/ten.mp4'/>" << "8.888889" << "6.666667";
     QTest::newRow("model kept") << "<node type='modelnode' model='" + dir + "/cube.obj' model_option='0'/>" << "2"
                                 << "2";

@@ -843,6 +843,9 @@ void TestApngReader::rejectsMalformedFiles()
     const QString printed = captureStdout([&] { load(l, path); });
     QCOMPARE(l.result, error.isEmpty() ? 0 : 1);
     QCOMPARE(printed.section('\n', 1, 1), error.isEmpty() ? QString() : "Error: " + error);
+    // A rejected file reports no frames, so nobody reads frames by a count
+    // its buffers may not hold (100000 announced, two slots allocated).
+    QCOMPARE(l.frames, error.isEmpty() ? 2 : 0);
 }
 
 void TestApngReader::progressAndErrorLines()
@@ -851,6 +854,7 @@ void TestApngReader::progressAndErrorLines()
     const QString missing = m_dir.filePath("missing.png");
     QCOMPARE(captureStdout([&] { load(l, missing); }), QString("Error: can't open '%1'\n").arg(missing));
     QCOMPARE(l.result, 1);
+    QCOMPARE(l.frames, 0);
     QVERIFY(!l.rgba && !l.index && !l.delays);
     const QString notPng = fixture("text.png", "just some text, not an image");
     QCOMPARE(captureStdout([&] { load(l, notPng); }),

@@ -515,9 +515,16 @@ void TestExportVideo::gifFrames()
     e.size = QSize(24, 16);
     e.fps = fps;
     e.gifPerFrame = perFrame;
-    QVERIFY(runExport(worker, e, frames));
+    bool exported = false;
+    const QString printed = nuvtest::captureStdout([&] { exported = runExport(worker, e, frames); });
+    QVERIFY(exported);
     QCOMPARE(worker.m_strError, QString());
     QVERIFY(worker.m_convertedFrames.isEmpty());
+    // The single-palette writer tells which file it writes: the chosen one.
+    if (!perFrame) {
+        QVERIFY2(printed.contains(QString("Writing '%1'...\n").arg(e.target)), qPrintable(printed));
+        QCOMPARE(printed.count("Writing "), 1);
+    }
 
     const QVector<GifFrame> gif = readGif(e.target, m_dir->path());
     QCOMPARE(gif.size(), output.size());

@@ -172,6 +172,7 @@ private slots:
     void existingFolderAsksFirst();
     void ownFolderKeepsMediaInPlace();
     void userFilesInReusedFolderAreKept();
+    void packagingAgainReplacesItsOwnFiles();
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
     void readShowsAndLogs();
@@ -414,6 +415,52 @@ void TestNuvSaveasPackage::userFilesInReusedFolderAreKept()
     QVERIFY(!QFileInfo::exists(package + "/kept(1)(1).kvt"));
     QVERIFY(!QFileInfo::exists(package + "/font list(1)(1).txt"));
     QCOMPARE(bytesOf(package + "/kept.kvt"), QByteArray("the user's kept.kvt"));
+}
+
+// Packaging the document again to the same place, from a new dialog as a
+// user does later: the earlier package's document, font list and media
+// copies are replaced under their plain names; the user's files stay.
+void TestNuvSaveasPackage::packagingAgainReplacesItsOwnFiles()
+{
+    const QString picture = root() + "/again/photo.png";
+    writeImage(picture, Qt::green, "PNG");
+    Scene scene(root() + "/docs/logo.kvt");
+    scene.document->m_slides[0]->m_pRoot->m_children.value(2)->m_pAttribute->setAttrValue("image", picture);
+    Answers answers;
+    answers.folder = root() + "/twice";
+    const QString package = answers.folder + "/logo";
+    answerWith(answers);
+    {
+        NuvSaveasPackage dialog(0, true);
+        save(dialog);
+    }
+    QVERIFY(PackageCopy(package + "/logo.kvt").loaded);
+    writeImage(package + "/notes.png", Qt::black, "PNG");                  // the user's own files
+    writeImage(package + "/media/images/mine.png", Qt::white, "PNG");
+    const QMap<QString, QByteArray> users = snapshot(package, {"logo.kvt", "font list.txt", "media/images/photo.png"});
+    writeImage(picture, Qt::blue, "PNG"); // the picture changed since
+
+    NuvSaveasPackage again(0, true);
+    save(again);
+    QCOMPARE(answers.questions.size(), 1); // the folder exists: asked once
+    QCOMPARE(QDir(package).entryList({"*.kvt"}), QStringList{"logo.kvt"});
+    QCOMPARE(QDir(package).entryList({"font list*"}), QStringList{"font list.txt"});
+    QCOMPARE(QDir(package + "/media/images").entryList({"photo*"}), QStringList{"photo.png"});
+    QCOMPARE(QImage(package + "/media/images/photo.png").pixelColor(8, 8), QColor(Qt::blue));
+    QVERIFY(answers.notes.isEmpty()); // nothing took another name
+    PackageCopy copy(package + "/logo.kvt");
+    QVERIFY(copy.loaded);
+    QCOMPARE(copy.node(2)->m_pAttribute->attrValue("image", ""), QString("images/photo.png"));
+    const QMap<QString, QByteArray> after = snapshot(package);
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        QCOMPARE(after.value(it.key()), it.value());
+
+    // A package copy the user changed since is theirs: kept, the new one beside it.
+    QVERIFY(writeFileSafely(package + "/logo.kvt", "edited by the user"));
+    NuvSaveasPackage third(0, true);
+    save(third);
+    QCOMPARE(bytesOf(package + "/logo.kvt"), QByteArray("edited by the user"));
+    QVERIFY(PackageCopy(package + "/logo(1).kvt").loaded);
 }
 
 // A package whose target cannot be written removes only what this save made.
