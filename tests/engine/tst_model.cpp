@@ -3,6 +3,7 @@
 
 #include "nuvmeshbuilder.h"
 #include "nuvmodel.h"
+#include "nuvmodelloader.h"
 #include "nuvmodelreader.h"
 #include "nuvmodelstream.h"
 #include "nuvpicture.h"
@@ -99,6 +100,7 @@ private slots:
     void embeddedPicturesComeAtMostAsLargeAsShown_data();
     void embeddedPicturesComeAtMostAsLargeAsShown();
     void revolvedProfileIsClosedAndFacesOut();
+    void loaderReadsOnceAndAgainWhenAsked();
 };
 
 void TestModel::initTestCase()
@@ -316,6 +318,43 @@ void TestModel::embeddedPicturesComeAtMostAsLargeAsShown()
 // A profile beside the axis swept into a solid: it fills its box, every
 // triangle faces the way its normals point, and the normals point away
 // from the axis on the outer wall.
+// A file is read once and again when it changes, the model read before
+// given meanwhile; a cancelled read ends its reader and is not started again
+// by what draws, only by one who waits for it.
+void TestModel::loaderReadsOnceAndAgainWhenAsked()
+{
+    NuvModelLoader& loader = NuvModelLoader::instance();
+    const QString cube = dir() + "/changing.obj";
+    QVERIFY(nuvtest::writeObjCube(cube));
+    const std::shared_ptr<const NuvModel> first = loader.wait(cube);
+    QVERIFY(first);
+    QCOMPARE(loader.model(cube).get(), first.get());
+    QVERIFY(!loader.isReading(cube));
+    QFile file(cube);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(loader.model(cube).get(), first.get());
+    QVERIFY(loader.isReading(cube));
+    const std::shared_ptr<const NuvModel> second = loader.wait(cube);
+    QVERIFY(second && second != first);
+
+    const QString spins = dir() + "/spins.ply";
+    writeText(spins, nuvtest::hostileModels().first().bytes);
+    QVERIFY(!loader.model(spins));
+    QVERIFY(loader.isReading(spins));
+    loader.cancel({spins});
+    QString error;
+    QVERIFY(!loader.wait(spins, &error));
+    QCOMPARE(error, NuvModelReader::cancelledReason());
+    QVERIFY(!loader.model(spins));
+    QVERIFY(!loader.isReading(spins));
+    loader.request({spins});
+    QVERIFY(loader.isReading(spins));
+    loader.cancel({spins});
+    QVERIFY(!loader.wait(spins));
+}
+
 void TestModel::revolvedProfileIsClosedAndFacesOut()
 {
     const QPolygonF profile(QVector<QPointF>{{0, 0}, {30, 0}, {10, 40}, {0, 40}});
