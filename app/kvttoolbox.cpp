@@ -329,9 +329,12 @@ void KvtToolbox::on_btn_importsvg_clicked()
     setLastOpenPath(7, file);
     const QString shown = file;
     local2RelativePath(file);
-    const QSizeF bound = getSVGBound(file);
+    QString why;
+    const QSizeF bound = getSVGBound(file, &why);
     if (bound.isEmpty()) {
-        refuseFile(tr("The SVG file %1 could not be read."), shown);
+        refuseFile(why.isEmpty() ? tr("The SVG file %1 could not be read.")
+                                 : tr("The SVG file %1 could not be imported.") + "\n" + why,
+                   shown);
         return;
     }
     const double rate = g_pMain->m_pOgreWidget->Get3DRate(true, -1);

@@ -1,5 +1,7 @@
 #include "nuvsvgdocument.h"
 
+#include "nuvboundsoverlap.h"
+#include "nuvoutlineunion.h"
 #include "nuvpaths.h"
 #include "nuvxmlutil.h"
 
@@ -10,7 +12,6 @@
 #include <QVector>
 #include <QtMath>
 #include <cmath>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -23,6 +24,11 @@ const double kMaxCoordinate = 1e7;
 // Drawings are read whole into a tree of elements; a file this large is
 // far past any outline worth extruding.
 const qint64 kMaxSvgBytes = qint64(64) << 20;
+// Reading the shapes and merging the points of overlapping ones take a few
+// seconds at these counts; past them a drawing is refused at once rather
+// than worked on for minutes.
+const int kMaxShapes = 100000;
+const qint64 kMaxMergedPoints = 1000000;
 
 // Reads the numbers, flags and separators of SVG attribute syntax.
 class Scanner
@@ -444,6 +450,7 @@ public:
     }
 
     QVector<Piece> pieces;
+    bool tooManyShapes = false;
     QSizeF declaredSize;
     QRectF viewBox;
 
@@ -491,7 +498,7 @@ private:
 
     void readChildren(const QDomElement& parent, const Frame& frame)
     {
-        for (QDomElement a = parent.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
+        for (QDomElement a = parent.firstChildElement(); !a.isNull() && !tooManyShapes; a = a.nextSiblingElement()) {
             const QString name = a.localName();
             if (!isSvg(a) || property(a, "display") == "none")
                 continue;
@@ -578,7 +585,11 @@ private:
             return;
         path.setFillRule(f.rule);
         path = f.ctm.map(path);
-        if (withinReach(path.boundingRect()))
+        if (!withinReach(path.boundingRect()))
+            return;
+        if (pieces.size() == kMaxShapes)
+            tooManyShapes = true;
+        else
             pieces.append({path, f.rule});
     }
 };
@@ -602,72 +613,53 @@ QPainterPath atFineScale(const QRectF& bounds, Op op)
 
 // The filled area of all elements together. Each element fills under its
 // own rule and paints over the others, so overlapping elements are united;
-// elements apart from each other are simply put side by side.
-QPainterPath combine(const QVector<Piece>& pieces)
+// elements apart from each other are simply put side by side. False when
+// the overlapping outlines are too many points to merge.
+bool combine(const QVector<Piece>& pieces, QPainterPath& out)
 {
+    out = QPainterPath();
     if (pieces.isEmpty())
-        return QPainterPath();
-    if (pieces.size() == 1)
-        return pieces.first().path;
+        return true;
+    if (pieces.size() == 1) {
+        out = pieces.first().path;
+        return true;
+    }
 
-    // Elements that touch each other, found by their bounds, form groups.
-    // A sweep from left to right compares only elements side by side.
-    const int n = pieces.size();
-    QVector<QRectF> bounds(n);
-    QVector<int> group(n), order(n);
-    for (int i = 0; i < n; ++i) {
+    QVector<QRectF> bounds(pieces.size());
+    QRectF extent;
+    bool mixedRules = false;
+    for (int i = 0; i < pieces.size(); ++i) {
         bounds[i] = pieces[i].path.boundingRect();
-        group[i] = order[i] = i;
-    }
-    auto root = [&group](int i) {
-        while (group[i] != i)
-            i = group[i] = group[group[i]];
-        return i;
-    };
-    std::sort(order.begin(), order.end(), [&bounds](int a, int b) { return bounds[a].left() < bounds[b].left(); });
-    bool overlaps = false, mixedRules = false;
-    for (int a = 0; a < n; ++a) {
-        const int i = order[a];
+        extent |= bounds[i];
         mixedRules = mixedRules || pieces[i].rule != pieces[0].rule;
-        for (int b = a + 1; b < n && bounds[order[b]].left() <= bounds[i].right(); ++b)
-            if (bounds[i].intersects(bounds[order[b]])) {
-                overlaps = true;
-                group[root(order[b])] = root(i);
-            }
     }
-    QPainterPath out;
-    if (!overlaps && !mixedRules) {
+    const QVector<bool> overlapping = findOverlappingBounds(bounds);
+    if (!overlapping.contains(true) && !mixedRules) {
         out.setFillRule(pieces[0].rule);
         for (const Piece& p : pieces)
             out.addPath(p.path);
-        return out;
+        return true;
     }
 
-    QRectF extent;
-    for (const QRectF& b : bounds)
-        extent |= b;
+    bool merged = true;
     out = atFineScale(extent, [&](const QTransform& up) {
-        QVector<QPainterPath> merged(pieces.size());
-        QVector<bool> used(pieces.size(), false);
-        for (int i = 0; i < pieces.size(); ++i) {
-            const int g = root(i);
-            QPainterPath path = up.map(pieces[i].path);
-            merged[g] = used[g] ? merged[g].united(path) : path;
-            used[g] = true;
-        }
+        // A lone element under the other rule is made rule-free too.
+        QVector<QPainterPath> toUnite;
         QPainterPath all;
         all.setFillRule(Qt::OddEvenFill);
-        for (int g = 0; g < merged.size(); ++g) {
-            if (!used[g])
-                continue;
-            // A lone element under the other rule is made rule-free first.
-            const QPainterPath& path = merged[g];
-            all.addPath(path.fillRule() == Qt::OddEvenFill ? path : path.simplified());
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (overlapping[i] || pieces[i].rule != Qt::OddEvenFill)
+                toUnite << up.map(pieces[i].path);
+            else
+                all.addPath(up.map(pieces[i].path));
         }
+        QPainterPath united;
+        merged = uniteOutlines(toUnite, kMaxMergedPoints, united);
+        all.addPath(united);
         return all;
     });
     out.setFillRule(Qt::OddEvenFill);
-    return out;
+    return merged;
 }
 
 bool isFinite(const QRectF& r)
@@ -677,8 +669,10 @@ bool isFinite(const QRectF& r)
 
 } // namespace
 
-NuvSvgDocument* NuvSvgDocument::load(const QString& path)
+NuvSvgDocument* NuvSvgDocument::load(const QString& path, QString* why)
 {
+    if (why)
+        why->clear();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxSvgBytes)
         return nullptr;
@@ -686,10 +680,20 @@ NuvSvgDocument* NuvSvgDocument::load(const QString& path)
     Reader reader;
     if (!parseXmlData(file.readAll(), dom, true) || !reader.read(dom.documentElement()))
         return nullptr;
+    if (reader.tooManyShapes) {
+        if (why)
+            *why = tr("The drawing has more than %L1 shapes, the most an import takes.").arg(kMaxShapes);
+        return nullptr;
+    }
     std::unique_ptr<NuvSvgDocument> doc(new NuvSvgDocument);
     doc->m_declaredSize = reader.declaredSize;
     doc->m_viewBox = reader.viewBox;
-    doc->m_outline = combine(reader.pieces);
+    if (!combine(reader.pieces, doc->m_outline)) {
+        if (why)
+            *why = tr("The overlapping shapes of the drawing have more than %L1 points, the most an import merges.")
+                       .arg(kMaxMergedPoints);
+        return nullptr;
+    }
     if (!isFinite(doc->m_outline.boundingRect()))
         doc->m_outline = QPainterPath();
     return doc.release();
@@ -711,11 +715,13 @@ QSizeF NuvSvgDocument::size() const
     return m_outline.boundingRect().size();
 }
 
-QSizeF getSVGBound(const QString& file)
+QSizeF getSVGBound(const QString& file, QString* why)
 {
+    if (why)
+        why->clear();
     if (file.isEmpty())
         return QSizeF();
-    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media")));
+    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media"), why));
     if (!doc || doc->outline().isEmpty())
         return QSizeF();
     return doc->outline().boundingRect().size();

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
@@ -13,10 +14,14 @@
 // out.
 class NUVENGINE_EXPORT NuvSvgDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(NuvSvgDocument)
+
 public:
-    // Null when the file cannot be read or is not an SVG drawing; the caller
-    // deletes the result.
-    static NuvSvgDocument* load(const QString& path);
+    // Null when the file cannot be read or is not an SVG drawing, or when the
+    // drawing is more than an import can merge in a few seconds; then why
+    // tells the limit it passed (and stays empty for a file that does not
+    // read). The caller deletes the result.
+    static NuvSvgDocument* load(const QString& path, QString* why = nullptr);
 
     // Adds the drawing's outline to out. An empty out takes the outline's
     // fill rule.
@@ -35,5 +40,5 @@ private:
 
 // Size of the drawn outline of an SVG file in the drawing's pixels; a
 // relative path is taken inside the media tree. Empty when the file does not
-// load or draws nothing.
-NUVENGINE_EXPORT QSizeF getSVGBound(const QString& file);
+// load or draws nothing; why as for NuvSvgDocument::load.
+NUVENGINE_EXPORT QSizeF getSVGBound(const QString& file, QString* why = nullptr);

@@ -210,6 +210,10 @@ void TestKvtToolbox::initTestCase()
     QFile closed(files() + "/number after close.svg");
     QVERIFY(closed.open(QIODevice::WriteOnly));
     closed.write("<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L10 0 L10 10 Z 5'/></svg>");
+    QFile crowded(files() + "/crowded.svg");
+    QVERIFY(crowded.open(QIODevice::WriteOnly));
+    crowded.write("<svg xmlns='http://www.w3.org/2000/svg'>" + QByteArray("<rect width='1' height='1'/>").repeated(100001)
+                  + "</svg>");
 }
 
 void TestKvtToolbox::init()
@@ -692,6 +696,8 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
     for (const nuvtest::HostileModel& m : nuvtest::hostileModels())
         QTest::newRow(m.name) << "btn_add3dmodel" << files() + "/" + m.name << m.reason;
     QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg" << "";
+    QTest::newRow("svg of too many shapes") << "btn_importsvg" << files() + "/crowded.svg"
+                                            << QLocale().toString(100000);
 }
 
 void TestKvtToolbox::unreadableFilesAreToldAndAddNothing()

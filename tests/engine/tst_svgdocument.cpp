@@ -93,6 +93,49 @@ bool covered(const NuvSvgDocument& doc, double x, double y)
     return doc.outline().contains(QPointF(x, y));
 }
 
+int contours(const QPainterPath& path)
+{
+    int count = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        count += path.elementAt(i).isMoveTo();
+    return count;
+}
+
+QString circle(double x, double y, double r)
+{
+    return QString("<circle cx='%1' cy='%2' r='%3'/>").arg(x).arg(y).arg(r);
+}
+
+// Ten dots in a row, each overlapping the next, in a 10 x 10 grid of rows.
+QString clumps()
+{
+    QString body;
+    for (int row = 0; row < 100; ++row)
+        for (int dot = 0; dot < 10; ++dot)
+            body += circle(100 * (row % 10) + 10 + 6 * dot, 100 * (row / 10) + 50, 5);
+    return body;
+}
+
+// Twelve dots around a centre, overlapping their neighbours, leaving a hole.
+QString rings()
+{
+    QString body;
+    for (int ring = 0; ring < 50; ++ring)
+        for (int dot = 0; dot < 12; ++dot) {
+            const double a = dot * M_PI / 6;
+            body += circle(100 * (ring % 10) + 50 + 20 * std::cos(a), 100 * (ring / 10) + 50 + 20 * std::sin(a), 7);
+        }
+    return body;
+}
+
+QString scattered()
+{
+    QString body;
+    for (int dot = 0; dot < 3000; ++dot)
+        body += circle(10 * (dot % 100) + 5, 10 * (dot / 100) + 5, 3);
+    return body;
+}
+
 } // namespace
 
 class TestSvgDocument : public QObject
@@ -102,6 +145,10 @@ private slots:
     void matchesReferenceRenderer_data();
     void matchesReferenceRenderer();
     void libraryMatchesReferenceRenderer();
+    void manyDotsKeepTheirOutlines_data();
+    void manyDotsKeepTheirOutlines();
+    void tooLargeDrawingsAreRefusedWithTheLimit_data();
+    void tooLargeDrawingsAreRefusedWithTheLimit();
     void fillRules_data();
     void fillRules();
     void viewBoxPlacesDrawing_data();
@@ -147,6 +194,15 @@ void TestSvgDocument::matchesReferenceRenderer_data()
                                                "<circle cx='50' cy='50' r='20'/>";
     QTest::newRow("overlapping elements") << "<circle cx='40' cy='50' r='30'/>"
                                              "<path d='M95,50 A30,30 0 1,0 35,50 A30,30 0 1,0 95,50 Z'/>";
+    // Overlapping elements fill their overlap whichever way each is drawn,
+    // and keep the holes that no other element covers.
+    QTest::newRow("overlapping opposite windings") << "<path d='M10,50 A30,30 0 1,1 70,50 A30,30 0 1,1 10,50 Z'/>"
+                                                      "<path d='M90,50 A30,30 0 1,0 30,50 A30,30 0 1,0 90,50 Z'/>";
+    QTest::newRow("even-odd ring under a square") << "<path fill-rule='evenodd' d='M5,5 H70 V70 H5 Z M20,20 H55 V55 H20 Z'/>"
+                                                     "<rect x='45' y='45' width='50' height='50'/>";
+    QTest::newRow("non-zero ring crossing a circle") << "<path d='M5,5 H70 V70 H5 Z M20,20 V55 H55 V20 Z'/>"
+                                                        "<circle cx='75' cy='40' r='20' fill-rule='evenodd'/>";
+    QTest::newRow("500 equal rectangles") << QString("<rect x='20' y='30' width='60' height='40'/>").repeated(500);
 }
 
 void TestSvgDocument::matchesReferenceRenderer()
@@ -175,6 +231,61 @@ void TestSvgDocument::libraryMatchesReferenceRenderer()
         QVERIFY2(diff < 0.02, qPrintable(path + " " + QString::number(diff)));
     }
     QVERIFY(files >= 10);
+}
+
+// Drawings of many dots: each clump of overlapping dots becomes one outline,
+// a ring of them keeps its hole, dots apart stay apart.
+void TestSvgDocument::manyDotsKeepTheirOutlines_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("outlines");
+    QTest::addColumn<QPointF>("filled");
+    QTest::addColumn<QPointF>("empty");
+    QTest::newRow("1,000 dots in clumps of ten") << clumps() << 100 << QPointF(37, 50) << QPointF(90, 50);
+    QTest::newRow("600 dots in rings") << rings() << 100 << QPointF(70, 50) << QPointF(50, 50);
+    QTest::newRow("3,000 dots apart") << scattered() << 3000 << QPointF(5, 5) << QPointF(10, 10);
+}
+
+void TestSvgDocument::manyDotsKeepTheirOutlines()
+{
+    QFETCH(QString, body);
+    QFETCH(int, outlines);
+    QFETCH(QPointF, filled);
+    QFETCH(QPointF, empty);
+    const QString size = "width='1000' height='1000' viewBox='0 0 1000 1000'";
+    const auto doc = load(writeSvg("dots.svg", drawing(body, size)));
+    QVERIFY(doc);
+    QCOMPARE(contours(doc->outline()), outlines);
+    QVERIFY(covered(*doc, filled.x(), filled.y()));
+    QVERIFY(!covered(*doc, empty.x(), empty.y()));
+}
+
+// A drawing past what an import can merge in seconds is refused at once,
+// and the refusal names the limit it passed.
+void TestSvgDocument::tooLargeDrawingsAreRefusedWithTheLimit_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("100,001 small rectangles") << QString("<rect width='1' height='1'/>").repeated(100001)
+                                              << QLocale().toString(100000);
+    QTest::newRow("5,000 large overlapping circles") << circle(50, 50, 40).repeated(5000)
+                                                     << QLocale().toString(1000000);
+}
+
+void TestSvgDocument::tooLargeDrawingsAreRefusedWithTheLimit()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, limit);
+    const QString path = writeSvg("large.svg", drawing(body));
+    QString why;
+    QVERIFY(!NuvSvgDocument::load(path, &why));
+    QVERIFY2(why.contains(limit), qPrintable(why));
+    QVERIFY(getSVGBound(path, &why).isEmpty());
+    QVERIFY2(why.contains(limit), qPrintable(why));
+
+    // A drawing that does not read at all names no limit.
+    QVERIFY(!NuvSvgDocument::load(writeSvg("broken.svg", "<svg"), &why));
+    QVERIFY(why.isEmpty());
 }
 
 // A pentagram drawn as one self-crossing line: its centre is filled under
