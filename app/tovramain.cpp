@@ -89,7 +89,8 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     ui->action_RecentFiles->setMenu(m_pRecentMenu);
 
     m_nPaceTimer = startTimer(5, Qt::CoarseTimer);
-    m_nextFrameTime = QDateTime::currentDateTime();
+    m_paceClock.start();
+    m_nextFrameTime = m_paceClock.elapsed();
     m_pExportVideo = new NuvExportVideo(this);
     watchModelReads();
 
@@ -270,21 +271,22 @@ void TovraMain::timerEvent(QTimerEvent* e)
     if (id == m_nNewTimer || id == m_nOpenTimer)
         runStartUp(id);
     else if (id == m_nPaceTimer)
-        paceTick(QDateTime::currentDateTime());
+        paceTick(m_paceClock.elapsed());
 }
 
-void TovraMain::paceTick(const QDateTime& now)
+void TovraMain::paceTick(qint64 now)
 {
-    if (qAbs(now.secsTo(m_nextFrameTime)) >= 2)
+    // After a stall (the event loop held up a long while) pacing starts over from now.
+    if (qAbs(m_nextFrameTime - now) >= 2000)
         m_nextFrameTime = now;
     if (now < m_nextFrameTime)
         return;
     const float period = float(1000.0 / m_nFps);
     const int micros = int(period * 1000.0f);
     m_fFrameCarry += micros % 1000;
-    m_nextFrameTime = m_nextFrameTime.addMSecs(1000 / m_nFps);
+    m_nextFrameTime += 1000 / m_nFps;
     if (m_fFrameCarry > 1000.0f) {
-        m_nextFrameTime = m_nextFrameTime.addMSecs(1);
+        m_nextFrameTime += 1;
         m_fFrameCarry -= 1000.0f;
     }
     // A frame that would show what is already shown is not rendered.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
@@ -63,8 +64,9 @@ public:
 
     // The document named on the command line, when it is an existing file.
     static QString startFileFrom(const QStringList& arguments);
-    // Frame pacing: one tick of the 5 ms timer (public for tests).
-    void paceTick(const QDateTime& now);
+    // Frame pacing: one tick of the 5 ms timer at now, milliseconds on
+    // m_paceClock (public for tests).
+    void paceTick(qint64 now);
     // Refuses commands that would replace or delete the document while a
     // save waits or an export runs; shows why.
     bool documentBusy(bool tell = true);
@@ -87,7 +89,10 @@ public:
 
     int m_nFps = 25;
     float m_fFrameCarry = 0;
-    QDateTime m_nextFrameTime;
+    // A monotonic clock: reading it asks the system nothing (the wall
+    // clock looks up the time zone each time), and it never jumps.
+    QElapsedTimer m_paceClock;
+    qint64 m_nextFrameTime = 0; // on m_paceClock
     int m_nPaceTimer = 0;
     int m_nNewTimer = 0;
     int m_nOpenTimer = 0;

@@ -9,10 +9,13 @@
 // With --grid it only times repaints of 1,000 objects in a grid (text and
 // shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
 // view after a selection change, while one object is dragged (ten frames each) and after the
-// camera turned. With --frames it only saves the frames.
+// camera turned, and beside them the floor: as many flat quads in plain GL
+// (nuvbenchfloor.h). With --frames it only saves the frames.
 //
 // Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames]
 // Each figure is the median of 5 runs.
+#include "nuvbenchfloor.h"
+
 #include "nuvattribute.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
@@ -250,15 +253,31 @@ void saveFrames(const QString& folder)
     }
 }
 
-// The repaint of the grid in ms, and the triangles it draws.
-double gridMs(qint64& triangles)
+// The share of a frame's pixels something covers.
+double coveredShare(const QImage& frame)
+{
+    qint64 covered = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            covered += qAlpha(line[x]) > 0;
+    }
+    return double(covered) / (qint64(frame.width()) * frame.height());
+}
+
+// The repaint of the grid in ms, the triangles it draws and the share of
+// the frame its objects cover.
+double gridMs(qint64& triangles, double& covered)
 {
     View view(gridDocument(1000));
     if (!view.ok || view.doc.currentSlide()->m_pRoot->m_children.size() != 1000) {
         std::fprintf(stderr, "the grid did not load\n");
         return -1;
     }
-    return frameMs(view, QSize(1920, 1080), &triangles);
+    const double ms = frameMs(view, QSize(1920, 1080), &triangles);
+    view.doc.SetUseBackGround(false);
+    covered = coveredShare(view.widget.renderImage(1920, 1080));
+    return ms;
 }
 
 // Repaints of the grid in a shown 1920 x 1080 view, each after a change as
@@ -306,12 +325,22 @@ double dragMs(View& view, const QVector<NuvNode*>& nodes, double& first, double&
 void printGrid()
 {
     qint64 triangles = 0;
-    const double ms = gridMs(triangles);
+    double gridCovered = 0;
+    const double ms = gridMs(triangles, gridCovered);
     std::printf("repaint of 1,000 objects in a grid at 1920x1080 (%lld triangles), all drawn anew: %.2f ms/frame (median "
                 "of %d runs of %d frames)\n",
                 static_cast<long long>(triangles), ms, kRuns, kFramesPerRun);
     std::printf("  CPU per frame: %.2f ms on the rendering thread, %.2f ms on all threads; load %s\n", g_mainCpuMs,
                 g_allCpuMs, qPrintable(loadAverage()));
+    double floor = 0, floorCovered = 0;
+    if (nuvbench::floorMs(kRuns, kFramesPerRun, kWarmup, floor, floorCovered))
+        std::printf("the floor, plain GL: %d flat quads where the objects lie, one draw each, 4x multisampled, resolved "
+                    "and read back: %.2f ms/frame (median of %d runs of %d frames); the grid's repaint is %.2fx it\n"
+                    "  pixels covered: the grid's objects %.1f %%, the quads %.1f %%; load %s\n",
+                    nuvbench::FloorQuads, floor, kRuns, kFramesPerRun, ms / floor, 100 * gridCovered,
+                    100 * floorCovered, qPrintable(loadAverage()));
+    else
+        std::fprintf(stderr, "plain GL did not start: no floor\n");
 
     View view(gridDocument(1000));
     view.widget.m_bExportRender = false;

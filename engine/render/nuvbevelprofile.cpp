@@ -7,6 +7,10 @@
 namespace {
 
 const double kCreaseCos = 0.8660254037844387; // cos 30°
+// Profiles of objects of a normal size keep within this share of the width;
+// coarser ones are of objects small on screen.
+const double kNormalTolerance = 0.03;
+const double kFineTolerance = 0.003;
 
 double clamp01(double v)
 {
@@ -101,8 +105,8 @@ double NuvBevelProfile::height(int type, bool round, double x)
 
 double NuvBevelProfile::relativeTolerance(double absolute, double width, double coarseness)
 {
-    const double coarsest = std::min(0.5, 0.03 * std::sqrt(std::max(1.0, coarseness)));
-    return std::max(0.003, std::min(coarsest, absolute / width));
+    const double coarsest = std::min(0.5, kNormalTolerance * std::max(1.0, coarseness));
+    return std::max(kFineTolerance, std::min(coarsest, absolute / width));
 }
 
 std::vector<NuvBevelProfile::Point> NuvBevelProfile::shape(int type, bool round, double tolerance)
@@ -157,6 +161,16 @@ std::vector<NuvBevelProfile::Point> NuvBevelProfile::shape(int type, bool round,
             bx = out[i + 1].x - out[i].x, bh = out[i + 1].h - out[i].h;
         const double la = std::sqrt(ax * ax + ah * ah), lb = std::sqrt(bx * bx + bh * bh);
         out[i].crease = la <= 0 || lb <= 0 || (ax * bx + ah * bh) / (la * lb) < kCreaseCos;
+    }
+    // A coarse profile's pieces turn sharply where the curve they follow is
+    // smooth: the shading breaks only where the profile itself does, so a
+    // round edge in two pieces still shades round.
+    if (tolerance > kNormalTolerance) {
+        const std::vector<Point> fine = shape(type, round, kFineTolerance);
+        for (Point& p : out)
+            p.crease = p.crease && std::any_of(fine.begin(), fine.end(), [&](const Point& f) {
+                           return f.crease && std::abs(f.x - p.x) < 1e-9 && std::abs(f.h - p.h) < 1e-9;
+                       });
     }
     return out;
 }

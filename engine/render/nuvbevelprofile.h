@@ -24,13 +24,15 @@ public:
     // appear as two points at one x. A round bevel bends the width through a
     // quarter circle first, so the straight chamfer becomes a round edge and
     // every other shape its rounded variant. tolerance: the largest gap between
-    // the curve and its straight pieces, in shares of the bevel.
+    // the curve and its straight pieces, in shares of the bevel. Above 3 %
+    // (an object small on screen) the shading breaks only where the profile
+    // itself bends sharply, not where its few pieces meet.
     static std::vector<Point> shape(int type, bool round, double tolerance);
     // The tolerance for shape() of a bevel width units wide whose surface
     // may stray absolute units: never finer than 0.3 % of the width, nor
     // coarser than 3 % (so highlights keep their shape); an object seen
-    // coarseness times smaller than usual allows the square root of that
-    // many times 3 % (its ridges still catch the light).
+    // coarseness times smaller than usual allows that many times 3 %, up to
+    // half the width: its pieces are few, its shading stays smooth.
     static double relativeTolerance(double absolute, double width, double coarseness);
     // The height at x (the right-hand value at a step).
     static double height(int type, bool round, double x);

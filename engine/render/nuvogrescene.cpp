@@ -63,9 +63,11 @@ quint64 colourKey(const QColor& c)
     return c.rgba64();
 }
 
-const NuvMeshSection& sectionOf(const NuvMesh& mesh, int section)
+// The mesh sections one draw of a part takes (see NuvOgreScene::Section).
+std::array<const NuvMeshSection*, 2> sectionsOf(const NuvMesh& mesh, int section)
 {
-    return section == NuvOgreScene::Face ? mesh.face : section == NuvOgreScene::Bevel ? mesh.bevel : mesh.side;
+    return section == NuvOgreScene::Face ? std::array<const NuvMeshSection*, 2>{&mesh.face, nullptr}
+                                      : std::array<const NuvMeshSection*, 2>{&mesh.bevel, &mesh.side};
 }
 
 } // namespace
@@ -73,7 +75,9 @@ const NuvMeshSection& sectionOf(const NuvMesh& mesh, int section)
 // Every part of one build in one vertex and one index buffer, the indices
 // counted from the first vertex, so a text of a hundred letters costs GL two
 // buffers, and its letters' sub-meshes share one vertex declaration and
-// binding, which GL sets up once.
+// binding, which GL sets up once. All faces come first, then each part's
+// bevel and side together: a run of parts draws its faces and its edges
+// in one draw each.
 struct NuvOgreScene::UploadedBuffers
 {
     struct Range
@@ -95,17 +99,19 @@ struct NuvOgreScene::UploadedBuffers
 
 NuvOgreScene::UploadedBuffers::UploadedBuffers(const NuvNodeMeshes& meshes)
 {
-    // Section by section, each part's after the one before: the parts of a
-    // run then take one range of each section.
     const int partCount = meshes.parts().size();
     ranges.resize(size_t(partCount));
     size_t indexCount = 0;
     for (int section = 0; section < SectionCount; ++section)
         for (int part = 0; part < partCount; ++part) {
-            const NuvMeshSection& s = sectionOf(meshes.parts()[part].mesh, section);
-            ranges[size_t(part)][size_t(section)] = {indexCount, s.indices.size()};
-            indexCount += s.indices.size();
-            vertexCount += s.vertices.size();
+            Range& range = ranges[size_t(part)][size_t(section)];
+            range.start = indexCount;
+            for (const NuvMeshSection* s : sectionsOf(meshes.parts()[part].mesh, section))
+                if (s) {
+                    range.count += s->indices.size();
+                    vertexCount += s->vertices.size();
+                }
+            indexCount += range.count;
         }
     Ogre::HardwareBufferManager& manager = Ogre::HardwareBufferManager::getSingleton();
     declaration = manager.createVertexDeclaration();
@@ -123,12 +129,15 @@ NuvOgreScene::UploadedBuffers::UploadedBuffers(const NuvNodeMeshes& meshes)
     auto* indexOut = static_cast<uint32_t*>(indices->lock(Ogre::HardwareBuffer::HBL_DISCARD));
     uint32_t base = 0;
     for (int section = 0; section < SectionCount; ++section)
-        for (const NuvNodeMeshes::Part& part : meshes.parts()) {
-            const NuvMeshSection& s = sectionOf(part.mesh, section);
-            vertexOut = std::copy(s.vertices.begin(), s.vertices.end(), vertexOut);
-            indexOut = std::transform(s.indices.begin(), s.indices.end(), indexOut, [base](uint32_t i) { return base + i; });
-            base += uint32_t(s.vertices.size());
-        }
+        for (const NuvNodeMeshes::Part& part : meshes.parts())
+            for (const NuvMeshSection* s : sectionsOf(part.mesh, section)) {
+                if (!s)
+                    continue;
+                vertexOut = std::copy(s->vertices.begin(), s->vertices.end(), vertexOut);
+                indexOut = std::transform(s->indices.begin(), s->indices.end(), indexOut,
+                                          [base](uint32_t i) { return base + i; });
+                base += uint32_t(s->vertices.size());
+            }
     vertices->unlock();
     indices->unlock();
     binding->setBinding(0, vertices);
@@ -239,7 +248,7 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
         shared = uploaded->buffers;
     }
     const UploadedBuffers& buffers = *uploaded->buffers;
-    // The parts of a run take one range of each section.
+    // The parts of a run take one range for their faces and one for their edges.
     const int end = qMin(part + parts, meshes.parts().size());
     Ogre::AxisAlignedBox bounds;
     for (int i = part; i < end; ++i) {
@@ -302,9 +311,8 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
 NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int section,
                                                       const NuvMaterialBuilder::Look& look, bool flat)
 {
-    // Bevel and side show the same look, so they share a material.
     ItemMaterial& entry = m_materials[MaterialKey{item.node, int(item.kind), item.ownMaterials ? item.part : -1,
-                                                  section == Face ? 0 : 1, item.reflection}];
+                                                  section, item.reflection}];
     entry.lastSync = m_nSync;
     const quint64 colour = look.colour.rgba64();
     const double opacity = qBound(0.0, look.alpha * item.alpha, 1.0);

@@ -31,8 +31,10 @@ class NuvNode;
 class NUVENGINE_EXPORT NuvOgreScene
 {
 public:
-    // A section of a mesh: its material and its fixed place in the draw order.
-    enum Section { Face, Bevel, Side, SectionCount };
+    // What one draw of an object shows: its face, or its edges (bevel and
+    // side, of one material); each has a material and a fixed place in the
+    // draw order.
+    enum Section { Face, Edges, SectionCount };
 
     // One object of a frame: a part of a node's element placed in the world.
     struct Item

@@ -219,16 +219,16 @@ void TestMainWindow::pacing()
     TovraMain w(nullptr);
     w.m_nFps = fps;
     w.m_fFrameCarry = 0;
-    const QDateTime start = QDateTime::currentDateTime();
+    const qint64 start = w.m_paceClock.elapsed();
     w.m_nextFrameTime = start;
-    QDateTime now = start;
+    qint64 now = start;
     for (int step : steps) {
-        const QDateTime before = w.m_nextFrameTime;
+        const qint64 before = w.m_nextFrameTime;
         w.paceTick(now);
-        QCOMPARE(int(before.msecsTo(w.m_nextFrameTime)), step);
+        QCOMPARE(int(w.m_nextFrameTime - before), step);
         // A tick before the due time does nothing.
         w.paceTick(now);
-        QCOMPARE(int(before.msecsTo(w.m_nextFrameTime)), step);
+        QCOMPARE(int(w.m_nextFrameTime - before), step);
         now = w.m_nextFrameTime;
     }
 }
@@ -237,12 +237,12 @@ void TestMainWindow::pacingResynchronises()
 {
     TovraMain w(nullptr);
     w.m_nFps = 25;
-    const QDateTime start = QDateTime::currentDateTime();
+    const qint64 start = w.m_paceClock.elapsed() + 10000;
     for (int jump : {5000, -5000}) {
         w.m_nextFrameTime = start;
-        const QDateTime now = start.addMSecs(jump);
+        const qint64 now = start + jump;
         w.paceTick(now);
-        QCOMPARE(w.m_nextFrameTime, now.addMSecs(40));
+        QCOMPARE(w.m_nextFrameTime, now + 40);
     }
 }
 
@@ -288,7 +288,7 @@ void TestMainWindow::noRepaintWhileExporting()
     auto w = startWindow();
     QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
     // A due frame is neither paced nor painted while an export runs.
-    const QDateTime due = QDateTime::currentDateTime().addMSecs(-100);
+    const qint64 due = w->m_paceClock.elapsed() - 100;
     w->m_nextFrameTime = due;
     w->m_bExporting = true;
     QTest::qWait(200);

@@ -40,7 +40,7 @@ struct Window : nuvtest::DocumentWindow
             return false;
         QTest::qWait(100);
         const quint64 before = frames();
-        const QDateTime paced = main->m_nextFrameTime;
+        const qint64 paced = main->m_nextFrameTime;
         QTest::qWait(400);
         return frames() == before && main->m_nextFrameTime > paced;
     }

@@ -791,6 +791,16 @@ void TestRender::smallObjectsTakeFewerTriangles_data()
         << "<textelement text='Go' font='DejaVu Sans' fontsize='200' type='1' depth='3' bevelheight='0.4' "
            "bevelround='1' fillcolor='1,0,0' charalign='1'/>"
         << true;
+    // Two bold letters with a round bevel that eats their faces, as in a
+    // grid of many objects: curves, bowls and straight strokes.
+    for (const char* letters : {"A0", "Q8", "e5"})
+        QTest::newRow(qPrintable(QString("bold letters %1").arg(letters)))
+            << QString("<textelement text='%1' font='DejaVu Sans' fontsize='200' fontbold='1' type='1' depth='3' "
+                       "bevelheight='0.4' bevelround='1' fillcolor='0.3,0.8,0.4' charalign='1'/>")
+                   .arg(letters)
+            << true;
+    QTest::newRow("round bevelled cube")
+        << "<shapeelement shapetype='cube' bevelheight='0.4' bevelround='1' fillcolor='0.9,0.9,0.9'/>" << false;
     QTest::newRow("sphere") << "<shapeelement shapetype='sphere' fillcolor='0.3,0.6,0.9'/>" << false;
     QTest::newRow("cylinder with rims") << "<shapeelement shapetype='cylinder' round='0.4' fillcolor='0.3,0.6,0.9'/>"
                                         << false;
