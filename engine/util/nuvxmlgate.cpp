@@ -1,8 +1,8 @@
 #include "nuvxmlgate.h"
 
-#include <QRegularExpression>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -24,20 +24,40 @@ bool keepsAscii(QTextCodec* codec)
     return codec->fromUnicode(QString::fromLatin1(ascii)) == ascii && codec->toUnicode(ascii) == QLatin1String(ascii);
 }
 
-// The encoding named by an XML declaration at the start of text: "" when
-// there is none, "?" when its encoding cannot be read (never a codec name).
+// The value of "encoding" in a declaration: "" without one, "?" (never a
+// codec name) when it is not a quoted name.
+QString encodingValue(const QString& declaration)
+{
+    const int at = declaration.indexOf(QLatin1String("encoding"));
+    if (at < 0)
+        return QString();
+    const auto skipSpace = [&](int i) {
+        while (i < declaration.size() && declaration.at(i).isSpace())
+            ++i;
+        return i;
+    };
+    int i = skipSpace(at + 8);
+    if (i >= declaration.size() || declaration.at(i) != '=')
+        return QStringLiteral("?");
+    i = skipSpace(i + 1);
+    const QChar quote = i < declaration.size() ? declaration.at(i) : QChar();
+    const int end = quote == '"' || quote == '\'' ? declaration.indexOf(quote, i + 1) : -1;
+    const QString name = end < 0 ? QString() : declaration.mid(i + 1, end - i - 1);
+    static const QString nameChars = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-");
+    const bool wellFormed = !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return nameChars.contains(c);
+    });
+    return wellFormed ? name : QStringLiteral("?");
+}
+
+// The encoding named by an XML declaration at the start of text.
 QString declaredEncoding(const QString& text)
 {
     const int at = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     if (!text.midRef(at).startsWith(QLatin1String("<?xml")) || text.size() <= at + 5 || !text.at(at + 5).isSpace())
         return QString();
     const int end = text.indexOf(QLatin1String("?>"), at);
-    const QString declaration = text.mid(at, end < 0 ? -1 : end - at);
-    if (!declaration.contains(QLatin1String("encoding")))
-        return QString();
-    static const QRegularExpression named(QStringLiteral("\\sencoding\\s*=\\s*([\"'])([A-Za-z0-9._-]+)\\1"));
-    const QRegularExpressionMatch match = named.match(declaration);
-    return match.hasMatch() ? match.captured(2) : QStringLiteral("?");
+    return encodingValue(text.mid(at, end < 0 ? -1 : end - at));
 }
 
 // The codec of an XML file's bytes, by the byte order mark, the way the

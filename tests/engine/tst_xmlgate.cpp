@@ -4,6 +4,7 @@
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
 
+#include "nuvpicture.h"
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
@@ -53,6 +54,7 @@ private slots:
     void countsWhatTheParserBuilds_data();
     void countsWhatTheParserBuilds();
     void elementsAreCapped();
+    void svgPicturesPassTheGate();
 };
 
 void TestXmlGate::filesDecodeAsTheyDeclare_data()
@@ -167,6 +169,16 @@ void TestXmlGate::elementsAreCapped()
     const QString many = "<a>" + QString("<c/>").repeated(NuvXmlGate::kMaxElements - 1);
     QVERIFY(NuvXmlGate::admits(many + "</a>"));
     QVERIFY(!NuvXmlGate::admits(many + "<c/></a>"));
+}
+
+// A picture whose bytes are SVG is drawn by Qt's own SVG reader: a plain
+// one still comes out, the crafted ones are refused before it parses them.
+void TestXmlGate::svgPicturesPassTheGate()
+{
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>";
+    QVERIFY(!NuvPicture::fromData(svg + "<rect width='40' height='20'/></svg>", QSize(64, 64)).isNull());
+    for (const nuvtest::HostileXml& form : nuvtest::hostileXml(svg.mid(1, svg.size() - 2), "g"))
+        QVERIFY2(NuvPicture::fromData(form.text, QSize(64, 64)).isNull(), form.name);
 }
 
 NUV_TEST_MAIN(TestXmlGate)
