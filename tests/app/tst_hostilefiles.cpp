@@ -81,9 +81,8 @@ class TestHostileFiles : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void startsAndSkipsBadLibraryFiles_data();
     void startsAndSkipsBadLibraryFiles();
-    void openRefusesThem_data();
+    void storedThemesSetAside();
     void openRefusesThem();
     void documentWithHostileDrawingOpens();
 };
@@ -95,39 +94,33 @@ void TestHostileFiles::initTestCase()
     g_bomb = nuvtest::sandbox().path() + "/bomb.kvt";
     QVERIFY(writeFileSafely(g_bomb, bomb));
     // The same where the program reads its library at start-up.
-    for (const QString& name : {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
-                                "/media/nodes/bomb.nodetemplate"}) {
+    for (const char* name : {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
+                             "/media/nodes/bomb.nodetemplate"}) {
         const QString path = file2LocalPath("", "") + name;
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(writeFileSafely(path, bomb));
     }
 }
 
-void TestHostileFiles::startsAndSkipsBadLibraryFiles_data()
-{
-    QTest::addColumn<int>("form");
-    const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
-    for (int form = 0; form < forms.size(); ++form)
-        QTest::newRow(forms[form].name) << form;
-}
-
+// Every crafted form in the library at once, the stored themes nested
+// through entities (the smallest crash): the program starts, skipping each.
 void TestHostileFiles::startsAndSkipsBadLibraryFiles()
 {
-    QFETCH(int, form);
-    // The stored themes, read at every start-up, and the library's files of
-    // each kind; those of the rows before stay and are skipped too.
-    QVERIFY(writeFileSafely(NuvTheme::storeFile(), nuvtest::hostileXml("themes", "theme")[form].text));
-    const QString name = QString::number(form);
-    const QMap<QString, QByteArray> library{
-        {"/media/template/logo/" + name + ".kvt", framed("presentation", form)},
-        {"/media/styles/" + name + ".textstyle", framed("textstyle", form)},
-        {"/media/styles/" + name + ".shapestyle", framed("shapestyle", form)},
-        {"/media/nodes/" + name + ".nodetemplate", framed("nodetemplate", form)}};
-    for (auto it = library.cbegin(); it != library.cend(); ++it) {
-        const QString path = file2LocalPath("", "") + it.key();
-        QDir().mkpath(QFileInfo(path).path());
-        QVERIFY(writeFileSafely(path, it.value()));
+    const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
+    for (int form = 0; form < forms.size(); ++form) {
+        const QString name = QString::number(form);
+        const QMap<QString, QByteArray> files{
+            {"/media/template/logo/" + name + ".kvt", framed("presentation", form)},
+            {"/media/styles/" + name + ".textstyle", framed("textstyle", form)},
+            {"/media/styles/" + name + ".shapestyle", framed("shapestyle", form)},
+            {"/media/nodes/" + name + ".nodetemplate", framed("nodetemplate", form)}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QString path = file2LocalPath("", "") + it.key();
+            QDir().mkpath(QFileInfo(path).path());
+            QVERIFY(writeFileSafely(path, it.value()));
+        }
     }
+    QVERIFY(writeFileSafely(NuvTheme::storeFile(), nuvtest::hostileXml("themes", "theme")[1].text));
     NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
         if (r.kind == NuvPromptRequest::Exec)
             return int(QDialog::Rejected);
@@ -151,29 +144,38 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     nuvtest::installDefaultHandler();
 }
 
-void TestHostileFiles::openRefusesThem_data()
+// The stored themes in each crafted form are set aside: the built-in themes
+// stand, as the start-up reads them.
+void TestHostileFiles::storedThemesSetAside()
 {
-    QTest::addColumn<QString>("file");
-    QTest::newRow("1 GiB of text in a small file") << g_bomb;
-    const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
-    for (int form = 0; form < forms.size(); ++form) {
-        const QString file = nuvtest::sandbox().path() + QString("/hostile%1.kvt").arg(form);
-        QVERIFY(writeFileSafely(file, framed("presentation", form)));
-        QTest::newRow(forms[form].name) << file;
+    for (const nuvtest::HostileXml& form : nuvtest::hostileXml("themes", "theme")) {
+        QVERIFY(writeFileSafely(NuvTheme::storeFile(), form.text));
+        NuvTheme themes;
+        QCOMPARE(themes.currentName(), NuvTheme::builtInNames().first());
     }
 }
 
+// Each crafted document, opened in turn in one window: the usual message,
+// and a document to work on is still there.
 void TestHostileFiles::openRefusesThem()
 {
-    QFETCH(QString, file);
-    answerOpenWith(file);
+    QStringList files{g_bomb}; // 1 GiB of text in a small file
+    const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
+    for (int form = 0; form < forms.size(); ++form) {
+        files << nuvtest::sandbox().path() + QString("/hostile%1.kvt").arg(form);
+        QVERIFY(writeFileSafely(files.last(), framed("presentation", form)));
+    }
+    answerOpenWith(g_bomb);
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
-    NuvPrompt::clearLog();
-    QVERIFY(!w.on_open_triggered());
-    QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
-    QVERIFY(w.m_pPresentation); // a document to work on is still there
+    for (const QString& file : files) {
+        answerOpenWith(file);
+        NuvPrompt::clearLog();
+        QVERIFY2(!w.on_open_triggered(), qPrintable(file));
+        QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
+        QVERIFY(w.m_pPresentation);
+    }
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
