@@ -90,6 +90,21 @@ int indexAfter(const QString& text, QLatin1String what, int from)
     return at < 0 ? text.size() : at + what.size();
 }
 
+// Follows quoted literals: true when c belongs to one, its quotes included.
+bool quoted(QChar c, QChar& quote)
+{
+    if (!quote.isNull()) {
+        if (c == quote)
+            quote = QChar();
+        return true;
+    }
+    if (c == '"' || c == '\'') {
+        quote = c;
+        return true;
+    }
+    return false;
+}
+
 // Where a tag starting at from ends (after its ">"), skipping quoted
 // attribute values; *selfClosing tells "<a/>" from "<a>".
 int tagEnd(const QString& text, int from, bool* selfClosing)
@@ -97,12 +112,9 @@ int tagEnd(const QString& text, int from, bool* selfClosing)
     QChar quote;
     for (int i = from; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
+        if (quoted(c, quote))
+            continue;
+        if (c == '>') {
             *selfClosing = text.at(i - 1) == '/';
             return i + 1;
         }
@@ -120,12 +132,9 @@ int declarationEnd(const QString& text, int from)
     QChar quote;
     for (int i = from; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '[') {
+        if (quoted(c, quote))
+            continue;
+        if (c == '[') {
             ++brackets;
         } else if (c == ']') {
             --brackets;
