@@ -1,5 +1,7 @@
 #include "nuvpicture.h"
 
+#include "nuvxmlgate.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -142,6 +144,15 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     return PngResult::Read;
 }
 
+// Qt's SVG plugin reads the text with an XML parser of its own: it passes
+// the gate every XML the program reads passes.
+bool svgTextAdmitted(QIODevice* device)
+{
+    QString text;
+    const bool admitted = NuvXmlGate::decode(device->readAll(), text) && NuvXmlGate::admits(text);
+    return device->seek(0) && admitted;
+}
+
 QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound)
 {
     if (bound.isEmpty() || !device->open(QIODevice::ReadOnly))
@@ -150,6 +161,8 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
     QByteArray format = QImageReader::imageFormat(device);
     if (format.isEmpty())
         format = formatHint.toLower();
+    if (format == "svg" && !svgTextAdmitted(device))
+        return QImage();
     QSize claimed;
     if (device->seek(0))
         claimed = QImageReader(device, format).size();

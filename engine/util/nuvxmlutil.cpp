@@ -1,103 +1,22 @@
 #include "nuvxmlutil.h"
 
 #include "nuvstrutil.h"
-
-#include <QTextCodec>
+#include "nuvxmlgate.h"
 
 #include <new>
 #include <zlib.h>
 
-namespace {
-
-int indexAfter(const QString& text, const QString& what, int from)
-{
-    const int at = text.indexOf(what, from);
-    return at < 0 ? text.size() : at + what.size();
-}
-
-// Where a tag starting at from ends (after its ">"), skipping quoted
-// attribute values; *selfClosing tells "<a/>" from "<a>".
-int tagEnd(const QString& text, int from, bool* selfClosing)
-{
-    QChar quote;
-    for (int i = from; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            *selfClosing = text.at(i - 1) == '/';
-            return i + 1;
-        }
-    }
-    return text.size();
-}
-
-// A document type declaration may hold "[...]" with markup of its own.
-int doctypeEnd(const QString& text, int from)
-{
-    int brackets = 0;
-    for (int i = from; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == '>' && brackets <= 0)
-            return i + 1;
-    }
-    return text.size();
-}
-
-} // namespace
-
-bool xmlDepthWithin(const QString& xml, int maxDepth)
-{
-    int depth = 0;
-    for (int i = xml.indexOf('<'); i >= 0 && i < xml.size(); i = xml.indexOf('<', i)) {
-        const QStringRef rest = xml.midRef(i);
-        if (rest.startsWith(QLatin1String("<!--"))) {
-            i = indexAfter(xml, "-->", i + 4);
-        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
-            i = indexAfter(xml, "]]>", i + 9);
-        } else if (rest.startsWith(QLatin1String("<?"))) {
-            i = indexAfter(xml, "?>", i + 2);
-        } else if (rest.startsWith(QLatin1String("<!"))) {
-            i = doctypeEnd(xml, i + 2);
-        } else if (rest.startsWith(QLatin1String("</"))) {
-            --depth;
-            i = indexAfter(xml, ">", i + 2);
-        } else {
-            bool selfClosing = false;
-            i = tagEnd(xml, i + 1, &selfClosing);
-            if (!selfClosing && ++depth > maxDepth)
-                return false;
-        }
-    }
-    return true;
-}
-
 bool parseXml(const QString& xml, QDomDocument& doc, bool namespaces)
 {
-    // The DOM and the readers above it recurse once per level: a deep text
-    // would overflow the stack, so it is refused before it is parsed.
-    if (xml.trimmed().isEmpty() || !xmlDepthWithin(xml, kMaxXmlDepth))
-        return false;
-    return doc.setContent(xml, namespaces) && !doc.documentElement().isNull();
+    return NuvXmlGate::admits(xml) && doc.setContent(xml, namespaces) && !doc.documentElement().isNull();
 }
 
 bool parseXmlData(const QByteArray& data, QDomDocument& doc, bool namespaces)
 {
-    // Markup is ASCII in every encoding a declaration may name except
-    // UTF-16 and UTF-32, which start with a byte order mark: read as
-    // Latin-1 otherwise, the text nests exactly as the real one.
-    const QTextCodec* markup = QTextCodec::codecForUtfText(data, QTextCodec::codecForName("ISO-8859-1"));
-    const QString text = markup->toUnicode(data);
-    if (text.trimmed().isEmpty() || !xmlDepthWithin(text, kMaxXmlDepth))
-        return false;
-    return doc.setContent(data, namespaces) && !doc.documentElement().isNull();
+    // The parser reads the decoded text, never the bytes: what the gate
+    // measured is what it builds.
+    QString text;
+    return NuvXmlGate::decode(data, text) && parseXml(text, doc, namespaces);
 }
 
 QString GetXmlNodeValue(const QDomNode& node, const QString& key, const QString& def)

@@ -21,17 +21,12 @@ NUVENGINE_EXPORT void setXmlAttribute(QString& xml, const QString& key, const QS
 NUVENGINE_EXPORT void setXmlAttribute(QString& xml, const QMap<QString, QString>& values);
 NUVENGINE_EXPORT void getXmlAttribute(const QString& xml, QMap<QString, QString>& values);
 
-// Elements nest at most this deep in any text the engine parses; real
-// documents stay far below it.
-constexpr int kMaxXmlDepth = 256;
-// False when elements in the text nest deeper than maxDepth. Linear, and
-// safe on any text (the parser rejects what is not XML).
-NUVENGINE_EXPORT bool xmlDepthWithin(const QString& xml, int maxDepth);
-// Parses text into a document; false when it is not well-formed XML or nests
-// deeper than kMaxXmlDepth. Every XML the engine and the program read goes
-// through one of these two.
+// Parses text into a document; false when it is not well-formed XML or the
+// gate refuses it (NuvXmlGate::admits). Every XML the engine and the
+// program read goes through one of these two.
 NUVENGINE_EXPORT bool parseXml(const QString& xml, QDomDocument& doc, bool namespaces = false);
-// The same for the bytes of a file, in the encoding its declaration names.
+// The same for the bytes of a file, decoded as its declaration says
+// (NuvXmlGate::decode).
 NUVENGINE_EXPORT bool parseXmlData(const QByteArray& data, QDomDocument& doc, bool namespaces = false);
 
 // The frame of document, style and template files: qCompress (level 8) of

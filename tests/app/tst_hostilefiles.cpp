@@ -1,7 +1,9 @@
 // Crafted documents, templates, styles, object templates and stored themes:
 // a small file that inflates past any real document, and text nested far
-// deeper than any real one. Each is refused through the ordinary "could not
-// be opened" path; at start-up the bad library and theme files are skipped.
+// deeper than any real one, written out, through entities or in UTF-7. Each
+// is refused through the ordinary "could not be opened" path; at start-up
+// the bad library and theme files are skipped.
+#include "nuvhostilexml.h"
 #include "nuvtestenv.h"
 
 #include "kvttemplate.h"
@@ -52,14 +54,13 @@ QByteArray zlibBomb(qint64 size)
     return out;
 }
 
-QByteArray deeplyNested(const QString& root, int depth)
+// The crafted forms with root as a framed file of the library holds them.
+QByteArray framed(const QByteArray& root, int form)
 {
-    return packXmlFrame("<" + root + ">" + QString("<node>").repeated(depth) + QString("</node>").repeated(depth)
-                        + "</" + root + ">");
+    return packXmlFrame(QString::fromLatin1(nuvtest::hostileXml(root)[form].text));
 }
 
 QString g_bomb;
-QString g_deep;
 
 // "Open" is answered with file; every other dialog is closed.
 void answerOpenWith(const QString& file)
@@ -81,7 +82,7 @@ class TestHostileFiles : public QObject
 private slots:
     void initTestCase();
     void startsAndSkipsBadLibraryFiles();
-    void openRefusesThem_data();
+    void storedThemesSetAside();
     void openRefusesThem();
     void documentWithHostileDrawingOpens();
 };
@@ -90,31 +91,36 @@ void TestHostileFiles::initTestCase()
 {
     const QByteArray bomb = zlibBomb(qint64(1) << 30); // 1 GiB of text
     QVERIFY(bomb.size() < 2 << 20);
-    const QByteArray deep = deeplyNested("presentation", 200000);
     g_bomb = nuvtest::sandbox().path() + "/bomb.kvt";
-    g_deep = nuvtest::sandbox().path() + "/deep.kvt";
     QVERIFY(writeFileSafely(g_bomb, bomb));
-    QVERIFY(writeFileSafely(g_deep, deep));
-    // The stored themes, read at every start-up.
-    QVERIFY(writeFileSafely(NuvTheme::storeFile(), "<themes>" + QByteArray("<theme>").repeated(200000)
-                                                       + QByteArray("</theme>").repeated(200000) + "</themes>"));
-    // The same kinds of file where the program reads its library at start-up.
-    const QMap<QString, QByteArray> library{
-        {"/media/template/text/bomb.kvt", bomb},
-        {"/media/template/logo/deep.kvt", deep},
-        {"/media/styles/bomb.shapestyle", bomb},
-        {"/media/styles/deep.textstyle", deeplyNested("textstyle", 200000)},
-        {"/media/nodes/bomb.nodetemplate", bomb},
-        {"/media/nodes/deep.nodetemplate", deeplyNested("nodetemplate", 200000)}};
-    for (auto it = library.cbegin(); it != library.cend(); ++it) {
-        const QString path = file2LocalPath("", "") + it.key();
+    // The same where the program reads its library at start-up.
+    for (const char* name : {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
+                             "/media/nodes/bomb.nodetemplate"}) {
+        const QString path = file2LocalPath("", "") + name;
         QDir().mkpath(QFileInfo(path).path());
-        QVERIFY(writeFileSafely(path, it.value()));
+        QVERIFY(writeFileSafely(path, bomb));
     }
 }
 
+// Every crafted form in the library at once, the stored themes nested
+// through entities (the smallest crash): the program starts, skipping each.
 void TestHostileFiles::startsAndSkipsBadLibraryFiles()
 {
+    const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
+    for (int form = 0; form < forms.size(); ++form) {
+        const QString name = QString::number(form);
+        const QMap<QString, QByteArray> files{
+            {"/media/template/logo/" + name + ".kvt", framed("presentation", form)},
+            {"/media/styles/" + name + ".textstyle", framed("textstyle", form)},
+            {"/media/styles/" + name + ".shapestyle", framed("shapestyle", form)},
+            {"/media/nodes/" + name + ".nodetemplate", framed("nodetemplate", form)}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QString path = file2LocalPath("", "") + it.key();
+            QDir().mkpath(QFileInfo(path).path());
+            QVERIFY(writeFileSafely(path, it.value()));
+        }
+    }
+    QVERIFY(writeFileSafely(NuvTheme::storeFile(), nuvtest::hostileXml("themes", "theme")[1].text));
     NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
         if (r.kind == NuvPromptRequest::Exec)
             return int(QDialog::Rejected);
@@ -138,24 +144,38 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     nuvtest::installDefaultHandler();
 }
 
-void TestHostileFiles::openRefusesThem_data()
+// The stored themes in each crafted form are set aside: the built-in themes
+// stand, as the start-up reads them.
+void TestHostileFiles::storedThemesSetAside()
 {
-    QTest::addColumn<QString>("file");
-    QTest::newRow("1 GiB of text in a small file") << g_bomb;
-    QTest::newRow("200,000 nested elements") << g_deep;
+    for (const nuvtest::HostileXml& form : nuvtest::hostileXml("themes", "theme")) {
+        QVERIFY(writeFileSafely(NuvTheme::storeFile(), form.text));
+        NuvTheme themes;
+        QCOMPARE(themes.currentName(), NuvTheme::builtInNames().first());
+    }
 }
 
+// Each crafted document, opened in turn in one window: the usual message,
+// and a document to work on is still there.
 void TestHostileFiles::openRefusesThem()
 {
-    QFETCH(QString, file);
-    answerOpenWith(file);
+    QStringList files{g_bomb}; // 1 GiB of text in a small file
+    const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
+    for (int form = 0; form < forms.size(); ++form) {
+        files << nuvtest::sandbox().path() + QString("/hostile%1.kvt").arg(form);
+        QVERIFY(writeFileSafely(files.last(), framed("presentation", form)));
+    }
+    answerOpenWith(g_bomb);
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
-    NuvPrompt::clearLog();
-    QVERIFY(!w.on_open_triggered());
-    QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
-    QVERIFY(w.m_pPresentation); // a document to work on is still there
+    for (const QString& file : files) {
+        answerOpenWith(file);
+        NuvPrompt::clearLog();
+        QVERIFY2(!w.on_open_triggered(), qPrintable(file));
+        QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
+        QVERIFY(w.m_pPresentation);
+    }
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

@@ -1,4 +1,5 @@
 #include "nuvapptest.h"
+#include "nuvhostilexml.h"
 #include "nuvmediafixtures.h"
 #include "nuvtestpictures.h"
 
@@ -214,6 +215,13 @@ void TestKvtToolbox::initTestCase()
     QVERIFY(crowded.open(QIODevice::WriteOnly));
     crowded.write("<svg xmlns='http://www.w3.org/2000/svg'>" + QByteArray("<rect width='1' height='1'/>").repeated(100001)
                   + "</svg>");
+    QVERIFY(writeFileSafely(files() + "/with a document type.svg",
+                            "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n<!DOCTYPE svg PUBLIC "
+                            "'-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>\n"
+                            "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><rect width='40' "
+                            "height='20'/></svg>"));
+    for (const nuvtest::HostileXml& form : nuvtest::hostileXml("svg xmlns='http://www.w3.org/2000/svg'", "g"))
+        QVERIFY(writeFileSafely(files() + "/" + form.name + ".svg", form.text));
 }
 
 void TestKvtToolbox::init()
@@ -582,6 +590,9 @@ void TestKvtToolbox::importsAddNodesThatRender_data()
     QTest::newRow("svg with a number after close path")
         << "btn_importsvg" << f + "number after close.svg" << "basenode" << "svgfile" << f + "number after close.svg"
         << 0 << "shapetype=svg";
+    QTest::newRow("svg with a document type")
+        << "btn_importsvg" << f + "with a document type.svg" << "basenode" << "svgfile"
+        << f + "with a document type.svg" << 0 << "shapetype=svg";
     QTest::newRow("freehand shape") << "btn_addcustomshape" << QString() << "basenode" << "polygon0"
                                     << "-50,50;50,50;0,-50" << 0 << "shapetype=custom";
     QTest::newRow("revolving solid") << "btn_addcustomshape1" << QString() << "basenode" << "polygon0"
@@ -698,6 +709,9 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
     QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg" << "";
     QTest::newRow("svg of too many shapes") << "btn_importsvg" << files() + "/crowded.svg"
                                             << QLocale().toString(100000);
+    for (const nuvtest::HostileXml& form : nuvtest::hostileXml("svg"))
+        QTest::newRow(qPrintable(QString("svg, ") + form.name))
+            << "btn_importsvg" << files() + "/" + form.name + ".svg" << "";
 }
 
 void TestKvtToolbox::unreadableFilesAreToldAndAddNothing()

@@ -9,6 +9,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
+#include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
@@ -335,8 +336,8 @@ void TestDocument::nestingDepth_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("opens");
     QTest::newRow("deep but allowed") << 200 << true;
-    QTest::newRow("at the limit") << kMaxXmlDepth << true;
-    QTest::newRow("one over the limit") << kMaxXmlDepth + 1 << false;
+    QTest::newRow("at the limit") << NuvXmlGate::kMaxDepth << true;
+    QTest::newRow("one over the limit") << NuvXmlGate::kMaxDepth + 1 << false;
     QTest::newRow("a hundred thousand levels") << 100000 << false;
 }
 
@@ -354,9 +355,6 @@ void TestDocument::nestingDepth()
     xml += "</slide></presentation>";
     NuvPresentation doc(nullptr);
     QCOMPARE(doc.initialize(unpackXmlFrame(packXmlFrame(xml))), opens);
-    // Comments, self-closed elements and quoted brackets add no depth.
-    QVERIFY(xmlDepthWithin("<a><!-- <b><b><b> --><c/><d x='<e>' y=\"/>\"></d><![CDATA[<f><f>]]></a>", 2));
-    QVERIFY(!xmlDepthWithin("<a><b><c/></b></a>", 1));
 }
 
 void TestDocument::extremeIdsAndColours()

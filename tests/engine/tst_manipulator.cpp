@@ -1,3 +1,4 @@
+#include "nuvhostilexml.h"
 #include "nuvtestview.h"
 #include "nuvtestenv.h"
 #include "nuvtestpictures.h"
@@ -161,6 +162,7 @@ private slots:
     void clickSelects();
     void undoRestoresChange();
     void copyPasteAddsNode();
+    void hostileClipboardPastesNothing();
     void deleteUnselectsBeforeFreeing();
     void cutThenPaste();
     void dragMovesSelection();
@@ -289,6 +291,22 @@ void TestManipulator::copyPasteAddsNode()
     v.trigger("Paste");
     QCOMPARE(v.top().size(), 4);
     QVERIFY(v.top().last()->nodeId() != copyId);
+}
+
+// Nodes on the clipboard nested past any real copy, through entities or in
+// UTF-7 (another program may have put them there): Paste adds nothing.
+void TestManipulator::hostileClipboardPastesNothing()
+{
+    View v;
+    const int history = v.doc.historySize();
+    for (const nuvtest::HostileXml& form : nuvtest::hostileXml("nodes")) {
+        auto* mime = new QMimeData;
+        mime->setData(NuvManipulator::kMimeType, form.text);
+        QApplication::clipboard()->setMimeData(mime);
+        v.trigger("Paste");
+        QVERIFY2(v.top().size() == 2, form.name);
+    }
+    QCOMPARE(v.doc.historySize(), history);
 }
 
 void TestManipulator::deleteUnselectsBeforeFreeing()

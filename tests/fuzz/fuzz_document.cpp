@@ -1,13 +1,15 @@
 // libFuzzer target for the document reader: every input is read as a
-// *.kvt file would be (inflate with its cap, depth check, DOM, model), and
-// once more as the XML text itself, so the fuzzer reaches the model without
-// having to find a valid zlib stream. The sanitizers report any fault;
-// a refused input is the expected outcome for most.
+// *.kvt file would be (inflate with its cap, the XML gate, DOM, model), once
+// more as the XML text itself, so the fuzzer reaches the model without
+// having to find a valid zlib stream, and as the bytes of an XML file such
+// as the stored themes (decoded by its declaration). The sanitizers report
+// any fault; a refused input is the expected outcome for most.
 #include "nuvpresentation.h"
 #include "nuvxmlutil.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDomDocument>
 #include <QString>
 
 #include <cstdint>
@@ -35,5 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     readDocument(unpackXmlFrame(bytes));
     readDocument(QString::fromUtf8(bytes));
+    QDomDocument file;
+    parseXmlData(bytes, file);
     return 0;
 }
