@@ -10,9 +10,11 @@
 // shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
 // view after a selection change, while one object is dragged (ten frames each) and after the
 // camera turned, and beside them the floor: as many flat quads in plain GL
-// (nuvbenchfloor.h). With --frames it only saves the frames.
+// (nuvbenchfloor.h). With --frames it only saves the frames. With --luminance it
+// prints how lit objects read against their own colour: texts of several
+// colours, fonts and angles, a sphere and a turned white cube's face tones.
 //
-// Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames]
+// Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames|--luminance]
 // Each figure is the median of 5 runs.
 #include "nuvbenchfloor.h"
 
@@ -24,6 +26,7 @@
 #include "nuvpresentation.h"
 #include "nuvrenderer.h"
 #include "nuvslide.h"
+#include "nuvtestpictures.h"
 #include "nuvtextelement.h"
 #include "qogreglwidget.h"
 
@@ -36,6 +39,7 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -206,13 +210,21 @@ QString referenceDocument(const QString& nodes)
 // The reference's face and side colours, 249,106,27 and 187,80,20.
 const QString kFace = "0.976,0.416,0.106", kSide = "0.733,0.314,0.078";
 
-QString referenceText(const QString& rotate, const QString& depth, const QString& extra = QString())
+// A text of the reference's size and bevel, its face and its bevel and
+// sides in the given colours.
+QString bevelledText(const QString& rotate, const QString& depth, const QString& font, const QString& bold,
+                     const QString& face, const QString& edge, const QString& extra = QString())
 {
     return QString("<node nodeid='2' type='basenode' subtype='text' width='106' height='40' depth='1' pos='0,-8.3,0' "
-                   "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' font='DejaVu Sans' fontsize='200' "
-                   "fontbold='1' type='1' charalign='1' depth='%2' bevel='0' bevelheight='1.5' bevelround='1' "
-                   "fillcolor='%3' bevelcolor='%4' %5/></node>")
-        .arg(rotate, depth, kFace, kSide, extra);
+                   "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' font='%2' fontsize='200' "
+                   "fontbold='%3' type='1' charalign='1' depth='%4' bevel='0' bevelheight='1.5' bevelround='1' "
+                   "fillcolor='%5' bevelcolor='%6' %7/></node>")
+        .arg(rotate, font, bold, depth, face, edge, extra);
+}
+
+QString referenceText(const QString& rotate, const QString& depth, const QString& extra = QString())
+{
+    return bevelledText(rotate, depth, "DejaVu Sans", "1", kFace, kSide, extra);
 }
 
 QString referenceSolids()
@@ -250,6 +262,89 @@ void saveFrames(const QString& folder)
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         else
             std::printf("saved %s\n", qPrintable(path));
+    }
+}
+
+QImage transparentRender(const QString& nodes)
+{
+    View view(referenceDocument(nodes));
+    view.doc.SetUseBackGround(false);
+    return view.ok ? view.widget.renderImage(1280, 720) : QImage();
+}
+
+// The grey levels that cover most of a picture's opaque pixels, each with
+// its neighbours within two levels: a flat-shaded solid's faces.
+std::vector<int> commonLevels(const QImage& image, int count)
+{
+    std::map<int, int> histogram;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                ++histogram[qRound(nuvtest::luma(image.pixel(x, y)))];
+    std::vector<int> levels;
+    while (int(levels.size()) < count) {
+        int best = -1, most = 0;
+        for (const auto& [level, n] : histogram) {
+            const bool near = std::any_of(levels.begin(), levels.end(), [&](int l) { return std::abs(l - level) <= 2; });
+            if (!near && n > most)
+                best = level, most = n;
+        }
+        if (best < 0)
+            break;
+        levels.push_back(best);
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+QString colourText(const QColor& c)
+{
+    return QString("%1,%2,%3").arg(c.redF()).arg(c.greenF()).arg(c.blueF());
+}
+
+void printLuminance()
+{
+    const QColor orange(249, 106, 27), side(187, 80, 20);
+    const struct
+    {
+        const char* name;
+        QString rotate, font, bold;
+        QColor face, edge;
+    } texts[] = {
+        {"reference, front", "0,0,0", "DejaVu Sans", "1", orange, side},
+        {"reference, turned 30", "0,30,0", "DejaVu Sans", "1", orange, side},
+        {"reference in one colour, front", "0,0,0", "DejaVu Sans", "1", orange, orange},
+        {"orange, turned -40", "0,-40,0", "DejaVu Sans", "1", orange, orange},
+        {"blue serif, front", "0,0,0", "DejaVu Serif", "1", QColor(40, 90, 200), QColor(40, 90, 200)},
+        {"green sans, tipped 20,25", "20,25,0", "DejaVu Sans", "0", QColor(51, 179, 77), QColor(51, 179, 77)},
+        {"grey sans, turned 40", "0,40,0", "DejaVu Sans", "1", QColor(153, 153, 153), QColor(153, 153, 153)},
+        {"red mono, tipped -30", "-30,10,0", "DejaVu Sans Mono", "1", QColor(217, 26, 38), QColor(217, 26, 38)},
+    };
+    // Two colours are judged against the face's (as one colour) and each
+    // section against its own.
+    std::printf("%-34s %22s %22s\n", "scene", "vs fill: median dark", "vs own: median dark");
+    std::printf("%-34s %22s %22s\n", "", "clipped", "clipped");
+    for (const auto& t : texts) {
+        const QImage image =
+            transparentRender(bevelledText(t.rotate, "6", t.font, t.bold, colourText(t.face), colourText(t.edge)));
+        const QImage parts = transparentRender(bevelledText(t.rotate, "6", t.font, t.bold, "1,0,0", "0,0,1"));
+        const nuvtest::LitTone fill = nuvtest::litTone(image, t.face), own = nuvtest::litTone(image, t.face, parts, t.edge);
+        std::printf("%-34s %7.3f %5.1f%% %5.2f%%  %7.3f %5.1f%% %5.2f%%\n", t.name, fill.medianRatio,
+                    100 * fill.darkShare, 100 * fill.clippedShare, own.medianRatio, 100 * own.darkShare,
+                    100 * own.clippedShare);
+    }
+    const QString solid = "<node nodeid='10' type='basenode' width='30' height='30' depth='30' use_euler='1' "
+                          "rotate='%1' animatestyle='0'><shapeelement shapetype='%2' tess='64' fillcolor='%3' "
+                          "bevelcolor='%3'/></node>";
+    const nuvtest::LitTone sphere =
+        nuvtest::litTone(transparentRender(solid.arg("0,0,0", "sphere", "0.976,0.416,0.106")), QColor(249, 106, 27));
+    std::printf("%-34s %7.3f %5.1f%% %5.2f%%\n", "orange sphere", sphere.medianRatio, 100 * sphere.darkShare,
+                100 * sphere.clippedShare);
+    for (const char* turn : {"-25,35,0", "25,35,0"}) {
+        std::printf("white cube turned %s: face grey levels", turn);
+        for (int level : commonLevels(transparentRender(solid.arg(turn, "cube", "1,1,1")), 3))
+            std::printf(" %d", level);
+        std::printf("\n");
     }
 }
 
@@ -390,6 +485,11 @@ int main(int argc, char* argv[])
     const QString frameFolder = QCoreApplication::applicationDirPath() + "/../render_frames";
     if (QCoreApplication::arguments().contains("--frames")) {
         saveFrames(frameFolder);
+        return 0;
+    }
+
+    if (app.arguments().contains("--luminance")) {
+        printLuminance();
         return 0;
     }
 

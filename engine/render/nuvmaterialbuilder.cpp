@@ -19,10 +19,11 @@
 
 namespace {
 
-// Highlights small enough to stay crisp on a sphere, yet wide enough that
-// a round bevel's straight edges catch the key light.
-const Ogre::ColourValue kSpecular(0.6f, 0.6f, 0.6f);
-const float kShininess = 48;
+// Highlights small and crisp: one small spot per light on a sphere, a thin
+// line along a round bevel, no broad streak on a flat face or a cylinder's
+// wall; faint enough that a light colour is seldom washed out to white.
+const Ogre::ColourValue kSpecular(0.4f, 0.4f, 0.4f);
+const float kShininess = 160;
 const QSize kGradientSize(512, 512);
 const QSize kMultiSize(512, 512);
 

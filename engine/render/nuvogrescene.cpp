@@ -14,14 +14,19 @@ const int kSamples = 4;
 // Objects and materials not shown for this many frames are freed.
 const quint64 kKeepFrames = 3;
 const int kMaxTargets = 2;
-// How a surface's colour is made up. A face turned to a white light shows
-// its own colour (ambient, that light and the head light's share at the
-// default key light's 60° from the view add up to one); the head light,
-// which shines from the camera, darkens what turns away from the viewer, so
-// walls differ from faces and from each other at any angle.
-const float kLightShare = 0.65f;
-const float kAmbient = 0.2f;
-const float kHeadLight = 0.3f;
+// How a surface's colour is made up: an ambient share, the slide lights'
+// share of their colours, and a camera light that shines from above right
+// of the view. Together they light a face towards the viewer, or one turned
+// to the default key light, at about its own colour. The camera light fills
+// the directions the default key (upper left) and second light (lower
+// right) leave dark, so round bevels keep their colour, and being off the
+// view's axis it lights a box's faces each by its own direction, so they
+// show three tones.
+const float kLightShare = 0.357f;
+const float kAmbient = 0.42f;
+const float kCameraLight = 0.425f;
+// Where the camera light comes from, in view space (x right, y up, z towards the viewer).
+const Ogre::Vector3 kCameraLightFrom(0.2f, 0.5f, 1.0f);
 
 static_assert(sizeof(NuvMeshVertex) == 8 * sizeof(float), "vertices are uploaded as they are");
 
@@ -197,12 +202,14 @@ NuvOgreScene::NuvOgreScene()
         m_lights.append(light);
         m_lightNodes.append(node);
     }
-    // Follows the camera: it shines along the view, without highlights.
-    Ogre::Light* headLight = m_pManager->createLight(context.uniqueName("light"));
-    headLight->setType(Ogre::Light::LT_DIRECTIONAL);
-    headLight->setDiffuseColour(kHeadLight, kHeadLight, kHeadLight);
-    headLight->setSpecularColour(Ogre::ColourValue::Black);
-    m_pCameraNode->attachObject(headLight);
+    // Follows the camera, without highlights.
+    Ogre::Light* cameraLight = m_pManager->createLight(context.uniqueName("light"));
+    cameraLight->setType(Ogre::Light::LT_DIRECTIONAL);
+    cameraLight->setDiffuseColour(kCameraLight, kCameraLight, kCameraLight);
+    cameraLight->setSpecularColour(Ogre::ColourValue::Black);
+    Ogre::SceneNode* cameraLightNode = m_pCameraNode->createChildSceneNode();
+    cameraLightNode->setDirection(-kCameraLightFrom.normalisedCopy());
+    cameraLightNode->attachObject(cameraLight);
     m_nShutdownHook = context.addShutdownHook([this] { release(); });
 }
 

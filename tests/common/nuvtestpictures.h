@@ -3,8 +3,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <QColor>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace nuvtest {
 
@@ -61,6 +63,54 @@ inline double differingShare(const QImage& a, const QImage& b)
     if (a.size() != b.size() || a.isNull())
         return 1;
     return double(changedPixels(a, b)) / (qint64(a.width()) * a.height());
+}
+
+// Luminance as the eye weighs the channels, 0..255.
+inline double luma(QRgb p)
+{
+    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+}
+
+// How a lit object reads against the colours it was given, over its opaque
+// pixels on a transparent background: the median luminance as a share of
+// its own colour's, the share of pixels darker than 0.55 of it, and the
+// share washed out to white. With parts (the same view with a red face and
+// blue bevel and sides) each pixel is judged against its own section's
+// colour; otherwise all against the fill.
+struct LitTone
+{
+    int pixels = 0;
+    double medianRatio = 0;
+    double darkShare = 0;
+    double clippedShare = 0;
+};
+
+inline LitTone litTone(const QImage& image, const QColor& fill, const QImage& parts = QImage(),
+                       const QColor& edge = QColor())
+{
+    LitTone tone;
+    const double ownFill = luma(fill.rgb()), ownEdge = edge.isValid() ? luma(edge.rgb()) : ownFill;
+    std::vector<double> ratios;
+    int clipped = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 255)
+                continue;
+            const bool isEdge = !parts.isNull() && qBlue(parts.pixel(x, y)) > qRed(parts.pixel(x, y));
+            const double own = isEdge ? ownEdge : ownFill;
+            ratios.push_back(own > 0 ? luma(p) / own : 0);
+            clipped += std::min({qRed(p), qGreen(p), qBlue(p)}) >= 250;
+        }
+    tone.pixels = int(ratios.size());
+    if (ratios.empty())
+        return tone;
+    std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 2), ratios.end());
+    tone.medianRatio = ratios[ratios.size() / 2];
+    const auto dark = std::count_if(ratios.begin(), ratios.end(), [](double r) { return r < 0.55; });
+    tone.darkShare = double(dark) / double(ratios.size());
+    tone.clippedShare = double(clipped) / double(ratios.size());
+    return tone;
 }
 
 } // namespace nuvtest

@@ -218,6 +218,10 @@ private slots:
     void roundBevelShowsHighlightBand();
     void faceTurnedToKeyLightShowsItsFillColour_data();
     void faceTurnedToKeyLightShowsItsFillColour();
+    void litTextReadsAsItsColour_data();
+    void litTextReadsAsItsColour();
+    void turnedWhiteCubeShowsThreeTones();
+    void sphereShowsOneSmallHighlightPerLight();
     void roundSolidsShadeSmoothly_data();
     void roundSolidsShadeSmoothly();
     void solidsShowTheirBevels_data();
@@ -329,15 +333,15 @@ void TestRender::facesTakeFillColourLitByLights_data()
     QTest::addColumn<QColor>("keyColour");
     QTest::addColumn<QColor>("expected");
 
-    // A face towards the camera, fill (1, 0.5, 0.25): 0.2 ambient and 0.3 of
-    // the head light (which shines along the view), plus 0.65 of each
-    // light's colour times the cosine to it: 0.5 for the key light (upper
-    // left front), 0.24 for the second (lower right), none for the third
-    // (behind).
+    // A face towards the camera, fill (1, 0.5, 0.25): 0.42 ambient and 0.425
+    // of the camera light (from above right of the view, 27° off it), plus
+    // 0.357 of each light's colour times the cosine to it: 0.5 for the key
+    // light (upper left front), 0.24 for the second (lower right), none for
+    // the third (behind). Each channel stops at full.
     auto lit = [](double r, double g, double b) {
-        return QColor(qRound(255 * r), qRound(255 * 0.5 * g), qRound(255 * 0.25 * b));
+        return QColor(qRound(255 * qMin(1.0, r)), qRound(255 * qMin(1.0, 0.5 * g)), qRound(255 * qMin(1.0, 0.25 * b)));
     };
-    const double unlit = 0.2 + 0.3, all = unlit + 0.65 * (0.5 + 0.242), key = unlit + 0.65 * 0.5;
+    const double unlit = 0.42 + 0.425 * 0.891, all = unlit + 0.357 * (0.5 + 0.242), key = unlit + 0.357 * 0.5;
     QTest::newRow("three lights") << QVector<bool>{true, true, true} << QColor(Qt::white) << lit(all, all, all);
     QTest::newRow("key light alone") << QVector<bool>{true, false, false} << QColor(Qt::white) << lit(key, key, key);
     QTest::newRow("lights off") << QVector<bool>{false, false, false} << QColor(Qt::white) << lit(unlit, unlit, unlit);
@@ -372,17 +376,22 @@ void TestRender::wallsFacingKeyLightAreBrighter_data()
 {
     QTest::addColumn<float>("keyAngleX");
     QTest::addColumn<QString>("brighterTurn");
+    QTest::addColumn<double>("darkLevel");
 
     // Turned 30° one way the walls on the left show, the other way those on
-    // the right; the key light alone lights the scene.
-    QTest::newRow("key light on the left") << 135.0f << "0,30,0";
-    QTest::newRow("key light on the right") << 45.0f << "0,-30,0";
+    // the right; the key light alone lights the scene. Walls turned away
+    // from it keep the ambient share and the camera light's at their angle
+    // to it (it comes from above right of the view): 0.29 for the left walls,
+    // 0.6 for the right ones.
+    QTest::newRow("key light on the left") << 135.0f << "0,30,0" << (0.42 + 0.425 * 0.600) * 255;
+    QTest::newRow("key light on the right") << 45.0f << "0,-30,0" << (0.42 + 0.425 * 0.291) * 255;
 }
 
 void TestRender::wallsFacingKeyLightAreBrighter()
 {
     QFETCH(float, keyAngleX);
     QFETCH(QString, brighterTurn);
+    QFETCH(double, darkLevel);
 
     // Red faces, white walls: wall pixels are the grey ones.
     auto wallBrightness = [&](const QString& turn) {
@@ -400,10 +409,9 @@ void TestRender::wallsFacingKeyLightAreBrighter()
     };
     const QString other = brighterTurn == "0,30,0" ? "0,-30,0" : "0,30,0";
     const double bright = wallBrightness(brighterTurn), dark = wallBrightness(other);
-    QVERIFY2(dark >= 0 && bright > dark + 80, qPrintable(QString("%1 vs %2").arg(bright).arg(dark)));
-    // Walls turned away from the only light keep the ambient share and the
-    // head light's at their 60° from the view.
-    QVERIFY2(std::abs(dark - (0.2 + 0.3 * 0.5) * 255) < 12, qPrintable(QString::number(dark)));
+    // The key light adds 0.357 times its cosine to the walls facing it (0.68).
+    QVERIFY2(dark >= 0 && bright > dark + 20, qPrintable(QString("%1 vs %2").arg(bright).arg(dark)));
+    QVERIFY2(std::abs(dark - darkLevel) < 12, qPrintable(QString("%1, expected %2").arg(dark).arg(darkLevel)));
 }
 
 // Under the default lights, letters turned 30° in one colour all over show
@@ -436,10 +444,12 @@ void TestRender::wallsStandApartFromFacesWhenTurned()
 
 void TestRender::roundBevelShowsHighlightBand()
 {
-    // Grey bevels around a dark face, seen from the front: a round bevel
-    // turns through the angle that mirrors the key light into the camera.
+    // Grey bevels around a dark oval face, seen from the front: a round
+    // bevel turns through the angle that mirrors the key light into the
+    // camera where its outline faces the light, and there shows a small
+    // crisp highlight; a flat one shows none.
     auto bevelLevels = [](const QString& round) {
-        Scene s(documentXml(shapeNode("fillcolor='0.1,0.1,0.3' bevelcolor='0.5,0.5,0.5' bevelheight='2.5' "
+        Scene s(documentXml(shapeNode("shapetype='ellipse' fillcolor='0.1,0.1,0.3' bevelcolor='0.5,0.5,0.5' bevelheight='2.5' "
                                       "bevelround='" + round + "'")));
         s.doc.SetUseBackGround(false);
         const QImage image = s.render(1280, 720);
@@ -468,7 +478,8 @@ void TestRender::faceTurnedToKeyLightShowsItsFillColour_data()
 }
 
 // Under the default lights a face turned to the key light shows the colour
-// it was given: no channel clips or washes out.
+// it was given, lifted a few percent at most (the lights add up to 1.06
+// there): no channel darkens, none washes out.
 void TestRender::faceTurnedToKeyLightShowsItsFillColour()
 {
     QFETCH(QColor, fill);
@@ -476,9 +487,126 @@ void TestRender::faceTurnedToKeyLightShowsItsFillColour()
     // These angles turn the face's normal to the key light, (-0.5, 0.707, 0.5).
     Scene s(documentXml(shapeNode("fillcolor='" + colour + "' bevelcolor='0,0,0'", "-54.7356,-30,0", "40,30,6")));
     const QRgb p = s.render().pixel(320, 180);
-    QVERIFY2(std::abs(qRed(p) - fill.red()) <= 3 && std::abs(qGreen(p) - fill.green()) <= 3 &&
-                 std::abs(qBlue(p) - fill.blue()) <= 3,
+    auto shows = [](int got, int given) { return got >= given - 3 && got <= std::min(255, qRound(given * 1.07) + 3); };
+    QVERIFY2(shows(qRed(p), fill.red()) && shows(qGreen(p), fill.green()) && shows(qBlue(p), fill.blue()),
              qPrintable(QString("%1,%2,%3").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p))));
+}
+
+void TestRender::litTextReadsAsItsColour_data()
+{
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("rotate");
+    const QColor orange(249, 106, 27), blue(40, 90, 200), green(51, 179, 77), grey(153, 153, 153);
+    QTest::newRow("orange, front") << orange << "DejaVu Sans" << "0,0,0";
+    QTest::newRow("orange, turned 40 left") << orange << "DejaVu Sans" << "0,-40,0";
+    QTest::newRow("blue serif, turned 40 right") << blue << "DejaVu Serif" << "0,40,0";
+    QTest::newRow("green, tipped back") << green << "DejaVu Sans" << "-35,15,0";
+    QTest::newRow("grey mono, tipped forward") << grey << "DejaVu Sans Mono" << "30,-20,0";
+}
+
+// Under the default lights a bevelled text in one colour reads as that
+// colour from the front and turned: its median luminance near the
+// colour's, few pixels much darker (round bevels turned from the key light
+// keep their colour), highlights too small to wash much of it to white.
+void TestRender::litTextReadsAsItsColour()
+{
+    QFETCH(QColor, fill);
+    QFETCH(QString, font);
+    QFETCH(QString, rotate);
+    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
+    Scene s(documentXml(QString("<node nodeid='2' type='basenode' subtype='text' width='106' height='40' depth='1' "
+                                "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' font='%2' "
+                                "fontsize='200' fontbold='1' type='1' charalign='1' depth='6' bevel='0' "
+                                "bevelheight='1.5' bevelround='1' fillcolor='%3' bevelcolor='%3'/></node>")
+                            .arg(rotate, font, colour)));
+    s.doc.SetUseBackGround(false);
+    const nuvtest::LitTone tone = nuvtest::litTone(s.render(1280, 720), fill);
+    const QString figures = QString("median %1, dark %2, clipped %3 of %4 pixels")
+                                .arg(tone.medianRatio).arg(tone.darkShare).arg(tone.clippedShare).arg(tone.pixels);
+    QVERIFY2(tone.pixels > 20000, qPrintable(figures));
+    QVERIFY2(tone.medianRatio >= 0.9 && tone.darkShare <= 0.08 && tone.clippedShare <= 0.01, qPrintable(figures));
+}
+
+// A white cube turned as users turn one shows its three faces in tones
+// far enough apart to tell them: each light lights each face by its own
+// angle, and none lifts every face alike.
+void TestRender::turnedWhiteCubeShowsThreeTones()
+{
+    Scene s(documentXml(shapeNode("shapetype='cube' fillcolor='1,1,1' bevelcolor='1,1,1'", "-25,35,0", "30,30,30")));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render();
+    // Each face is flat, so its pixels share a level: the three most common.
+    QMap<int, int> histogram;
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255) {
+                ++histogram[qGreen(image.pixel(x, y))];
+                ++opaque;
+            }
+    QVector<QPair<int, int>> byCount; // pixels, level
+    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), std::greater<>());
+    QVERIFY(byCount.size() >= 3);
+    QVector<int> faces;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(byCount[i].first > opaque / 10, qPrintable(QString("a face of %1 pixels").arg(byCount[i].first)));
+        faces.append(byCount[i].second);
+    }
+    std::sort(faces.begin(), faces.end());
+    QVERIFY2(faces[1] - faces[0] >= 16 && faces[2] - faces[1] >= 16,
+             qPrintable(QString("grey %1, %2 and %3").arg(faces[0]).arg(faces[1]).arg(faces[2])));
+}
+
+// A blue sphere under the default lights: the two lights with a highlight
+// colour each make one small round spot, and no broad pale streak lies
+// between them. Highlights are where the red channel, which the blue fill
+// keeps low, rises.
+void TestRender::sphereShowsOneSmallHighlightPerLight()
+{
+    Scene s(documentXml(shapeNode("shapetype='sphere' fillcolor='0.2,0.5,0.9' bevelcolor='0.2,0.5,0.9'", "0,0,0",
+                                  "60,60,60")));
+    s.doc.SetUseBackGround(false);
+    const QImage image = s.render(1280, 720);
+    const int sphere = drawnPixels(image);
+    // Lit at most about 1.06, red stays at about 54; a highlight lifts it.
+    const int w = image.width();
+    std::vector<char> lifted(size_t(w) * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < w; ++x)
+            lifted[size_t(y * w + x)] = qAlpha(image.pixel(x, y)) == 255 && qRed(image.pixel(x, y)) > 90;
+    // The spots: 4-connected regions of lifted pixels, each by its size.
+    QVector<int> sizes;
+    for (size_t start = 0; start < lifted.size(); ++start) {
+        if (!lifted[start])
+            continue;
+        int size = 0;
+        std::vector<size_t> todo{start};
+        lifted[start] = 0;
+        while (!todo.empty()) {
+            const size_t i = todo.back();
+            todo.pop_back();
+            ++size;
+            const int x = int(i % size_t(w));
+            for (const long d : {1L, -1L, long(w), -long(w)}) {
+                const long j = long(i) + d;
+                if (j < 0 || j >= long(lifted.size()) || (d == 1 && x == w - 1) || (d == -1 && x == 0) || !lifted[size_t(j)])
+                    continue;
+                lifted[size_t(j)] = 0;
+                todo.push_back(size_t(j));
+            }
+        }
+        sizes.append(size);
+    }
+    std::sort(sizes.begin(), sizes.end(), std::greater<>());
+    QString list;
+    for (int size : sizes)
+        list += QString::number(size) + ' ';
+    QVERIFY2(sizes.size() == 2, qPrintable("spots of " + list));
+    // Each well under a fiftieth of the sphere: a spot of about a seventh of its radius.
+    QVERIFY2(sizes[0] < sphere / 50 && sizes[1] > 20, qPrintable(QString("spots of %1on %2 pixels").arg(list).arg(sphere)));
 }
 
 void TestRender::roundSolidsShadeSmoothly_data()
@@ -1364,7 +1492,9 @@ void TestRender::presetStyles()
 void TestRender::lightAnimationTurnsTheLights()
 {
     auto scene = [](const QString& slideAttrs) {
-        return documentXml(shapeNode("fillcolor='0.9,0.9,0.9' bevelcolor='0.6,0.6,0.9' bevelheight='2'", "20,-30,0"))
+        // A light grey that no arrangement of the lights lifts to full white.
+        return documentXml(
+                   shapeNode("fillcolor='0.7,0.7,0.7' bevelcolor='0.6,0.6,0.9' bevelheight='2'", "20,-30,0", "60,45,6"))
             .replace("name='main'", "name='main' " + slideAttrs);
     };
     Scene still(scene(QString()));

@@ -243,7 +243,10 @@ void TestTextFormats::outlineFollowsFormat_data()
     QTest::newRow("strikeout, also through the space") << "H I" << flat << flat + "fontstrikeout='1'" << "" << BarThrough;
     QTest::newRow("superscript") << "HI" << flat << flat + "script='super'" << "" << SmallerHigher;
     QTest::newRow("subscript") << "HI" << flat << flat + "script='sub'" << "" << SmallerLower;
-    QTest::newRow("outline width of 2D text") << "HI" << flat << flat + "outlinewidth='10'" << "" << Grows;
+    // The band takes the bevel colour: blue, since a white one facing the
+    // viewer is as white as the background.
+    QTest::newRow("outline width of 2D text") << "HI" << flat << flat + "outlinewidth='10' bevelcolor='0,0,1'" << ""
+                                              << Grows;
     QTest::newRow("no outline on 3D text") << "HI" << "type='1'" << "type='1' outlinewidth='10'" << "" << Same;
     QTest::newRow("vertical") << "HI" << flat << flat + "direction='1'" << "" << TallerThanWide;
     // "HI" is fitted to the box's height, so it has room across.
