@@ -2,6 +2,7 @@
 
 #include "nuvelement.h"
 #include "nuvnode.h"
+#include "nuvpicture.h"
 #include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 
@@ -83,7 +84,8 @@ bool KvtPresetFile::read(const QString& path)
     for (int i = 0; i < attrs.count(); ++i)
         attributes.insert(attrs.item(i).toAttr().name(), attrs.item(i).toAttr().value());
     const QDomElement iconElement = root.firstChildElement("icon");
-    icon = QImage::fromData(QByteArray::fromBase64(iconElement.text().toLatin1()));
+    const QSize largest(NuvPicture::kLargestShown, NuvPicture::kLargestShown);
+    icon = NuvPicture::fromData(QByteArray::fromBase64(iconElement.text().toLatin1()), largest);
     return true;
 }
 

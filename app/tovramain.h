@@ -171,6 +171,8 @@ private:
     QImage grabLibraryView(bool redraw);
     void runPackageDialog();
     bool restoreLayout(QIODevice& file);
+    // What a failed open of path tells the user.
+    static QString openFailureText(const QString& path);
     void copyViewToClipboard();
 };
 

@@ -29,6 +29,18 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSettings>
+#include <zlib.h>
+
+namespace {
+
+// A document file is a zlib frame of at most kMaxFrameText bytes of text;
+// even text that does not compress at all makes no larger frame than this.
+qint64 largestDocumentFile()
+{
+    return qint64(compressBound(uLong(kMaxFrameText))) + 4;
+}
+
+} // namespace
 
 bool TovraMain::documentBusy(bool tell)
 {
@@ -146,9 +158,17 @@ bool TovraMain::on_open_triggered()
         setCursor(Qt::ArrowCursor);
         return true;
     }
-    nuvInformation(this, QString(), tr("The document was open failed, maybe it is corrupted."), QMessageBox::Ok);
+    nuvInformation(this, QString(), openFailureText(file), QMessageBox::Ok);
     setCursor(Qt::ArrowCursor);
     return false;
+}
+
+QString TovraMain::openFailureText(const QString& path)
+{
+    if (QFileInfo(path).size() > largestDocumentFile())
+        return tr("The file is too large to be a document: a document file is at most %1 MB.")
+            .arg(largestDocumentFile() >> 20);
+    return tr("The document was open failed, maybe it is corrupted.");
 }
 
 bool TovraMain::openPresentationFile(QString path)
@@ -156,7 +176,9 @@ bool TovraMain::openPresentationFile(QString path)
     if (documentBusy())
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole, a file larger than any document would cost its size in
+    // memory before it could be refused.
+    if (file.size() > largestDocumentFile() || !file.open(QIODevice::ReadOnly))
         return false;
     const QString text = unpackXmlFrame(file.readAll());
     file.close();

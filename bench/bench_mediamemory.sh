@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Peak memory of showing a long text and a big picture: runs
+# Peak memory of showing a long text, a big picture and a PNG of a few
+# hundred bytes whose text chunk claims 1.4 GB: runs
 # bench_mediamemory 5 times per case under /usr/bin/time -v and prints the
 # median of the maximum resident set sizes. Needs an X server:
 #   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_mediamemory.sh [build dir]
@@ -9,6 +10,7 @@ BIN=${1:-build}/bin/bench_mediamemory
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 bench/make_big_png.py "$work/big16384.png" 16384
+python3 bench/make_lying_png.py "$work/lying.png"
 export QT_QPA_PLATFORM=offscreen
 
 measure() {
@@ -24,3 +26,4 @@ measure() {
 
 measure text 100000 | sed "s|$work/||g"
 measure image "$work/big16384.png" | sed "s|$work/||g"
+measure image "$work/lying.png" | sed "s|$work/||g"

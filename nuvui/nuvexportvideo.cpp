@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <gd.h>
@@ -113,10 +114,26 @@ bool replaceWith(const QString& finished, const QString& target)
     return std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool closeFile(FILE* file)
+// Closes a C file; false, with the system's words for why in cause, when any
+// write failed. A failed write leaves its bytes in the buffer, so the flush
+// here tries them again and sets errno afresh.
+bool closeFile(FILE* file, QString* cause)
 {
-    const bool written = !std::ferror(file);
-    return std::fclose(file) == 0 && written;
+    errno = 0;
+    const bool written = std::fflush(file) == 0 && !std::ferror(file);
+    int error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (error == 0)
+        error = errno;
+    if (!(written && closed) && error != 0)
+        *cause = qt_error_string(error);
+    return written && closed;
+}
+
+// A message and, on a line of its own, the system's words for its cause.
+QString withCause(const QString& message, const QString& cause)
+{
+    return cause.isEmpty() ? message : message + "\n" + cause;
 }
 
 } // namespace
@@ -268,8 +285,9 @@ void NuvExportVideo::run()
     if (m_pEncoder) {
         const bool closed = m_pEncoder->close();
         if (!closed && !m_bAborted)
-            noteFailure(tr("The video file \"%1\" could not be written completely.")
-                            .arg(QDir::toNativeSeparators(m_strPath)));
+            noteFailure(withCause(tr("The video file \"%1\" could not be written completely.")
+                                      .arg(QDir::toNativeSeparators(m_strPath)),
+                                  m_pEncoder->errorString()));
         settleScratch(closed && !m_bAborted);
     }
     finishGif();
@@ -312,7 +330,8 @@ void NuvExportVideo::saveLowGif()
     NuvGifState state;
     setupReduction(state);
     const int64_t pixelCount = int64_t(m_nWidth) * m_nHeight * count;
-    FILE* out = openScratchGif();
+    QString cause;
+    FILE* out = openScratchGif(&cause);
     bool written = out && ConvertTo8bit(state, 6, pixelCount, indices.get(), pixels.get()) == 0;
     if (written) {
         // The progress line names the file the user chose, not the scratch file.
@@ -320,9 +339,9 @@ void NuvExportVideo::saveLowGif()
         written = SaveAGIF(state, out, indices.get(), gifDelay(1), m_nWidth, m_nHeight, count, gifLoopValue()) == 0;
     }
     if (out)
-        written = closeFile(out) && written;
+        written = closeFile(out, &cause) && written;
     if (!written)
-        noteFailure(couldNotWrite(m_strPath));
+        noteFailure(couldNotWrite(m_strPath, cause));
     settleScratch(written);
 }
 
@@ -379,16 +398,19 @@ bool NuvExportVideo::startVideo(const QString& path, int codec)
     m_pEncoder = new QVideoEncoder;
     m_strPath = path;
     const QString codecName = codec == 1 ? "h265" : "h264";
-    m_strScratch = NuvScratchFiles::createBeside(path);
+    QString cause;
+    m_strScratch = NuvScratchFiles::createBeside(path, &cause);
     // createFile takes fixed numbers; the export's own rate decides how long
     // the video plays.
     m_pEncoder->setFrameRate(unsigned(m_nFps));
     if (m_strScratch.isEmpty()
         || !m_pEncoder->createFile(m_strScratch, unsigned(m_nWidth), unsigned(m_nHeight), 2000000, 12, 25, codecName)) {
+        if (cause.isEmpty())
+            cause = m_pEncoder->errorString();
         delete m_pEncoder;
         m_pEncoder = nullptr;
         dropScratch();
-        refuseStart("Start export video failed, please retry.");
+        refuseStart(withCause("Start export video failed, please retry.", cause));
         return false;
     }
     myWait(500);
@@ -471,8 +493,9 @@ bool NuvExportVideo::writeVideoFrame(const QImage& frame)
         QThread::msleep(2);
         return false;
     }
-    abortExport(tr("The video encoder stopped accepting frames; \"%1\" is incomplete.")
-                    .arg(QDir::toNativeSeparators(m_strPath)));
+    abortExport(withCause(tr("The video encoder stopped accepting frames; \"%1\" is incomplete.")
+                              .arg(QDir::toNativeSeparators(m_strPath)),
+                          m_pEncoder ? m_pEncoder->errorString() : QString()));
     return false;
 }
 
@@ -561,9 +584,10 @@ void NuvExportVideo::putGifImage(gdImageStruct* image, int repeats)
         addToGif(m_pGifFile, image, 0, 0, image->sx - 1, image->sy - 1, delay);
         return;
     }
-    m_pGifFile = openScratchGif();
+    QString cause;
+    m_pGifFile = openScratchGif(&cause);
     if (!m_pGifFile) {
-        abortExport(couldNotWrite(m_strPath));
+        abortExport(couldNotWrite(m_strPath, cause));
         return;
     }
     gdImageGifAnimBegin(image, m_pGifFile, 1, gifLoopValue());
@@ -572,17 +596,20 @@ void NuvExportVideo::putGifImage(gdImageStruct* image, int repeats)
 
 // The GIF library writes to a C file: one on a scratch file opened by Qt,
 // so no path has to fit a fixed buffer.
-FILE* NuvExportVideo::openScratchGif()
+FILE* NuvExportVideo::openScratchGif(QString* cause)
 {
-    m_strScratch = NuvScratchFiles::createBeside(m_strPath);
+    m_strScratch = NuvScratchFiles::createBeside(m_strPath, cause);
     QFile file(m_strScratch);
     if (m_strScratch.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!m_strScratch.isEmpty())
+            *cause = file.errorString();
         dropScratch();
         return nullptr;
     }
     const int handle = ::dup(file.handle());
     FILE* out = handle >= 0 ? ::fdopen(handle, "wb") : nullptr;
     if (!out) {
+        *cause = qt_error_string(errno);
         if (handle >= 0)
             ::close(handle);
         dropScratch();
@@ -610,10 +637,11 @@ void NuvExportVideo::finishGif()
     if (!m_pGifFile)
         return;
     gdImageGifAnimEnd(m_pGifFile);
-    const bool closed = closeFile(m_pGifFile);
+    QString cause;
+    const bool closed = closeFile(m_pGifFile, &cause);
     m_pGifFile = nullptr;
     if (!closed && !m_bAborted)
-        noteFailure(couldNotWrite(m_strPath));
+        noteFailure(couldNotWrite(m_strPath, cause));
     settleScratch(closed && !m_bAborted);
 }
 

@@ -100,7 +100,7 @@ private:
     bool writeVideoFrame(const QImage& frame);
     void writeImageFrame(const QImage& frame, int number);
     void writeGifFrame(const QImage& frame);
-    FILE* openScratchGif();
+    FILE* openScratchGif(QString* cause);
     void dropScratch();
     void settleScratch(bool written);
     gdImageStruct* reduceToPalette(const QImage& frame);

@@ -2,12 +2,12 @@
 
 #include "nuvmodel.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 #include "nuvstrutil.h"
 #include "nuvvideodecoder.h"
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
-#include <QImageReader>
 
 namespace {
 
@@ -21,7 +21,7 @@ const double kImportShare = 0.5;
 QSizeF pixelSize(const QString& type, const QString& path)
 {
     if (type == QLatin1String("imagenode"))
-        return QImageReader(path).size();
+        return NuvPicture::claimedSize(path);
     std::shared_ptr<NuvVideoDecoder> video = NuvVideoDecoder::shared(path);
     return video ? QSizeF(video->size()) : QSizeF();
 }

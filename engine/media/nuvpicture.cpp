@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QtEndian>
 #include <climits>
+#include <cstring>
 #include <csetjmp>
 #include <memory>
 #include <png.h>
@@ -32,6 +34,55 @@ bool couldHold(const QByteArray& format, const QSize& claimed, qint64 bytes)
 {
     const auto most = kMostPixelsPerByte.constFind(format);
     return most == kMostPixelsPerByte.constEnd() || qint64(claimed.width()) * claimed.height() <= bytes * *most;
+}
+
+// A PNG is a signature, then chunks of a 4-byte length, a 4-byte kind, the
+// data and a 4-byte CRC. The decoder takes a chunk's length at its word and
+// sets that much memory aside before it reads the data, so a few hundred
+// bytes could claim gigabytes: every length is checked against what is left
+// of the file first, up to the closing chunk.
+bool pngChunksFit(QIODevice* device)
+{
+    constexpr qint64 kSignature = 8, kHead = 8, kCrc = 4;
+    const qint64 size = device->size();
+    for (qint64 at = kSignature; at + kHead <= size;) {
+        uchar head[kHead];
+        if (!device->seek(at) || device->read(reinterpret_cast<char*>(head), kHead) != kHead)
+            return false;
+        const qint64 length = qFromBigEndian<quint32>(head);
+        if (length > size - at - kHead - kCrc)
+            return false;
+        if (memcmp(head + 4, "IEND", 4) == 0)
+            break;
+        at += kHead + length + kCrc;
+    }
+    return device->seek(0);
+}
+
+// Qt's SVG plugin reads the text with an XML parser of its own: it passes
+// the gate every XML the program reads passes.
+bool svgTextAdmitted(QIODevice* device)
+{
+    QString text;
+    const bool admitted = NuvXmlGate::decode(device->readAll(), text) && NuvXmlGate::admits(text);
+    return device->seek(0) && admitted;
+}
+
+// The format of a picture and the size its header claims, when the file is
+// plausible: its structure fits in its size and it could hold that many
+// pixels. False for a file that lies about either.
+bool checkPicture(QIODevice* device, const QByteArray& formatHint, QByteArray& format, QSize& claimed)
+{
+    // The format by the content, else (TGA has no signature) by the name.
+    format = QImageReader::imageFormat(device);
+    if (format.isEmpty())
+        format = formatHint.toLower();
+    if (format == "svg" && !svgTextAdmitted(device))
+        return false;
+    if (!device->seek(0) || (format == "png" && !pngChunksFit(device)))
+        return false;
+    claimed = QImageReader(device, format).size();
+    return device->seek(0) && !(claimed.isValid() && !couldHold(format, claimed, device->size()));
 }
 
 QSize fitted(const QSize& size, const QSize& bound)
@@ -144,29 +195,11 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     return PngResult::Read;
 }
 
-// Qt's SVG plugin reads the text with an XML parser of its own: it passes
-// the gate every XML the program reads passes.
-bool svgTextAdmitted(QIODevice* device)
-{
-    QString text;
-    const bool admitted = NuvXmlGate::decode(device->readAll(), text) && NuvXmlGate::admits(text);
-    return device->seek(0) && admitted;
-}
-
 QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound)
 {
-    if (bound.isEmpty() || !device->open(QIODevice::ReadOnly))
-        return QImage();
-    // The format by the content, else (TGA has no signature) by the name.
-    QByteArray format = QImageReader::imageFormat(device);
-    if (format.isEmpty())
-        format = formatHint.toLower();
-    if (format == "svg" && !svgTextAdmitted(device))
-        return QImage();
+    QByteArray format;
     QSize claimed;
-    if (device->seek(0))
-        claimed = QImageReader(device, format).size();
-    if (!device->seek(0) || (claimed.isValid() && !couldHold(format, claimed, device->size())))
+    if (bound.isEmpty() || !device->open(QIODevice::ReadOnly) || !checkPicture(device, formatHint, format, claimed))
         return QImage();
     const QSize target = claimed.isValid() ? fitted(claimed, bound) : QSize();
     if (format == "png" && target != claimed) {
@@ -202,6 +235,16 @@ QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)
     QByteArray copy = data;
     QBuffer buffer(&copy);
     return readFrom(&buffer, QByteArray(), bound);
+}
+
+QSize NuvPicture::claimedSize(const QString& path)
+{
+    QFile file(path);
+    QByteArray format;
+    QSize claimed;
+    if (!file.open(QIODevice::ReadOnly) || !checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed))
+        return QSize();
+    return claimed;
 }
 
 bool NuvPicture::isReadable(const QString& path)

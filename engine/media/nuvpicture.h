@@ -10,7 +10,8 @@
 // than its bound is decoded straight to the smaller size where the format
 // allows it (PNG row by row, JPEG by its own scaling), so a huge picture
 // never sits whole in memory. A picture whose header claims more pixels
-// than its data can hold, or whose data is cut short, is refused.
+// than its data can hold, whose data is cut short, or whose parts claim to be
+// longer than the file, is refused.
 class NUVENGINE_EXPORT NuvPicture
 {
 public:
@@ -23,6 +24,9 @@ public:
     static QImage read(const QString& path, const QSize& bound);
     // The same for a picture file's bytes.
     static QImage fromData(const QByteArray& data, const QSize& bound);
+    // The size a picture file's header claims, read without decoding the
+    // picture; invalid when the file is not a plausible picture.
+    static QSize claimedSize(const QString& path);
     // Whether a file holds a picture that reads whole; it is decoded small,
     // so asking costs little memory.
     static bool isReadable(const QString& path);

@@ -61,6 +61,15 @@ const AVCodec* encoderFor(const QString& codec)
 
 // Flattens any image onto opaque black at the output size, in the byte
 // order swscale calls RGB32.
+// FFmpeg's words for an error code: the system's for a failed write
+// ("No space left on device").
+QString errorText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromLocal8Bit(text);
+}
+
 QImage flattenOntoBlack(const QImage& image, int width, int height)
 {
     QImage out(width, height, QImage::Format_RGB32);
@@ -85,6 +94,7 @@ struct QVideoEncoder::Private
     bool createdFile = false;
     bool headerWritten = false;
     bool writeFailed = false; // the file is broken; no frame goes in any more
+    QString error;            // why the last step failed, when FFmpeg said
     int64_t nextPts = 0;
     unsigned fpsOverride = 0;
 
@@ -96,7 +106,10 @@ struct QVideoEncoder::Private
     bool send(const AVFrame* input);
     bool writePackets();
     bool finish();
+    bool closeOutput();
     void release();
+    // False, with the cause kept, for a negative FFmpeg result.
+    bool succeeded(int result);
 };
 
 bool QVideoEncoder::Private::open(const QString& file, int width, int height, unsigned bitrate, unsigned gop,
@@ -162,11 +175,17 @@ bool QVideoEncoder::Private::openOutput()
 {
     if (!(format->oformat->flags & AVFMT_NOFILE)) {
         const bool existed = QFileInfo::exists(path);
-        if (avio_open(&format->pb, format->url, AVIO_FLAG_WRITE) < 0)
+        if (!succeeded(avio_open(&format->pb, format->url, AVIO_FLAG_WRITE)))
             return false;
         createdFile = !existed;
     }
-    headerWritten = avformat_write_header(format, nullptr) >= 0;
+    // The header may sit in the write buffer; only a flush shows that it
+    // does not fit.
+    headerWritten = succeeded(avformat_write_header(format, nullptr));
+    if (headerWritten && format->pb) {
+        avio_flush(format->pb);
+        headerWritten = succeeded(format->pb->error);
+    }
     return headerWritten;
 }
 
@@ -195,7 +214,7 @@ bool QVideoEncoder::Private::writePackets()
         packet->duration = 1;
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
-        if (av_interleaved_write_frame(format, packet) < 0) {
+        if (!succeeded(av_interleaved_write_frame(format, packet))) {
             writeFailed = true;
             return false;
         }
@@ -207,7 +226,25 @@ bool QVideoEncoder::Private::finish()
     if (!headerWritten)
         return true;
     const bool flushed = !writeFailed && send(nullptr);
-    return av_write_trailer(format) >= 0 && flushed;
+    const bool trailed = succeeded(av_write_trailer(format));
+    return closeOutput() && trailed && flushed;
+}
+
+// Closing writes what is left in the buffer, so it can fail too.
+bool QVideoEncoder::Private::closeOutput()
+{
+    if (!format->pb || (format->oformat->flags & AVFMT_NOFILE))
+        return true;
+    return succeeded(avio_closep(&format->pb));
+}
+
+bool QVideoEncoder::Private::succeeded(int result)
+{
+    if (result >= 0)
+        return true;
+    if (error.isEmpty())
+        error = errorText(result);
+    return false;
 }
 
 void QVideoEncoder::Private::release()
@@ -246,6 +283,7 @@ bool QVideoEncoder::createFile(const QString& path, unsigned width, unsigned hei
                                unsigned gop, unsigned fps, const QString& codec)
 {
     close();
+    d->error.clear();
     if (takeTestFailure(s_failCreates))
         return false;
     const unsigned rate = d->fpsOverride ? d->fpsOverride : fps;
@@ -289,6 +327,11 @@ bool QVideoEncoder::close()
     const bool ok = d->finish();
     d->release();
     return ok;
+}
+
+QString QVideoEncoder::errorString() const
+{
+    return d->error;
 }
 
 void QVideoEncoder::setFrameRate(unsigned fps)

@@ -24,6 +24,10 @@ public:
     bool encodeImage(const QImage& image);
     // Flushes and finishes the file; true when nothing was open.
     bool close();
+    // FFmpeg's words for why the last open, write or close failed ("No
+    // space left on device"); empty when nothing failed or the file was
+    // refused before FFmpeg was asked.
+    QString errorString() const;
     // Frame rate used by the next createFile instead of its fps; 0 clears it.
     void setFrameRate(unsigned fps);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -60,6 +61,47 @@ void holdSharedLock()
     }
 }
 
+// Each folder a scratch file is made in is noted, a line each, in a file
+// beside the instance lock, so that the next start also sweeps folders the
+// settings do not name (a package folder, an export folder typed by hand).
+// Lines are appended in one write each, so instances may note at once.
+QString notesPath()
+{
+    return QFileInfo(NuvScratchFiles::instanceLockPath()).absolutePath() + "/scratch folders";
+}
+
+QMutex s_notesMutex;
+// The folders this process noted since the notes were last cleared.
+QSet<QString> s_noted;
+
+void noteFolder(const QString& folder)
+{
+    QMutexLocker lock(&s_notesMutex);
+    if (folder.contains('\n') || s_noted.contains(folder))
+        return;
+    s_noted.insert(folder);
+    const int notes = ::open(QFile::encodeName(notesPath()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (notes < 0)
+        return;
+    const QByteArray line = QFile::encodeName(folder) + '\n';
+    // A folder that could not be noted is only left out of the next sweep.
+    if (::write(notes, line.constData(), size_t(line.size())) < 0)
+        s_noted.remove(folder);
+    ::close(notes);
+}
+
+QStringList notedFolders()
+{
+    QFile notes(notesPath());
+    if (!notes.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList folders;
+    for (const QByteArray& line : notes.readAll().split('\n'))
+        if (!line.isEmpty())
+            folders << QFile::decodeName(line);
+    return folders;
+}
+
 bool isOurLeftover(const QFileInfo& file)
 {
     return NuvScratchFiles::isScratchName(file.fileName()) && file.isFile() && !file.isSymLink()
@@ -75,8 +117,10 @@ QString NuvScratchFiles::createBeside(const QString& target, QString* errorText)
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = info.absoluteDir().filePath(scratchName(info.completeBaseName(), info.suffix()));
         QFile scratch(name);
-        if (scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            noteFolder(info.absolutePath());
             return name;
+        }
         error = scratch.errorString();
         // Only a name taken by another file is worth another try.
         if (!QFileInfo::exists(name))
@@ -99,7 +143,7 @@ QStringList NuvScratchFiles::removeLeftovers(const QStringList& folders)
         return removed;
     if (::flock(s_instanceLock, LOCK_EX | LOCK_NB) == 0) {
         QSet<QString> seen;
-        for (const QString& folder : folders) {
+        for (const QString& folder : folders + notedFolders()) {
             const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
             if (folder.isEmpty() || seen.contains(clean))
                 continue;
@@ -109,6 +153,10 @@ QStringList NuvScratchFiles::removeLeftovers(const QStringList& folders)
                 if (isOurLeftover(file) && QFile::remove(file.absoluteFilePath()))
                     removed << file.absoluteFilePath();
         }
+        // No other instance runs, so no note is being added.
+        QMutexLocker lock(&s_notesMutex);
+        QFile::remove(notesPath());
+        s_noted.clear();
     }
     holdSharedLock();
     return removed;

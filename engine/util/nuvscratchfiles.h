@@ -18,7 +18,8 @@ public:
     static QString createBeside(const QString& target, QString* errorText = nullptr);
     // True for the names createBeside gives, and only for them.
     static bool isScratchName(const QString& fileName);
-    // Removes the scratch files left in the folders (not below them):
+    // Removes the scratch files left in the folders (not below them), and
+    // in every folder a scratch file was made in since the last sweep:
     // regular files of this user with a scratch name. While another
     // instance of the program runs nothing is removed, as its saves may be
     // under way; from the first call on, this process counts as a running

@@ -207,9 +207,10 @@ bool writeFileSafely(const QString& path, const QByteArray& data, QString* error
     const QFileInfo old(target);
     QString cause;
     bool ok = true;
-    // A file the user protected against writing is not replaced either.
-    if (old.exists() && !old.isWritable()) {
-        cause = qt_error_string(EACCES);
+    // A file the user protected against writing is not replaced either; the
+    // system says why (protected, or on a read-only file system).
+    if (old.exists() && ::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        cause = systemError();
         ok = false;
     }
     const QString scratch = ok ? NuvScratchFiles::createBeside(target, &cause) : QString();

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "tovramain.h"
 #include "ui_tovramain.h"
@@ -69,6 +70,7 @@ private slots:
     void badFilesGiveDefaultDocument_data();
     void badFilesGiveDefaultDocument();
     void unreadableStartFileFallsBack();
+    void fileLargerThanAnyDocumentIsRefusedUnread();
     void savePrompt_data();
     void savePrompt();
     void failedSaveKeepsOldFile();
@@ -165,6 +167,30 @@ void TestDocuments::unreadableStartFileFallsBack()
     QVERIFY(w->m_pPresentation);
     QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
     QCOMPARE(w->windowTitle(), QString("Zelvane 3D Lettrivo - [Untitled]"));
+}
+
+// A file larger than any document can be is refused before it is read:
+// the message names the limit, the document on screen stays as it was, and
+// the file's size never comes into memory.
+void TestDocuments::fileLargerThanAnyDocumentIsRefusedUnread()
+{
+    TovraMain& w = *m_window;
+    addText(w.m_pPresentation, "still here");
+    QFile junk(path("junk.kvt"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    QVERIFY(junk.resize(qint64(300) << 20)); // sparse: no room taken on the disk
+    junk.close();
+    const QPointer<NuvPresentation> before = w.m_pPresentation;
+    const qint64 peakBefore = nuvtest::peakMegabytes();
+    g_answers.openFile = junk.fileName();
+    g_answers.question = QMessageBox::No; // not saved first
+    QVERIFY(!w.on_open_triggered());
+    QCOMPARE(NuvPrompt::log().last().text,
+             QString("The file is too large to be a document: a document file is at most 256 MB."));
+    QCOMPARE(w.m_pPresentation, before.data());
+    QVERIFY(w.m_pPresentation->m_bModified);
+    const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
+    QVERIFY2(grown < 150, qPrintable(QString("%1 MB").arg(grown)));
 }
 
 void TestDocuments::savePrompt_data()

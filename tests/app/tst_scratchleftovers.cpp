@@ -17,6 +17,7 @@ class TestScratchLeftovers : public QObject
     Q_OBJECT
 private slots:
     void startRemovesLeftoversOfKilledWrites();
+    void startRemovesLeftoversInFoldersNoSettingNames();
 };
 
 void TestScratchLeftovers::startRemovesLeftoversOfKilledWrites()
@@ -40,7 +41,11 @@ void TestScratchLeftovers::startRemovesLeftoversOfKilledWrites()
         leftovers << NuvScratchFiles::createBeside(target);
         QVERIFY(writeFileSafely(leftovers.last(), "half of it"));
     }
-    const QString unrelated = NuvScratchFiles::createBeside(in("elsewhere", "note.kvt"));
+    // A name like a scratch file's in a folder the program never wrote into.
+    const QString unrelated = in("elsewhere", ".note.zvpart-0123abcd.kvt");
+    QFile made(unrelated);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
     QVERIFY(writeFileSafely(in("recent", "logo.kvt"), "the document"));
     QVERIFY(writeFileSafely(in("recent", "logo.kvt.backup"), "the user's backup"));
 
@@ -50,6 +55,27 @@ void TestScratchLeftovers::startRemovesLeftoversOfKilledWrites()
     QVERIFY(QFileInfo::exists(unrelated));
     QCOMPARE(QDir(root.filePath("recent")).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"logo.kvt", "logo.kvt.backup"}));
+}
+
+// A save of a package and exports to a folder typed by hand, killed
+// half-way: the folders are in no setting, yet the next start removes what
+// was left there and keeps the rest.
+void TestScratchLeftovers::startRemovesLeftoversInFoldersNoSettingNames()
+{
+    QTemporaryDir root;
+    const QString package = root.filePath("card package"), typed = root.filePath("typed by hand");
+    QVERIFY(QDir().mkpath(package) && QDir().mkpath(typed));
+    QVERIFY(writeFileSafely(package + "/pkgdoc.kvt", "the package's document"));
+    QStringList leftovers;
+    for (const QString& target :
+         {package + "/pkgdoc.kvt", package + "/font list.txt", typed + "/clip.mp4", typed + "/anim.gif"})
+        leftovers << NuvScratchFiles::createBeside(target);
+
+    TovraMain window(nullptr);
+    for (const QString& left : leftovers)
+        QVERIFY2(!QFileInfo::exists(left), qPrintable(left));
+    QCOMPARE(QDir(package).entryList(QDir::Files | QDir::Hidden), QStringList{"pkgdoc.kvt"});
+    QCOMPARE(QDir(typed).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 NUV_TEST_MAIN(TestScratchLeftovers)

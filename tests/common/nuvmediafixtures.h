@@ -223,9 +223,9 @@ inline QByteArray plainPng(const QSize& size, const QColor& colour)
     return png;
 }
 
-// A PNG file whose header claims size while its data holds a single row
-// of one pixel: a few dozen bytes that promise gigabytes.
-inline QByteArray lyingPng(const QSize& size)
+// One PNG chunk; its length field says claimedLength when that is given,
+// else the true length of data.
+inline QByteArray pngChunk(const char* kind, const QByteArray& data, qint64 claimedLength = -1)
 {
     auto crc32 = [](const QByteArray& bytes) {
         quint32 crc = 0xffffffffu;
@@ -240,14 +240,37 @@ inline QByteArray lyingPng(const QSize& size)
         const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
         return QByteArray(bytes, 4);
     };
-    auto chunk = [&](const char* kind, const QByteArray& data) {
-        const QByteArray body = kind + data;
-        return be32(quint32(data.size())) + body + be32(crc32(body));
-    };
-    // 8-bit RGB, no interlace; the data: one filter byte and one black pixel.
-    const QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height())) + QByteArray("\x08\x02\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", qCompress(QByteArray(4, '\0')).mid(4))
-           + chunk("IEND", QByteArray());
+    const QByteArray body = kind + data;
+    return be32(quint32(claimedLength < 0 ? data.size() : claimedLength)) + body + be32(crc32(body));
+}
+
+// A PNG of size whose data holds a single row of one black pixel, with
+// extra chunks after its header.
+inline QByteArray pngOf(const QSize& size, const QByteArray& extraChunks = QByteArray())
+{
+    QByteArray header(13, '\0');
+    for (int i = 0; i < 4; ++i) {
+        header[i] = char(size.width() >> (24 - 8 * i));
+        header[4 + i] = char(size.height() >> (24 - 8 * i));
+    }
+    header[8] = 8; // 8-bit RGB, no interlace
+    header[9] = 2;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + extraChunks
+           + pngChunk("IDAT", qCompress(QByteArray(4, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+// A PNG file whose header claims size while its data holds a single row
+// of one pixel: a few dozen bytes that promise gigabytes.
+inline QByteArray lyingPng(const QSize& size)
+{
+    return pngOf(size);
+}
+
+// A one-pixel PNG of a few hundred bytes with a text chunk of that kind
+// whose length claims about 1.4 GB.
+inline QByteArray pngWithLyingText(const char* kind)
+{
+    return pngOf(QSize(1, 1), pngChunk(kind, QByteArray("Comment\0", 8) + QByteArray(200, 'x'), 1400000000));
 }
 
 } // namespace nuvtest

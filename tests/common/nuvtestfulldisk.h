@@ -82,6 +82,13 @@ public:
             m_limited = false;
         }
     }
+    // From now on nothing can be written there: the device is mounted again
+    // read-only. False where the folder is no device of its own.
+    bool makeReadOnly()
+    {
+        return m_device
+               && ::mount(nullptr, QFile::encodeName(path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     // The system's words for a write that did not fit.
     QString reason() const { return QString::fromLocal8Bit(std::strerror(m_device ? ENOSPC : EFBIG)); }
     static QString fillerName() { return QStringLiteral("filler"); }

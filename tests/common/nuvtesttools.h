@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace nuvtest {
@@ -17,6 +18,15 @@ inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The most memory this process has held at once so far, in MB. A step
+// that grows it by far more than it should held that memory at some point.
+inline qint64 peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 // Standard output of a program; failures are logged with its error output.

@@ -393,6 +393,7 @@ void TestDocument::thumbnailsAreDecodedAtTheirShownSize_data()
     QTest::newRow("4400 x 2800") << png << false << QSize(220, 140);
     QTest::newRow("4400 x 2800, compressed") << png << true << QSize(220, 140);
     QTest::newRow("claiming 16384 x 16384") << nuvtest::lyingPng(QSize(16384, 16384)) << true << QSize();
+    QTest::newRow("text chunk claiming 1.4 GB") << nuvtest::pngWithLyingText("zTXt") << false << QSize();
 }
 
 // A slide thumbnail far larger than it is shown (4400 x 2800) is decoded

@@ -122,6 +122,9 @@ void TestMediaNodes::initTestCase()
     QImage wide(4000, 1000, QImage::Format_RGB32);
     wide.fill(Qt::gray);
     QVERIFY(wide.save(media() + "/wide.png"));
+    QFile lying(media() + "/lying text.png");
+    QVERIFY(lying.open(QIODevice::WriteOnly) && lying.write(nuvtest::pngWithLyingText("tEXt")) > 0);
+    lying.close();
     QVERIFY(nuvtest::writeTestVideo(media() + "/ten.mp4"));
     nuvtest::writeFramePngs(media() + "/alpha", 4, QSize(32, 24), true);
     QVERIFY(nuvtest::encodeFrames(media() + "/alpha", media() + "/alpha.mov", {"-c:v", "qtrle", "-pix_fmt", "argb"}));
@@ -384,6 +387,8 @@ void TestMediaNodes::mediaNodesTakeTheirPicturesSize_data()
                                   << "30";
     QTest::newRow("size given") << "<node type='imagenode' image='" + dir + "/blue.png' width='7'/>" << "7" << "-";
     QTest::newRow("unreadable") << "<node type='imagenode' image='" + dir + "/none.png'/>" << "" << "";
+    QTest::newRow("text chunk claiming 1.4 GB") << "<node type='imagenode' image='" + dir + "/lying text.png'/>" << ""
+                                                << "";
     QTest::newRow("shape") << "<node type='basenode'/>" << "" << "";
 }
 

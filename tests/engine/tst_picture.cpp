@@ -165,6 +165,12 @@ void TestPicture::lyingPicturesAreRefused_data()
     QVERIFY(noise.save(dir() + "/noise.png"));
     const QByteArray png = bytesOf(dir() + "/noise.png");
     QTest::newRow("png cut in half") << png.left(png.size() / 2) << "png";
+    for (const char* kind : {"tEXt", "zTXt", "iTXt"})
+        QTest::newRow(qPrintable(QString("png with a %1 chunk claiming 1.4 GB").arg(kind)))
+            << nuvtest::pngWithLyingText(kind) << "png";
+    const QByteArray whole = nuvtest::plainPng(QSize(8, 8), Qt::red);
+    QTest::newRow("png with a text chunk claiming 1.4 GB after its data")
+        << whole.left(whole.size() - 12) + nuvtest::pngChunk("tEXt", "Title", 1400000000) + whole.right(12) << "png";
 
     QVERIFY(quarters(QSize(64, 64), false).save(dir() + "/small.jpg", "JPEG", 90));
     QByteArray jpeg = bytesOf(dir() + "/small.jpg");
@@ -190,10 +196,13 @@ void TestPicture::lyingPicturesAreRefused()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
     f.close();
+    const qint64 peakBefore = nuvtest::peakMegabytes();
     QVERIFY(NuvPicture::read(file, QSize(4096, 4096)).isNull());
     QVERIFY(NuvPicture::read(file, QSize(64, 64)).isNull());
     QVERIFY(NuvPicture::fromData(data, QSize(220, 140)).isNull());
     QVERIFY(!NuvPicture::isReadable(file));
+    const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
+    QVERIFY2(grown < 256, qPrintable(QString("%1 MB").arg(grown)));
 }
 
 NUV_TEST_MAIN(TestPicture)

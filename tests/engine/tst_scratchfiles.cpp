@@ -32,6 +32,29 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Another running instance: it holds the lock as every instance does, until
+// it ends.
+class OtherInstance
+{
+public:
+    OtherInstance()
+    {
+        m_process.start("flock", {"--shared", NuvScratchFiles::instanceLockPath(), "sh", "-c", "echo held; read line"});
+        m_held = m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "held";
+    }
+    ~OtherInstance() { end(); }
+    bool holdsLock() const { return m_held; }
+    bool end()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
 } // namespace
 
 class TestScratchFiles : public QObject
@@ -46,6 +69,7 @@ private slots:
     void leftoversRemovedOnlyWhenOurs_data();
     void leftoversRemovedOnlyWhenOurs();
     void nothingRemovedWhileAnotherInstanceRuns();
+    void foldersWrittenIntoAreSweptOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -170,16 +194,29 @@ void TestScratchFiles::leftoversRemovedOnlyWhenOurs()
 void TestScratchFiles::nothingRemovedWhileAnotherInstanceRuns()
 {
     const QString left = NuvScratchFiles::createBeside(path("doc.kvt"));
-    QProcess other;
-    // Holds the lock as a running instance does, until its input ends.
-    other.start("flock", {"--shared", NuvScratchFiles::instanceLockPath(), "sh", "-c", "echo held; read line"});
-    QVERIFY(other.waitForReadyRead(10000));
-    QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+    OtherInstance other;
+    QVERIFY(other.holdsLock());
     QCOMPARE(NuvScratchFiles::removeLeftovers({m_dir->path()}), QStringList());
     QVERIFY(QFileInfo::exists(left));
-    other.closeWriteChannel();
-    QVERIFY(other.waitForFinished(10000));
+    QVERIFY(other.end());
     QCOMPARE(NuvScratchFiles::removeLeftovers({m_dir->path()}), QStringList{left});
+}
+
+// A folder a scratch file was made in is swept later though no one names
+// it; a sweep held back by another instance keeps it for the next one.
+// Once swept, it is not swept again until something is written there.
+void TestScratchFiles::foldersWrittenIntoAreSweptOnce()
+{
+    QVERIFY(QDir().mkpath(path("package")));
+    const QString left = NuvScratchFiles::createBeside(path("package/doc.kvt"));
+    {
+        OtherInstance other;
+        QVERIFY(other.holdsLock());
+        QCOMPARE(NuvScratchFiles::removeLeftovers({}), QStringList());
+    }
+    QCOMPARE(NuvScratchFiles::removeLeftovers({}), QStringList{left});
+    QVERIFY(writeBytes(path("package/.doc.zvpart-0123abcd.kvt"), "made by hand"));
+    QCOMPARE(NuvScratchFiles::removeLeftovers({}), QStringList());
 }
 
 NUV_TEST_MAIN(TestScratchFiles)

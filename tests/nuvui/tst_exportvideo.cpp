@@ -235,6 +235,8 @@ private slots:
     void imageSequence();
     void pngSequenceIsCompressedAndExact();
     void sequenceOnFullDiskTakesItsFramesBack();
+    void fullOrReadOnlyDiskNamesTheCause_data();
+    void fullOrReadOnlyDiskNamesTheCause();
     void conversion_data();
     void conversion();
     void documentDpi_data();
@@ -408,6 +410,54 @@ void TestExportVideo::sequenceOnFullDiskTakesItsFramesBack()
     left.sort();
     QCOMPARE(left, (QStringList{"notes.txt", "seq000006.png"}));
     QCOMPARE(QFile(disk.filePath("seq000006.png")).size(), qint64(strlen("an older frame")));
+}
+
+void TestExportVideo::fullOrReadOnlyDiskNamesTheCause_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("imageMode");
+    QTest::addColumn<bool>("gifPerFrame");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("older"); // a file of the user's the export would replace
+    for (const bool readOnly : {false, true}) {
+        const QString disk = readOnly ? "read-only disk: " : "full disk: ";
+        QTest::newRow(qPrintable(disk + "mp4")) << "clip.mp4" << false << true << readOnly << "clip.mp4";
+        QTest::newRow(qPrintable(disk + "gif per frame")) << "anim.gif" << true << true << readOnly << "anim.gif";
+        QTest::newRow(qPrintable(disk + "gif, one palette")) << "anim.gif" << true << false << readOnly << "anim.gif";
+    }
+    QTest::newRow("read-only disk: png sequence") << "seq.png" << true << true << true << "seq000001.png";
+}
+
+// Nothing fits, or nothing may be written: the export says so with the
+// system's words for why, and the user's older file stays as it was.
+void TestExportVideo::fullOrReadOnlyDiskNamesTheCause()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, imageMode);
+    QFETCH(bool, gifPerFrame);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, older);
+    nuvtest::FullDisk disk;
+    QVERIFY(writeFileSafely(disk.filePath(older), "older"));
+    if (readOnly && !disk.makeReadOnly())
+        QSKIP("a read-only file system needs a device of its own");
+    if (!readOnly)
+        disk.fill(0);
+    NuvExportVideo worker;
+    Export e;
+    e.imageMode = imageMode;
+    e.target = disk.filePath(file);
+    e.gifPerFrame = gifPerFrame;
+    e.size = QSize(320, 240);
+    const bool started = runExport(worker, e, testFrames(3, e.size));
+    disk.unfill();
+
+    const QString cause = readOnly ? qt_error_string(EROFS) : disk.reason();
+    QVERIFY2(worker.m_strError.endsWith(cause), qPrintable(worker.m_strError));
+    if (!started)
+        QCOMPARE(NuvPrompt::log().last().text, "Start export video failed, please retry.\n" + cause);
+    QCOMPARE(disk.entries(), QStringList{older});
+    QCOMPARE(nuvtest::fileBytes(disk.filePath(older)), QByteArray("older"));
 }
 
 void TestExportVideo::conversion_data()
@@ -611,7 +661,7 @@ void TestExportVideo::refusedStarts_data()
     QTest::newRow("encoder cannot create") << false << "v.mp4" << 64 << 25 << 1
                                            << "Start export video failed, please retry.";
     QTest::newRow("video in a read-only folder") << false << "locked/v.mp4" << 64 << 25 << 0
-                                                 << "Start export video failed, please retry.";
+                                                 << "Start export video failed, please retry.\n" + qt_error_string(EACCES);
     QTest::newRow("odd video width") << false << "v.mp4" << 63 << 25 << 0 << "Start export video failed, please retry.";
     QTest::newRow("flash") << true << "f.swf" << 64 << 25 << 0
                            << "Flash export is not supported. Please choose another export type.";
