@@ -2027,6 +2027,63 @@ TABLE = {
     "Direction2": ("Direction 2", "Richtung 2", "Dirección 2", "Направление 2", "方向 2", "方向 2", "الاتجاه 2",
                    "Richting 2"),
     "Range": ("Amplitude", "Weite", "Amplitud", "Размах", "振幅", "幅度", "المدى", "Bereik"),
+    "The SVG file %1 could not be imported.": (
+        "Impossible d'importer le fichier SVG %1.", "Die SVG-Datei %1 konnte nicht importiert werden.",
+        "No se pudo importar el archivo SVG %1.", "Не удалось импортировать файл SVG %1.",
+        "SVG ファイル %1 を読み込めませんでした。", "无法导入 SVG 文件 %1。", "تعذّر استيراد ملف SVG %1.",
+        "Het SVG-bestand %1 kon niet worden geïmporteerd."),
+    "The User Guide could not be opened here. Open this file in a web browser:\n%1": (
+        "Le guide de l'utilisateur ne peut pas être ouvert ici. Ouvrez ce fichier dans un navigateur web :\n%1",
+        "Das Benutzerhandbuch kann hier nicht geöffnet werden. Öffnen Sie diese Datei in einem Webbrowser:\n%1",
+        "La guía del usuario no se puede abrir aquí. Abra este archivo en un navegador web:\n%1",
+        "Руководство пользователя не удаётся открыть здесь. Откройте этот файл в веб-браузере:\n%1",
+        "ユーザーガイドをここでは開けません。このファイルを Web ブラウザーで開いてください:\n%1",
+        "无法在此打开用户指南。请在网页浏览器中打开此文件：\n%1",
+        "تعذّر فتح دليل المستخدم هنا. افتح هذا الملف في متصفح ويب:\n%1",
+        "De gebruikershandleiding kan hier niet worden geopend. Open dit bestand in een webbrowser:\n%1"),
+    "The file is too large to be a document: a document file is at most %1 MB.": (
+        "Le fichier est trop volumineux pour être un document : un fichier de document fait au plus %1 Mo.",
+        "Die Datei ist zu groß für ein Dokument: Eine Dokumentdatei ist höchstens %1 MB groß.",
+        "El archivo es demasiado grande para ser un documento: un archivo de documento ocupa como máximo %1 MB.",
+        "Файл слишком велик для документа: файл документа занимает не более %1 МБ.",
+        "ファイルが大きすぎるため、ドキュメントではありません。ドキュメントファイルは最大 %1 MB です。",
+        "文件太大，不可能是文档：文档文件最大为 %1 MB。",
+        "الملف أكبر من أن يكون مستندًا: ملف المستند %1 ميغابايت على الأكثر.",
+        "Het bestand is te groot om een document te zijn: een documentbestand is ten hoogste %1 MB."),
+    "Reading 3D Models": ("Lecture des modèles 3D", "3D-Modelle werden gelesen", "Leyendo modelos 3D",
+                          "Чтение 3D-моделей", "3D モデルを読み込み中", "正在读取 3D 模型", "قراءة النماذج ثلاثية الأبعاد",
+                          "3D-modellen lezen"),
+    "Reading the 3D model %1…": (
+        "Lecture du modèle 3D %1…", "Das 3D-Modell %1 wird gelesen…", "Leyendo el modelo 3D %1…",
+        "Чтение 3D-модели %1…", "3D モデル %1 を読み込み中…", "正在读取 3D 模型 %1…",
+        "قراءة النموذج ثلاثي الأبعاد %1…", "Het 3D-model %1 wordt gelezen…"),
+    "Reading %1 3D models…": (
+        "Lecture de %1 modèles 3D…", "%1 3D-Modelle werden gelesen…", "Leyendo %1 modelos 3D…",
+        "Чтение 3D-моделей: %1…", "%1 個の 3D モデルを読み込み中…", "正在读取 %1 个 3D 模型…",
+        "قراءة %1 من النماذج ثلاثية الأبعاد…", "%1 3D-modellen worden gelezen…"),
+    "the reading was cancelled": ("la lecture a été annulée", "das Lesen wurde abgebrochen",
+                                  "la lectura se canceló", "чтение отменено", "読み込みはキャンセルされました",
+                                  "读取已取消", "أُلغيت القراءة", "het lezen is geannuleerd"),
+    "The drawing has more than %L1 shapes, the most an import takes.": (
+        "Le dessin compte plus de %L1 formes, le maximum qu'une importation accepte.",
+        "Die Zeichnung hat mehr als %L1 Formen, die höchste Zahl, die ein Import annimmt.",
+        "El dibujo tiene más de %L1 formas, el máximo que admite una importación.",
+        "В рисунке больше %L1 фигур: это наибольшее число, которое принимает импорт.",
+        "図面の図形が %L1 個を超えています。読み込める図形はそれが上限です。",
+        "绘图包含超过 %L1 个形状，这是一次导入能接受的上限。",
+        "يحتوي الرسم على أكثر من %L1 شكل، وهو أقصى ما يقبله الاستيراد.",
+        "De tekening heeft meer dan %L1 vormen, het hoogste aantal dat een import aanneemt."),
+    "The overlapping shapes of the drawing have more than %L1 points, the most an import merges.": (
+        "Les formes superposées du dessin ont plus de %L1 points, le maximum qu'une importation fusionne.",
+        "Die überlappenden Formen der Zeichnung haben mehr als %L1 Punkte, die höchste Zahl, die ein Import "
+        "zusammenführt.",
+        "Las formas superpuestas del dibujo tienen más de %L1 puntos, el máximo que combina una importación.",
+        "У перекрывающихся фигур рисунка больше %L1 точек: это наибольшее число, которое объединяет импорт.",
+        "図面の重なり合う図形の点が %L1 個を超えています。読み込みで結合できるのはそれが上限です。",
+        "绘图中相互重叠的形状包含超过 %L1 个点，这是一次导入能合并的上限。",
+        "تحتوي الأشكال المتداخلة في الرسم على أكثر من %L1 نقطة، وهو أقصى ما يدمجه الاستيراد.",
+        "De overlappende vormen van de tekening hebben meer dan %L1 punten, het hoogste aantal dat een import "
+        "samenvoegt."),
 }
 
 TABLE["Fade In+Fade Out "] = tuple(t + " " for t in TABLE["Fade In+Fade Out"])

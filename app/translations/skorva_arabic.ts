@@ -1266,6 +1266,10 @@ Do you want to replace them?</source>
             <translation>تعذّرت قراءة ملف SVG %1.</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>تعذّر استيراد ملف SVG %1.</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>تعذّرت قراءة النموذج ثلاثي الأبعاد %1:
@@ -1493,6 +1497,12 @@ Do you want to replace them?</source>
             <translation>مرحبًا بك في Zelvane 3D Lettrivo!</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>تعذّرت قراءة النموذج ثلاثي الأبعاد %1:
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;تحرير</translation>
         </message>
@@ -1525,12 +1535,14 @@ Do you want to replace them?</source>
             <translation>صندوق الأدوات</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>تعذّر فتح المستند، ربما يكون تالفًا.</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>سيسري تغيير اللغة بعد إعادة تشغيل Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>تعذّر فتح دليل المستخدم هنا. افتح هذا الملف في متصفح ويب:
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Do you want to save changes to it?</source>
             <translation>ملف Lettrivo(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>الملف أكبر من أن يكون مستندًا: ملف المستند %1 ميغابايت على الأكثر.</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>تعذّر فتح المستند، ربما يكون تالفًا.</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>حفظ ملف Lettrivo</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 هل تريد إزالته من قائمة الملفات الأخيرة؟</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>لا توجد رسوم متحركة للتصدير!</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>جارٍ التصدير، يرجى الانتظار!</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>لا توجد رسوم متحركة للتصدير!</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

@@ -1266,6 +1266,10 @@ Möchten Sie sie ersetzen?</translation>
             <translation>Die SVG-Datei %1 konnte nicht gelesen werden.</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>Die SVG-Datei %1 konnte nicht importiert werden.</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>Das 3D-Modell %1 konnte nicht gelesen werden:
@@ -1493,6 +1497,12 @@ Möchten Sie sie ersetzen?</translation>
             <translation>Willkommen bei Zelvane 3D Lettrivo!</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Das 3D-Modell %1 konnte nicht gelesen werden:
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Bearbeiten</translation>
         </message>
@@ -1525,12 +1535,14 @@ Möchten Sie sie ersetzen?</translation>
             <translation>Werkzeugkasten</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>Das Dokument konnte nicht geöffnet werden, es ist möglicherweise beschädigt.</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>Die neue Sprache gilt nach einem Neustart von Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>Das Benutzerhandbuch kann hier nicht geöffnet werden. Öffnen Sie diese Datei in einem Webbrowser:
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Möchten Sie die Änderungen speichern?</translation>
             <translation>Lettrivo-Datei(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>Die Datei ist zu groß für ein Dokument: Eine Dokumentdatei ist höchstens %1 MB groß.</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Das Dokument konnte nicht geöffnet werden, es ist möglicherweise beschädigt.</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>Lettrivo-Datei speichern</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 Möchten Sie es aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>Keine Animation zum Exportieren!</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>Der Export läuft, bitte warten!</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Keine Animation zum Exportieren!</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

@@ -1266,6 +1266,10 @@ Do you want to replace them?</source>
             <translation>No se pudo leer el archivo SVG %1.</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>No se pudo importar el archivo SVG %1.</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>No se pudo leer el modelo 3D %1:
@@ -1493,6 +1497,12 @@ Do you want to replace them?</source>
             <translation>¡Bienvenido a Zelvane 3D Lettrivo!</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>No se pudo leer el modelo 3D %1:
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Edición</translation>
         </message>
@@ -1525,12 +1535,14 @@ Do you want to replace them?</source>
             <translation>Caja de herramientas</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>No se pudo abrir el documento; puede que esté dañado.</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>El cambio de idioma se aplicará al reiniciar Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>La guía del usuario no se puede abrir aquí. Abra este archivo en un navegador web:
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Do you want to save changes to it?</source>
             <translation>Archivo Lettrivo(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>El archivo es demasiado grande para ser un documento: un archivo de documento ocupa como máximo %1 MB.</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>No se pudo abrir el documento; puede que esté dañado.</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>Guardar archivo Lettrivo</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 ¿Desea quitarlo de la lista de archivos recientes?</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>¡No hay ninguna animación para exportar!</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>Exportación en curso, ¡espere por favor!</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>¡No hay ninguna animación para exportar!</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

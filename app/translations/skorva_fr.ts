@@ -1266,6 +1266,10 @@ Voulez-vous les remplacer ?</translation>
             <translation>Impossible de lire le fichier SVG %1.</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>Impossible d'importer le fichier SVG %1.</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>Impossible de lire le modèle 3D %1 :
@@ -1493,6 +1497,12 @@ Voulez-vous les remplacer ?</translation>
             <translation>Bienvenue dans Zelvane 3D Lettrivo !</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Impossible de lire le modèle 3D %1 :
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Édition</translation>
         </message>
@@ -1525,12 +1535,14 @@ Voulez-vous les remplacer ?</translation>
             <translation>Boîte à outils</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>Impossible d'ouvrir le document ; il est peut-être endommagé.</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>Le changement de langue prendra effet au prochain démarrage de Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>Le guide de l'utilisateur ne peut pas être ouvert ici. Ouvrez ce fichier dans un navigateur web :
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Voulez-vous enregistrer les modifications ?</translation>
             <translation>Fichier Lettrivo(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>Le fichier est trop volumineux pour être un document : un fichier de document fait au plus %1 Mo.</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Impossible d'ouvrir le document ; il est peut-être endommagé.</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>Enregistrer le fichier Lettrivo</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 Voulez-vous le retirer de la liste des fichiers récents ?</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>Aucune animation à exporter !</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>Exportation en cours, veuillez patienter !</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Aucune animation à exporter !</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

@@ -1266,6 +1266,10 @@ Do you want to replace them?</source>
             <translation>SVG ファイル %1 を読み込めませんでした。</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>SVG ファイル %1 を読み込めませんでした。</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>3D モデル %1 を読み込めませんでした:
@@ -1493,6 +1497,12 @@ Do you want to replace them?</source>
             <translation>Zelvane 3D Lettrivo へようこそ！</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>3D モデル %1 を読み込めませんでした:
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>編集(&amp;E)</translation>
         </message>
@@ -1525,12 +1535,14 @@ Do you want to replace them?</source>
             <translation>ツールボックス</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>ドキュメントを開けませんでした。破損している可能性があります。</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>言語の変更は Zelvane 3D Lettrivo の再起動後に有効になります。</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>ユーザーガイドをここでは開けません。このファイルを Web ブラウザーで開いてください:
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Do you want to save changes to it?</source>
             <translation>Lettrivo ファイル(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>ファイルが大きすぎるため、ドキュメントではありません。ドキュメントファイルは最大 %1 MB です。</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>ドキュメントを開けませんでした。破損している可能性があります。</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>Lettrivo ファイルの保存</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 最近使ったファイルの一覧から削除しますか？</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>書き出すアニメーションがありません。</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>書き出し中です。お待ちください。</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>書き出すアニメーションがありません。</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

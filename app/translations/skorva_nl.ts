@@ -1266,6 +1266,10 @@ Wilt u ze vervangen?</translation>
             <translation>Het SVG-bestand %1 kan niet worden gelezen.</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>Het SVG-bestand %1 kon niet worden geïmporteerd.</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>Het 3D-model %1 kan niet worden gelezen:
@@ -1493,6 +1497,12 @@ Wilt u ze vervangen?</translation>
             <translation>Welkom bij Zelvane 3D Lettrivo!</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Het 3D-model %1 kan niet worden gelezen:
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>Be&amp;werken</translation>
         </message>
@@ -1525,12 +1535,14 @@ Wilt u ze vervangen?</translation>
             <translation>Gereedschapskist</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>Het document kon niet worden geopend, mogelijk is het beschadigd.</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>De taalwijziging wordt van kracht na een herstart van Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>De gebruikershandleiding kan hier niet worden geopend. Open dit bestand in een webbrowser:
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Wilt u de wijzigingen opslaan?</translation>
             <translation>Lettrivo-bestand(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>Het bestand is te groot om een document te zijn: een documentbestand is ten hoogste %1 MB.</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Het document kon niet worden geopend, mogelijk is het beschadigd.</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>Lettrivo-bestand opslaan</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>Geen animatie om te exporteren!</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>Bezig met exporteren, even geduld!</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Geen animatie om te exporteren!</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

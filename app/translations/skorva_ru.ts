@@ -1266,6 +1266,10 @@ Do you want to replace them?</source>
             <translation>Не удалось прочитать файл SVG %1.</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>Не удалось импортировать файл SVG %1.</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>Не удалось прочитать 3D-модель %1:
@@ -1493,6 +1497,12 @@ Do you want to replace them?</source>
             <translation>Добро пожаловать в Zelvane 3D Lettrivo!</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>Не удалось прочитать 3D-модель %1:
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Правка</translation>
         </message>
@@ -1525,12 +1535,14 @@ Do you want to replace them?</source>
             <translation>Набор инструментов</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>Не удалось открыть документ, возможно, он повреждён.</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>Смена языка вступит в силу после перезапуска Zelvane 3D Lettrivo.</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>Руководство пользователя не удаётся открыть здесь. Откройте этот файл в веб-браузере:
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Do you want to save changes to it?</source>
             <translation>Файл Lettrivo(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>Файл слишком велик для документа: файл документа занимает не более %1 МБ.</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>Не удалось открыть документ, возможно, он повреждён.</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>Сохранить файл Lettrivo</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 Удалить его из списка недавних файлов?</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>Нет анимации для экспорта!</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>Идёт экспорт, подождите!</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>Нет анимации для экспорта!</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

@@ -1266,6 +1266,10 @@ Do you want to replace them?</source>
             <translation>无法读取 SVG 文件 %1。</translation>
         </message>
         <message>
+            <source>The SVG file %1 could not be imported.</source>
+            <translation>无法导入 SVG 文件 %1。</translation>
+        </message>
+        <message>
             <source>The 3D model %1 could not be read:
 %2</source>
             <translation>无法读取 3D 模型 %1：
@@ -1493,6 +1497,12 @@ Do you want to replace them?</source>
             <translation>欢迎使用 Zelvane 3D Lettrivo！</translation>
         </message>
         <message>
+            <source>The 3D model %1 could not be read:
+%2</source>
+            <translation>无法读取 3D 模型 %1：
+%2</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>编辑(&amp;E)</translation>
         </message>
@@ -1525,12 +1535,14 @@ Do you want to replace them?</source>
             <translation>工具箱</translation>
         </message>
         <message>
-            <source>The document was open failed, maybe it is corrupted.</source>
-            <translation>无法打开文档，文件可能已损坏。</translation>
-        </message>
-        <message>
             <source>The language change will take effect after a restart of Zelvane 3D Lettrivo.</source>
             <translation>语言更改将在重新启动 Zelvane 3D Lettrivo 后生效。</translation>
+        </message>
+        <message>
+            <source>The User Guide could not be opened here. Open this file in a web browser:
+%1</source>
+            <translation>无法在此打开用户指南。请在网页浏览器中打开此文件：
+%1</translation>
         </message>
         <message>
             <source>Developed by &lt;a href="%1"&gt;Zelvane 3D Software&lt;/a&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -1589,6 +1601,14 @@ Do you want to save changes to it?</source>
             <translation>Lettrivo 文件(*.kvt)</translation>
         </message>
         <message>
+            <source>The file is too large to be a document: a document file is at most %1 MB.</source>
+            <translation>文件太大，不可能是文档：文档文件最大为 %1 MB。</translation>
+        </message>
+        <message>
+            <source>The document was open failed, maybe it is corrupted.</source>
+            <translation>无法打开文档，文件可能已损坏。</translation>
+        </message>
+        <message>
             <source>Save Lettrivo File</source>
             <translation>保存 Lettrivo 文件</translation>
         </message>
@@ -1611,12 +1631,12 @@ Do you want to remove it from the recent file list?</source>
 是否将其从最近文件列表中删除？</translation>
         </message>
         <message>
-            <source>No Animation to export!</source>
-            <translation>没有可导出的动画！</translation>
-        </message>
-        <message>
             <source>Now is in exporting,please wait!</source>
             <translation>正在导出，请稍候！</translation>
+        </message>
+        <message>
+            <source>No Animation to export!</source>
+            <translation>没有可导出的动画！</translation>
         </message>
         <message>
             <source>Animation length is too short!</source>

@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>قراءة النماذج ثلاثية الأبعاد</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>قراءة النموذج ثلاثي الأبعاد %1…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>قراءة %1 من النماذج ثلاثية الأبعاد…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>أُلغيت القراءة</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>قارئ النماذج %1 غير مثبّت بجانب البرنامج</translation>
@@ -292,6 +311,17 @@ It needs an X server (or XWayland) with OpenGL.
         <message>
             <source>Untitled</source>
             <translation>بلا عنوان</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>يحتوي الرسم على أكثر من %L1 شكل، وهو أقصى ما يقبله الاستيراد.</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>تحتوي الأشكال المتداخلة في الرسم على أكثر من %L1 نقطة، وهو أقصى ما يدمجه الاستيراد.</translation>
         </message>
     </context>
     <context>

@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>3D-Modelle werden gelesen</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>Das 3D-Modell %1 wird gelesen…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>%1 3D-Modelle werden gelesen…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>das Lesen wurde abgebrochen</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>der Modellleser %1 ist nicht neben dem Programm installiert</translation>
@@ -292,6 +311,17 @@ Es benötigt einen X-Server (oder XWayland) mit OpenGL.
         <message>
             <source>Untitled</source>
             <translation>Unbenannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>Die Zeichnung hat mehr als %L1 Formen, die höchste Zahl, die ein Import annimmt.</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>Die überlappenden Formen der Zeichnung haben mehr als %L1 Punkte, die höchste Zahl, die ein Import zusammenführt.</translation>
         </message>
     </context>
     <context>

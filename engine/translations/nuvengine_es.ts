@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>Leyendo modelos 3D</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>Leyendo el modelo 3D %1…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>Leyendo %1 modelos 3D…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>la lectura se canceló</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>el lector de modelos %1 no está instalado junto al programa</translation>
@@ -292,6 +311,17 @@ Necesita un servidor X (o XWayland) con OpenGL.
         <message>
             <source>Untitled</source>
             <translation>Sin título</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>El dibujo tiene más de %L1 formas, el máximo que admite una importación.</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>Las formas superpuestas del dibujo tienen más de %L1 puntos, el máximo que combina una importación.</translation>
         </message>
     </context>
     <context>

@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>Lecture des modèles 3D</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>Lecture du modèle 3D %1…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>Lecture de %1 modèles 3D…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>la lecture a été annulée</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>le lecteur de modèles %1 n'est pas installé à côté du programme</translation>
@@ -292,6 +311,17 @@ Il a besoin d'un serveur X (ou de XWayland) avec OpenGL.
         <message>
             <source>Untitled</source>
             <translation>Sans titre</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>Le dessin compte plus de %L1 formes, le maximum qu'une importation accepte.</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>Les formes superposées du dessin ont plus de %L1 points, le maximum qu'une importation fusionne.</translation>
         </message>
     </context>
     <context>

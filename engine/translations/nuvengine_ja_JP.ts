@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>3D モデルを読み込み中</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>3D モデル %1 を読み込み中…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>%1 個の 3D モデルを読み込み中…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>読み込みはキャンセルされました</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>モデル読み込みプログラム %1 がプログラムと同じ場所にインストールされていません</translation>
@@ -292,6 +311,17 @@ OpenGL を備えた X サーバー (または XWayland) が必要です。
         <message>
             <source>Untitled</source>
             <translation>無題</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>図面の図形が %L1 個を超えています。読み込める図形はそれが上限です。</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>図面の重なり合う図形の点が %L1 個を超えています。読み込みで結合できるのはそれが上限です。</translation>
         </message>
     </context>
     <context>

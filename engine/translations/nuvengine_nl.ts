@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>3D-modellen lezen</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>Het 3D-model %1 wordt gelezen…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>%1 3D-modellen worden gelezen…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>het lezen is geannuleerd</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>de modellezer %1 is niet naast het programma geïnstalleerd</translation>
@@ -292,6 +311,17 @@ Het heeft een X-server (of XWayland) met OpenGL nodig.
         <message>
             <source>Untitled</source>
             <translation>Naamloos</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>De tekening heeft meer dan %L1 vormen, het hoogste aantal dat een import aanneemt.</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>De overlappende vormen van de tekening hebben meer dan %L1 punten, het hoogste aantal dat een import samenvoegt.</translation>
         </message>
     </context>
     <context>

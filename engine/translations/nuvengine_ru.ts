@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>Чтение 3D-моделей</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>Чтение 3D-модели %1…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>Чтение 3D-моделей: %1…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>чтение отменено</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>программа чтения моделей %1 не установлена рядом с программой</translation>
@@ -292,6 +311,17 @@ It needs an X server (or XWayland) with OpenGL.
         <message>
             <source>Untitled</source>
             <translation>Без названия</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>В рисунке больше %L1 фигур: это наибольшее число, которое принимает импорт.</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>У перекрывающихся фигур рисунка больше %L1 точек: это наибольшее число, которое объединяет импорт.</translation>
         </message>
     </context>
     <context>

@@ -123,7 +123,26 @@
         </message>
     </context>
     <context>
+        <name>NuvModelProgress</name>
+        <message>
+            <source>Reading 3D Models</source>
+            <translation>正在读取 3D 模型</translation>
+        </message>
+        <message>
+            <source>Reading the 3D model %1…</source>
+            <translation>正在读取 3D 模型 %1…</translation>
+        </message>
+        <message>
+            <source>Reading %1 3D models…</source>
+            <translation>正在读取 %1 个 3D 模型…</translation>
+        </message>
+    </context>
+    <context>
         <name>NuvModelReader</name>
+        <message>
+            <source>the reading was cancelled</source>
+            <translation>读取已取消</translation>
+        </message>
         <message>
             <source>the model reader %1 is not installed beside the program</source>
             <translation>模型读取程序 %1 未安装在本程序旁边</translation>
@@ -292,6 +311,17 @@ It needs an X server (or XWayland) with OpenGL.
         <message>
             <source>Untitled</source>
             <translation>未命名</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgDocument</name>
+        <message>
+            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
+            <translation>绘图包含超过 %L1 个形状，这是一次导入能接受的上限。</translation>
+        </message>
+        <message>
+            <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
+            <translation>绘图中相互重叠的形状包含超过 %L1 个点，这是一次导入能合并的上限。</translation>
         </message>
     </context>
     <context>
