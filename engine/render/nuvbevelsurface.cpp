@@ -2,8 +2,10 @@
 
 #include "nuvstraightskeleton.h"
 
+#include <QVector3D>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -75,6 +77,7 @@ private:
         m_out.indices.push_back(b);
         m_out.indices.push_back(c);
     }
+    void smoothSlightCreases(size_t firstVertex);
     void mirror(size_t firstVertex, size_t firstIndex);
 
     int levelAt(double t) const;
@@ -482,6 +485,43 @@ bool Builder::triangulate()
     return ok;
 }
 
+// Pieces that meet at a slight angle in 3D, not only in the plane, shade
+// as one surface: where a narrow stroke's two sides meet in a low ridge,
+// where the outline starts (its texture seam), where events join pieces of
+// lines far apart along the outline. Each vertex takes the mean of the
+// normals in its place that lie within 30° of its own; steeper creases (a
+// corner's hip near the wall, a profile's step) stay sharp.
+void Builder::smoothSlightCreases(size_t firstVertex)
+{
+    std::vector<NuvMeshVertex>& v = m_out.vertices;
+    std::vector<uint32_t> order(v.size() - firstVertex);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint32_t(firstVertex + i);
+    auto place = [&v](uint32_t i) { return std::make_tuple(v[i].px, v[i].py, v[i].pz); };
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return place(a) < place(b); });
+    std::vector<QVector3D> normals;
+    for (size_t first = 0, last; first < order.size(); first = last) {
+        last = first + 1;
+        while (last < order.size() && place(order[last]) == place(order[first]))
+            ++last;
+        if (last - first < 2)
+            continue;
+        normals.clear();
+        for (size_t k = first; k < last; ++k)
+            normals.emplace_back(v[order[k]].nx, v[order[k]].ny, v[order[k]].nz);
+        for (size_t k = first; k < last; ++k) {
+            const QVector3D& own = normals[k - first];
+            QVector3D sum;
+            for (const QVector3D& n : normals)
+                if (QVector3D::dotProduct(own, n) >= float(kSharpCos))
+                    sum += n;
+            const QVector3D mean = sum.normalized();
+            NuvMeshVertex& out = v[order[k]];
+            out.nx = mean.x(), out.ny = mean.y(), out.nz = mean.z();
+        }
+    }
+}
+
 // The back bevel: the front one turned over onto the back, v running on from
 // the wall.
 void Builder::mirror(size_t firstVertex, size_t firstIndex)
@@ -523,6 +563,7 @@ bool Builder::run()
             m_out.indices.resize(firstIndex);
             return false;
         }
+    smoothSlightCreases(firstVertex);
     mirror(firstVertex, firstIndex);
     return true;
 }

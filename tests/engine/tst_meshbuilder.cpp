@@ -460,6 +460,49 @@ Deviation capEdgeDeviation(const NuvMesh& m, const QList<QPolygonF>& outline, do
     return d;
 }
 
+// A point where front bevel triangles meet: the normals their corners carry
+// there and the planes of the triangles themselves.
+struct MeetingPoint
+{
+    std::vector<QVector3D> normals, planes;
+};
+
+// The front bevel's points inside the outline, where pieces meet (the
+// outline's own points, where a reflex corner's round join starts from one
+// point, are left out).
+std::vector<MeetingPoint> frontBevelMeetings(const NuvMesh& m, float wallTop)
+{
+    std::map<std::array<float, 3>, MeetingPoint> at;
+    const NuvMeshSection& s = m.bevel;
+    for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const NuvMeshVertex* v[] = {&s.vertices[s.indices[i]], &s.vertices[s.indices[i + 1]],
+                                    &s.vertices[s.indices[i + 2]]};
+        const QVector3D plane = QVector3D::crossProduct(pos(*v[1]) - pos(*v[0]), pos(*v[2]) - pos(*v[0]));
+        if (std::min({v[0]->pz, v[1]->pz, v[2]->pz}) < wallTop || plane.length() < 1e-6f)
+            continue;
+        for (const NuvMeshVertex* q : v) {
+            MeetingPoint& p = at[{q->px, q->py, q->pz}];
+            p.normals.push_back(normalOf(*q));
+            p.planes.push_back(plane.normalized());
+        }
+    }
+    std::vector<MeetingPoint> out;
+    for (const auto& [place, p] : at)
+        if (place[2] > wallTop + 1e-4f)
+            out.push_back(p);
+    return out;
+}
+
+// The angle between the two directions furthest apart, in degrees.
+float widestAngle(const std::vector<QVector3D>& directions)
+{
+    float least = 1;
+    for (const QVector3D& a : directions)
+        for (const QVector3D& b : directions)
+            least = std::min(least, QVector3D::dotProduct(a, b));
+    return qRadiansToDegrees(std::acos(qBound(-1.f, least, 1.f)));
+}
+
 QByteArray bytesOf(const NuvMesh& m)
 {
     QByteArray out;
@@ -496,6 +539,8 @@ private slots:
     void bevelFollowsItsProfile_data();
     void bevelFollowsItsProfile();
     void everyProfileGivesItsOwnCrossSection();
+    void bevelShadesAsOneSurfaceWhereItsPiecesMeetGently_data();
+    void bevelShadesAsOneSurfaceWhereItsPiecesMeetGently();
     void flatFaceWithoutDepth_data();
     void flatFaceWithoutDepth();
     void curvesFollowTheirToleranceClosely_data();
@@ -513,6 +558,8 @@ private slots:
     void roundSurfacesKeepWithinTolerance();
     void cylinderRimsTurnRoundTheEndsEdge_data();
     void cylinderRimsTurnRoundTheEndsEdge();
+    void cylinderCapIsFlatInsideItsRim_data();
+    void cylinderCapIsFlatInsideItsRim();
     void quadCoversItsBoxFacingTheViewer();
     void distortionsBendAsNamed_data();
     void distortionsBendAsNamed();
@@ -841,6 +888,62 @@ void TestMeshBuilder::everyProfileGivesItsOwnCrossSection()
     for (int a = 0; a < plain.size(); ++a)
         for (int b = a + 1; b < plain.size(); ++b)
             QVERIFY2(apart(plain[a], plain[b]) > 0.03, qPrintable(QString("profiles %1 and %2 look alike").arg(a).arg(b)));
+}
+
+void TestMeshBuilder::bevelShadesAsOneSurfaceWhereItsPiecesMeetGently_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<NuvExtrudeParams>("params");
+    // The reference text's proportions: a 1.5 wide round bevel on 23-unit
+    // bold letters, most strokes narrower than twice the bevel.
+    const NuvExtrudeParams round = params(6, 1.5, 0, true);
+    QTest::newRow("n: arch into stem") << boldGlyph("DejaVu Sans", false, 'n') << round;
+    QTest::newRow("a: bowl into stem, ridge along the top arc") << boldGlyph("DejaVu Sans", false, 'a') << round;
+    // Two stems running tangentially into a half ring, inside and out.
+    QPainterPath u;
+    u.moveTo(-5, 8);
+    u.lineTo(-5, 0);
+    u.arcTo(-5, -5, 10, 10, 180, -180);
+    u.lineTo(5, 8);
+    u.lineTo(2, 8);
+    u.lineTo(2, 0);
+    u.arcTo(-2, -2, 4, 4, 0, 180);
+    u.lineTo(-2, 8);
+    u.closeSubpath();
+    QTest::newRow("stems into an arc, a face between") << u << params(6, 1, 0, true);
+    QTest::newRow("stems into an arc, sides meeting") << u << round;
+    QPainterPath bar;
+    bar.addRect(QRectF(-1.3, -5, 2.6, 10));
+    QTest::newRow("bar a little narrower than the bevel twice: a low ridge") << bar << round;
+    QTest::newRow("square, round bevel") << polygon(square(5)) << round;
+    QTest::newRow("L, two steps") << boldGlyph("DejaVu Sans", false, 'L') << params(6, 1, 4);
+}
+
+// Where the bevel's pieces meet at a slight angle (strokes joining, a low
+// ridge along a narrow stroke, the outline's start) the triangles on both
+// sides carry the same normals, so no line shows; where they meet at a
+// sharp angle (a corner's hip, a profile's step) the normals stay apart.
+void TestMeshBuilder::bevelShadesAsOneSurfaceWhereItsPiecesMeetGently()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(NuvExtrudeParams, params);
+    const NuvMesh m = NuvMeshBuilder::extrude(outline, params);
+    QCOMPARE(openOrTwistedEdge(m), QString());
+    int gentle = 0, sharp = 0;
+    for (const MeetingPoint& p : frontBevelMeetings(m, float(params.depth / 2 - params.bevelHeight))) {
+        const float planes = widestAngle(p.planes), normals = widestAngle(p.normals);
+        if (planes <= 30) {
+            ++gentle;
+            QVERIFY2(normals <= 3, qPrintable(QString("normals %1 degrees apart where the triangles turn by %2")
+                                                  .arg(normals).arg(planes)));
+        } else if (planes > 45) {
+            ++sharp;
+            QVERIFY2(normals >= 30, qPrintable(QString("normals only %1 degrees apart where the triangles turn by %2")
+                                                   .arg(normals).arg(planes)));
+        }
+    }
+    // Every shape here has both, so neither check goes unused.
+    QVERIFY(gentle > 0 && sharp > 0);
 }
 
 void TestMeshBuilder::flatFaceWithoutDepth_data()
@@ -1262,6 +1365,39 @@ void TestMeshBuilder::cylinderRimsTurnRoundTheEndsEdge()
             worst = std::max(worst, qRadiansToDegrees(std::acos(qBound(-1.f, QVector3D::dotProduct(face.normalized(), normalOf(*v)), 1.f))));
     });
     QVERIFY2(worst <= 1.5f * step + 1, qPrintable(QString("a normal %1 degrees off its triangle").arg(worst)));
+}
+
+void TestMeshBuilder::cylinderCapIsFlatInsideItsRim_data()
+{
+    QTest::addColumn<double>("round"); // the "round" attribute: the rim's share of the radius
+    QTest::newRow("default rim") << 0.4;
+    QTest::newRow("thin rim") << 0.1;
+    QTest::newRow("no rim") << 0.0;
+}
+
+// A cylinder 30 across and 30 high seen as the view builds it: each end is
+// flat, facing along the axis, out to the radius less the rim, and the rim
+// takes no more than round x the radius.
+void TestMeshBuilder::cylinderCapIsFlatInsideItsRim()
+{
+    QFETCH(double, round);
+    const double radius = 15, rim = round * radius, flat = radius - rim, eps = 1e-4;
+    const NuvMesh m = NuvMeshBuilder::cylinder(30, 30, 30, 64, rim, 1.0 / 32);
+    double flatReach = 0;
+    for (const NuvMeshVertex& v : m.side.vertices) {
+        QVERIFY(std::abs(std::abs(v.py) - 15) < eps);
+        QVERIFY((normalOf(v) - QVector3D(0, v.py > 0 ? 1 : -1, 0)).length() < 1e-5f);
+        flatReach = std::max(flatReach, double(std::hypot(v.px, v.pz)));
+    }
+    QVERIFY2(std::abs(flatReach - flat) < eps, qPrintable(QString("flat out to %1, not %2").arg(flatReach).arg(flat)));
+    for (const NuvMeshVertex& v : m.bevel.vertices) {
+        const double out = std::hypot(v.px, v.pz);
+        QVERIFY(out >= flat - eps && out <= radius + eps);
+        QVERIFY(std::abs(v.py) >= 15 - rim - eps);
+    }
+    // The wall runs straight between the rims.
+    for (const NuvMeshVertex& v : m.face.vertices)
+        QVERIFY(std::abs(std::hypot(v.px, v.pz) - radius) < eps && std::abs(v.ny) < 1e-5f);
 }
 
 void TestMeshBuilder::quadCoversItsBoxFacingTheViewer()
