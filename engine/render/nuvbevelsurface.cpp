@@ -488,36 +488,47 @@ bool Builder::triangulate()
 // Pieces that meet at a slight angle in 3D, not only in the plane, shade
 // as one surface: where a narrow stroke's two sides meet in a low ridge,
 // where the outline starts (its texture seam), where events join pieces of
-// lines far apart along the outline. Each vertex takes the mean of the
-// normals in its place that lie within 30° of its own; steeper creases (a
-// corner's hip near the wall, a profile's step) stay sharp.
+// lines far apart along the outline. The vertices in one place fall into
+// groups whose normals all lie within 30° of each other, and each group
+// takes its mean; steeper creases (a corner's hip near the wall, a
+// profile's step) stay sharp, and no normal moves far from its own piece.
+// The outline's own points keep theirs: a reflex corner's round join
+// starts from one such point, its normals turning all the way round it.
 void Builder::smoothSlightCreases(size_t firstVertex)
 {
     std::vector<NuvMeshVertex>& v = m_out.vertices;
+    const float outline = float(zOf(0));
     std::vector<uint32_t> order(v.size() - firstVertex);
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = uint32_t(firstVertex + i);
     auto place = [&v](uint32_t i) { return std::make_tuple(v[i].px, v[i].py, v[i].pz); };
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return place(a) < place(b); });
-    std::vector<QVector3D> normals;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return std::make_tuple(v[a].px, v[a].py, v[a].pz, a) < std::make_tuple(v[b].px, v[b].py, v[b].pz, b);
+    });
+    auto normal = [&v](uint32_t i) { return QVector3D(v[i].nx, v[i].ny, v[i].nz); };
+    std::vector<uint32_t> here, group;
     for (size_t first = 0, last; first < order.size(); first = last) {
         last = first + 1;
         while (last < order.size() && place(order[last]) == place(order[first]))
             ++last;
-        if (last - first < 2)
+        if (v[order[first]].pz == outline)
             continue;
-        normals.clear();
-        for (size_t k = first; k < last; ++k)
-            normals.emplace_back(v[order[k]].nx, v[order[k]].ny, v[order[k]].nz);
-        for (size_t k = first; k < last; ++k) {
-            const QVector3D& own = normals[k - first];
+        here.assign(order.begin() + long(first), order.begin() + long(last));
+        while (here.size() > 1) {
+            group.assign(1, here.front());
+            for (size_t k = 1; k < here.size(); ++k)
+                if (std::all_of(group.begin(), group.end(), [&](uint32_t g) {
+                        return QVector3D::dotProduct(normal(g), normal(here[k])) >= float(kSharpCos);
+                    }))
+                    group.push_back(here[k]);
             QVector3D sum;
-            for (const QVector3D& n : normals)
-                if (QVector3D::dotProduct(own, n) >= float(kSharpCos))
-                    sum += n;
+            for (uint32_t g : group)
+                sum += normal(g);
             const QVector3D mean = sum.normalized();
-            NuvMeshVertex& out = v[order[k]];
-            out.nx = mean.x(), out.ny = mean.y(), out.nz = mean.z();
+            for (uint32_t g : group) {
+                v[g].nx = mean.x(), v[g].ny = mean.y(), v[g].nz = mean.z();
+                here.erase(std::find(here.begin(), here.end(), g));
+            }
         }
     }
 }
