@@ -77,7 +77,7 @@ private:
         m_out.indices.push_back(b);
         m_out.indices.push_back(c);
     }
-    void smoothSlightCreases(size_t firstVertex);
+    void smoothSlightCreases();
     void mirror(size_t firstVertex, size_t firstIndex);
 
     int levelAt(double t) const;
@@ -111,6 +111,7 @@ private:
     std::vector<uint32_t> m_slots; // per time: vertices for two roles (its two pieces) and two or four sides
     size_t m_slotsPerTime = 4;
     std::vector<PolyPoint> m_left, m_right, m_bottom, m_top, m_chain; // the slab being cut into triangles
+    std::vector<uint32_t> m_meeting; // vertices other vertices may share a place with
 };
 
 Builder::Builder(const Skeleton& skeleton, const std::vector<NuvBevelProfile::Point>& profile,
@@ -301,6 +302,10 @@ uint32_t Builder::pathVertex(int corner, size_t at, int role, Side side)
             const Across a = across(t, level, side == Above, m_slabOf[at]);
             slot = addVertex(p, zOf(a.h), o, a.slope, arcAlong, a.arc);
         }
+        // Other vertices may share its place: the other piece's, or other
+        // corners' where it is born, ends or meets an event on its way.
+        if (!m_shared[corner] || level < 0 || at == m_first[corner] || at + 1 == m_first[corner + 1])
+            m_meeting.push_back(slot);
     }
     return slot;
 }
@@ -313,8 +318,10 @@ PolyPoint Builder::pathPoint(int corner, size_t at, int role, bool above)
 PolyPoint Builder::extraPoint(const Skeleton::Piece& piece, const QPointF& p, double t, bool above)
 {
     const Across a = across(t, levelAt(t), above);
-    return {p, t, addVertex(p, zOf(a.h), -m_skeleton.lines()[piece.line].normal, a.slope, m_skeleton.arcAt(piece, p, t),
-                            a.arc)};
+    const uint32_t index = addVertex(p, zOf(a.h), -m_skeleton.lines()[piece.line].normal, a.slope,
+                                     m_skeleton.arcAt(piece, p, t), a.arc);
+    m_meeting.push_back(index);
+    return {p, t, index};
 }
 
 // The piece's trapezoid, cut where the profile's rings cross it, each slab
@@ -494,26 +501,32 @@ bool Builder::triangulate()
 // profile's step) stay sharp, and no normal moves far from its own piece.
 // The outline's own points keep theirs: a reflex corner's round join
 // starts from one such point, its normals turning all the way round it.
-void Builder::smoothSlightCreases(size_t firstVertex)
+void Builder::smoothSlightCreases()
 {
     std::vector<NuvMeshVertex>& v = m_out.vertices;
     const float outline = float(zOf(0));
-    std::vector<uint32_t> order(v.size() - firstVertex);
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = uint32_t(firstVertex + i);
-    auto place = [&v](uint32_t i) { return std::make_tuple(v[i].px, v[i].py, v[i].pz); };
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        return std::make_tuple(v[a].px, v[a].py, v[a].pz, a) < std::make_tuple(v[b].px, v[b].py, v[b].pz, b);
-    });
+    struct Place
+    {
+        float x, y, z;
+        uint32_t index;
+        bool operator<(const Place& o) const { return std::tie(x, y, z, index) < std::tie(o.x, o.y, o.z, o.index); }
+        bool sameAs(const Place& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    std::vector<Place> places;
+    places.reserve(m_meeting.size());
+    for (uint32_t i : m_meeting)
+        if (v[i].pz != outline)
+            places.push_back({v[i].px, v[i].py, v[i].pz, i});
+    std::sort(places.begin(), places.end());
     auto normal = [&v](uint32_t i) { return QVector3D(v[i].nx, v[i].ny, v[i].nz); };
     std::vector<uint32_t> here, group;
-    for (size_t first = 0, last; first < order.size(); first = last) {
+    for (size_t first = 0, last; first < places.size(); first = last) {
         last = first + 1;
-        while (last < order.size() && place(order[last]) == place(order[first]))
+        while (last < places.size() && places[last].sameAs(places[first]))
             ++last;
-        if (v[order[first]].pz == outline)
-            continue;
-        here.assign(order.begin() + long(first), order.begin() + long(last));
+        here.clear();
+        for (size_t k = first; k < last; ++k)
+            here.push_back(places[k].index);
         while (here.size() > 1) {
             group.assign(1, here.front());
             for (size_t k = 1; k < here.size(); ++k)
@@ -574,7 +587,7 @@ bool Builder::run()
             m_out.indices.resize(firstIndex);
             return false;
         }
-    smoothSlightCreases(firstVertex);
+    smoothSlightCreases();
     mirror(firstVertex, firstIndex);
     return true;
 }
