@@ -493,14 +493,16 @@ bool Builder::triangulate()
 }
 
 // Pieces that meet at a slight angle in 3D, not only in the plane, shade
-// as one surface: where a narrow stroke's two sides meet in a low ridge,
-// where the outline starts (its texture seam), where events join pieces of
-// lines far apart along the outline. The vertices in one place fall into
-// groups whose normals all lie within 30° of each other, and each group
-// takes its mean; steeper creases (a corner's hip near the wall, a
-// profile's step) stay sharp, and no normal moves far from its own piece.
-// The outline's own points keep theirs: a reflex corner's round join
-// starts from one such point, its normals turning all the way round it.
+// as one surface: where a narrow stroke's two sides, facing each other,
+// meet in a low ridge, where the outline starts (its texture seam), where
+// events join pieces of lines that run alike. The vertices in one place
+// fall into groups joined by such gentle meetings (within 30° in 3D), and
+// each group takes its mean; steeper creases (a profile's step) stay
+// sharp. A corner's hip keeps its mitre line all the way up: its pieces
+// turn across the outline, and a long piece would carry a changed end
+// along its whole length. The outline's own points keep theirs too: a
+// reflex corner's round join starts from one such point, its normals
+// turning all the way round it.
 void Builder::smoothSlightCreases()
 {
     std::vector<NuvMeshVertex>& v = m_out.vertices;
@@ -519,6 +521,14 @@ void Builder::smoothSlightCreases()
             places.push_back({v[i].px, v[i].py, v[i].pz, i});
     std::sort(places.begin(), places.end());
     auto normal = [&v](uint32_t i) { return QVector3D(v[i].nx, v[i].ny, v[i].nz); };
+    auto gentle = [&](uint32_t a, uint32_t b) {
+        const QVector3D na = normal(a), nb = normal(b);
+        const float across = float(std::hypot(na.x(), na.y()) * std::hypot(nb.x(), nb.y()));
+        const float turn = na.x() * nb.x() + na.y() * nb.y(); // in the plane, times across
+        // (Nearly flat normals face no way in the plane.)
+        return QVector3D::dotProduct(na, nb) >= float(kSharpCos)
+               && (across < 0.01f || turn >= float(kSharpCos) * across || turn <= -float(kSharpCos) * across);
+    };
     std::vector<uint32_t> here, group;
     for (size_t first = 0, last; first < places.size(); first = last) {
         last = first + 1;
@@ -528,20 +538,25 @@ void Builder::smoothSlightCreases()
         for (size_t k = first; k < last; ++k)
             here.push_back(places[k].index);
         while (here.size() > 1) {
+            // The vertices reached from the first by gentle steps.
             group.assign(1, here.front());
-            for (size_t k = 1; k < here.size(); ++k)
-                if (std::all_of(group.begin(), group.end(), [&](uint32_t g) {
-                        return QVector3D::dotProduct(normal(g), normal(here[k])) >= float(kSharpCos);
-                    }))
-                    group.push_back(here[k]);
+            here.erase(here.begin());
+            for (size_t g = 0; g < group.size(); ++g)
+                for (size_t k = 0; k < here.size();)
+                    if (gentle(group[g], here[k])) {
+                        group.push_back(here[k]);
+                        here.erase(here.begin() + long(k));
+                    } else {
+                        ++k;
+                    }
+            if (group.size() < 2)
+                continue;
             QVector3D sum;
             for (uint32_t g : group)
                 sum += normal(g);
             const QVector3D mean = sum.normalized();
-            for (uint32_t g : group) {
+            for (uint32_t g : group)
                 v[g].nx = mean.x(), v[g].ny = mean.y(), v[g].nz = mean.z();
-                here.erase(std::find(here.begin(), here.end(), g));
-            }
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QVector2D>
 #include <QPainter>
 #include <QFontMetricsF>
 #include <QtMath>
@@ -460,19 +461,18 @@ Deviation capEdgeDeviation(const NuvMesh& m, const QList<QPolygonF>& outline, do
     return d;
 }
 
-// A point where front bevel triangles meet: the normals their corners carry
-// there and the planes of the triangles themselves.
-struct MeetingPoint
+// A corner of a front bevel triangle: its normal and the triangle's plane.
+struct Corner
 {
-    std::vector<QVector3D> normals, planes;
+    QVector3D normal, plane;
 };
 
-// The front bevel's points inside the outline, where pieces meet (the
-// outline's own points, where a reflex corner's round join starts from one
-// point, are left out).
-std::vector<MeetingPoint> frontBevelMeetings(const NuvMesh& m, float wallTop)
+// The front bevel's triangle corners by place, where two or more meet
+// inside the outline (the outline's own points, where a reflex corner's
+// round join starts from one point, are left out).
+std::vector<std::vector<Corner>> frontBevelMeetings(const NuvMesh& m, float wallTop)
 {
-    std::map<std::array<float, 3>, MeetingPoint> at;
+    std::map<std::array<float, 3>, std::vector<Corner>> at;
     const NuvMeshSection& s = m.bevel;
     for (size_t i = 0; i + 2 < s.indices.size(); i += 3) {
         const NuvMeshVertex* v[] = {&s.vertices[s.indices[i]], &s.vertices[s.indices[i + 1]],
@@ -480,27 +480,29 @@ std::vector<MeetingPoint> frontBevelMeetings(const NuvMesh& m, float wallTop)
         const QVector3D plane = QVector3D::crossProduct(pos(*v[1]) - pos(*v[0]), pos(*v[2]) - pos(*v[0]));
         if (std::min({v[0]->pz, v[1]->pz, v[2]->pz}) < wallTop || plane.length() < 1e-6f)
             continue;
-        for (const NuvMeshVertex* q : v) {
-            MeetingPoint& p = at[{q->px, q->py, q->pz}];
-            p.normals.push_back(normalOf(*q));
-            p.planes.push_back(plane.normalized());
-        }
+        for (const NuvMeshVertex* q : v)
+            at[{q->px, q->py, q->pz}].push_back({normalOf(*q), plane.normalized()});
     }
-    std::vector<MeetingPoint> out;
-    for (const auto& [place, p] : at)
-        if (place[2] > wallTop + 1e-4f)
-            out.push_back(p);
+    std::vector<std::vector<Corner>> out;
+    for (const auto& [place, corners] : at)
+        if (place[2] > wallTop + 1e-4f && corners.size() > 1)
+            out.push_back(corners);
     return out;
 }
 
-// The angle between the two directions furthest apart, in degrees.
-float widestAngle(const std::vector<QVector3D>& directions)
+float degreesBetween(const QVector3D& a, const QVector3D& b)
 {
-    float least = 1;
-    for (const QVector3D& a : directions)
-        for (const QVector3D& b : directions)
-            least = std::min(least, QVector3D::dotProduct(a, b));
-    return qRadiansToDegrees(std::acos(qBound(-1.f, least, 1.f)));
+    return qRadiansToDegrees(std::acos(qBound(-1.f, QVector3D::dotProduct(a, b), 1.f)));
+}
+
+// Whether two planes meet at a corner's hip: tilted, and seen from the
+// front facing ways 30° to 150° apart (a ridge's face each other, a
+// curve's alike).
+bool acrossTheOutline(const QVector3D& a, const QVector3D& b)
+{
+    const QVector2D pa = a.toVector2D(), pb = b.toVector2D();
+    const float across = pa.length() * pb.length();
+    return pa.length() > 0.1f && pb.length() > 0.1f && std::abs(QVector2D::dotProduct(pa, pb)) < 0.8660254f * across;
 }
 
 QByteArray bytesOf(const NuvMesh& m)
@@ -922,7 +924,8 @@ void TestMeshBuilder::bevelShadesAsOneSurfaceWhereItsPiecesMeetGently_data()
 // Where the bevel's pieces meet at a slight angle (strokes joining, a low
 // ridge along a narrow stroke, the outline's start) the triangles on both
 // sides carry the same normals, so no line shows; where they meet at a
-// sharp angle (a corner's hip, a profile's step) the normals stay apart.
+// sharp angle (a profile's step, a corner's hip near the wall) the normals
+// stay apart, and a corner's hip keeps its mitre line up to the face.
 void TestMeshBuilder::bevelShadesAsOneSurfaceWhereItsPiecesMeetGently()
 {
     QFETCH(QPainterPath, outline);
@@ -930,19 +933,20 @@ void TestMeshBuilder::bevelShadesAsOneSurfaceWhereItsPiecesMeetGently()
     const NuvMesh m = NuvMeshBuilder::extrude(outline, params);
     QCOMPARE(openOrTwistedEdge(m), QString());
     int gentle = 0, sharp = 0;
-    for (const MeetingPoint& p : frontBevelMeetings(m, float(params.depth / 2 - params.bevelHeight))) {
-        const float planes = widestAngle(p.planes), normals = widestAngle(p.normals);
-        if (planes <= 30) {
-            ++gentle;
-            QVERIFY2(normals <= 3, qPrintable(QString("normals %1 degrees apart where the triangles turn by %2")
-                                                  .arg(normals).arg(planes)));
-        } else if (planes > 45) {
-            ++sharp;
-            QVERIFY2(normals >= 30, qPrintable(QString("normals only %1 degrees apart where the triangles turn by %2")
-                                                   .arg(normals).arg(planes)));
-        }
-    }
-    // Every shape here has both, so neither check goes unused.
+    for (const std::vector<Corner>& corners : frontBevelMeetings(m, float(params.depth / 2 - params.bevelHeight)))
+        for (const Corner& a : corners)
+            for (const Corner& b : corners) {
+                const float planes = degreesBetween(a.plane, b.plane), normals = degreesBetween(a.normal, b.normal);
+                if (planes > 3 && planes <= 30 && !acrossTheOutline(a.plane, b.plane)) {
+                    ++gentle;
+                    QVERIFY2(normals <= 3, qPrintable(QString("normals %1 degrees apart where the triangles turn by %2")
+                                                          .arg(normals).arg(planes)));
+                } else if (planes > 45) {
+                    ++sharp;
+                    QVERIFY2(normals >= 30, qPrintable(QString("normals %1 degrees apart where the triangles turn by %2")
+                                                           .arg(normals).arg(planes)));
+                }
+            }
     QVERIFY(gentle > 0 && sharp > 0);
 }
 
