@@ -193,7 +193,11 @@ double NuvNodeMeshes::detailTolerance(int frameHeight, double pixelsPerUnit, dou
     if (!(pixelsPerUnit > 0) || !(sizeInPixels > 0) || sizeInPixels >= kNormalPixels)
         return frame;
     const double pixels = qMin(kSmallestDetail, 0.25 * kNormalPixels / sizeInPixels);
-    const double units = std::exp2(std::floor(std::log2(pixels / pixelsPerUnit)));
+    // The nearest whole step, not the finer one: a small object costs the
+    // rasterizer by its triangles far more than by its pixels, and a stray
+    // of up to 1.4 times the allowed one still keeps its pixels within a few
+    // percent.
+    const double units = std::exp2(std::round(std::log2(pixels / pixelsPerUnit)));
     return qBound(frame, units, kCoarsestDetail);
 }
 

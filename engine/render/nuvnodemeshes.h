@@ -53,8 +53,8 @@ public:
     // The tolerance for an element sizeInPixels across on that frame, where
     // one of its units spans pixelsPerUnit: tolerance(frameHeight) for what
     // is of a normal size; coarser for what is small on screen, so its
-    // curves and solids take fewer triangles while still straying less
-    // than a pixel.
+    // curves and solids take fewer triangles while still straying about a
+    // pixel at most (the power of two nearest to it).
     static double detailTolerance(int frameHeight, double pixelsPerUnit, double sizeInPixels);
 
     // Unique for every build, so an uploaded copy knows when it is stale.

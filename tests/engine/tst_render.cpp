@@ -915,23 +915,27 @@ void TestRender::smallObjectsTakeFewerTriangles_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<bool>("text");
+    QTest::addColumn<double>("width"); // units; 7.2 pixels each
     QTest::newRow("round bevelled text")
         << "<textelement text='Go' font='DejaVu Sans' fontsize='200' type='1' depth='3' bevelheight='0.4' "
            "bevelround='1' fillcolor='1,0,0' charalign='1'/>"
-        << true;
+        << true << 4.0;
     // Two bold letters with a round bevel that eats their faces, as in a
     // grid of many objects: curves, bowls and straight strokes.
-    for (const char* letters : {"A0", "Q8", "e5"})
-        QTest::newRow(qPrintable(QString("bold letters %1").arg(letters)))
-            << QString("<textelement text='%1' font='DejaVu Sans' fontsize='200' fontbold='1' type='1' depth='3' "
-                       "bevelheight='0.4' bevelround='1' fillcolor='0.3,0.8,0.4' charalign='1'/>")
-                   .arg(letters)
-            << true;
+    // Some 70 pixels across, they take the coarser of the two steps around
+    // the detail their size asks for.
+    for (const double width : {4.0, 9.5})
+        for (const char* letters : {"A0", "Q8", "e5"})
+            QTest::newRow(qPrintable(QString("bold letters %1, %2 px").arg(letters).arg(qRound(width * 7.2))))
+                << QString("<textelement text='%1' font='DejaVu Sans' fontsize='200' fontbold='1' type='1' depth='3' "
+                           "bevelheight='0.4' bevelround='1' fillcolor='0.3,0.8,0.4' charalign='1'/>")
+                       .arg(letters)
+                << true << width;
     QTest::newRow("round bevelled cube")
-        << "<shapeelement shapetype='cube' bevelheight='0.4' bevelround='1' fillcolor='0.9,0.9,0.9'/>" << false;
-    QTest::newRow("sphere") << "<shapeelement shapetype='sphere' fillcolor='0.3,0.6,0.9'/>" << false;
+        << "<shapeelement shapetype='cube' bevelheight='0.4' bevelround='1' fillcolor='0.9,0.9,0.9'/>" << false << 4.0;
+    QTest::newRow("sphere") << "<shapeelement shapetype='sphere' fillcolor='0.3,0.6,0.9'/>" << false << 4.0;
     QTest::newRow("cylinder with rims") << "<shapeelement shapetype='cylinder' round='0.4' fillcolor='0.3,0.6,0.9'/>"
-                                        << false;
+                                        << false << 4.0;
 }
 
 // An object of a normal size is drawn with the meshes the frame asks for, so
@@ -942,6 +946,7 @@ void TestRender::smallObjectsTakeFewerTriangles()
 {
     QFETCH(QString, element);
     QFETCH(bool, text);
+    QFETCH(double, width);
     const QSize frame(1280, 720);
     struct Drawn
     {
@@ -977,7 +982,7 @@ void TestRender::smallObjectsTakeFewerTriangles()
     };
     const Drawn large = draw(60, 30, 1);
     QCOMPARE(large.triangles, large.frameTriangles);
-    const Drawn small = draw(4, 2, 1), zoomed = draw(4, 2, 15);
+    const Drawn small = draw(width, width / 2, 1), zoomed = draw(width, width / 2, 15);
     QVERIFY2(small.triangles * 4 <= small.frameTriangles * 3,
              qPrintable(QString("%1 triangles drawn, %2 at the frame's tolerance").arg(small.triangles).arg(small.frameTriangles)));
     const double expected = zoomed.coverage / 225;
