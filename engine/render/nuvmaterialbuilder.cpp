@@ -97,6 +97,104 @@ Ogre::Matrix4 textureMatrix(const NuvMaterialBuilder::Look& look, double time)
                          0, 0, 0, 1);
 }
 
+// GLSL raising x to a whole power (at least 1) by squaring, from its
+// highest bit down.
+QString powerOf(int exponent)
+{
+    int bit = 30;
+    while (bit > 0 && !(exponent >> bit & 1))
+        --bit;
+    QString code = "    float p = x;\n";
+    while (bit-- > 0)
+        code += exponent >> bit & 1 ? "    p = p * p * x;\n" : "    p = p * p;\n";
+    return code;
+}
+
+// The shader generator's per-pixel lighting of directional lights in one
+// program of our own: the normal and the view direction normalised once, a
+// light's highlight worked out only where it has one, and its power by
+// squaring.
+const char* kLeanVertex = R"(#version 150
+in vec4 vertex;
+in vec3 normal;
+uniform mat4 worldViewProj;
+uniform mat4 worldView;
+uniform mat3 normalMatrix;
+out vec3 viewNormal;
+out vec3 viewPos;
+void main()
+{
+    gl_Position = worldViewProj * vertex;
+    viewPos = (worldView * vertex).xyz;
+    viewNormal = normalMatrix * normal;
+}
+)";
+
+QString leanFragment()
+{
+    return QString(R"(#version 150
+in vec3 viewNormal;
+in vec3 viewPos;
+uniform vec4 sceneColour;
+uniform vec4 lightTowards[4];
+uniform vec4 lightDiffuse[4];
+uniform vec4 lightSpecular[4];
+out vec4 fragColour;
+float highlight(float x)
+{
+%1    return p;
+}
+void main()
+{
+    vec3 n = normalize(viewNormal);
+    vec3 v = normalize(-viewPos);
+    vec3 diffuse = sceneColour.rgb;
+    vec3 specular = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        vec3 l = lightTowards[i].xyz;
+        float nDotL = dot(n, l);
+        if (nDotL > 0.0) {
+            diffuse = clamp(diffuse + lightDiffuse[i].rgb * nDotL, 0.0, 1.0);
+            if (lightSpecular[i].rgb != vec3(0.0)) {
+                float nDotH = dot(n, normalize(v + l));
+                specular = clamp(specular + lightSpecular[i].rgb * highlight(clamp(nDotH, 0.0, 1.0)), 0.0, 1.0);
+            }
+        }
+    }
+    fragColour = vec4(diffuse + specular, sceneColour.a);
+}
+)").arg(powerOf(int(kShininess)));
+}
+
+// The lean lighting's program of the type, made once; none where GL refused it.
+Ogre::HighLevelGpuProgramPtr leanProgram(Ogre::GpuProgramType type)
+{
+    const bool vertex = type == Ogre::GPT_VERTEX_PROGRAM;
+    const std::string name = vertex ? "NuvLeanLighting/vertex" : "NuvLeanLighting/fragment";
+    const std::string& group = NuvOgreContext::instance().resourceGroup();
+    Ogre::HighLevelGpuProgramManager& manager = Ogre::HighLevelGpuProgramManager::getSingleton();
+    Ogre::HighLevelGpuProgramPtr program = manager.getByName(name, group);
+    if (program)
+        return program->hasCompileError() ? nullptr : program;
+    program = manager.createProgram(name, group, "glsl", type);
+    program->setSource(vertex ? std::string(kLeanVertex) : leanFragment().toStdString());
+    program->load();
+    if (program->hasCompileError())
+        return nullptr;
+    Ogre::GpuProgramParametersSharedPtr params = program->getDefaultParameters();
+    if (vertex) {
+        params->setNamedAutoConstant("worldViewProj", Ogre::GpuProgramParameters::ACT_WORLDVIEWPROJ_MATRIX);
+        params->setNamedAutoConstant("worldView", Ogre::GpuProgramParameters::ACT_WORLDVIEW_MATRIX);
+        params->setNamedAutoConstant("normalMatrix", Ogre::GpuProgramParameters::ACT_NORMAL_MATRIX);
+    } else {
+        params->setNamedAutoConstant("sceneColour", Ogre::GpuProgramParameters::ACT_DERIVED_SCENE_COLOUR);
+        params->setNamedAutoConstant("lightTowards", Ogre::GpuProgramParameters::ACT_LIGHT_POSITION_VIEW_SPACE_ARRAY, 4);
+        params->setNamedAutoConstant("lightDiffuse", Ogre::GpuProgramParameters::ACT_DERIVED_LIGHT_DIFFUSE_COLOUR_ARRAY, 4);
+        params->setNamedAutoConstant("lightSpecular", Ogre::GpuProgramParameters::ACT_DERIVED_LIGHT_SPECULAR_COLOUR_ARRAY, 4);
+    }
+    return program;
+}
+
 } // namespace
 
 QString NuvMaterialBuilder::Look::key() const
@@ -104,7 +202,7 @@ QString NuvMaterialBuilder::Look::key() const
     QString k = texture + '|' + gradient + '|' + multi + '|';
     if (!gradient.isEmpty())
         k += QString::number(box.width()) + 'x' + QString::number(box.height()) + '|';
-    for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation})
+    for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation, smallOnScreen})
         k += flag ? '1' : '0';
     for (int i = 0; i < 5; ++i)
         k += '|' + QString::number(transform[i], 'g', 17) + ',' + QString::number(animation[i], 'g', 17);
@@ -122,7 +220,8 @@ bool NuvMaterialBuilder::Look::sameMaterial(const Look& other) const
            (gradient.isEmpty() || (same(box.width(), other.box.width()) && same(box.height(), other.box.height()))) &&
            colourBlend == other.colourBlend && reflect == other.reflect && mirror == other.mirror &&
            culling == other.culling && repeat == other.repeat && lit == other.lit &&
-           hasTransform == other.hasTransform && hasAnimation == other.hasAnimation;
+           hasTransform == other.hasTransform && hasAnimation == other.hasAnimation &&
+           smallOnScreen == other.smallOnScreen;
 }
 
 namespace {
@@ -284,7 +383,17 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
         unit->setColourOperationEx(Ogre::LBX_BLEND_TEXTURE_ALPHA, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
         unit->setAlphaOperation(Ogre::LBX_SOURCE2, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
     }
-    context.prepareMaterial(*material);
+    const Ogre::HighLevelGpuProgramPtr vertex = look.smallOnScreen && look.lit && !pass->getNumTextureUnitStates()
+                                                    ? leanProgram(Ogre::GPT_VERTEX_PROGRAM)
+                                                    : nullptr;
+    const Ogre::HighLevelGpuProgramPtr fragment = vertex ? leanProgram(Ogre::GPT_FRAGMENT_PROGRAM) : nullptr;
+    if (vertex && fragment) {
+        pass->setVertexProgram(vertex->getName(), false);
+        pass->setFragmentProgram(fragment->getName(), false);
+        material->getTechnique(0)->setSchemeName(context.materialScheme());
+    } else {
+        context.prepareMaterial(*material);
+    }
     animate(*material, look, flat, 1, 0);
     return material;
 }

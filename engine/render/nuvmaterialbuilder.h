@@ -38,6 +38,7 @@ public:
         bool culling = false;      // back faces are never drawn
         bool repeat = true;        // pictures of image nodes are spread once
         bool lit = true;           // false: the picture's own colours
+        bool smallOnScreen = false; // lit by a leaner program that shows it alike (see create)
         bool hasTransform = false; // placed by transform and animation
         bool hasAnimation = false;
         double transform[5] = {0, 0, 0, 1, 1}; // scroll u, v, turn (degrees), scale u, v
@@ -65,7 +66,11 @@ public:
     static Look video(const QString& path, bool keepAlpha, bool loop, const Source& source);
 
     // A material showing the look. A flat surface has no back, so whether
-    // it shows from behind is the look's culling.
+    // it shows from behind is the look's culling. A plain lit look small on
+    // screen is lit by a program of our own that shades as the shader
+    // generator's per-pixel lighting does, within a level, at less cost per
+    // pixel: small objects are many tiny triangles, each shaded in whole
+    // blocks of pixels.
     static Ogre::MaterialPtr create(const Look& look, bool flat);
     // The parts that change while the scene plays: opacity (the look's
     // alpha times the node's) and texture placement at a slide time.

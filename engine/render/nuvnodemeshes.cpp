@@ -190,7 +190,7 @@ double NuvNodeMeshes::tolerance(int frameHeight)
 double NuvNodeMeshes::detailTolerance(int frameHeight, double pixelsPerUnit, double sizeInPixels)
 {
     const double frame = tolerance(frameHeight);
-    if (!(pixelsPerUnit > 0) || !(sizeInPixels > 0) || sizeInPixels >= kNormalPixels)
+    if (!(pixelsPerUnit > 0) || !isSmallOnScreen(sizeInPixels))
         return frame;
     const double pixels = qMin(kSmallestDetail, 0.25 * kNormalPixels / sizeInPixels);
     // The nearest whole step, not the finer one: a small object costs the
@@ -199,6 +199,11 @@ double NuvNodeMeshes::detailTolerance(int frameHeight, double pixelsPerUnit, dou
     // percent.
     const double units = std::exp2(std::round(std::log2(pixels / pixelsPerUnit)));
     return qBound(frame, units, kCoarsestDetail);
+}
+
+bool NuvNodeMeshes::isSmallOnScreen(double sizeInPixels)
+{
+    return sizeInPixels > 0 && sizeInPixels < kNormalPixels;
 }
 
 std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance,

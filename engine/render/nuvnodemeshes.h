@@ -56,6 +56,9 @@ public:
     // curves and solids take fewer triangles while still straying about a
     // pixel at most (the power of two nearest to it).
     static double detailTolerance(int frameHeight, double pixelsPerUnit, double sizeInPixels);
+    // Whether an element that many pixels across is small on screen: less
+    // than what keeps the frame's detail.
+    static bool isSmallOnScreen(double sizeInPixels);
 
     // Unique for every build, so an uploaded copy knows when it is stale.
     quint64 id() const { return m_nId; }

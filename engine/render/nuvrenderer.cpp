@@ -227,7 +227,8 @@ void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alp
 void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                              QVector<Item>& out) const
 {
-    const NuvNodeMeshes::Request request = meshRequest(node, kind, world);
+    double sizeInPixels = 0;
+    const NuvNodeMeshes::Request request = meshRequest(node, kind, world, &sizeInPixels);
     std::shared_ptr<const NuvNodeMeshes> meshes =
         NuvNodeMeshes::of(node, kind, request.tolerance, request.coarseness);
     if (meshes->isEmpty())
@@ -241,6 +242,7 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
     setLooks(node, kind, whole);
     if (!whole.face.isVisible() && !whole.edge.isVisible())
         return;
+    whole.face.smallOnScreen = whole.edge.smallOnScreen = NuvNodeMeshes::isSmallOnScreen(sizeInPixels);
     int count = meshes->parts().size();
     const bool text = kind == NuvOutline::Text;
     if (text) {
@@ -253,13 +255,16 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
 }
 
 // The detail of a node's meshes by its size on screen: the node's box at
-// the distance of its origin, scaled as it is placed.
+// the distance of its origin, scaled as it is placed. That size in pixels
+// goes to sizeInPixels where asked (0 for what is too near to tell).
 NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline::Kind kind,
-                                               const Ogre::Affine3& world) const
+                                               const Ogre::Affine3& world, double* sizeInPixels) const
 {
     const int frameHeight = m_projector.frame().height();
     const double frameTolerance = NuvNodeMeshes::tolerance(frameHeight);
     const double distance = -(m_view * world.getTrans()).z;
+    if (sizeInPixels)
+        *sizeInPixels = 0;
     if (distance < kNear)
         return {node, kind, frameTolerance};
     const Ogre::Matrix3 linear = world.linear();
@@ -268,6 +273,8 @@ NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline:
     const double pixelsPerUnit = scale / m_projector.unitsPerPixel(distance);
     const NuvAttribute* a = node->m_pAttribute;
     const double size = std::max(a->attrValue("width", 10.0), a->attrValue("height", 10.0));
+    if (sizeInPixels)
+        *sizeInPixels = size * pixelsPerUnit;
     const double tolerance = NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, size * pixelsPerUnit);
     return {node, kind, tolerance, tolerance / frameTolerance};
 }

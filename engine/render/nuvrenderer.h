@@ -91,7 +91,8 @@ private:
     void addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene);
     void addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world, double alpha,
                     QVector<Item>& out) const;
-    NuvNodeMeshes::Request meshRequest(const NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world) const;
+    NuvNodeMeshes::Request meshRequest(const NuvNode* node, NuvOutline::Kind kind, const Ogre::Affine3& world,
+                                       double* sizeInPixels = nullptr) const;
     void addAnimatedLetters(const Item& whole, int count, bool letters, QVector<Item>& out) const;
     void addReflection(NuvNode* node, const QVector<Item>& own, Scene& scene) const;
     void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;

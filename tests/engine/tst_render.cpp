@@ -7,6 +7,8 @@
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
 #include "nuvogrecontext.h"
+#include "nuvogrescene.h"
+#include "nuvprojector.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvrenderer.h"
@@ -220,6 +222,10 @@ private slots:
     void faceTurnedToKeyLightShowsItsFillColour();
     void litTextReadsAsItsColour_data();
     void litTextReadsAsItsColour();
+    void leanLightingShadesAsTheShaderGenerator_data();
+    void leanLightingShadesAsTheShaderGenerator();
+    void smallLitTextReadsAsItsColour_data();
+    void smallLitTextReadsAsItsColour();
     void turnedWhiteCubeShowsThreeTones();
     void sphereShowsOneSmallHighlightPerLight();
     void roundSolidsShadeSmoothly_data();
@@ -525,6 +531,95 @@ void TestRender::litTextReadsAsItsColour()
     const QString figures = QString("median %1, dark %2, clipped %3 of %4 pixels")
                                 .arg(tone.medianRatio).arg(tone.darkShare).arg(tone.clippedShare).arg(tone.pixels);
     QVERIFY2(tone.pixels > 20000, qPrintable(figures));
+    QVERIFY2(tone.medianRatio >= 0.9 && tone.darkShare <= 0.08 && tone.clippedShare <= 0.01, qPrintable(figures));
+}
+
+void TestRender::leanLightingShadesAsTheShaderGenerator_data()
+{
+    QTest::addColumn<QString>("nodes");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("sphere") << shapeNode("shapetype='sphere' tess='64'", "0,0,0", "40,40,40") << false;
+    QTest::newRow("bevelled cube") << shapeNode("shapetype='cube' bevelheight='3' bevelround='1'", "0,0,0", "30,30,30")
+                                   << false;
+    QTest::newRow("round bevelled text")
+        << textNode("Go", "type='1' depth='6' bevelheight='1.5' bevelround='1' charalign='1'") << true;
+}
+
+// Objects small on screen are lit by a lean program of our own instead of
+// the shader generator's per-pixel lighting. Drawn large, where every pixel
+// shows, the two make the same picture to within a level or two, the
+// highlights of the three lights included.
+void TestRender::leanLightingShadesAsTheShaderGenerator()
+{
+    QFETCH(QString, nodes);
+    QFETCH(bool, text);
+    Scene s(documentXml(nodes));
+    QVERIFY(s.loaded);
+    NuvNode* node = s.slide()->m_pRoot->m_children.first();
+    const NuvOutline::Kind kind = text ? NuvOutline::Text : NuvOutline::Shape;
+    NuvOgreScene::Item item;
+    item.node = node;
+    item.kind = kind;
+    item.meshes = NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(360));
+    item.parts = item.meshes->parts().size();
+    item.world = Ogre::Affine3(Ogre::Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(-25), Ogre::Vector3(1, 1, 0).normalisedCopy()));
+    item.face = NuvMaterialBuilder::plain(QColor(170, 170, 170));
+    item.edge = NuvMaterialBuilder::plain(QColor(210, 190, 170));
+    NuvProjector projector;
+    projector.setup(QSize(640, 360), 640.0 / 360, Ogre::Degree(45).valueRadians());
+    NuvOgreScene::Frame frame;
+    frame.view = Ogre::Affine3(Ogre::Vector3(0, 0, -120), Ogre::Quaternion::IDENTITY);
+    frame.projection = projector.projection(QRect(0, 0, 640, 360), 10, 400);
+    frame.lights = {{Ogre::Vector3(-1, 1, 1), Qt::white, Qt::white, true},
+                    {Ogre::Vector3(1, -0.5, 1), QColor(255, 230, 200), Qt::white, true},
+                    {Ogre::Vector3(0.3, 0.2, -1), Qt::white, Qt::white, true}};
+    NuvOgreScene scene;
+    auto draw = [&](bool lean) {
+        item.face.smallOnScreen = item.edge.smallOnScreen = lean;
+        scene.sync({item}, 0);
+        QImage image(640, 360, QImage::Format_ARGB32_Premultiplied);
+        return scene.render(frame, image) ? image : QImage();
+    };
+    const QImage generated = draw(false), lean = draw(true);
+    QVERIFY(!generated.isNull() && !lean.isNull());
+    int shown = 0, highlit = 0, worst = 0;
+    for (int y = 0; y < generated.height(); ++y)
+        for (int x = 0; x < generated.width(); ++x) {
+            const QRgb p = generated.pixel(x, y), q = lean.pixel(x, y);
+            shown += qAlpha(p) == 255;
+            highlit += qAlpha(p) == 255 && std::min({qRed(p), qGreen(p), qBlue(p)}) >= 240;
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    QVERIFY2(shown > 2000 && highlit > 0, qPrintable(QString("%1 pixels shown, %2 highlit").arg(shown).arg(highlit)));
+    QVERIFY2(worst <= 2, qPrintable(QString("pixels differ by up to %1 levels").arg(worst)));
+}
+
+void TestRender::smallLitTextReadsAsItsColour_data()
+{
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QString>("rotate");
+    QTest::newRow("orange, front") << QColor(249, 106, 27) << "0,0,0";
+    QTest::newRow("blue, turned 30") << QColor(40, 90, 200) << "0,30,0";
+}
+
+// A text some 140 pixels across, lit by the lean program, reads as its
+// colour by the same measures as a large one.
+void TestRender::smallLitTextReadsAsItsColour()
+{
+    QFETCH(QColor, fill);
+    QFETCH(QString, rotate);
+    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
+    Scene s(documentXml(QString("<node nodeid='2' type='basenode' subtype='text' width='20' height='8' depth='1' "
+                                "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' "
+                                "font='DejaVu Sans' fontsize='200' fontbold='1' type='1' charalign='1' depth='1.2' "
+                                "bevelheight='0.3' bevelround='1' fillcolor='%2' bevelcolor='%2'/></node>")
+                            .arg(rotate, colour)));
+    s.doc.SetUseBackGround(false);
+    const nuvtest::LitTone tone = nuvtest::litTone(s.render(1280, 720), fill);
+    const QString figures = QString("median %1, dark %2, clipped %3 of %4 pixels")
+                                .arg(tone.medianRatio).arg(tone.darkShare).arg(tone.clippedShare).arg(tone.pixels);
+    QVERIFY2(tone.pixels > 1000, qPrintable(figures));
     QVERIFY2(tone.medianRatio >= 0.9 && tone.darkShare <= 0.08 && tone.clippedShare <= 0.01, qPrintable(figures));
 }
 
