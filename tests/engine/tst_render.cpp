@@ -65,6 +65,27 @@ struct Scene
     bool loaded = false;
 };
 
+// A bold round-bevelled "Zelvane" in one colour, of the given box and
+// depths, rendered at 1280 x 720 on nothing: it reads as its colour, its
+// median luminance near the colour's, few pixels much darker, few washed to
+// white.
+void verifyTextReadsAsItsColour(const QColor& fill, const QString& font, const QString& rotate, const QString& box,
+                                const QString& depths, int leastPixels)
+{
+    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
+    Scene s(documentXml(QString("<node nodeid='2' type='basenode' subtype='text' %1 depth='1' use_euler='1' "
+                                "rotate='%2' animatestyle='0'><textelement text='Zelvane' font='%3' fontsize='200' "
+                                "fontbold='1' type='1' charalign='1' bevel='0' %4 bevelround='1' fillcolor='%5' "
+                                "bevelcolor='%5'/></node>")
+                            .arg(box, rotate, font, depths, colour)));
+    s.doc.SetUseBackGround(false);
+    const nuvtest::LitTone tone = nuvtest::litTone(s.render(1280, 720), fill);
+    const QString figures = QString("median %1, dark %2, clipped %3 of %4 pixels")
+                                .arg(tone.medianRatio).arg(tone.darkShare).arg(tone.clippedShare).arg(tone.pixels);
+    QVERIFY2(tone.pixels > leastPixels, qPrintable(figures));
+    QVERIFY2(tone.medianRatio >= 0.9 && tone.darkShare <= 0.08 && tone.clippedShare <= 0.01, qPrintable(figures));
+}
+
 bool isRed(QRgb p)
 {
     return qRed(p) >= 200 && qGreen(p) <= 40 && qBlue(p) <= 40 && qAlpha(p) == 255;
@@ -520,18 +541,7 @@ void TestRender::litTextReadsAsItsColour()
     QFETCH(QColor, fill);
     QFETCH(QString, font);
     QFETCH(QString, rotate);
-    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
-    Scene s(documentXml(QString("<node nodeid='2' type='basenode' subtype='text' width='106' height='40' depth='1' "
-                                "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' font='%2' "
-                                "fontsize='200' fontbold='1' type='1' charalign='1' depth='6' bevel='0' "
-                                "bevelheight='1.5' bevelround='1' fillcolor='%3' bevelcolor='%3'/></node>")
-                            .arg(rotate, font, colour)));
-    s.doc.SetUseBackGround(false);
-    const nuvtest::LitTone tone = nuvtest::litTone(s.render(1280, 720), fill);
-    const QString figures = QString("median %1, dark %2, clipped %3 of %4 pixels")
-                                .arg(tone.medianRatio).arg(tone.darkShare).arg(tone.clippedShare).arg(tone.pixels);
-    QVERIFY2(tone.pixels > 20000, qPrintable(figures));
-    QVERIFY2(tone.medianRatio >= 0.9 && tone.darkShare <= 0.08 && tone.clippedShare <= 0.01, qPrintable(figures));
+    verifyTextReadsAsItsColour(fill, font, rotate, "width='106' height='40'", "depth='6' bevelheight='1.5'", 20000);
 }
 
 void TestRender::leanLightingShadesAsTheShaderGenerator_data()
@@ -609,18 +619,8 @@ void TestRender::smallLitTextReadsAsItsColour()
 {
     QFETCH(QColor, fill);
     QFETCH(QString, rotate);
-    const QString colour = QString("%1,%2,%3").arg(fill.redF()).arg(fill.greenF()).arg(fill.blueF());
-    Scene s(documentXml(QString("<node nodeid='2' type='basenode' subtype='text' width='20' height='8' depth='1' "
-                                "use_euler='1' rotate='%1' animatestyle='0'><textelement text='Zelvane' "
-                                "font='DejaVu Sans' fontsize='200' fontbold='1' type='1' charalign='1' depth='1.2' "
-                                "bevelheight='0.3' bevelround='1' fillcolor='%2' bevelcolor='%2'/></node>")
-                            .arg(rotate, colour)));
-    s.doc.SetUseBackGround(false);
-    const nuvtest::LitTone tone = nuvtest::litTone(s.render(1280, 720), fill);
-    const QString figures = QString("median %1, dark %2, clipped %3 of %4 pixels")
-                                .arg(tone.medianRatio).arg(tone.darkShare).arg(tone.clippedShare).arg(tone.pixels);
-    QVERIFY2(tone.pixels > 1000, qPrintable(figures));
-    QVERIFY2(tone.medianRatio >= 0.9 && tone.darkShare <= 0.08 && tone.clippedShare <= 0.01, qPrintable(figures));
+    verifyTextReadsAsItsColour(fill, "DejaVu Sans", rotate, "width='20' height='8'", "depth='1.2' bevelheight='0.3'",
+                               1000);
 }
 
 // A white cube turned as users turn one shows its three faces in tones
