@@ -78,6 +78,16 @@ private:
         m_out.indices.push_back(c);
     }
     void smoothSlightCreases();
+    bool meetGently(uint32_t a, uint32_t b) const;
+    void shareNormal(const std::vector<uint32_t>& group);
+    // Where the corner is born, ends or meets an event on its way.
+    bool meetsEvents(int corner, size_t at) const
+    {
+        const Skeleton::Corner& c = m_skeleton.corners()[corner];
+        const double* b = m_skeleton.breaks(c);
+        return m_levelOf[at] < 0 || at == m_first[corner] || at + 1 == m_first[corner + 1]
+               || std::binary_search(b, b + c.breakCount, m_times[at]);
+    }
     void mirror(size_t firstVertex, size_t firstIndex);
 
     int levelAt(double t) const;
@@ -111,7 +121,7 @@ private:
     std::vector<uint32_t> m_slots; // per time: vertices for two roles (its two pieces) and two or four sides
     size_t m_slotsPerTime = 4;
     std::vector<PolyPoint> m_left, m_right, m_bottom, m_top, m_chain; // the slab being cut into triangles
-    std::vector<uint32_t> m_meeting; // vertices other vertices may share a place with
+    std::vector<uint32_t> m_meeting; // vertices other corners' vertices may share a place with
 };
 
 Builder::Builder(const Skeleton& skeleton, const std::vector<NuvBevelProfile::Point>& profile,
@@ -302,9 +312,10 @@ uint32_t Builder::pathVertex(int corner, size_t at, int role, Side side)
             const Across a = across(t, level, side == Above, m_slabOf[at]);
             slot = addVertex(p, zOf(a.h), o, a.slope, arcAlong, a.arc);
         }
-        // Other vertices may share its place: the other piece's, or other
-        // corners' where it is born, ends or meets an event on its way.
-        if (!m_shared[corner] || level < 0 || at == m_first[corner] || at + 1 == m_first[corner + 1])
+        // Other corners' vertices may share its place where it is born,
+        // ends or meets an event on its way (its other piece's always do,
+        // where it has one: see smoothSlightCreases).
+        if (meetsEvents(corner, at))
             m_meeting.push_back(slot);
     }
     return slot;
@@ -505,7 +516,18 @@ bool Builder::triangulate()
 // turning all the way round it.
 void Builder::smoothSlightCreases()
 {
-    std::vector<NuvMeshVertex>& v = m_out.vertices;
+    // A corner's two pieces along its path, where each keeps its own.
+    std::vector<uint32_t> group;
+    const size_t half = m_slotsPerTime / 2;
+    for (size_t c = 0; c < m_shared.size(); ++c)
+        for (size_t at = m_first[c] + 1; !m_shared[c] && at + 1 < m_first[c + 1]; ++at)
+            for (size_t side = 0; side < half && !meetsEvents(int(c), at); ++side) {
+                const uint32_t a = m_slots[m_slotsPerTime * at + side], b = m_slots[m_slotsPerTime * at + half + side];
+                if (a != kNoVertex && b != kNoVertex && meetGently(a, b))
+                    shareNormal(group = {a, b});
+            }
+    // Where corners are born, end or meet events, any number of vertices.
+    const std::vector<NuvMeshVertex>& v = m_out.vertices;
     const float outline = float(zOf(0));
     struct Place
     {
@@ -520,16 +542,7 @@ void Builder::smoothSlightCreases()
         if (v[i].pz != outline)
             places.push_back({v[i].px, v[i].py, v[i].pz, i});
     std::sort(places.begin(), places.end());
-    auto normal = [&v](uint32_t i) { return QVector3D(v[i].nx, v[i].ny, v[i].nz); };
-    auto gentle = [&](uint32_t a, uint32_t b) {
-        const QVector3D na = normal(a), nb = normal(b);
-        const float across = float(std::hypot(na.x(), na.y()) * std::hypot(nb.x(), nb.y()));
-        const float turn = na.x() * nb.x() + na.y() * nb.y(); // in the plane, times across
-        // (Nearly flat normals face no way in the plane.)
-        return QVector3D::dotProduct(na, nb) >= float(kSharpCos)
-               && (across < 0.01f || turn >= float(kSharpCos) * across || turn <= -float(kSharpCos) * across);
-    };
-    std::vector<uint32_t> here, group;
+    std::vector<uint32_t> here;
     for (size_t first = 0, last; first < places.size(); first = last) {
         last = first + 1;
         while (last < places.size() && places[last].sameAs(places[first]))
@@ -543,21 +556,38 @@ void Builder::smoothSlightCreases()
             here.erase(here.begin());
             for (size_t g = 0; g < group.size(); ++g)
                 for (size_t k = 0; k < here.size();)
-                    if (gentle(group[g], here[k])) {
+                    if (meetGently(group[g], here[k])) {
                         group.push_back(here[k]);
                         here.erase(here.begin() + long(k));
                     } else {
                         ++k;
                     }
-            if (group.size() < 2)
-                continue;
-            QVector3D sum;
-            for (uint32_t g : group)
-                sum += normal(g);
-            const QVector3D mean = sum.normalized();
-            for (uint32_t g : group)
-                v[g].nx = mean.x(), v[g].ny = mean.y(), v[g].nz = mean.z();
+            if (group.size() > 1)
+                shareNormal(group);
         }
+    }
+}
+
+// Within 30° in 3D, their pieces running alike or facing each other in the
+// plane (nearly flat normals face no way there).
+bool Builder::meetGently(uint32_t a, uint32_t b) const
+{
+    const NuvMeshVertex &p = m_out.vertices[a], &q = m_out.vertices[b];
+    const float inPlane = p.nx * q.nx + p.ny * q.ny;
+    const float across = std::sqrt((p.nx * p.nx + p.ny * p.ny) * (q.nx * q.nx + q.ny * q.ny));
+    return inPlane + p.nz * q.nz >= float(kSharpCos)
+           && (across < 0.01f || std::abs(inPlane) >= float(kSharpCos) * across);
+}
+
+void Builder::shareNormal(const std::vector<uint32_t>& group)
+{
+    QVector3D sum;
+    for (uint32_t i : group)
+        sum += QVector3D(m_out.vertices[i].nx, m_out.vertices[i].ny, m_out.vertices[i].nz);
+    const QVector3D mean = sum.normalized();
+    for (uint32_t i : group) {
+        NuvMeshVertex& v = m_out.vertices[i];
+        v.nx = mean.x(), v.ny = mean.y(), v.nz = mean.z();
     }
 }
 
