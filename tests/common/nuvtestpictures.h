@@ -56,13 +56,14 @@ inline int changedPixels(const QImage& a, const QImage& b, int threshold = 0)
     return changed;
 }
 
-// The share of pixels that differ between two pictures; 1 when their sizes
-// differ. Pictures of the same scene are the same within a small share.
-inline double differingShare(const QImage& a, const QImage& b)
+// The share of pixels that differ (by more than the threshold) between two
+// pictures; 1 when their sizes differ. Pictures of the same scene are the
+// same within a small share.
+inline double differingShare(const QImage& a, const QImage& b, int threshold = 0)
 {
     if (a.size() != b.size() || a.isNull())
         return 1;
-    return double(changedPixels(a, b)) / (qint64(a.width()) * a.height());
+    return double(changedPixels(a, b, threshold)) / (qint64(a.width()) * a.height());
 }
 
 // Luminance as the eye weighs the channels, 0..255.

@@ -119,15 +119,7 @@ Census census(const QImage& image, Test test)
 // Share of pixels whose channels differ by more than a small amount.
 double differingShare(const QImage& a, const QImage& b)
 {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 16 || std::abs(qGreen(p) - qGreen(q)) > 16 ||
-                std::abs(qBlue(p) - qBlue(q)) > 16 || std::abs(qAlpha(p) - qAlpha(q)) > 16)
-                ++differing;
-        }
-    return double(differing) / (a.width() * a.height());
+    return nuvtest::differingShare(a, b, 16);
 }
 
 // The drawn pixels (not white) of each column: topmost and lowest row, or
