@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvdistortion.h"
+#include "nuvmeshsimplifier.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
 #include "nuvnode.h"
@@ -34,6 +35,11 @@ const int kKeptLetterOutlines = 4096;
 const double kNormalPixels = 200;
 const double kSmallestDetail = 1.0;
 const double kCoarsestDetail = 1.0;
+// How far the bevels of an object small on screen may move as their
+// triangles are thinned, as a share of its tolerance: under half a pixel, so
+// its outline and shading look the same. (Walls and caps have nothing to
+// thin; solids already take the segments their size needs.)
+const double kThinningShare = 1.0 / 3;
 
 // Style keys that only colour a section; editing them keeps the meshes.
 bool isMaterialKey(const QString& key)
@@ -312,6 +318,9 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::build(const NuvNode* node, N
     } else {
         meshes->buildMedia(node);
     }
+    if (kind != NuvOutline::Box && coarseness > 1)
+        for (Part& part : meshes->m_parts)
+            NuvMeshSimplifier::simplify(part.mesh.bevel, kThinningShare * tolerance);
     return meshes;
 }
 

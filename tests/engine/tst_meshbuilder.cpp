@@ -3,6 +3,7 @@
 #include "nuvbevelprofile.h"
 #include "nuvdistortion.h"
 #include "nuvmeshbuilder.h"
+#include "nuvmeshsimplifier.h"
 
 #include <QFont>
 #include <QImage>
@@ -209,6 +210,46 @@ int trianglesTurnedOver(const NuvMesh& m, double minHeight)
             ++wrong;
     });
     return wrong;
+}
+
+// The distance from p to the nearest point of triangle abc.
+double distanceToTriangle(const QVector3D& p, const QVector3D& a, const QVector3D& b, const QVector3D& c)
+{
+    const QVector3D ab = b - a, ac = c - a, n = QVector3D::crossProduct(ab, ac);
+    const float area2 = n.lengthSquared();
+    if (area2 > 0) {
+        // Inside the triangle seen along its normal: the distance to its plane.
+        const float d = QVector3D::dotProduct(p - a, n) / area2;
+        const QVector3D q = p - d * n;
+        const float u = QVector3D::dotProduct(QVector3D::crossProduct(b - q, c - q), n),
+                    v = QVector3D::dotProduct(QVector3D::crossProduct(c - q, a - q), n),
+                    w = QVector3D::dotProduct(QVector3D::crossProduct(a - q, b - q), n);
+        if (u >= 0 && v >= 0 && w >= 0)
+            return double((p - q).length());
+    }
+    // Otherwise the nearest point lies on an edge.
+    auto toSegment = [&](const QVector3D& s, const QVector3D& e) {
+        const QVector3D se = e - s;
+        const float len2 = se.lengthSquared();
+        const float t = len2 > 0 ? qBound(0.0f, QVector3D::dotProduct(p - s, se) / len2, 1.0f) : 0.0f;
+        return double((p - (s + t * se)).length());
+    };
+    return std::min({toSegment(a, b), toSegment(b, c), toSegment(c, a)});
+}
+
+// How far the farthest vertex of from lies from the surface of to.
+double farthestFrom(const NuvMeshSection& from, const NuvMeshSection& to)
+{
+    double farthest = 0;
+    for (const NuvMeshVertex& v : from.vertices) {
+        double nearest = 1e30;
+        for (size_t i = 0; i + 2 < to.indices.size(); i += 3)
+            nearest = std::min(nearest, distanceToTriangle(pos(v), pos(to.vertices[to.indices[i]]),
+                                                           pos(to.vertices[to.indices[i + 1]]),
+                                                           pos(to.vertices[to.indices[i + 2]])));
+        farthest = std::max(farthest, nearest);
+    }
+    return farthest;
 }
 
 double signedVolume(const NuvMesh& m)
@@ -562,6 +603,8 @@ private slots:
     void cylinderRimsTurnRoundTheEndsEdge();
     void cylinderCapIsFlatInsideItsRim_data();
     void cylinderCapIsFlatInsideItsRim();
+    void thinnedBevelsKeepTheirSurface_data();
+    void thinnedBevelsKeepTheirSurface();
     void quadCoversItsBoxFacingTheViewer();
     void distortionsBendAsNamed_data();
     void distortionsBendAsNamed();
@@ -1402,6 +1445,54 @@ void TestMeshBuilder::cylinderCapIsFlatInsideItsRim()
     // The wall runs straight between the rims.
     for (const NuvMeshVertex& v : m.face.vertices)
         QVERIFY(std::abs(std::hypot(v.px, v.pz) - radius) < eps && std::abs(v.ny) < 1e-5f);
+}
+
+void TestMeshBuilder::thinnedBevelsKeepTheirSurface_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<NuvExtrudeParams>("params");
+    QTest::addColumn<double>("mostKept"); // of the bevel's triangles
+    // As a grid of many objects shows them, some 40 pixels across: a round
+    // bevel eats the faces of two bold letters, at the detail of their size.
+    for (const char* letters : {"A0", "Q8", "e5"}) {
+        NuvExtrudeParams p = params(1, 0.4, 0, true);
+        p.tolerance = 1.0 / 8;
+        p.coarseness = 8;
+        QTest::newRow(letters) << textPath(letters, 2.5) << p << 0.5;
+    }
+    // Letters large enough to keep a face inside their bevel.
+    NuvExtrudeParams faced = params(1, 0.4, 0, true);
+    faced.tolerance = 1.0 / 16;
+    faced.coarseness = 4;
+    QTest::newRow("faced letters") << textPath("Og", 8) << faced << 0.95;
+}
+
+// A small object's bevel keeps to its surface and stays joined to its walls
+// and faces, with far fewer triangles.
+void TestMeshBuilder::thinnedBevelsKeepTheirSurface()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(NuvExtrudeParams, params);
+    QFETCH(double, mostKept);
+    const NuvMesh full = NuvMeshBuilder::extrude(outline, params);
+    QCOMPARE(openOrTwistedEdge(full), QString());
+    const double error = params.tolerance / 3;
+    NuvMesh thin = full;
+    NuvMeshSimplifier::simplify(thin.bevel, error);
+    QCOMPARE(invalidData(thin), QString());
+    QCOMPARE(openOrTwistedEdge(thin), QString());
+    QCOMPARE(trianglesFacingAgainstNormals(thin), 0);
+    QVERIFY2(thin.bevel.indices.size() <= mostKept * full.bevel.indices.size(),
+             qPrintable(QString("%1 of %2 triangles kept").arg(thin.bevel.indices.size() / 3).arg(full.bevel.indices.size() / 3)));
+    // The library weighs its error over the surface: a point may stray up to
+    // about half as far again.
+    const double moved = farthestFrom(full.bevel, thin.bevel);
+    QVERIFY2(moved <= 1.5 * error, qPrintable(QString("moved %1, allowed %2").arg(moved).arg(error)));
+    // Every vertex kept is one of the full bevel's, normal and all.
+    for (const NuvMeshVertex& v : thin.bevel.vertices)
+        QVERIFY(std::any_of(full.bevel.vertices.begin(), full.bevel.vertices.end(), [&](const NuvMeshVertex& f) {
+            return std::memcmp(&f, &v, sizeof v) == 0;
+        }));
 }
 
 void TestMeshBuilder::quadCoversItsBoxFacingTheViewer()
