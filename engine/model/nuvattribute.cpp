@@ -7,10 +7,27 @@
 #include <cmath>
 
 static std::atomic<quint64> s_writeCount{0};
+static std::atomic<quint64> s_lastRevision{0};
+
+NuvAttribute::NuvAttribute() : m_revision(++s_lastRevision) {}
+
+NuvAttribute::NuvAttribute(const NuvAttribute& other) : m_values(other.m_values), m_revision(++s_lastRevision) {}
+
+void NuvAttribute::changed()
+{
+    m_revision = ++s_lastRevision;
+}
+
+void NuvAttribute::assign(const Map& values)
+{
+    m_values = values;
+    changed();
+}
 
 NuvAttribute& NuvAttribute::operator=(const NuvAttribute& other)
 {
     m_values = other.m_values;
+    changed();
     return *this;
 }
 
@@ -102,6 +119,7 @@ void NuvAttribute::store(const QString& key, const QString& value)
 {
     ++s_writeCount;
     m_values.insert(key, value);
+    changed();
     if (m_hook)
         m_hook(key);
 }
@@ -138,13 +156,17 @@ void NuvAttribute::setColourValue(const QString& key, const Ogre::ColourValue& v
 
 void NuvAttribute::removeAttr(const QString& key)
 {
-    if (m_values.remove(key) && m_hook)
+    if (!m_values.remove(key))
+        return;
+    changed();
+    if (m_hook)
         m_hook(key);
 }
 
 void NuvAttribute::clear()
 {
     m_values.clear();
+    changed();
     if (m_hook)
         m_hook(QString());
 }

@@ -16,8 +16,8 @@ public:
     using Map = QMap<QString, QString>;
     using Hook = std::function<void(const QString&)>;
 
-    NuvAttribute() = default;
-    NuvAttribute(const NuvAttribute& other) : m_values(other.m_values) {}
+    NuvAttribute();
+    NuvAttribute(const NuvAttribute& other);
     NuvAttribute& operator=(const NuvAttribute& other);
     virtual ~NuvAttribute() = default;
 
@@ -45,16 +45,22 @@ public:
     Map::const_iterator end() const { return m_values.cend(); }
     const Map& pairs() const { return m_values; }
     // Replaces every pair without firing the hook (used while loading).
-    void assign(const Map& values) { m_values = values; }
+    void assign(const Map& values);
 
     void setHook(Hook hook) { m_hook = std::move(hook); }
     // Counts every setter call in the process (a test seam).
     static quint64 writeCount();
+    // Changes with every change of the values, hooked or not, and differs
+    // between any two attributes: what was read from an attribute stays
+    // true while its revision does.
+    quint64 revision() const { return m_revision; }
 
 private:
     void store(const QString& key, const QString& value);
     bool raw(const QString& key, bool emptyIsAbsent, QString& out) const;
 
+    void changed();
     Map m_values;
     Hook m_hook;
+    quint64 m_revision;
 };

@@ -277,6 +277,8 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const Q
     // An animation without a transform moves the plain placement.
     l.hasAnimation = parseTextureValues(a->attrValue(n.animation, ""), l.animation);
     l.hasTransform = parseTextureValues(a->attrValue(n.transform, ""), l.transform) || l.hasAnimation;
+    // A theme colour is one number, where a colour of its own has parts.
+    l.steady = colour.contains(',') && l.texture.isEmpty() && l.gradient.isEmpty() && l.multi.isEmpty();
     return l;
 }
 

@@ -43,6 +43,9 @@ public:
         bool hasAnimation = false;
         double transform[5] = {0, 0, 0, 1, 1}; // scroll u, v, turn (degrees), scale u, v
         double animation[5] = {0, 0, 0, 0, 0}; // the same per second of slide time
+        // Read from the attributes alone: no theme colour, picture or
+        // gradient, which can change while the attributes stay as they are.
+        bool steady = true;
 
         bool isVisible() const { return alpha > 0; }
         // Everything a material is made of. Time, opacity and colour are set

@@ -402,8 +402,8 @@ void NuvRenderer::setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) con
     const QMap<QString, QString>& keyed = node->m_anim.keyed;
     const QString keyedFill = keyed.isEmpty() ? QString() : keyed.value(shape ? fillShape : fillText);
     const QString keyedBevel = keyed.isEmpty() ? QString() : keyed.value(shape ? bevelShape : bevelText);
-    item.face = NuvMaterialBuilder::look(a, fill, source, def, box, keyedFill);
-    item.edge = NuvMaterialBuilder::look(a, bevel, source, def, box, keyedBevel);
+    item.face = m_looks.look(a, fill, source, def, box, keyedFill);
+    item.edge = m_looks.look(a, bevel, source, def, box, keyedBevel);
 }
 
 // Image and video nodes show their picture or the video's frame; a model
@@ -673,6 +673,7 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     finish(target, tile, scene);
     NuvOutline::sweep();
     NuvNodeMeshes::sweep();
+    m_looks.sweep();
     return background;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvbackgroundpainter.h"
 #include "nuvengine_global.h"
+#include "nuvlookcache.h"
 #include "nuvogrescene.h"
 #include "nuvprojector.h"
 
@@ -125,6 +126,7 @@ private:
     double m_fTime = 0;
     NuvBackgroundPainter m_background;
     std::unique_ptr<NuvOgreScene> m_pScene; // made on the first render
+    mutable NuvLookCache m_looks;
     // The last kept picture under the overlays, with its scene and key.
     QImage m_underlay;
     Scene m_underlayScene;
