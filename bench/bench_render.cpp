@@ -69,9 +69,9 @@ const QString kGold = "depth='8' fillcolor='0.95,0.75,0.2' bevelcolor='0.6,0.3,0
 
 // Objects in a 40 x 25 grid filling a 1920 x 1080 frame: every other one a
 // two-letter text, the rest solids and flat shapes, each turned a little so
-// its sides show, in a handful of colours. With flatOnly, each is a flat
-// lit rectangle instead: what the renderer costs per object at the least.
-QString gridDocument(int count, bool flatOnly = false)
+// its sides show, in a handful of colours. With plainBoxes, each is a lit
+// box without bevel instead: what the renderer costs per object at least.
+QString gridDocument(int count, bool plainBoxes = false)
 {
     const int cols = 40, rows = (count + cols - 1) / cols;
     const char* shapes[] = {"roundrect", "ellipse", "cube", "sphere", "cylinder", "convexpolygon"};
@@ -88,8 +88,8 @@ QString gridDocument(int count, bool flatOnly = false)
                                   .arg(-20 + i % 11 * 4);
         const QString colour = QString("fillcolor='%1' bevelcolor='0.35,0.3,0.3' bevelheight='0.4' bevelround='1'")
                                    .arg(colours[i % 5]);
-        if (flatOnly)
-            nodes += QString("<node type='basenode' %1><shapeelement shapetype='rect' depth='0.2' fillcolor='%2'/></node>")
+        if (plainBoxes)
+            nodes += QString("<node type='basenode' %1><shapeelement shapetype='rect' fillcolor='%2'/></node>")
                          .arg(place, colours[i % 5]);
         else if (i % 2 == 0)
             nodes += QString("<node type='basenode' subtype='text' %1><textelement text='%2%3' font='DejaVu Sans' "
@@ -440,12 +440,12 @@ void printGrid()
                     100 * floorCovered, qPrintable(loadAverage()));
     else
         std::fprintf(stderr, "plain GL did not start: no floor\n");
-    qint64 flatTriangles = 0;
-    View flat(gridDocument(1000, true));
-    const double flatMs = frameMs(flat, QSize(1920, 1080), &flatTriangles);
-    std::printf("the renderer's own floor: 1000 flat lit rectangles where the objects lie (%lld triangles): %.2f ms/frame "
+    qint64 boxTriangles = 0;
+    View boxes(gridDocument(1000, true));
+    const double boxMs = frameMs(boxes, QSize(1920, 1080), &boxTriangles);
+    std::printf("the renderer's own floor: 1000 plain lit boxes where the objects lie (%lld triangles): %.2f ms/frame "
                 "(median of %d runs of %d frames), %.2fx the plain GL floor\n",
-                static_cast<long long>(flatTriangles), flatMs, kRuns, kFramesPerRun, floor > 0 ? flatMs / floor : 0.0);
+                static_cast<long long>(boxTriangles), boxMs, kRuns, kFramesPerRun, floor > 0 ? boxMs / floor : 0.0);
 
     View view(gridDocument(1000));
     view.widget.m_bExportRender = false;
