@@ -434,13 +434,19 @@ QString QPropertyDialog::changedRowsOnly(const QString& oldStyle) const
 
 // Edits still open when an undo or redo starts are recorded first, while
 // their node exists: recorded in the step's middle they would clear the redo
-// list and could name a node the step just removed.
+// list and could name a node the step just removed. They are also recorded
+// before any other record, so a later action is never undone after them.
 void QPropertyDialog::watchHistoryOf(NuvNode* node)
 {
-    disconnect(m_historyWatch);
+    for (const QMetaObject::Connection& watch : m_historyWatches)
+        disconnect(watch);
+    m_historyWatches.clear();
     NuvPresentation* doc = node && node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
-    if (doc)
-        m_historyWatch = connect(doc, &NuvPresentation::historyStepStarting, this, [this] { recordVisit(); });
+    if (!doc)
+        return;
+    const auto record = [this] { recordVisit(); };
+    m_historyWatches << connect(doc, &NuvPresentation::historyStepStarting, this, record)
+                     << connect(doc, &NuvPresentation::historyRecordStarting, this, record);
 }
 
 void QPropertyDialog::recordVisit()

@@ -94,5 +94,5 @@ private:
     // Whether this visit wrote anything: only then is a record made, so an
     // undo that changes the node while the editor shows records nothing.
     bool m_bEdited = false;
-    QMetaObject::Connection m_historyWatch;
+    QVector<QMetaObject::Connection> m_historyWatches;
 };

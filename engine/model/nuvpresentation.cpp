@@ -282,6 +282,7 @@ NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXm
 
 void NuvPresentation::addHistory(const QString& xml)
 {
+    emit historyRecordStarting();
     if (m_pHistory->push(xml)) {
         setModified(true);
         emit historyChanged();

@@ -88,6 +88,10 @@ signals:
     // An undo or redo is about to run: editors that hold edits not yet
     // recorded record them now, beneath the step, not in its middle.
     void historyStepStarting();
+    // A record is about to be pushed: editors that hold edits not yet
+    // recorded record them first, so the history keeps the order in which
+    // the user made the changes.
+    void historyRecordStarting();
     void modifiedChanged(bool modified);
 
 private:

@@ -1,6 +1,8 @@
 #include "nuvtestenv.h"
+#include "nuvtestview.h"
 
 #include "nuvattribute.h"
+#include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
@@ -181,6 +183,8 @@ private slots:
     void unchangedVisitRecordsNothing();
     void eachShowIsAVisit();
     void rebindingKeepsPendingEdits();
+    void laterActionIsUndoneFirst_data();
+    void laterActionIsUndoneFirst();
     void numbersInTheCLocale();
     void editsReachTheView();
     void bareSetPreview_data();
@@ -487,6 +491,61 @@ void TestQPropertyDialog::rebindingKeepsPendingEdits()
     QCOMPARE(s.shape(0)->attrValue("hole", ""), QString("0.5"));
     s.doc.undo();
     QCOMPARE(s.shape(0)->attrValue("hole", ""), QString(""));
+}
+
+// Edits still open in the editor are recorded before anything the user
+// does afterwards: a drag made after setting the hole is undone first.
+void TestQPropertyDialog::laterActionIsUndoneFirst_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("embedded") << false;
+    QTest::newRow("popup") << true;
+}
+
+void TestQPropertyDialog::laterActionIsUndoneFirst()
+{
+    QFETCH(bool, popup);
+    // A 20 x 20 square 30 units left of the centre: 36 pixels are 10 units,
+    // so its centre lands near (212, 176) in the 640 x 360 view.
+    nuvtest::ShownView v("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
+                         "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\">"
+                         "<slide id='1' name='main'><node nodeid='2' type='basenode' width='20' height='20' "
+                         "depth='1' pos='-30,0,0'><shapeelement shapetype='rect' fillcolor='1,0,0'/></node>"
+                         "</slide></presentation>");
+    QVERIFY(v.loaded && v.exposed);
+    const auto pos = [&] { return v.node(2)->m_pAttribute->attrValue("pos", ""); };
+    const auto hole = [&] { return v.node(2)->m_pShape->m_pAttribute->attrValue("hole", ""); };
+    Editor e(popup);
+    e.dialog->initial(v.node(2), v.node(2)->m_pShape);
+    e.show();
+    edit(e, "Hole=0.5");
+    QCOMPARE(hole(), QString("0.5"));
+    QCOMPARE(v.doc.historySize(), 0);
+
+    // Dragged by its ring (the hole's middle is empty), 10 units right.
+    const QPoint from(212 - 28, 176), to = from + QPoint(36, 0);
+    for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, (from + to) / 2},
+                            {QEvent::MouseMove, to}, {QEvent::MouseButtonRelease, to}}) {
+        QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&v.view, &event);
+    }
+    const QString moved = pos();
+    QVERIFY2(moved != "-30,0,0", qPrintable(moved));
+    QCOMPARE(v.doc.historySize(), 2);
+
+    v.doc.undo();
+    QCOMPARE(pos(), QString("-30,0,0"));
+    QCOMPARE(hole(), QString("0.5"));
+    v.doc.undo();
+    QCOMPARE(hole(), QString(""));
+    v.doc.redo();
+    v.doc.redo();
+    QCOMPARE(pos(), moved);
+    QCOMPARE(hole(), QString("0.5"));
+    // Hiding the editor now adds nothing: its edit is in the history already.
+    e.hide();
+    QCOMPARE(v.doc.historySize(), 2);
 }
 
 // On a German system the boxes show "0,50"; the document still gets the
