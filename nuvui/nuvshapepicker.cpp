@@ -99,10 +99,9 @@ void NuvShapePicker::on_btn_shape_click()
         NuvSVGSetup chooser(this, false);
         if (!nuvExec(&chooser))
             return;
+        // OK with no drawing chosen reports an empty file: the shape
+        // becomes an SVG shape that draws nothing until one is chosen.
         ext1 = chooser.getFile();
-        // Accepted without a drawing: nothing to make a shape of.
-        if (ext1.isEmpty())
-            return;
     }
     emit shapeChange(key, ext1, ext2);
 }

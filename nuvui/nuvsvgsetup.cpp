@@ -110,14 +110,6 @@ int NuvSVGSetup::exec()
     return QDialog::exec();
 }
 
-void NuvSVGSetup::accept()
-{
-    if (getFile().isEmpty())
-        reject();
-    else
-        QDialog::accept();
-}
-
 void NuvSVGSetup::on_btn_loadfromfile_clicked()
 {
     m_openedFile = nuvGetOpenFileName(this, tr("File select"), getLastOpenPath(kLastOpenSlot, QString(), 0),

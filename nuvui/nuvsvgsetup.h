@@ -29,8 +29,6 @@ public:
 
     // Each run starts without the file an earlier run opened.
     int exec() override;
-    // OK with nothing chosen counts as Cancel: a shape needs a drawing.
-    void accept() override;
 
 signals:
     void addNode(QString node);

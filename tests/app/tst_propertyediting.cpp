@@ -7,16 +7,20 @@
 #include "nuvoutline.h"
 #include "nuvpresentation.h"
 #include "nuvshapepicker.h"
+#include "nuvsvgsetup.h"
 #include "nuvspinbox.h"
 #include "nuvtranslate.h"
 #include "qpropertydialog.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -88,6 +92,7 @@ private slots:
     void textModes();
     void shapeTypeChange_data();
     void shapeTypeChange();
+    void svgChooserOkWithoutDrawing();
     void shapePropertyPopup_data();
     void shapePropertyPopup();
     void shapePropertyPopupLetsGoOfReplacedDocument();
@@ -469,6 +474,34 @@ void TestPropertyEditing::shapeTypeChange()
     QCOMPARE(readBack(f, 8, expected), expected);
     if (records)
         QCOMPARE(f.panel().m_shapeAttrs.value("shapetype"), type);
+}
+
+// OK in the SVG chooser with no drawing chosen still makes the selection
+// SVG shapes, with an empty file, in one step.
+void TestPropertyEditing::svgChooserOkWithoutDrawing()
+{
+    f.select({8, 2});
+    const int history = f.doc()->historySize();
+    QStringList ran;
+    NuvPrompt::setHandler([&ran](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind != NuvPromptRequest::Exec)
+            return nuvtest::defaultAnswer(r);
+        ran << r.dialog->metaObject()->className();
+        // The chooser runs for real; the user presses OK with nothing chosen.
+        QDialog* chooser = r.dialog;
+        QTimer::singleShot(0, chooser, [chooser] {
+            chooser->findChild<QListWidget*>()->setCurrentRow(-1);
+            chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        return std::nullopt;
+    });
+    shapeButton(f.widget<NuvShapePicker>("wnd_shapetype"), "svg")->click();
+    nuvtest::installDefaultHandler();
+    QCOMPARE(ran, QStringList{"NuvSVGSetup"});
+    const QStringList expected{"shape.shapetype=svg", "shape.svgfile="};
+    QCOMPARE(readBack(f, 2, expected), expected);
+    QCOMPARE(readBack(f, 8, expected), expected);
+    QCOMPARE(f.doc()->historySize(), history + 1);
 }
 
 void TestPropertyEditing::shapePropertyPopup_data()

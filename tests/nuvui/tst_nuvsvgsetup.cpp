@@ -141,7 +141,7 @@ private slots:
     void cancelledOpenForgetsEarlierFile();
     void reusedChooserForgetsEarlierFile();
     void newSelectionReplacesOpenedFile();
-    void okWithNothingChosenCancels();
+    void okWithNothingChosenAccepts();
     void doubleClickAccepts();
     void childPageDragsFragments();
     void missingLibrary();
@@ -409,14 +409,14 @@ void TestNuvSVGSetup::newSelectionReplacesOpenedFile()
 }
 
 // OK with no icon chosen (an empty folder, or no library at all) and no
-// file opened ends the run like Cancel.
-void TestNuvSVGSetup::okWithNothingChosenCancels()
+// file opened is still OK: the caller reads an empty file.
+void TestNuvSVGSetup::okWithNothingChosenAccepts()
 {
     makeLibrary({"01.Empty/", "02.Full/a.svg"});
     NuvSVGSetup d(nullptr, false);
     QCOMPARE(list(d)->count(), 0);
     QCOMPARE(runWith(d, [&] { d.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click(); }),
-             int(QDialog::Rejected));
+             int(QDialog::Accepted));
     QCOMPARE(d.getFile(), QString());
     combo(d)->setCurrentIndex(1);
     list(d)->setCurrentRow(0);
