@@ -171,27 +171,33 @@ bool NuvShapeLib::saveCustomShape()
     return saveStoredShapes(ui->listcustomshape, kCustomFile, QString());
 }
 
-// Writes the page's definitions one a line, in UTF-8 as they are read. With
-// no definition left the file is removed, so that a deleted last shape stays
-// deleted and no empty entry takes its place.
+// Writes the page's definitions one a line, in UTF-8 as they are read.
+// Empty definitions after the first written one keep their lines, so that
+// what is saved loads back as the same entries; those before it would only
+// be blank lines ahead of it and are left out. With no definition left the
+// file is removed, so that a deleted last shape stays deleted and no empty
+// entry takes its place.
 bool NuvShapeLib::saveStoredShapes(QListWidget* list, const QString& fileName, const QString& onlyPrefix)
 {
-    QStringList lines;
+    QString text;
     for (int row = 0; row < list->count(); ++row) {
         const QString definition = definitionOf(list->item(row));
-        if (!definition.isEmpty() && definition.startsWith(onlyPrefix))
-            lines << definition;
+        if (!definition.startsWith(onlyPrefix))
+            continue;
+        if (!text.isEmpty())
+            text += '\n';
+        text += definition;
     }
     const QString path = listFilePath(fileName);
     QString error;
-    if (lines.isEmpty()) {
+    if (text.isEmpty()) {
         QFile file(path);
         if (!file.exists() || file.remove())
             return true;
         error = file.errorString();
     } else {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (writeFileSafely(path, lines.join('\n').toUtf8(), &error))
+        if (writeFileSafely(path, text.toUtf8(), &error))
             return true;
     }
     nuvWarning(this, QString(), tr("The shape list %1 could not be saved.\n%2").arg(QDir::toNativeSeparators(path), error));

@@ -246,6 +246,8 @@ private slots:
     void objectLibraryForm();
     void loadingListFiles_data();
     void loadingListFiles();
+    void savingKeepsEmptyLines_data();
+    void savingKeepsEmptyLines();
     void basicAddEditDeleteRoundTrip();
     void customAddEditDeleteRoundTrip();
     void fixedAndForeignLinesOnSave();
@@ -354,6 +356,40 @@ void TestNuvShapeLib::loadingListFiles()
     for (int i = 0; i < customList(lib)->count(); ++i)
         QVERIFY(!paintedBounds(iconImage(customList(lib)->item(i)->icon())).isEmpty() || shown.at(i) == "polygon0=1,2" ||
                 shown.at(i).isEmpty());
+}
+
+// The custom list saves every definition: empty ones after the first
+// stored one keep their lines, so what is saved loads back as the same
+// entries. Blank lines ahead of the first one leave no line.
+void TestNuvShapeLib::savingKeepsEmptyLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QStringList>("reloaded");
+    const QString a = "<customshape polygon0=\"0,0;10,0;5,8\"/>";
+    const QString b = "<customshape polygon0=\"0,0;4,0;4,4;0,4\"/>";
+    QTest::newRow("empty between") << (a + "\n\n" + b).toUtf8() << (a + "\n\n" + b).toUtf8() << QStringList{a, "", b};
+    QTest::newRow("empty at the end") << (a + "\n").toUtf8() << (a + "\n").toUtf8() << QStringList{a, ""};
+    QTest::newRow("empty ahead") << ("\n\n" + a + "\n\n\n" + b).toUtf8() << (a + "\n\n\n" + b).toUtf8()
+                                 << QStringList{a, "", "", b};
+    // With nothing but empty definitions the file goes: no entry comes back.
+    QTest::newRow("only empty") << QByteArray("\n") << QByteArray(kMissing) << QStringList();
+}
+
+void TestNuvShapeLib::savingKeepsEmptyLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, reloaded);
+    writeListFile("customshapes.txt", file);
+    {
+        NuvShapeLib lib(nullptr);
+        QVERIFY(lib.saveCustomShape());
+    }
+    QCOMPARE(readListFile("customshapes.txt"), saved);
+    NuvShapeLib again(nullptr);
+    QCOMPARE(definitions(customList(again)), reloaded);
+    QVERIFY(warnings().isEmpty());
 }
 
 void TestNuvShapeLib::basicAddEditDeleteRoundTrip()
