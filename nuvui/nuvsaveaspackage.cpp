@@ -61,6 +61,15 @@ bool sameContent(const QString& a, const QString& b)
     return true;
 }
 
+// Whether a plain file holds exactly these bytes.
+bool holdsExactly(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
 // The attributes under which documents store media paths (a texture value
 // may add a multi-texture define after "|"), and those holding a define
 // whose own attributes may store them.
@@ -281,13 +290,15 @@ void NuvSaveasPackage::on_btn_Save_clicked()
     const QMap<QString, QString> newPaths = copyMedia(folder, documentFile);
     const QString xml = rewriteMediaPaths(document->getPresentationDefine(m_bDefineOption, true, false), newPaths);
     const QString fileName = documentFile.isEmpty() ? QString(kUnsavedFile) : QFileInfo(documentFile).fileName();
+    const QByteArray documentBytes = packXmlFrame(xml);
+    const QByteArray fontListBytes = m_szFontList.toLatin1();
     QStringList renamed;
-    const QString documentPath = keptFreeName(folder + "/" + fileName, documentFile, renamed);
-    if (!writeDocument(documentPath, xml)) {
+    const QString documentPath = keptFreeName(folder + "/" + fileName, documentBytes, documentFile, renamed);
+    if (!writeDocument(documentPath, documentBytes)) {
         setControlsEnabled(true);
         return;
     }
-    writeFontList(keptFreeName(folder + "/" + kFontListFile, documentFile, renamed));
+    writeFontList(keptFreeName(folder + "/" + kFontListFile, fontListBytes, documentFile, renamed), fontListBytes);
     ui->progressBar_Save->setValue(100);
     const bool reveal = ui->ck_openfolder->isChecked();
     packageSettings().setValue("Open Export Folder", Int2Str(reveal ? 1 : 0));
@@ -307,13 +318,17 @@ void NuvSaveasPackage::on_btn_Save_clicked()
 }
 
 // A file the user had in the folder is kept: the package's own file then
-// gets the next free name. What an earlier package wrote there, unchanged
-// since, is replaced under its name; the open document's own file never is.
-QString NuvSaveasPackage::keptFreeName(const QString& path, const QString& documentFile, QStringList& renamed)
+// gets the next free name. A file that already holds exactly what the
+// package writes is the package's under its name, whoever wrote it. What an
+// earlier package of this program wrote there, unchanged since, is
+// replaced under its name; the open document's own file never is.
+QString NuvSaveasPackage::keptFreeName(const QString& path, const QByteArray& bytes, const QString& documentFile,
+                                       QStringList& renamed)
 {
     const QString ownFile = documentFile.isEmpty() ? QString() : recordedPath(documentFile);
     QString name = path;
-    while (QFileInfo::exists(name) && (!writtenByPackage(name) || recordedPath(name) == ownFile))
+    while (QFileInfo::exists(name) && !holdsExactly(name, bytes)
+           && (!writtenByPackage(name) || recordedPath(name) == ownFile))
         name = withOneMoreMark(name);
     if (name != path)
         renamed << QDir::toNativeSeparators(name);
@@ -457,10 +472,11 @@ QString NuvSaveasPackage::copyTarget(const QString& source, const QString& folde
     return target;
 }
 
-bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
+// A file that holds these bytes already is left as it is.
+bool NuvSaveasPackage::writeDocument(const QString& path, const QByteArray& bytes)
 {
     QString reason;
-    if (writeFileSafely(path, packXmlFrame(xml), &reason)) {
+    if (holdsExactly(path, bytes) || writeFileSafely(path, bytes, &reason)) {
         rememberWritten(path);
         return true;
     }
@@ -471,9 +487,9 @@ bool NuvSaveasPackage::writeDocument(const QString& path, const QString& xml)
     return false;
 }
 
-void NuvSaveasPackage::writeFontList(const QString& path)
+void NuvSaveasPackage::writeFontList(const QString& path, const QByteArray& bytes)
 {
-    if (writeFileSafely(path, m_szFontList.toLatin1()))
+    if (holdsExactly(path, bytes) || writeFileSafely(path, bytes))
         rememberWritten(path);
     else
         noteProblem(path, tr("could not be written"));

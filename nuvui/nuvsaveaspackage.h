@@ -41,9 +41,10 @@ private:
     bool copyMediaFile(const QString& listed, const QString& kind, const QString& folder,
                        const QString& documentFile, QString& relative);
     QString copyTarget(const QString& source, const QString& folder) const;
-    bool writeDocument(const QString& path, const QString& xml);
-    void writeFontList(const QString& path);
-    QString keptFreeName(const QString& path, const QString& documentFile, QStringList& renamed);
+    bool writeDocument(const QString& path, const QByteArray& bytes);
+    void writeFontList(const QString& path, const QByteArray& bytes);
+    QString keptFreeName(const QString& path, const QByteArray& bytes, const QString& documentFile,
+                         QStringList& renamed);
     static QString withOneMoreMark(const QString& path);
     void noteProblem(const QString& file, const QString& reason);
     void rollBack();

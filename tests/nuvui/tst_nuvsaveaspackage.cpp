@@ -173,6 +173,7 @@ private slots:
     void ownFolderKeepsMediaInPlace();
     void userFilesInReusedFolderAreKept();
     void packagingAgainReplacesItsOwnFiles();
+    void identicalFilesKeepTheirNames();
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
     void readShowsAndLogs();
@@ -461,6 +462,55 @@ void TestNuvSaveasPackage::packagingAgainReplacesItsOwnFiles()
     save(third);
     QCOMPARE(bytesOf(package + "/logo.kvt"), QByteArray("edited by the user"));
     QVERIFY(PackageCopy(package + "/logo(1).kvt").loaded);
+}
+
+// Packaging again from a program with other settings (another account, a
+// reinstall) knows nothing of the earlier package: files that hold just
+// what the package writes keep their plain names all the same, and the
+// user's own files, a different one under a package name among them, stay.
+void TestNuvSaveasPackage::identicalFilesKeepTheirNames()
+{
+    struct SettingsFile
+    {
+        ~SettingsFile() { g_szInifile.clear(); }
+    } restore;
+    Scene scene(root() + "/docs/logo.kvt");
+    Answers answers;
+    answers.folder = root() + "/elsewhere";
+    const QString package = answers.folder + "/logo";
+    answerWith(answers);
+    g_szInifile = "first.ini";
+    {
+        NuvSaveasPackage dialog(0, true);
+        save(dialog);
+    }
+    QVERIFY(PackageCopy(package + "/logo.kvt").loaded);
+    writeImage(package + "/notes.png", Qt::black, "PNG");
+    writeImage(package + "/media/images/mine.png", Qt::white, "PNG");
+    const QMap<QString, QByteArray> first = snapshot(package);
+
+    g_szInifile = "second.ini";
+    QVERIFY(!QFileInfo::exists(getAppdataPath()));
+    NuvSaveasPackage again(0, true);
+    save(again);
+    QCOMPARE(answers.questions.size(), 1); // the folder exists: asked once
+    QCOMPARE(QDir(package).entryList({"*.kvt"}), QStringList{"logo.kvt"});
+    QCOMPARE(QDir(package).entryList({"font list*"}), QStringList{"font list.txt"});
+    QCOMPARE(QDir(package + "/media/images").entryList({"photo*"}), QStringList{"photo.png"});
+    QCOMPARE(snapshot(package), first);
+    QVERIFY(answers.notes.isEmpty()); // nothing took another name
+    PackageCopy copy(package + "/logo.kvt");
+    QVERIFY(copy.loaded);
+    QCOMPARE(copy.node(2)->m_pAttribute->attrValue("image", ""), QString("images/photo.png"));
+
+    // A font list the user changed is theirs: kept, the package's beside it.
+    QVERIFY(writeFileSafely(package + "/font list.txt", "edited by the user"));
+    g_szInifile = "third.ini";
+    NuvSaveasPackage third(0, true);
+    save(third);
+    QCOMPARE(bytesOf(package + "/font list.txt"), QByteArray("edited by the user"));
+    QVERIFY(bytesOf(package + "/font list(1).txt").contains("Please copy and install above fonts"));
+    QCOMPARE(QDir(package).entryList({"*.kvt"}), QStringList{"logo.kvt"});
 }
 
 // A package whose target cannot be written removes only what this save made.
