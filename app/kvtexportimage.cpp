@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSettings>
-#include <QUrl>
 
 
 namespace {
@@ -378,6 +377,6 @@ void KvtExportImage::accept()
     writeSettings();
     nuvInformation(this, tr("Export info"), tr("Export complete!"));
     if (ui->ck_openfolder->isChecked())
-        nuvOpenUrl(QUrl::fromLocalFile(QFileInfo(name).absolutePath()));
+        nuvRevealOutput(this, name);
     QDialog::accept();
 }

@@ -392,10 +392,9 @@ void TovraMain::on_actionUser_Guide_triggered()
     const QString guide = QCoreApplication::applicationDirPath() + "/" + KvtWebLinks::kUserGuideFile;
     // Without a desktop that opens web pages the user still learns where
     // the guide is, to open it in a browser of their own.
-    if (!nuvOpenUrl(QUrl::fromLocalFile(guide)))
-        nuvInformation(this, tr("User Guide"),
-                       tr("The User Guide could not be opened here. Open this file in a web browser:\n%1")
-                           .arg(QDir::toNativeSeparators(guide)));
+    nuvOpenUrlOrTell(this, QUrl::fromLocalFile(guide), tr("User Guide"),
+                     tr("The User Guide could not be opened here. Open this file in a web browser:\n%1")
+                         .arg(QDir::toNativeSeparators(guide)));
 }
 
 void TovraMain::on_actionOn_line_UserGuide_triggered()

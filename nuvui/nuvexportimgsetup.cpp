@@ -406,5 +406,5 @@ void NuvExportImgSetup::reportRecording()
 void NuvExportImgSetup::openOutputFolder()
 {
     if (ui->ck_openfolder->isChecked())
-        nuvOpenUrl(QUrl::fromLocalFile(QFileInfo(m_szFile).absolutePath()));
+        nuvRevealOutput(this, m_szFile);
 }

@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -313,7 +312,7 @@ void NuvSaveasPackage::on_btn_Save_clicked()
                           "these were written under new names:\n%2")
                            .arg(QDir::toNativeSeparators(folder), renamed.join('\n')));
     if (reveal)
-        nuvOpenUrl(QUrl::fromLocalFile(folder));
+        nuvRevealOutput(this, folder);
     setControlsEnabled(true);
 }
 

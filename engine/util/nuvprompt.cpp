@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QProcess>
 #include <QThread>
@@ -201,6 +203,24 @@ bool nuvOpenUrl(const QUrl& url)
     if (auto answer = NuvPrompt::ask(r))
         return answer->toBool();
     return QDesktopServices::openUrl(url);
+}
+
+bool nuvOpenUrlOrTell(QWidget* parent, const QUrl& url, const QString& title, const QString& message)
+{
+    if (nuvOpenUrl(url))
+        return true;
+    nuvInformation(parent, title, message);
+    return false;
+}
+
+void nuvRevealOutput(QWidget* parent, const QString& written)
+{
+    const QFileInfo info(written);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    nuvOpenUrlOrTell(parent, QUrl::fromLocalFile(folder), QString(),
+                     QCoreApplication::translate("NuvPrompt", "The output folder could not be opened here. "
+                                                              "What was written is at:\n%1")
+                         .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
 }
 
 bool nuvStartDetached(const QString& program, const QStringList& arguments)

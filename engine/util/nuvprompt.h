@@ -75,4 +75,10 @@ NUVENGINE_EXPORT QString nuvGetText(QWidget* parent, const QString& title, const
 // Runs a modal dialog; a test handler may drive the dialog and answer its result.
 NUVENGINE_EXPORT int nuvExec(QDialog* dialog);
 NUVENGINE_EXPORT bool nuvOpenUrl(const QUrl& url);
+// Opens a URL; where nothing here opens it (no desktop launcher), shows
+// message instead, so the user still learns where to look.
+NUVENGINE_EXPORT bool nuvOpenUrlOrTell(QWidget* parent, const QUrl& url, const QString& title, const QString& message);
+// Opens the folder that holds what was just written (the folder itself
+// when written is one), or says where that is.
+NUVENGINE_EXPORT void nuvRevealOutput(QWidget* parent, const QString& written);
 NUVENGINE_EXPORT bool nuvStartDetached(const QString& program, const QStringList& arguments);

@@ -180,6 +180,7 @@ private slots:
     void addedSuffixAsksBeforeReplacing_data();
     void addedSuffixAsksBeforeReplacing();
     void settingsAndOutputFolder();
+    void outputFolderWithoutLauncherIsTold();
     void exportActionClearsSelectionFirst();
     void commandsNeedAnIdleDocument_data();
     void commandsNeedAnIdleDocument();
@@ -645,6 +646,27 @@ void TestExportImage::settingsAndOutputFolder()
     QCOMPARE(last.kind, NuvPromptRequest::OpenUrl);
     QCOMPARE(QUrl(last.folder).toLocalFile(), QFileInfo(path).absolutePath());
     QCOMPARE(NuvPrompt::log().at(NuvPrompt::log().size() - 2).title, QString("Export info"));
+}
+
+// Where nothing opens folders, the user is told where the image went.
+void TestExportImage::outputFolderWithoutLauncherIsTold()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("shot.png");
+    NuvPrompt::setHandler([&path](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::SaveFile)
+            return QStringList{path, filterFor("png")};
+        if (r.kind == NuvPromptRequest::OpenUrl)
+            return false;
+        return nuvtest::defaultAnswer(r);
+    });
+    KvtExportImage dialog(m_window->centralWidget());
+    dialog.ui->ck_openfolder->setChecked(true);
+    dialog.accept();
+    QVERIFY(!QImage(path).isNull());
+    const NuvPromptRequest& last = NuvPrompt::log().last();
+    QCOMPARE(last.kind, NuvPromptRequest::Information);
+    QVERIFY2(last.text.contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())), qPrintable(last.text));
 }
 
 void TestExportImage::exportActionClearsSelectionFirst()

@@ -109,6 +109,7 @@ struct Answers
     QStringList questions;
     QStringList notes; // information boxes
     QList<QUrl> opened;
+    bool canOpen = true; // false: no desktop launcher opens folders
 };
 
 void answerWith(Answers& answers)
@@ -128,7 +129,7 @@ void answerWith(Answers& answers)
             return int(QMessageBox::Ok);
         case NuvPromptRequest::OpenUrl:
             answers.opened << QUrl(r.folder);
-            return true;
+            return answers.canOpen;
         default:
             return nuvtest::defaultAnswer(r);
         }
@@ -174,6 +175,7 @@ private slots:
     void userFilesInReusedFolderAreKept();
     void packagingAgainReplacesItsOwnFiles();
     void identicalFilesKeepTheirNames();
+    void folderWithoutLauncherIsTold();
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
     void readShowsAndLogs();
@@ -511,6 +513,21 @@ void TestNuvSaveasPackage::identicalFilesKeepTheirNames()
     QCOMPARE(bytesOf(package + "/font list.txt"), QByteArray("edited by the user"));
     QVERIFY(bytesOf(package + "/font list(1).txt").contains("Please copy and install above fonts"));
     QCOMPARE(QDir(package).entryList({"*.kvt"}), QStringList{"logo.kvt"});
+}
+
+// Where nothing opens folders, the user is told where the package went.
+void TestNuvSaveasPackage::folderWithoutLauncherIsTold()
+{
+    Scene scene(root() + "/docs/told.kvt");
+    Answers answers;
+    answers.folder = root() + "/told";
+    answers.canOpen = false;
+    answerWith(answers);
+    NuvSaveasPackage dialog(0, true);
+    save(dialog);
+    QCOMPARE(answers.opened.size(), 1);
+    QCOMPARE(answers.notes.size(), 1);
+    QVERIFY2(answers.notes[0].contains(QDir::toNativeSeparators(answers.folder + "/told")), qPrintable(answers.notes[0]));
 }
 
 // A package whose target cannot be written removes only what this save made.
