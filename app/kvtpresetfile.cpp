@@ -1,6 +1,7 @@
 #include "kvtpresetfile.h"
 
 #include "nuvelement.h"
+#include "nuvfilegate.h"
 #include "nuvnode.h"
 #include "nuvpicture.h"
 #include "nuvsysutil.h"
@@ -71,11 +72,11 @@ QString templatePayload(NuvNode* node)
 
 bool KvtPresetFile::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (NuvFileGate::read(path, NuvFileGate::kLargestPreset, bytes) != NuvFileGate::Opened)
         return false;
     QDomDocument doc;
-    if (!parseXml(unpackXmlFrame(file.readAll()), doc))
+    if (!parseXml(unpackXmlFrame(bytes), doc))
         return false;
     const QDomElement root = doc.documentElement();
     rootName = root.tagName();

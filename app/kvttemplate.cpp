@@ -4,6 +4,7 @@
 
 #include "tovramain.h"
 
+#include "nuvfilegate.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
 #include "nuvslide.h"
@@ -67,10 +68,10 @@ void KvtTemplate::loadTemplate(QListWidget* list)
     const QString sub = list == ui->listLogo ? "logo" : list == ui->listButton ? "button" : "text";
     const QDir folder(file2LocalPath("", "/media/template/" + sub));
     for (const QFileInfo& info : folder.entryInfoList({"*.kvt"}, QDir::Files, QDir::Name)) {
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (NuvFileGate::read(info.absoluteFilePath(), NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
             continue;
-        const QString text = unpackXmlFrame(file.readAll());
+        const QString text = unpackXmlFrame(bytes);
         QDomDocument doc;
         if (!parseXml(text, doc))
             continue;

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QStyleFactory>
 #include <QTextCodec>
+#include <QTimer>
 #include <cstdio>
 
 // Platforms that show nothing on any screen.
@@ -75,6 +76,10 @@ int main(int argc, char* argv[])
     // The platform style of the original desktop is not available here.
     if (!QApplication::setStyle("macintosh"))
         QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Before anything reads a setting.
+    const QString settingsNotice = setAsideUnreadableSettings();
+    if (!settingsNotice.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(settingsNotice));
     setLocalization(0);
     KvtLanguage::installTranslators();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
@@ -82,5 +87,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     TovraMain window(nullptr);
     window.showMaximized();
+    if (!settingsNotice.isEmpty())
+        QTimer::singleShot(0, &window, [&] { nuvWarning(&window, QString(), settingsNotice); });
     return app.exec();
 }

@@ -18,6 +18,7 @@
 
 #include "nuvexportvideo.h"
 
+#include "nuvfilegate.h"
 #include "nuvmanipulator.h"
 #include "nuvmodelloader.h"
 #include "nuvmodelprogress.h"
@@ -60,7 +61,9 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     setStyleSheet(kStyleSheet);
     ui->action_Exit->setShortcut(QKeySequence(tr("Alt+F4")));
     setWindowIcon(QIcon(":/res/kvt.ico"));
-    g_szInifile = "skorva.ini";
+    // Kept when start-up switched to another file, its own unreadable.
+    if (g_szInifile.isEmpty())
+        g_szInifile = "skorva.ini";
     setWindowTitle("Zelvane 3D Lettrivo");
     ui->actionSoftware_Update->setVisible(false);
     ui->action_Exit->setText("Exit");
@@ -442,8 +445,11 @@ void TovraMain::saveLayout()
 void TovraMain::loadLayout()
 {
     const QString path = layoutFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A window's geometry and dock state take a few kilobytes.
+    constexpr qint64 kLargestLayout = qint64(1) << 20;
+    QFile file;
+    const NuvFileGate::Result opened = NuvFileGate::open(path, kLargestLayout, file);
+    if (opened == NuvFileGate::Missing || opened == NuvFileGate::Unreadable)
         return;
     if (!restoreLayout(file))
         nuvWarning(this, tr("Error"), tr("Error reading %1").arg(path));

@@ -13,6 +13,7 @@
 #include "nuvsaveaspackage.h"
 
 #include "nuvattribute.h"
+#include "nuvfilegate.h"
 #include "nuvmanipulator.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
@@ -175,13 +176,13 @@ bool TovraMain::openPresentationFile(QString path)
 {
     if (documentBusy())
         return false;
-    QFile file(path);
     // Read whole, a file larger than any document would cost its size in
     // memory before it could be refused.
-    if (file.size() > largestDocumentFile() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (NuvFileGate::read(path, largestDocumentFile(), bytes) != NuvFileGate::Opened)
         return false;
-    const QString text = unpackXmlFrame(file.readAll());
-    file.close();
+    const QString text = unpackXmlFrame(bytes);
+    bytes.clear();
     closePresentation();
     m_pPresentation = new NuvPresentation(m_pOgreWidget);
     m_pPresentation->m_szFile = path;

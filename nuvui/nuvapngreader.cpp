@@ -1,5 +1,6 @@
 #include "nuvapngreader.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1168,15 +1169,26 @@ int LoadAPNG(NuvGifState& st, const char* path, int* width, int* height, int* co
     *delays = nullptr;
     *frameCount = 1;
     *loopCount = 0;
-    FILE* f = std::fopen(path, "rb");
+    // Opened without waiting: a FIFO would block an ordinary open, and
+    // anything but a regular file is refused below.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FILE* f = fd < 0 ? nullptr : fdopen(fd, "rb");
+    if (fd >= 0 && !f)
+        ::close(fd);
     if (!f) {
         std::printf("Error: can't open '%s'\n", path);
         *frameCount = 0;
         return 1;
     }
-    std::printf("Reading '%s'...\n", path);
     struct stat info;
-    const int64_t size = fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) ? int64_t(info.st_size) : 0;
+    if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::printf("Error: '%s' is not a file\n", path);
+        std::fclose(f);
+        *frameCount = 0;
+        return 1;
+    }
+    std::printf("Reading '%s'...\n", path);
+    const int64_t size = int64_t(info.st_size);
     resetPalette(st);
     int result = 1;
     {

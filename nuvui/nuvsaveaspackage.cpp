@@ -2,6 +2,7 @@
 #include "ui_nuvsaveaspackage.h"
 
 #include "nuvcolorutil.h"
+#include "nuvfilegate.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -51,8 +52,9 @@ bool sameContent(const QString& a, const QString& b)
         return true;
     if (!infoB.isFile() || infoA.size() != infoB.size())
         return false;
-    QFile fileA(a), fileB(b);
-    if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly))
+    QFile fileA, fileB;
+    if (NuvFileGate::open(a, NuvFileGate::kAnySize, fileA) != NuvFileGate::Opened
+        || NuvFileGate::open(b, NuvFileGate::kAnySize, fileB) != NuvFileGate::Opened)
         return false;
     while (!fileA.atEnd())
         if (fileA.read(1 << 16) != fileB.read(1 << 16))
@@ -151,9 +153,9 @@ const int kWrittenKept = 1000;
 
 QByteArray contentHash(const QString& path)
 {
-    QFile file(path);
+    QFile file;
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    if (NuvFileGate::open(path, NuvFileGate::kAnySize, file) != NuvFileGate::Opened || !hash.addData(&file))
         return QByteArray();
     return hash.result().toHex();
 }
@@ -188,9 +190,9 @@ void rememberWritten(const QString& path)
 // Copies through a save file, so a failed copy leaves the old file whole.
 bool replaceWithCopy(const QString& source, const QString& target)
 {
-    QFile in(source);
+    QFile in;
     QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (NuvFileGate::open(source, NuvFileGate::kAnySize, in) != NuvFileGate::Opened || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 16);

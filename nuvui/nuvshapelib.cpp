@@ -3,6 +3,7 @@
 #include "ui_nuvshapelib.h"
 
 #include "nuvattribute.h"
+#include "nuvfilegate.h"
 #include "nuvpaths.h"
 #include "nuvpolygondesign.h"
 #include "nuvprompt.h"
@@ -145,10 +146,9 @@ void NuvShapeLib::loadCustomShape()
 // empty definition. Only a missing file shows none.
 void NuvShapeLib::loadStoredShapes(QListWidget* list, const QString& fileName, bool isCustom)
 {
-    QFile file(listFilePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (NuvFileGate::read(listFilePath(fileName), NuvFileGate::kLargestPreset, bytes) != NuvFileGate::Opened)
         return;
-    QByteArray bytes = file.readAll();
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);

@@ -1,5 +1,6 @@
 #include "nuvtempletfiles.h"
 
+#include "nuvfilegate.h"
 #include "nuvslide.h"
 #include "nuvxmlutil.h"
 
@@ -85,11 +86,10 @@ void addEmptyTempletEntry(QListWidget* list, const QString& title)
 
 bool addTempletEntry(QListWidget* list, const QFileInfo& file, TempletIconHolder holder, const QIcon& placeholder)
 {
-    QFile in(file.absoluteFilePath());
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (NuvFileGate::read(file.absoluteFilePath(), NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
         return false;
-    const QString text = unpackXmlFrame(in.readAll());
-    in.close();
+    const QString text = unpackXmlFrame(bytes);
     QDomDocument doc;
     if (!parseXml(text, doc))
         return false;

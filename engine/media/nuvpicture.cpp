@@ -1,5 +1,6 @@
 #include "nuvpicture.h"
 
+#include "nuvfilegate.h"
 #include "nuvxmlgate.h"
 
 #include <QBuffer>
@@ -20,6 +21,9 @@ extern "C" {
 }
 
 namespace {
+
+// Far past any picture file a document uses.
+constexpr qint64 kLargestFile = qint64(1) << 30;
 
 // The most pixels a byte of each format can stand for, with room to spare:
 // deflate packs at most 1032 bytes into one and a PNG row of one-bit pixels
@@ -199,7 +203,8 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
 {
     QByteArray format;
     QSize claimed;
-    if (bound.isEmpty() || !device->open(QIODevice::ReadOnly) || !checkPicture(device, formatHint, format, claimed))
+    if (bound.isEmpty() || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        || !checkPicture(device, formatHint, format, claimed))
         return QImage();
     const QSize target = claimed.isValid() ? fitted(claimed, bound) : QSize();
     if (format == "png" && target != claimed) {
@@ -226,7 +231,9 @@ QImage NuvPicture::read(const QString& path, const QSize& bound)
 {
     if (path.isEmpty())
         return QImage();
-    QFile file(path);
+    QFile file;
+    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
+        return QImage();
     return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound);
 }
 
@@ -239,10 +246,10 @@ QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)
 
 QSize NuvPicture::claimedSize(const QString& path)
 {
-    QFile file(path);
+    QFile file;
     QByteArray format;
     QSize claimed;
-    if (!file.open(QIODevice::ReadOnly) || !checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed))
+    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened || !checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed))
         return QSize();
     return claimed;
 }

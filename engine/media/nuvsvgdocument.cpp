@@ -1,6 +1,7 @@
 #include "nuvsvgdocument.h"
 
 #include "nuvboundsoverlap.h"
+#include "nuvfilegate.h"
 #include "nuvoutlineunion.h"
 #include "nuvpaths.h"
 #include "nuvxmlutil.h"
@@ -673,12 +674,12 @@ NuvSvgDocument* NuvSvgDocument::load(const QString& path, QString* why)
 {
     if (why)
         why->clear();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxSvgBytes)
+    QByteArray bytes;
+    if (NuvFileGate::read(path, kMaxSvgBytes, bytes) != NuvFileGate::Opened)
         return nullptr;
     QDomDocument dom;
     Reader reader;
-    if (!parseXmlData(file.readAll(), dom, true) || !reader.read(dom.documentElement()))
+    if (!parseXmlData(bytes, dom, true) || !reader.read(dom.documentElement()))
         return nullptr;
     if (reader.tooManyShapes) {
         if (why)

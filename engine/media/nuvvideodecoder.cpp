@@ -1,5 +1,6 @@
 #include "nuvvideodecoder.h"
 
+#include "nuvfilegate.h"
 #include "nuvpicture.h"
 
 #include <QDateTime>
@@ -60,6 +61,10 @@ struct NuvVideoDecoder::State
     bool open(const QString& file)
     {
         path = file;
+        // The container library opens the path itself, and would wait on a
+        // FIFO or read a device for ever.
+        if (!NuvFileGate::isRegularFile(file))
+            return false;
         const QByteArray name = QFile::encodeName(file);
         if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
             return false;

@@ -1,5 +1,6 @@
 #include "nuvtheme.h"
 
+#include "nuvfilegate.h"
 #include "nuvpaths.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
@@ -100,11 +101,11 @@ QString NuvTheme::storeFile()
 
 void NuvTheme::loadStored()
 {
-    QFile file(storeFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
+    // Thousands of themes take less than this.
+    constexpr qint64 kLargestStore = qint64(4) << 20;
+    QByteArray bytes;
     QDomDocument doc;
-    if (!parseXmlData(file.readAll(), doc))
+    if (NuvFileGate::read(storeFile(), kLargestStore, bytes) != NuvFileGate::Opened || !parseXmlData(bytes, doc))
         return;
     for (QDomElement e = doc.documentElement().firstChildElement("theme"); !e.isNull();
          e = e.nextSiblingElement("theme")) {

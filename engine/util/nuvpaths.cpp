@@ -1,10 +1,17 @@
 #include "nuvpaths.h"
 
+#include "nuvfilegate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 QString g_szInifile;
 
@@ -41,6 +48,49 @@ QString getAppdataPath()
 QSettings appSettings()
 {
     return QSettings(getAppdataPath(), QSettings::IniFormat);
+}
+
+namespace {
+
+bool taken(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The first of name.unreadable, name.unreadable-2, … that is free.
+QString asideName(const QString& path)
+{
+    QString aside = path + ".unreadable";
+    for (int n = 2; taken(aside); ++n)
+        aside = path + ".unreadable-" + QString::number(n);
+    return aside;
+}
+
+} // namespace
+
+QString setAsideUnreadableSettings()
+{
+    const QString path = getAppdataPath();
+    QFile file;
+    const NuvFileGate::Result result = NuvFileGate::open(path, NuvFileGate::kLargestSettings, file);
+    if (result == NuvFileGate::Opened || result == NuvFileGate::Missing)
+        return QString();
+    file.close();
+    const QString aside = asideName(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    // rename() moves a link, a FIFO or a device node as it is; QFile::rename
+    // would fall back to copying, which reads the very file.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+        return QCoreApplication::translate("NuvPaths", "The settings file %1 could not be read, so it was moved to %2. "
+                                                       "The program starts with its default settings.")
+            .arg(shown, QDir::toNativeSeparators(aside));
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    // Left where it is, it is not read again: the settings go to a fresh file.
+    g_szInifile = QFileInfo(path).fileName() + ".defaults";
+    return QCoreApplication::translate("NuvPaths", "The settings file %1 could not be read, and it could not be moved "
+                                                   "aside (%2). The program starts with its default settings.")
+        .arg(shown, why);
 }
 
 QString getDataPath()

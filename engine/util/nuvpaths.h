@@ -10,6 +10,12 @@ NUVENGINE_EXPORT extern QString g_szInifile;
 NUVENGINE_EXPORT QString getAppdataPath();
 // The settings file, opened in INI format.
 NUVENGINE_EXPORT QSettings appSettings();
+// The settings are read whole by every QSettings: a settings file that is
+// not a regular file, is larger than any real one or cannot be read is
+// moved aside under a new name beside it (kept for the user, never
+// deleted) so the program starts with its defaults. Call before the first
+// QSettings. Returns what to tell the user, or "" when the file was fine.
+NUVENGINE_EXPORT QString setAsideUnreadableSettings();
 // Root folder holding "media/" and "fonts/".
 NUVENGINE_EXPORT QString getDataPath();
 // Absolute path of a media file: absolute input is returned unchanged,

@@ -1,5 +1,6 @@
 #include "nuvscratchfiles.h"
 
+#include "nuvfilegate.h"
 #include "nuvpaths.h"
 
 #include <QDir>
@@ -92,11 +93,13 @@ void noteFolder(const QString& folder)
 
 QStringList notedFolders()
 {
-    QFile notes(notesPath());
-    if (!notes.open(QIODevice::ReadOnly))
+    // A line per folder a running program writes to: far less than this.
+    constexpr qint64 kLargestNotes = qint64(4) << 20;
+    QByteArray notes;
+    if (NuvFileGate::read(notesPath(), kLargestNotes, notes) != NuvFileGate::Opened)
         return QStringList();
     QStringList folders;
-    for (const QByteArray& line : notes.readAll().split('\n'))
+    for (const QByteArray& line : notes.split('\n'))
         if (!line.isEmpty())
             folders << QFile::decodeName(line);
     return folders;

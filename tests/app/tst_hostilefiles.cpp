@@ -23,6 +23,7 @@
 #include "qogreglwidget.h"
 
 #include <QListWidget>
+#include <sys/stat.h>
 #include <QTabWidget>
 #include <zlib.h>
 
@@ -62,6 +63,14 @@ QByteArray framed(const QByteArray& root, int form)
 
 QString g_bomb;
 
+// A file of size bytes that begins with head and takes no room past it.
+bool writeSparse(const QString& path, const QByteArray& head, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
+}
+
 // "Open" is answered with file; every other dialog is closed.
 void answerOpenWith(const QString& file)
 {
@@ -83,8 +92,13 @@ private slots:
     void initTestCase();
     void startsAndSkipsBadLibraryFiles();
     void storedThemesSetAside();
+    void unreadableStoredThemesSetAside_data();
+    void unreadableStoredThemesSetAside();
+    void startsPastOversizedLibraryFiles();
     void openRefusesThem();
     void documentWithHostileDrawingOpens();
+    void documentNamingDevicesAndFifosOpens_data();
+    void documentNamingDevicesAndFifosOpens();
 };
 
 void TestHostileFiles::initTestCase()
@@ -155,6 +169,74 @@ void TestHostileFiles::storedThemesSetAside()
     }
 }
 
+void TestHostileFiles::unreadableStoredThemesSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("larger than any real one") << "large";
+}
+
+// A FIFO would block the start for good and a device never ends; a file of
+// megabytes is no store of themes the program wrote. The built-in themes
+// stand, and the file stays where it is.
+void TestHostileFiles::unreadableStoredThemesSetAside()
+{
+    QFETCH(QString, kind);
+    const QString store = NuvTheme::storeFile();
+    QFile::remove(store);
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(store).constData(), 0600) == 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", store));
+    else
+        QVERIFY(writeFileSafely(store, "<themes><theme name='padded' colors='#000000'/>" + QByteArray(5 << 20, ' ')
+                                           + "</themes>"));
+    NuvTheme themes;
+    QCOMPARE(themes.currentName(), NuvTheme::builtInNames().first());
+    QVERIFY(!themes.findItem("padded"));
+    QVERIFY(QFileInfo(store).exists() || QFileInfo(store).isSymLink());
+    QFile::remove(store);
+}
+
+// Library files that begin as real ones but run on for more than any such
+// file holds, and stored themes that are a FIFO: the program starts and
+// lists none of them.
+void TestHostileFiles::startsPastOversizedLibraryFiles()
+{
+    const QString library = file2LocalPath("", "");
+    const QMap<QString, QPair<QByteArray, qint64>> files{
+        {"/media/template/logo/huge.kvt",
+         {packXmlFrame("<presentation><slide name='huge'/></presentation>"), qint64(65) << 20}},
+        {"/media/styles/huge.shapestyle", {packXmlFrame("<shapestyle style='&lt;node/&gt;'/>"), qint64(17) << 20}},
+        {"/media/styles/huge.textstyle", {packXmlFrame("<textstyle style='&lt;node/&gt;'/>"), qint64(17) << 20}},
+        {"/media/nodes/huge.nodetemplate", {packXmlFrame("<nodetemplate node='&lt;node/&gt;'/>"), qint64(17) << 20}}};
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY(writeSparse(library + it.key(), it.value().first, it.value().second));
+    QFile::remove(NuvTheme::storeFile());
+    QVERIFY(::mkfifo(QFile::encodeName(NuvTheme::storeFile()).constData(), 0600) == 0);
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        return nuvtest::defaultAnswer(r);
+    });
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    for (int i = 0; i < w.m_pTemplate->ui->listLogo->count(); ++i)
+        QVERIFY(!w.m_pTemplate->ui->listLogo->item(i)->data(Qt::UserRole).toString().contains("huge"));
+    QCOMPARE(nuvtest::formWidget<QListWidget>(*w.m_pProperty, "listShapeStyle")->count(), 0);
+    QCOMPARE(nuvtest::formWidget<QListWidget>(*w.m_pProperty, "listTextStyle")->count(), 0);
+    const auto* tabs = nuvtest::formWidget<QTabWidget>(*w.m_pProperty, "tabNodeTemplate");
+    for (int t = 0; t < tabs->count(); ++t)
+        QCOMPARE(tabs->widget(t)->findChild<QListWidget*>()->count(), 0);
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QFile::remove(library + it.key());
+    QFile::remove(NuvTheme::storeFile());
+}
+
 // Each crafted document, opened in turn in one window: the usual message,
 // and a document to work on is still there.
 void TestHostileFiles::openRefusesThem()
@@ -204,6 +286,62 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
     const QImage shown = w.m_pOgreWidget->renderImage(640, 360);
     node->setVisible(false);
     QVERIFY(shown != w.m_pOgreWidget->renderImage(640, 360));
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestHostileFiles::documentNamingDevicesAndFifosOpens_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("node");
+    const QString color = "backgroundtype='color' backgroundcolor='1,1,1,1'";
+    const QString svg = "<node nodeid='2' type='basenode' width='30' height='30' depth='2' shapeelement=\"%1\"/>";
+    const QString shape = escape("<element shapetype='svg' svgfile='%1'/>");
+    const QString picture = "<node nodeid='2' type='imagenode' image='%1' width='30' height='30'/>";
+    const QString video = "<node nodeid='2' type='videonode' video='%1' width='30' height='30'/>";
+    for (const QString target : {"/dev/zero", "FIFO"}) {
+        const QString on = target == "FIFO" ? ", FIFO" : ", device";
+        QTest::newRow(qPrintable("SVG shape" + on)) << target << color << svg.arg(shape);
+        QTest::newRow(qPrintable("picture" + on)) << target << color << picture;
+        QTest::newRow(qPrintable("video" + on)) << target << color << video;
+        QTest::newRow(qPrintable("background picture" + on))
+            << target << "backgroundtype='image' backgroundimage='%1'" << QString();
+        QTest::newRow(qPrintable("background video" + on))
+            << target << "backgroundtype='video' backgroundvideo='%1'" << QString();
+    }
+}
+
+// A FIFO blocks whoever opens it until a writer comes, which none does here,
+// and a device never ends: named as a document's media, each is a file that
+// cannot be read, and the document opens and draws without it.
+void TestHostileFiles::documentNamingDevicesAndFifosOpens()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, background);
+    QFETCH(QString, node);
+    if (target == "FIFO") {
+        target = nuvtest::sandbox().path() + "/media.fifo";
+        QFile::remove(target);
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+    }
+    const QString file = nuvtest::sandbox().path() + "/names.kvt";
+    const QString define = escape("<node type='backgroundnode' " + background.replace("%1", escape(target)) + "/>");
+    QVERIFY(writeFileSafely(file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' "
+                                                       "background=\"%1\"><slide id='1' name='main'>%2</slide>"
+                                                       "</presentation>")
+                                                   .arg(define, node.replace("%1", escape(target))))));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    NuvPrompt::clearLog();
+    QVERIFY(w.on_open_triggered());
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
+    QCOMPARE(w.m_pPresentation->m_szFile, file);
+    QCOMPARE(w.m_pPresentation->currentSlide()->m_pRoot->m_children.size(), node.isEmpty() ? 0 : 1);
+    QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 // The panel lives in the library, but its fixed entries show icons that the
 // program's resources hold, so it is tried here, inside the program.
 
@@ -248,6 +250,8 @@ private slots:
     void loadingListFiles();
     void savingKeepsEmptyLines_data();
     void savingKeepsEmptyLines();
+    void unreadableListFilesShowNothing_data();
+    void unreadableListFilesShowNothing();
     void basicAddEditDeleteRoundTrip();
     void customAddEditDeleteRoundTrip();
     void fixedAndForeignLinesOnSave();
@@ -390,6 +394,35 @@ void TestNuvShapeLib::savingKeepsEmptyLines()
     NuvShapeLib again(nullptr);
     QCOMPARE(definitions(customList(again)), reloaded);
     QVERIFY(warnings().isEmpty());
+}
+
+void TestNuvShapeLib::unreadableListFilesShowNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("a real line, then megabytes") << "sparse";
+}
+
+// A FIFO would keep the panel waiting for a writer, a device never ends, and
+// a list of stored shapes larger than any real one is no list the program
+// wrote: each shows no entry, as a missing file does.
+void TestNuvShapeLib::unreadableListFilesShowNothing()
+{
+    QFETCH(QString, kind);
+    const QString path = listFile("customshapes.txt");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else {
+        writeListFile("customshapes.txt", "<customshape polygon0=\"0,0;10,0;5,8\"/>\n");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(qint64(17) << 20));
+    }
+    NuvShapeLib lib(nullptr);
+    QCOMPARE(definitions(customList(lib)), QStringList());
 }
 
 void TestNuvShapeLib::basicAddEditDeleteRoundTrip()
