@@ -295,12 +295,16 @@ void KvtToolbox::on_btn_addimage_clicked()
     const QString suffix = QFileInfo(file).suffix().toLower();
     const bool video = isVideoSuffix(suffix);
     // Read from where the file is, before its path takes the stored form.
-    const bool readable = video ? NuvVideoDecoder().open(file) : NuvPicture::isReadable(file);
+    QString why;
+    const bool readable = video ? NuvVideoDecoder().open(file) : NuvPicture::isReadable(file, &why);
     const bool animated = suffix == QLatin1String("gif") && readable && QMovie(file).frameCount() > 1;
     const QString shown = file;
     local2RelativePath(file);
     if (!readable) {
-        refuseFile(video ? tr("The video %1 could not be played.") : tr("The image %1 could not be read."), shown);
+        refuseFile(video            ? tr("The video %1 could not be played.")
+                   : why.isEmpty() ? tr("The image %1 could not be read.")
+                                   : tr("The image %1 could not be read.") + "\n" + why,
+                   shown);
     } else if (video || animated) {
         bool alpha = false;
         if (video)

@@ -21,6 +21,7 @@
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
 #include "nuvmodelloader.h"
+#include "nuvpictureloader.h"
 #include "nuvmodelprogress.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
@@ -131,6 +132,10 @@ void TovraMain::watchModelReads()
     connect(&NuvModelLoader::instance(), &NuvModelLoader::failed, this, [this](const QString& path, const QString& why) {
         // All at once: a "%" in the file's name or the reason is not read as a place holder.
         nuvWarning(this, QString(), tr("The 3D model %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
+    });
+    // Pictures too large to decode are told once, when a view first asks for them.
+    connect(&NuvPictureLoader::instance(), &NuvPictureLoader::refused, this, [this](const QString& path, const QString& why) {
+        nuvWarning(this, QString(), tr("The picture %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "nuvxmlgate.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -44,13 +45,14 @@ bool couldHold(const QByteArray& format, const QSize& claimed, qint64 bytes)
 // data and a 4-byte CRC. The decoder takes a chunk's length at its word and
 // sets that much memory aside before it reads the data, so a few hundred
 // bytes could claim gigabytes: every length is checked against what is left
-// of the file first, up to the closing chunk.
-bool pngChunksFit(QIODevice* device)
+// of the file first, up to the closing chunk. An animated PNG names its
+// frame count in its acTL chunk.
+bool pngChunksFit(QIODevice* device, qint64& frames)
 {
     constexpr qint64 kSignature = 8, kHead = 8, kCrc = 4;
     const qint64 size = device->size();
     for (qint64 at = kSignature; at + kHead <= size;) {
-        uchar head[kHead];
+        uchar head[kHead + 4];
         if (!device->seek(at) || device->read(reinterpret_cast<char*>(head), kHead) != kHead)
             return false;
         const qint64 length = qFromBigEndian<quint32>(head);
@@ -58,6 +60,11 @@ bool pngChunksFit(QIODevice* device)
             return false;
         if (memcmp(head + 4, "IEND", 4) == 0)
             break;
+        if (memcmp(head + 4, "acTL", 4) == 0 && length >= 4) {
+            if (device->read(reinterpret_cast<char*>(head + kHead), 4) != 4)
+                return false;
+            frames = qMax<qint64>(1, qFromBigEndian<quint32>(head + kHead));
+        }
         at += kHead + length + kCrc;
     }
     return device->seek(0);
@@ -72,21 +79,53 @@ bool svgTextAdmitted(QIODevice* device)
     return device->seek(0) && admitted;
 }
 
-// The format of a picture and the size its header claims, when the file is
-// plausible: its structure fits in its size and it could hold that many
-// pixels. False for a file that lies about either.
-bool checkPicture(QIODevice* device, const QByteArray& formatHint, QByteArray& format, QSize& claimed)
+// A GIF's frames are drawn on a canvas of the size its screen descriptor
+// gives, whatever the size of its first frame: the decoder holds that.
+QSize gifCanvas(QIODevice* device)
+{
+    const QByteArray head = device->peek(10);
+    if (head.size() < 10)
+        return QSize();
+    const auto* p = reinterpret_cast<const uchar*>(head.constData());
+    return QSize(qFromLittleEndian<quint16>(p + 6), qFromLittleEndian<quint16>(p + 8));
+}
+
+// Formats whose pictures may move: every frame counts against the budget.
+bool isAnimatedFormat(const QByteArray& format)
+{
+    return format == "gif" || format == "webp" || format == "png" || format == "mng";
+}
+
+enum class Verdict { Plausible, Lying, OverBudget };
+
+// The format of a picture and the size its header claims, checked before
+// anything is decoded: its structure fits in its size, it could hold that
+// many pixels, and its pixels (over all its frames, when it moves) stay
+// within the budget. A picture whose size is not known from its header is
+// not decoded.
+Verdict checkPicture(QIODevice* device, const QByteArray& formatHint, QByteArray& format, QSize& claimed)
 {
     // The format by the content, else (TGA has no signature) by the name.
     format = QImageReader::imageFormat(device);
     if (format.isEmpty())
         format = formatHint.toLower();
     if (format == "svg" && !svgTextAdmitted(device))
-        return false;
-    if (!device->seek(0) || (format == "png" && !pngChunksFit(device)))
-        return false;
-    claimed = QImageReader(device, format).size();
-    return device->seek(0) && !(claimed.isValid() && !couldHold(format, claimed, device->size()));
+        return Verdict::Lying;
+    qint64 frames = 1;
+    if (!device->seek(0) || (format == "png" && !pngChunksFit(device, frames)))
+        return Verdict::Lying;
+    QImageReader reader(device, format);
+    claimed = format == "gif" ? gifCanvas(device) : reader.size();
+    if (!claimed.isValid() || claimed.isEmpty())
+        return Verdict::Lying;
+    if (format != "png" && isAnimatedFormat(format))
+        frames = qMax(1, reader.imageCount());
+    if (!device->seek(0))
+        return Verdict::Lying;
+    // A drawing is drawn at the size it is shown, whatever it claims.
+    if (format != "svg" && qint64(claimed.width()) * claimed.height() > NuvPicture::kMostPixels / frames)
+        return Verdict::OverBudget;
+    return couldHold(format, claimed, device->size()) ? Verdict::Plausible : Verdict::Lying;
 }
 
 QSize fitted(const QSize& size, const QSize& bound)
@@ -199,14 +238,18 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     return PngResult::Read;
 }
 
-QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound)
+QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error)
 {
     QByteArray format;
     QSize claimed;
-    if (bound.isEmpty() || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
-        || !checkPicture(device, formatHint, format, claimed))
+    if (bound.isEmpty() || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return QImage();
-    const QSize target = claimed.isValid() ? fitted(claimed, bound) : QSize();
+    const Verdict verdict = checkPicture(device, formatHint, format, claimed);
+    if (verdict == Verdict::OverBudget && error)
+        *error = NuvPicture::overBudgetMessage();
+    if (verdict != Verdict::Plausible)
+        return QImage();
+    const QSize target = fitted(claimed, bound);
     if (format == "png" && target != claimed) {
         PngScaling s;
         s.device = device;
@@ -217,7 +260,7 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
             return QImage();
     }
     QImageReader reader(device, format);
-    if (target.isValid() && target != claimed)
+    if (target != claimed)
         reader.setScaledSize(target);
     QImage image = reader.read();
     if (!image.isNull() && fitted(image.size(), bound) != image.size())
@@ -227,36 +270,46 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
 
 } // namespace
 
-QImage NuvPicture::read(const QString& path, const QSize& bound)
+QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error)
 {
     if (path.isEmpty())
         return QImage();
     QFile file;
     if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QImage();
-    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound);
+    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error);
 }
 
 QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)
 {
     QByteArray copy = data;
     QBuffer buffer(&copy);
-    return readFrom(&buffer, QByteArray(), bound);
+    return readFrom(&buffer, QByteArray(), bound, nullptr);
 }
 
-QSize NuvPicture::claimedSize(const QString& path)
+QSize NuvPicture::claimedSize(const QString& path, QString* error)
 {
     QFile file;
     QByteArray format;
     QSize claimed;
-    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened || !checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed))
+    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QSize();
-    return claimed;
+    const Verdict verdict = checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed);
+    if (verdict == Verdict::OverBudget && error)
+        *error = overBudgetMessage();
+    return verdict == Verdict::Plausible ? claimed : QSize();
 }
 
-bool NuvPicture::isReadable(const QString& path)
+bool NuvPicture::isReadable(const QString& path, QString* error)
 {
-    return !read(path, QSize(64, 64)).isNull();
+    return !read(path, QSize(64, 64), error).isNull();
+}
+
+QString NuvPicture::overBudgetMessage()
+{
+    return QCoreApplication::translate("NuvPicture", "The picture has more than %1 million pixels (the frames of an "
+                                                     "animation counted together), the most a picture may have.")
+        .arg(kMostPixels / 1000000);
 }
 
 QImage NuvPicture::scalerTarget(const QSize& size, QImage::Format format)

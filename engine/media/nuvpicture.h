@@ -11,7 +11,8 @@
 // allows it (PNG row by row, JPEG by its own scaling), so a huge picture
 // never sits whole in memory. A picture whose header claims more pixels
 // than its data can hold, whose data is cut short, or whose parts claim to be
-// longer than the file, is refused.
+// longer than the file, is refused, and so is one whose header claims more
+// pixels than the budget, before anything is decoded.
 class NUVENGINE_EXPORT NuvPicture
 {
 public:
@@ -19,17 +20,26 @@ public:
     // more than the widest screens show.
     static constexpr int kLargestShown = 4096;
 
+    // The most pixels a picture may have; the frames of an animated picture
+    // count together. A picture this large decodes in well under a gigabyte
+    // in any format, and no real picture comes close.
+    static constexpr qint64 kMostPixels = 100000000;
+
     // The picture in a file, scaled down (never up, keeping its proportions)
-    // to fit within bound; a null image when it cannot be read whole.
-    static QImage read(const QString& path, const QSize& bound);
+    // to fit within bound; a null image when it cannot be read whole, with
+    // overBudgetMessage() in *error when it is over the budget.
+    static QImage read(const QString& path, const QSize& bound, QString* error = nullptr);
     // The same for a picture file's bytes.
     static QImage fromData(const QByteArray& data, const QSize& bound);
     // The size a picture file's header claims, read without decoding the
-    // picture; invalid when the file is not a plausible picture.
-    static QSize claimedSize(const QString& path);
+    // picture; invalid when the file is not a plausible picture or is over
+    // the budget (then with the message in *error).
+    static QSize claimedSize(const QString& path, QString* error = nullptr);
     // Whether a file holds a picture that reads whole; it is decoded small,
     // so asking costs little memory.
-    static bool isReadable(const QString& path);
+    static bool isReadable(const QString& path, QString* error = nullptr);
+    // Why a picture over the budget is refused, naming the budget.
+    static QString overBudgetMessage();
 
     // An image of that size the scaler of libswscale may write into: its
     // vector code writes whole blocks of pixels, past the end of a row whose

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,15 @@ bool formatHasAlpha(int format)
     const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(AVPixelFormat(format));
     // A palette may hold transparent entries (GIF).
     return d && (d->flags & (AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL));
+}
+
+// An animated picture played as a video is held to the budget of pictures,
+// its frames counted together.
+bool isOverBudgetPicture(const QString& path)
+{
+    QString error;
+    return !QImageReader::imageFormat(path).isEmpty() && !NuvPicture::claimedSize(path, &error).isValid() &&
+           !error.isEmpty();
 }
 
 } // namespace
@@ -151,7 +161,7 @@ bool NuvVideoDecoder::open(const QString& path)
 {
     close();
     auto state = std::make_unique<State>();
-    if (path.isEmpty() || !state->open(path))
+    if (path.isEmpty() || isOverBudgetPicture(path) || !state->open(path))
         return false;
     m_pState = std::move(state);
     const AVStream* s = m_pState->format->streams[m_pState->stream];

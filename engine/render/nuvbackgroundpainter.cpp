@@ -4,6 +4,7 @@
 #include "nuvmaterial.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
+#include "nuvpictureloader.h"
 #include "nuvpresentation.h"
 #include "nuvvideodecoder.h"
 #include "nuvxmlutil.h"
@@ -60,6 +61,8 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
     const std::shared_ptr<NuvVideoDecoder> video = type == QLatin1String("video") ? backgroundVideo(doc) : nullptr;
     if (video)
         key += '\n' + QString::number(video->frameIndexAt(time, true));
+    // Pictures decoded in the background show once they are there.
+    key += '\n' + QString::number(NuvPictureLoader::instance().generation());
     if (key == m_szKey)
         return m_picture;
 

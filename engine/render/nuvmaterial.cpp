@@ -6,6 +6,7 @@
 #include "nuvmultitexture.h"
 #include "nuvpaths.h"
 #include "nuvpicture.h"
+#include "nuvpictureloader.h"
 
 #include <QHash>
 #include <QStringList>
@@ -77,8 +78,11 @@ QImage NuvMaterial::loadTexture(const QString& absolutePath)
     auto it = textures.constFind(absolutePath);
     if (it != textures.constEnd())
         return *it;
-    const QImage image = premultiplied(NuvPicture::read(absolutePath, QSize(NuvPicture::kLargestShown, NuvPicture::kLargestShown)));
-    textures.insert(absolutePath, image);
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    const QImage image = premultiplied(loader.picture(absolutePath, QSize(NuvPicture::kLargestShown, NuvPicture::kLargestShown)));
+    // A picture still decoding is asked for again once it is there.
+    if (!loader.isDecoding(absolutePath))
+        textures.insert(absolutePath, image);
     return image;
 }
 

@@ -7,7 +7,7 @@
 #include "nuvmultitexture.h"
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
-#include "nuvpicture.h"
+#include "nuvpictureloader.h"
 #include "nuvvideotextures.h"
 
 #include <Ogre.h>
@@ -46,13 +46,14 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
     return image;
 }
 
-// A picture file, at most as large as a texture may be, or one a 3D model
-// carries inside its own file.
+// A picture file, at most as large as a texture may be (a large one comes
+// once decoded in the background), or one a 3D model carries inside its
+// own file.
 QImage loadPicture(const QString& path)
 {
     const int side = NuvOgreContext::instance().textureSide();
     return NuvModel::isEmbeddedReference(path) ? NuvModel::embeddedPicture(path)
-                                               : NuvPicture::read(path, QSize(side, side));
+                                               : NuvPictureLoader::instance().picture(path, QSize(side, side));
 }
 
 const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
@@ -62,7 +63,10 @@ const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
         return NuvVideoTextures::texture(look.texture);
     if (!look.texture.isEmpty()) {
         const QString path = look.texture;
-        return context.texture("file:" + path, [&] { return loadPicture(path); });
+        NuvPictureLoader& loader = NuvPictureLoader::instance();
+        loader.settle(path);
+        const QString stamp = QString::number(loader.stamp(path));
+        return context.texture("file:" + stamp + ':' + path, [&] { return loadPicture(path); });
     }
     if (!look.gradient.isEmpty()) {
         const QString key = QString("gradient:%1:%2:%3").arg(look.box.width()).arg(look.box.height()).arg(look.gradient);

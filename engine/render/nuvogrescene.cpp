@@ -1,6 +1,7 @@
 #include "nuvogrescene_p.h"
 
 #include "nuvogrecontext.h"
+#include "nuvpictureloader.h"
 #include "nuvsavedreadstate.h"
 
 #include <Ogre.h>
@@ -171,6 +172,7 @@ struct NuvOgreScene::MaterialSlot
     bool flat = false;
     Ogre::MaterialPtr material;
     quint64 animated = 0;
+    quint64 picture = 0; // the stamp of the picture file it shows
     ~MaterialSlot() { NuvMaterialBuilder::destroy(material); }
 };
 
@@ -332,12 +334,18 @@ NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int sect
         entry.opacity = opacity;
     }
     MaterialSlot& slot = *entry.slot;
-    if (!slot.material || !slot.look.sameMaterial(look) || slot.flat != flat) {
+    // A picture decoded in the background is taken in once it is there.
+    NuvPictureLoader& pictures = NuvPictureLoader::instance();
+    if (!look.texture.isEmpty())
+        pictures.settle(look.texture);
+    const quint64 picture = look.texture.isEmpty() ? 0 : pictures.stamp(look.texture);
+    if (!slot.material || !slot.look.sameMaterial(look) || slot.flat != flat || slot.picture != picture) {
         NuvMaterialBuilder::destroy(slot.material);
         slot.material = NuvMaterialBuilder::create(look, flat);
         slot.look = look;
         slot.flat = flat;
         slot.animated = 0;
+        slot.picture = picture;
     }
     return slot;
 }

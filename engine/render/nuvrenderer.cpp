@@ -8,6 +8,7 @@
 #include "nuvmanipulator.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
+#include "nuvpictureloader.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
 #include "nuvpaths.h"
@@ -585,7 +586,10 @@ QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
 
 QByteArray NuvRenderer::underlayKey(const QRect& tile) const
 {
-    if (m_pWidget->m_bExportRender || qint64(tile.width()) * tile.height() > kMaxUnderlayArea)
+    // A render that waits for pictures has none of the view's frames made
+    // while one was decoding.
+    const bool waits = !m_bViewFrame && NuvPictureLoader::instance().isDecodingAny();
+    if (m_pWidget->m_bExportRender || waits || qint64(tile.width()) * tile.height() > kMaxUnderlayArea)
         return QByteArray();
     QByteArray key = NuvFrameInputs::underOverlays(*m_pWidget);
     const int place[] = {m_area.width(), m_area.height(), tile.x(), tile.y(), tile.width(), tile.height()};
@@ -631,8 +635,9 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         return m_bUnderlayOpaque;
     }
     Scene scene;
-    // The view's own frames draw a model when its read ends; other renders
-    // wait for it.
+    // The view's own frames draw a model or a large picture when its read
+    // ends; other renders wait for it.
+    std::unique_ptr<NuvPictureLoader::Waiting> waiting(m_bViewFrame ? nullptr : new NuvPictureLoader::Waiting);
     m_bWaitForModels = !m_bViewFrame;
     buildScene(scene);
     m_bWaitForModels = false;

@@ -437,8 +437,10 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     if (file.isEmpty())
         return;
     setLastOpenPath(2, file, 0);
-    if (!NuvPicture::isReadable(file)) {
-        nuvWarning(m_pWidget, QString(), tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(file)));
+    QString why;
+    if (!NuvPicture::isReadable(file, &why)) {
+        const QString text = tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(file));
+        nuvWarning(m_pWidget, QString(), why.isEmpty() ? text : text + '\n' + why);
         return;
     }
     local2RelativePath(file);

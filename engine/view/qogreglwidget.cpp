@@ -1,6 +1,7 @@
 #include "qogreglwidget.h"
 
 #include "nuvmodelloader.h"
+#include "nuvpictureloader.h"
 
 #include "nuvanimationmanager.h"
 #include "nuvattribute.h"
@@ -61,6 +62,8 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
         setOgreGL(this);
     // A model read in the background is drawn once it is there.
     connect(&NuvModelLoader::instance(), &NuvModelLoader::arrived, this, &QOgreGLWidget::sceneChanged);
+    // So is a large picture decoded in the background.
+    connect(&NuvPictureLoader::instance(), &NuvPictureLoader::arrived, this, &QOgreGLWidget::sceneChanged);
 }
 
 QOgreGLWidget::~QOgreGLWidget()

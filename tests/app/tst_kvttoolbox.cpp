@@ -208,6 +208,7 @@ void TestKvtToolbox::initTestCase()
     QFile lying(files() + "/lying.png");
     QVERIFY(lying.open(QIODevice::WriteOnly));
     lying.write(nuvtest::lyingPng(QSize(16384, 16384)));
+    QVERIFY(writeFileSafely(files() + "/huge.gif", nuvtest::gifFrames(QSize(16000, 16000), 300)));
     QFile closed(files() + "/number after close.svg");
     QVERIFY(closed.open(QIODevice::WriteOnly));
     closed.write("<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L10 0 L10 10 Z 5'/></svg>");
@@ -701,6 +702,8 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("bad image") << "btn_addimage" << files() + "/bad.png" << "";
     QTest::newRow("image claiming 16384 x 16384 in 69 bytes") << "btn_addimage" << files() + "/lying.png" << "";
+    QTest::newRow("animated image over the pixel budget") << "btn_addimage" << files() + "/huge.gif"
+                                                          << "100 million pixels";
     QTest::newRow("unsupported video") << "btn_addimage" << files() + "/bad.avi" << "";
     QTest::newRow("broken model") << "btn_add3dmodel" << files() + "/broken.obj" << "OBJ";
     QTest::newRow("missing model") << "btn_add3dmodel" << files() + "/gone.obj" << "no such file";

@@ -273,4 +273,24 @@ inline QByteArray pngWithLyingText(const char* kind)
     return pngOf(QSize(1, 1), pngChunk(kind, QByteArray("Comment\0", 8) + QByteArray(200, 'x'), 1400000000));
 }
 
+// An animated GIF of a canvas of size and frames frames, each one black
+// pixel in its corner: a few bytes a frame, however large the canvas.
+inline QByteArray gifFrames(const QSize& size, int frames)
+{
+    auto le16 = [](int v) {
+        const char b[2] = {char(v), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    QByteArray gif = "GIF89a" + le16(size.width()) + le16(size.height()) + QByteArray("\x80\x00\x00", 3) +
+                     QByteArray("\x00\x00\x00\xff\xff\xff", 6);
+    // Loop for ever, then each frame a tenth of a second.
+    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (int i = 0; i < frames; ++i) {
+        gif += QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
+        // One pixel of colour 0: clear (4), 0, end (5) in 3-bit codes.
+        gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
+    }
+    return gif + ";";
+}
+
 } // namespace nuvtest

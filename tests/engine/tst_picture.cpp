@@ -2,6 +2,11 @@
 #include "nuvtestenv.h"
 
 #include "nuvpicture.h"
+#include "nuvvideodecoder.h"
+
+#include <QElapsedTimer>
+#include <QImageWriter>
+#include <QtEndian>
 
 namespace {
 
@@ -51,6 +56,116 @@ void putBigEndian16(QByteArray& data, int at, int value)
     data[at + 1] = char(value);
 }
 
+QByteArray le16(int v)
+{
+    const char b[2] = {char(v), char(v >> 8)};
+    return QByteArray(b, 2);
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setCompression(1);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// A small compressed TIFF whose width and height tags are made to say size.
+QByteArray tiffClaiming(const QSize& size)
+{
+    QByteArray tiff = encoded(quarters(QSize(16, 16), false), "tiff");
+    const bool little = tiff.startsWith("II");
+    auto u16 = [&](int at) {
+        const auto* p = reinterpret_cast<const uchar*>(tiff.constData() + at);
+        return little ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p);
+    };
+    auto u32 = [&](int at) {
+        const auto* p = reinterpret_cast<const uchar*>(tiff.constData() + at);
+        return little ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
+    };
+    auto put = [&](int at, quint32 value, bool word) {
+        uchar* p = reinterpret_cast<uchar*>(tiff.data() + at);
+        if (word)
+            little ? qToLittleEndian<quint32>(value, p) : qToBigEndian<quint32>(value, p);
+        else
+            little ? qToLittleEndian<quint16>(quint16(value), p) : qToBigEndian<quint16>(quint16(value), p);
+    };
+    const int ifd = int(u32(4));
+    for (int i = 0, n = u16(ifd); i < n; ++i) {
+        const int entry = ifd + 2 + 12 * i;
+        const int tag = u16(entry);
+        if (tag == 256 || tag == 257)
+            put(entry + 8, quint32(tag == 256 ? size.width() : size.height()), u16(entry + 2) == 4);
+    }
+    return tiff;
+}
+
+// A small lossy WebP whose frame header (and canvas, when it has one) is
+// made to say size.
+QByteArray webpClaiming(const QSize& size)
+{
+    QByteArray webp = encoded(quarters(QSize(16, 16), false).convertToFormat(QImage::Format_RGB32), "webp", 80);
+    const int frame = webp.indexOf("\x9d\x01\x2a");
+    if (frame < 0)
+        return QByteArray();
+    webp.replace(frame + 3, 4, le16(size.width()) + le16(size.height()));
+    const int canvas = webp.indexOf("VP8X");
+    for (int i = 0; canvas > 0 && i < 3; ++i) {
+        webp[canvas + 12 + i] = char((size.width() - 1) >> (8 * i));
+        webp[canvas + 15 + i] = char((size.height() - 1) >> (8 * i));
+    }
+    return webp;
+}
+
+// A real PNG of size in one-bit grey, every pixel black: a few kilobytes
+// for hundreds of millions of pixels.
+QByteArray oneBitPng(const QSize& size)
+{
+    QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()));
+    header += QByteArray("\x01\x00\x00\x00\x00", 5);
+    const QByteArray rows(qint64(size.height()) * (1 + (size.width() + 7) / 8), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + nuvtest::pngChunk("IHDR", header) +
+           nuvtest::pngChunk("IDAT", qCompress(rows, 9).mid(4)) + nuvtest::pngChunk("IEND", QByteArray());
+}
+
+// A small JPEG whose frame claims size, padded with comments so that its
+// bytes could hold that many pixels.
+QByteArray jpegClaiming(const QSize& size, int padding)
+{
+    QByteArray jpeg = encoded(quarters(QSize(64, 64), false), "jpeg", 90);
+    const int frame = jpeg.indexOf("\xff\xc0");
+    if (frame < 0)
+        return QByteArray();
+    putBigEndian16(jpeg, frame + 5, size.height());
+    putBigEndian16(jpeg, frame + 7, size.width());
+    QByteArray comments;
+    for (int left = padding; left > 0; left -= 65000) {
+        const int length = qMin(left, 65000);
+        QByteArray segment("\xff\xfe", 2);
+        segment.append(char((length + 2) >> 8)).append(char(length + 2));
+        comments += segment + QByteArray(length, 'c');
+    }
+    return jpeg.insert(2, comments);
+}
+
+QByteArray bmpClaiming(const QSize& size)
+{
+    QByteArray bmp = encoded(quarters(QSize(16, 16), false), "bmp");
+    uchar* p = reinterpret_cast<uchar*>(bmp.data());
+    qToLittleEndian<qint32>(size.width(), p + 18);
+    qToLittleEndian<qint32>(size.height(), p + 22);
+    return bmp;
+}
+
 } // namespace
 
 class TestPicture : public QObject
@@ -63,6 +178,8 @@ private slots:
     void picturesWithinTheirBoundStayWhole();
     void lyingPicturesAreRefused_data();
     void lyingPicturesAreRefused();
+    void picturesOverTheBudgetAreRefusedUnread_data();
+    void picturesOverTheBudgetAreRefusedUnread();
 };
 
 void TestPicture::initTestCase()
@@ -203,6 +320,79 @@ void TestPicture::lyingPicturesAreRefused()
     QVERIFY(!NuvPicture::isReadable(file));
     const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
     QVERIFY2(grown < 256, qPrintable(QString("%1 MB").arg(grown)));
+}
+
+// Every format is held to one pixel budget by the size its header claims,
+// the frames of an animation counted together, before anything is decoded:
+// over it, nothing is read, at once, and the reason names the budget. What
+// stays within it still reads.
+void TestPicture::picturesOverTheBudgetAreRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("refused");
+
+    const QByteArray tiff = tiffClaiming(QSize(23000, 23000));
+    QVERIFY(!tiff.isEmpty());
+    QTest::newRow("tiff claiming 23000 x 23000") << tiff << "tif" << true;
+    QTest::newRow("tiff claiming 16 x 16 (untouched)") << tiffClaiming(QSize(16, 16)) << "tif" << false;
+    const QByteArray webp = webpClaiming(QSize(16000, 16000));
+    QVERIFY(!webp.isEmpty());
+    QTest::newRow("webp claiming 16000 x 16000") << webp << "webp" << true;
+    QTest::newRow("webp claiming 16 x 16 (untouched)") << webpClaiming(QSize(16, 16)) << "webp" << false;
+    QTest::newRow("gif, 2000 x 2000 in 30 frames") << nuvtest::gifFrames(QSize(2000, 2000), 30) << "gif" << true;
+    QTest::newRow("gif, 2000 x 2000 in 20 frames") << nuvtest::gifFrames(QSize(2000, 2000), 20) << "gif" << false;
+    QTest::newRow("gif, 16000 x 16000 in 300 frames") << nuvtest::gifFrames(QSize(16000, 16000), 300) << "gif" << true;
+    const QByteArray animation = nuvtest::pngChunk("acTL", be32(200) + be32(0));
+    QTest::newRow("animated png, 1000 x 1000 in 200 frames") << nuvtest::pngOf(QSize(1000, 1000), animation) << "png"
+                                                             << true;
+    QTest::newRow("one-bit png of 20000 x 20000") << oneBitPng(QSize(20000, 20000)) << "png" << true;
+    QTest::newRow("one-bit png of 1000 x 1000") << oneBitPng(QSize(1000, 1000)) << "png" << false;
+    QTest::newRow("jpeg claiming 65500 x 65500, padded") << jpegClaiming(QSize(65500, 65500), 1100000) << "jpg"
+                                                         << true;
+    QTest::newRow("bmp claiming 12000 x 12000") << bmpClaiming(QSize(12000, 12000)) << "bmp" << true;
+}
+
+void TestPicture::picturesOverTheBudgetAreRefusedUnread()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, suffix);
+    QFETCH(bool, refused);
+    const QString file = dir() + "/budget." + suffix;
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+    f.close();
+    const qint64 peakBefore = nuvtest::peakMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    QString readError, sizeError, readableError;
+    const QImage read = NuvPicture::read(file, QSize(4096, 4096), &readError);
+    const QSize claimed = NuvPicture::claimedSize(file, &sizeError);
+    const bool readable = NuvPicture::isReadable(file, &readableError);
+    const qint64 took = clock.elapsed();
+    const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
+    if (!refused) {
+        QVERIFY(claimed.isValid());
+        QVERIFY(readError.isEmpty() && sizeError.isEmpty() && readableError.isEmpty());
+        QVERIFY(!read.isNull() && readable);
+        return;
+    }
+    QVERIFY(read.isNull());
+    QVERIFY(!claimed.isValid());
+    QVERIFY(!readable);
+    const QString message = NuvPicture::overBudgetMessage();
+    QVERIFY2(message.contains("100 million pixels"), qPrintable(message));
+    QCOMPARE(readError, message);
+    QCOMPARE(sizeError, message);
+    QCOMPARE(readableError, message);
+    // Nothing decoded: well under the time and memory even a small part of
+    // the picture would take, on a busy machine too.
+    QVERIFY2(took < 5000, qPrintable(QString("%1 ms").arg(took)));
+    QVERIFY2(grown < 64, qPrintable(QString("%1 MB").arg(grown)));
+    // An animation played as a video is held to the same budget.
+    if (suffix == "gif")
+        QVERIFY(!NuvVideoDecoder().open(file));
 }
 
 NUV_TEST_MAIN(TestPicture)

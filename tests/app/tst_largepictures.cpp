@@ -1,0 +1,258 @@
+#include "nuvapptest.h"
+#include "nuvmediafixtures.h"
+
+#include "tovramain.h"
+#include "ui_tovramain.h"
+
+#include "nuvnode.h"
+#include "nuvpicture.h"
+#include "nuvpictureloader.h"
+#include "nuvstrutil.h"
+#include "nuvsysutil.h"
+#include "qogreglwidget.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <zlib.h>
+
+namespace {
+
+const char* kDocument = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
+                        "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\"><slide id='1' "
+                        "name='main'>%1</slide></presentation>";
+
+QString files()
+{
+    return nuvtest::sandbox().path() + "/files";
+}
+
+// A document of a red square on the left and a picture on the right.
+QString documentWith(const QString& picture)
+{
+    const QString square = "<node nodeid='2' type='basenode' width='20' height='20' depth='0' pos='-30,0,0' "
+                           "animatestyle='0'><shapeelement shapetype='rect' fillcolor='1,0,0' bevelcolor='1,0,0'/></node>";
+    const QString node = QString("<node nodeid='3' type='imagenode' image='%1' width='20' height='20' depth='0' "
+                                 "pos='30,0,0' animatestyle='0'/>")
+                             .arg(escape(picture));
+    return QString(kDocument).arg(square + node);
+}
+
+bool isReddish(const QColor& c)
+{
+    return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+}
+
+bool isBluish(const QColor& c)
+{
+    return c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray chunk(const char* kind, const QByteArray& data)
+{
+    const QByteArray body = kind + data;
+    return be32(quint32(data.size())) + body +
+           be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
+}
+
+// A real blue PNG of size, deflated row by row as it is written: the first
+// row a blue pixel and the same again, the others the same as the one
+// above. Hundreds of megabytes of pixels in a file of a few hundred
+// kilobytes, made in a fraction of a second.
+bool writeLargePng(const QString& path, const QSize& size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);
+    f.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header));
+    z_stream z{};
+    if (deflateInit(&z, 1) != Z_OK)
+        return false;
+    QByteArray row(1 + 3 * size.width(), '\0');
+    QByteArray out(1 << 16, '\0');
+    QByteArray idat;
+    for (int y = 0; y <= size.height(); ++y) {
+        const bool last = y == size.height();
+        if (y == 0) {
+            row[0] = 1; // each pixel from the one before it
+            row[3] = char(255);
+        } else if (y == 1) {
+            row.fill('\0');
+            row[0] = 2; // each row from the one above it
+        }
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            idat.append(out.constData(), out.size() - int(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    f.write(chunk("IDAT", idat) + chunk("IEND", QByteArray()));
+    return f.flush();
+}
+
+// Counts the ticks of a timer on the event loop, and the longest time
+// between two, while a picture decodes.
+struct Ticker
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0;
+    explicit Ticker(const QString& path)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, path] {
+            if (NuvPictureLoader::instance().isDecoding(path)) {
+                longest = qMax(longest, clock.elapsed() - last);
+                ++ticks;
+            }
+            last = clock.elapsed();
+        });
+        clock.start();
+        timer.start();
+    }
+};
+
+QStringList warnings()
+{
+    QStringList texts;
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        if (r.kind == NuvPromptRequest::Warning)
+            texts.append(r.text);
+    return texts;
+}
+
+} // namespace
+
+// A large picture decodes while the window goes on: the document shows at
+// once and the picture when it is there, and an export waits for it. One
+// over the pixel budget is told by name and the limit.
+class TestLargePictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void documentShowsBeforeItsLargePicture();
+    void exportWaitsForTheLargePicture();
+    void pictureOverTheBudgetIsToldOnce();
+
+private:
+    NuvPresentation* doc() { return m_window->m_pPresentation; }
+    QOgreGLWidget* view() { return m_window->m_pOgreWidget; }
+    NuvNode* node(int id) { return doc()->findNode(id); }
+    // The colour the view's own frame shows at the middle of a node.
+    QColor shownAt(NuvNode* n);
+
+    std::unique_ptr<TovraMain> m_window;
+};
+
+void TestLargePictures::initTestCase()
+{
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
+    m_window->resize(1400, 900);
+    QDir().mkpath(files());
+}
+
+void TestLargePictures::init()
+{
+    nuvtest::installDefaultHandler();
+    NuvPrompt::clearLog();
+}
+
+void TestLargePictures::cleanupTestCase()
+{
+    doc()->setModified(false);
+    m_window.reset();
+}
+
+QColor TestLargePictures::shownAt(NuvNode* n)
+{
+    view()->repaint();
+    const QPoint middle = view()->nodeRect(n).center().toPoint();
+    QImage frame(view()->size(), QImage::Format_ARGB32);
+    view()->grabThumbnail(frame, true);
+    return frame.pixelColor(middle);
+}
+
+// 10000 x 10000 pixels, right at the budget, take seconds to decode: the
+// view shows the square without the picture first, the timers keep
+// ticking, and the picture comes without anything else done.
+void TestLargePictures::documentShowsBeforeItsLargePicture()
+{
+    const QString file = files() + "/large-on-open.png";
+    QVERIFY(writeLargePng(file, QSize(10000, 10000)));
+    Ticker ticker(file);
+    nuvtest::openDefine(*m_window, documentWith(file));
+    QVERIFY(node(3));
+    int framesWithout = 0;
+    bool shown = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown && clock.elapsed() < 120000) {
+        const QColor square = shownAt(node(2));
+        shown = isBluish(shownAt(node(3)));
+        framesWithout += isReddish(square) && !shown;
+        QTest::qWait(20);
+    }
+    QVERIFY(shown);
+    QVERIFY2(framesWithout >= 1, "the picture was decoded in the first frame");
+    QVERIFY(ticker.ticks >= 3);
+    // Catches a window that stands still for the decode, yet holds on a
+    // machine loaded many times over.
+    QVERIFY2(ticker.longest < 20000, qPrintable(QString("%1 ms").arg(ticker.longest)));
+    QVERIFY(warnings().isEmpty());
+}
+
+// A render for export, asked for while the picture has not been decoded,
+// has it.
+void TestLargePictures::exportWaitsForTheLargePicture()
+{
+    const QString file = files() + "/large-on-export.png";
+    QVERIFY(writeLargePng(file, QSize(8000, 6000)));
+    nuvtest::openDefine(*m_window, documentWith(file));
+    QVERIFY(node(3));
+    QVERIFY(!isBluish(shownAt(node(3))));
+    QVERIFY(NuvPictureLoader::instance().isDecoding(file));
+    m_window->ui->actionExport_Clipboard->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(1280, 720));
+    // The picture's middle, 30 units right of the frame's middle.
+    QVERIFY(isBluish(copied.pixelColor(640 + 216, 360)));
+    QTRY_VERIFY_WITH_TIMEOUT(isBluish(shownAt(node(3))), 30000);
+}
+
+// An animated GIF whose frames together pass the budget: refused before
+// decoding, and told once with its name and the limit; the rest of the
+// document shows.
+void TestLargePictures::pictureOverTheBudgetIsToldOnce()
+{
+    const QString file = files() + "/over-budget.gif";
+    QVERIFY(writeFileSafely(file, nuvtest::gifFrames(QSize(16000, 16000), 300)));
+    nuvtest::openDefine(*m_window, documentWith(file));
+    QVERIFY(node(3));
+    QVERIFY(isReddish(shownAt(node(2))));
+    QTRY_COMPARE(warnings().size(), 1);
+    const QString message = warnings().first();
+    QVERIFY2(message.contains(file) && message.contains(NuvPicture::overBudgetMessage()), qPrintable(message));
+    for (int i = 0; i < 5; ++i)
+        shownAt(node(3));
+    QTest::qWait(100);
+    QCOMPARE(warnings().size(), 1);
+}
+
+NUV_TEST_MAIN(TestLargePictures)
+#include "tst_largepictures.moc"
