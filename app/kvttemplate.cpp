@@ -4,6 +4,7 @@
 
 #include "tovramain.h"
 
+#include "nuvcontentlimits.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
 #include "nuvslide.h"
@@ -71,8 +72,9 @@ void KvtTemplate::loadTemplate(QListWidget* list)
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = unpackXmlFrame(file.readAll());
+        // A template over a content limit could never make a document.
         QDomDocument doc;
-        if (!parseXml(text, doc))
+        if (!parseXml(text, doc) || !NuvContentLimits::check(doc.documentElement()).isEmpty())
             continue;
         const QDomElement slide = doc.documentElement().firstChildElement("slide");
         if (slide.isNull())

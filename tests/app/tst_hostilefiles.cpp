@@ -3,8 +3,10 @@
 // deeper than any real one, written out, through entities or in UTF-7. Each
 // is refused through the ordinary "could not be opened" path; at start-up
 // the bad library and theme files are skipped.
+#include "nuvcontentfixtures.h"
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "kvttemplate.h"
 #include "tovramain.h"
@@ -81,10 +83,13 @@ class TestHostileFiles : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void bombStopsWhileInflating();
     void startsAndSkipsBadLibraryFiles();
     void storedThemesSetAside();
     void openRefusesThem();
     void documentWithHostileDrawingOpens();
+    void contentOverALimitIsRefused_data();
+    void contentOverALimitIsRefused();
 };
 
 void TestHostileFiles::initTestCase()
@@ -100,6 +105,18 @@ void TestHostileFiles::initTestCase()
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(writeFileSafely(path, bomb));
     }
+}
+
+// The bomb is refused, and the peak memory shows inflation stopped near
+// the cap rather than after the whole gigabyte. First, before any window
+// raises the peak.
+void TestHostileFiles::bombStopsWhileInflating()
+{
+    const QByteArray bomb = nuvtest::fileBytes(g_bomb);
+    const qint64 before = nuvtest::peakMegabytes();
+    QCOMPARE(unpackXmlFrame(bomb), QString());
+    const qint64 grown = nuvtest::peakMegabytes() - before;
+    QVERIFY2(grown < 4 * (kMaxFrameText >> 20), qPrintable(QString("peak grew by %1 MB").arg(grown)));
 }
 
 // Every crafted form in the library at once, the stored themes nested
@@ -204,6 +221,60 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
     const QImage shown = w.m_pOgreWidget->renderImage(640, 360);
     node->setVisible(false);
     QVERIFY(shown != w.m_pOgreWidget->renderImage(640, 360));
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestHostileFiles::contentOverALimitIsRefused_data()
+{
+    using nuvtest::Content;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("refusal");
+    const auto row = [](const char* name, Content kind, int count, const QString& refusal) {
+        QTest::newRow(name) << int(kind) << count << refusal;
+    };
+    row("a million letters in one text", Content::LettersInOneText, 1000000, NuvContentLimits::lettersPerTextMessage());
+    row("letters over the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters + 1,
+        NuvContentLimits::lettersMessage());
+    row("a hundred thousand objects", Content::Objects, 100000, NuvContentLimits::objectsMessage());
+    row("two hundred thousand slides", Content::Slides, 200000, NuvContentLimits::slidesMessage());
+    row("letters at the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
+    row("objects at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
+    row("slides at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
+}
+
+// File > Open of a small file holding more than a document may: refused
+// with the message naming the limit, the file left as it was on disk and a
+// document still there to work on. At the limit it opens and is shown.
+void TestHostileFiles::contentOverALimitIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, refusal);
+    const QString file = nuvtest::sandbox().path() + "/much.kvt";
+    const QByteArray bytes = packXmlFrame(nuvtest::documentHolding(nuvtest::Content(kind), count));
+    QVERIFY(bytes.size() < 2 << 20);
+    QVERIFY(writeFileSafely(file, bytes));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    NuvPrompt::clearLog();
+    QCOMPARE(w.on_open_triggered(), refusal.isEmpty());
+    const NuvPromptRequest told = NuvPrompt::log().last();
+    if (refusal.isEmpty()) {
+        QCOMPARE(told.kind, NuvPromptRequest::OpenFile);
+        QCOMPARE(w.m_pPresentation->m_szFile, file);
+        QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    } else {
+        QCOMPARE(told.kind, NuvPromptRequest::Information);
+        QCOMPARE(told.text, refusal);
+        QVERIFY(w.m_pPresentation && w.m_pPresentation->currentSlide());
+    }
+    QFile reread(file);
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    QCOMPARE(reread.readAll(), bytes);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
