@@ -30,18 +30,19 @@
 
 namespace {
 
-// A qCompress frame of size bytes of '<' that is a few hundred kilobytes on
-// disk; its stored length claims the real size.
-QByteArray zlibBomb(qint64 size)
+// A qCompress frame of size bytes, head then '<' to the end, that is a
+// few hundred kilobytes on disk; its stored length claims the real size.
+QByteArray zlibBomb(qint64 size, const QByteArray& head = QByteArray())
 {
     QByteArray out(4, '\0');
     for (int i = 0; i < 4; ++i)
         out[i] = char(quint32(qMin<qint64>(size, 0xFFFFFFFF)) >> (24 - 8 * i));
     z_stream z{};
     deflateInit(&z, 9);
-    const QByteArray block(1 << 20, '<');
+    QByteArray block(1 << 20, '<');
+    block.replace(0, head.size(), head);
     char buffer[1 << 16];
-    for (qint64 done = 0; done < size; done += block.size()) {
+    for (qint64 done = 0; done < size; done += block.size(), block.fill('<')) {
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData()));
         z.avail_in = uInt(block.size());
         const int flush = done + block.size() >= size ? Z_FINISH : Z_NO_FLUSH;
@@ -107,16 +108,19 @@ void TestHostileFiles::initTestCase()
     }
 }
 
-// The bomb is refused, and the peak memory shows inflation stopped near
-// the cap rather than after the whole gigabyte. First, before any window
-// raises the peak.
+// A document of a few hundred kilobytes whose one attribute inflates to
+// 255 MB: refused, and the peak memory shows inflation stopped at the cap
+// instead of decoding the whole text. First, before any window raises the
+// peak.
 void TestHostileFiles::bombStopsWhileInflating()
 {
-    const QByteArray bomb = nuvtest::fileBytes(g_bomb);
+    const QByteArray head = "<presentation junk='";
+    const QByteArray frame = zlibBomb(qint64(255) << 20, head);
+    QVERIFY(frame.size() < 2 << 20);
     const qint64 before = nuvtest::peakMegabytes();
-    QCOMPARE(unpackXmlFrame(bomb), QString());
+    QCOMPARE(unpackXmlFrame(frame), QString());
     const qint64 grown = nuvtest::peakMegabytes() - before;
-    QVERIFY2(grown < 4 * (kMaxFrameText >> 20), qPrintable(QString("peak grew by %1 MB").arg(grown)));
+    QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));
 }
 
 // Every crafted form in the library at once, the stored themes nested
