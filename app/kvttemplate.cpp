@@ -4,6 +4,7 @@
 
 #include "tovramain.h"
 
+#include "nuvcontentlimits.h"
 #include "nuvfilegate.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
@@ -72,8 +73,9 @@ void KvtTemplate::loadTemplate(QListWidget* list)
         if (NuvFileGate::read(info.absoluteFilePath(), NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
             continue;
         const QString text = unpackXmlFrame(bytes);
+        // A template over a content limit could never make a document.
         QDomDocument doc;
-        if (!parseXml(text, doc))
+        if (!parseXml(text, doc) || !NuvContentLimits::check(doc.documentElement()).isEmpty())
             continue;
         const QDomElement slide = doc.documentElement().firstChildElement("slide");
         if (slide.isNull())

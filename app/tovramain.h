@@ -86,6 +86,9 @@ public:
     QStringList m_engineNames;
     NuvExportVideo* m_pExportVideo = nullptr;
     QString m_strStartFile;
+    // Why the last open was refused when the document passed a content
+    // limit; "" after any other outcome.
+    QString m_strOpenRefusal;
 
     int m_nFps = 25;
     float m_fFrameCarry = 0;
@@ -171,8 +174,9 @@ private:
     QImage grabLibraryView(bool redraw);
     void runPackageDialog();
     bool restoreLayout(QIODevice& file);
-    // What a failed open of path tells the user.
-    static QString openFailureText(const QString& path);
+    // What a failed open of path tells the user: the content limit the
+    // document passed, when one did.
+    QString openFailureText(const QString& path) const;
     void copyViewToClipboard();
 };
 

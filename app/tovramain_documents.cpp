@@ -164,8 +164,10 @@ bool TovraMain::on_open_triggered()
     return false;
 }
 
-QString TovraMain::openFailureText(const QString& path)
+QString TovraMain::openFailureText(const QString& path) const
 {
+    if (!m_strOpenRefusal.isEmpty())
+        return m_strOpenRefusal;
     if (QFileInfo(path).size() > largestDocumentFile())
         return tr("The file is too large to be a document: a document file is at most %1 MB.")
             .arg(largestDocumentFile() >> 20);
@@ -174,6 +176,7 @@ QString TovraMain::openFailureText(const QString& path)
 
 bool TovraMain::openPresentationFile(QString path)
 {
+    m_strOpenRefusal.clear();
     if (documentBusy())
         return false;
     // Read whole, a file larger than any document would cost its size in
@@ -187,6 +190,7 @@ bool TovraMain::openPresentationFile(QString path)
     m_pPresentation = new NuvPresentation(m_pOgreWidget);
     m_pPresentation->m_szFile = path;
     if (!m_pPresentation->initialize(text)) {
+        m_strOpenRefusal = m_pPresentation->refusal();
         QMap<QString, QString> none;
         QString empty;
         newPrePresentation(none, empty);
@@ -383,9 +387,12 @@ bool TovraMain::on_recentFiles_triggered(QAction* action)
         return true;
     }
     updateWindowTitle();
-    if (nuvQuestion(ui->centralWidget, QString(),
-                    tr("The document was open failed.\nDo you want to remove it from the recent file list?"),
-                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    const QString question =
+        m_strOpenRefusal.isEmpty()
+            ? tr("The document was open failed.\nDo you want to remove it from the recent file list?")
+            : tr("%1\nDo you want to remove it from the recent file list?").arg(m_strOpenRefusal);
+    if (nuvQuestion(ui->centralWidget, QString(), question, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes) {
         const int index = m_recentFiles.indexOf(path);
         if (index >= 0)
             m_recentFiles.removeAt(index);

@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvcolorutil.h"
+#include "nuvcontentlimits.h"
 #include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvmanipulator.h"
@@ -108,10 +109,16 @@ void NuvPresentation::clearContent()
 
 bool NuvPresentation::initialize(const QString& xml)
 {
+    m_szRefusal.clear();
     QDomDocument doc;
     if (!parseXml(xml, doc) || doc.documentElement().tagName() != "presentation")
         return false;
     const QDomElement root = doc.documentElement();
+    // Counted before anything is built: one object or letter too many
+    // costs meshes and time, so content over a limit is refused whole.
+    m_szRefusal = NuvContentLimits::check(root);
+    if (!m_szRefusal.isEmpty())
+        return false;
     if (m_pOgreWidget && m_pOgreWidget->m_pPresentation == this)
         m_pOgreWidget->m_pManipulator->clearNode(true);
     clearContent();

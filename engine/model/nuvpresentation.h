@@ -29,8 +29,12 @@ public:
     ~NuvPresentation() override;
 
     // Builds the document from its XML define. False, with the document left
-    // as it was, for an empty text, text that is not XML or another root.
+    // as it was, for an empty text, text that is not XML, another root or
+    // content over a limit of NuvContentLimits.
     bool initialize(const QString& xml);
+    // Why the last initialize() refused its text when a content limit did:
+    // the message naming the limit; "" otherwise.
+    QString refusal() const { return m_szRefusal; }
     QString getPresentationDefine(bool withIcons, bool withView, bool compressIcons);
     QString getTitle() const;
 
@@ -103,6 +107,7 @@ private:
     int nextFreeId(const std::function<bool(int)>& used);
 
     int m_nNextId = 1;
+    QString m_szRefusal;
     QSet<int> m_pendingIds;
     bool m_bUseBackground = true;
     std::atomic<float> m_dpi{72.0f};

@@ -106,15 +106,18 @@ bool quoted(QChar c, QChar& quote)
 }
 
 // Where a tag starting at from ends (after its ">"), skipping quoted
-// attribute values; *selfClosing tells "<a/>" from "<a>".
-int tagEnd(const QString& text, int from, bool* selfClosing)
+// attribute values; *selfClosing tells "<a/>" from "<a>", *attributes
+// counts the "=" outside the values, one per attribute.
+int tagEnd(const QString& text, int from, bool* selfClosing, int* attributes)
 {
     QChar quote;
     for (int i = from; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted(c, quote))
             continue;
-        if (c == '>') {
+        if (c == '=') {
+            ++*attributes;
+        } else if (c == '>') {
             *selfClosing = text.at(i - 1) == '/';
             return i + 1;
         }
@@ -150,14 +153,15 @@ int declarationEnd(const QString& text, int from)
 }
 
 // Walks the markup as the parser reads it: elements nest no deeper than
-// maxDepth and number no more than the gate's limit. Comments, CDATA and
+// maxDepth, and they and their attributes number no more than the gate's
+// limit. Comments, CDATA and
 // processing instructions build no elements; a declaration that does not
 // end is refused, since the parser might end it earlier and build what
 // follows.
 bool elementsWithin(const QString& xml, int maxDepth)
 {
     int depth = 0;
-    int elements = 0;
+    int nodes = 0;
     for (int i = xml.indexOf('<'); i >= 0 && i < xml.size(); i = xml.indexOf('<', i)) {
         const QStringRef rest = xml.midRef(i);
         if (rest.startsWith(QLatin1String("<!--"))) {
@@ -175,8 +179,10 @@ bool elementsWithin(const QString& xml, int maxDepth)
             i = indexAfter(xml, QLatin1String(">"), i + 2);
         } else {
             bool selfClosing = false;
-            i = tagEnd(xml, i + 1, &selfClosing);
-            if (++elements > NuvXmlGate::kMaxElements || (!selfClosing && ++depth > maxDepth))
+            int attributes = 0;
+            i = tagEnd(xml, i + 1, &selfClosing, &attributes);
+            nodes += 1 + attributes;
+            if (nodes > NuvXmlGate::kMaxNodes || (!selfClosing && ++depth > maxDepth))
                 return false;
         }
     }

@@ -15,15 +15,17 @@ class NUVENGINE_EXPORT NuvXmlGate
 public:
     // Elements nest at most this deep; real documents stay far below it.
     static constexpr int kMaxDepth = 256;
-    // Elements in one text: a thousand times a large real document, and a
-    // DOM of a few hundred megabytes at the most.
-    static constexpr int kMaxElements = 1 << 20;
-    // Characters in one text; the largest document frame inflates to as many.
+    // Elements and attributes in one text, each a node of the DOM (about
+    // half a kilobyte apiece): a thousand times a large real document, and
+    // a DOM of a few hundred megabytes at the most, however short the
+    // attributes a text crowds into its tags.
+    static constexpr int kMaxNodes = 1 << 20;
+    // Characters in one text; more than the largest document frame inflates to.
     static constexpr int kMaxChars = 1 << 28;
 
     // True when the text may be parsed: not empty, any encoding its
     // declaration names is one decode() reads, it declares no entities, and
-    // its elements stay within the limits above.
+    // its elements and attributes stay within the limits above.
     static bool admits(const QString& text);
     // The same with a depth limit of the caller's.
     static bool admits(const QString& text, int maxDepth);

@@ -169,17 +169,20 @@ bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out)
 
 QString unpackXmlFrame(const QByteArray& data)
 {
-    QByteArray text;
-    if (!inflateFrame(data, kMaxFrameText, text))
+    QByteArray bytes;
+    if (!inflateFrame(data, kMaxFrameText, bytes))
         return QString();
-    const int nul = text.indexOf('\0');
+    // Decoded as every other XML file is, so a document saved as UTF-16
+    // reads as well as one in UTF-8. The text ends at its first NUL
+    // character, not byte: in UTF-16 half the bytes of plain text are 0.
+    QString text;
+    if (!NuvXmlGate::decode(bytes, text))
+        return QString();
+    bytes.clear();
+    const int nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    try {
-        return QString::fromUtf8(text);
-    } catch (const std::bad_alloc&) {
-        return QString();
-    }
+    return text;
 }
 
 QByteArray decodeIconText(const QString& base64, bool compressed)

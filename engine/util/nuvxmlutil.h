@@ -33,8 +33,11 @@ NUVENGINE_EXPORT bool parseXmlData(const QByteArray& data, QDomDocument& doc, bo
 // the UTF-8 text, a 4-byte big-endian length then a zlib stream.
 NUVENGINE_EXPORT QByteArray packXmlFrame(const QString& xml);
 // The largest text a document, style or template file may inflate to:
-// hundreds of times any real document.
-constexpr qint64 kMaxFrameText = qint64(256) << 20;
+// room for the most slides, objects and letters a document may hold with
+// a thumbnail on every slide, and small enough that its text, the DOM
+// built from it and the document read from that stay well under a
+// gigabyte together.
+constexpr qint64 kMaxFrameText = qint64(64) << 20;
 // A slide thumbnail's picture inflates to far less than this.
 constexpr qint64 kMaxIconBytes = qint64(16) << 20;
 // Inflates a qCompress frame into out. False, with out empty, when it is not

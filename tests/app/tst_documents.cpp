@@ -186,7 +186,7 @@ void TestDocuments::fileLargerThanAnyDocumentIsRefusedUnread()
     g_answers.question = QMessageBox::No; // not saved first
     QVERIFY(!w.on_open_triggered());
     QCOMPARE(NuvPrompt::log().last().text,
-             QString("The file is too large to be a document: a document file is at most 256 MB."));
+             QString("The file is too large to be a document: a document file is at most 64 MB."));
     QCOMPARE(w.m_pPresentation, before.data());
     QVERIFY(w.m_pPresentation->m_bModified);
     const qint64 grown = nuvtest::peakMegabytes() - peakBefore;

@@ -3,8 +3,10 @@
 // deeper than any real one, written out, through entities or in UTF-7. Each
 // is refused through the ordinary "could not be opened" path; at start-up
 // the bad library and theme files are skipped.
+#include "nuvcontentfixtures.h"
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "kvttemplate.h"
 #include "tovramain.h"
@@ -29,18 +31,19 @@
 
 namespace {
 
-// A qCompress frame of size bytes of '<' that is a few hundred kilobytes on
-// disk; its stored length claims the real size.
-QByteArray zlibBomb(qint64 size)
+// A qCompress frame of size bytes, head then '<' to the end, that is a
+// few hundred kilobytes on disk; its stored length claims the real size.
+QByteArray zlibBomb(qint64 size, const QByteArray& head = QByteArray())
 {
     QByteArray out(4, '\0');
     for (int i = 0; i < 4; ++i)
         out[i] = char(quint32(qMin<qint64>(size, 0xFFFFFFFF)) >> (24 - 8 * i));
     z_stream z{};
     deflateInit(&z, 9);
-    const QByteArray block(1 << 20, '<');
+    QByteArray block(1 << 20, '<');
+    block.replace(0, head.size(), head);
     char buffer[1 << 16];
-    for (qint64 done = 0; done < size; done += block.size()) {
+    for (qint64 done = 0; done < size; done += block.size(), block.fill('<')) {
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData()));
         z.avail_in = uInt(block.size());
         const int flush = done + block.size() >= size ? Z_FINISH : Z_NO_FLUSH;
@@ -90,6 +93,7 @@ class TestHostileFiles : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void bombStopsWhileInflating();
     void startsAndSkipsBadLibraryFiles();
     void storedThemesSetAside();
     void unreadableStoredThemesSetAside_data();
@@ -99,6 +103,8 @@ private slots:
     void documentWithHostileDrawingOpens();
     void documentNamingDevicesAndFifosOpens_data();
     void documentNamingDevicesAndFifosOpens();
+    void contentOverALimitIsRefused_data();
+    void contentOverALimitIsRefused();
 };
 
 void TestHostileFiles::initTestCase()
@@ -114,6 +120,21 @@ void TestHostileFiles::initTestCase()
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(writeFileSafely(path, bomb));
     }
+}
+
+// A document of a few hundred kilobytes whose one attribute inflates to
+// 255 MB: refused, and the peak memory shows inflation stopped at the cap
+// instead of decoding the whole text. First, before any window raises the
+// peak.
+void TestHostileFiles::bombStopsWhileInflating()
+{
+    const QByteArray head = "<presentation junk='";
+    const QByteArray frame = zlibBomb(qint64(255) << 20, head);
+    QVERIFY(frame.size() < 2 << 20);
+    const qint64 before = nuvtest::peakMegabytes();
+    QCOMPARE(unpackXmlFrame(frame), QString());
+    const qint64 grown = nuvtest::peakMegabytes() - before;
+    QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));
 }
 
 // Every crafted form in the library at once, the stored themes nested
@@ -342,6 +363,60 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
     QCOMPARE(w.m_pPresentation->m_szFile, file);
     QCOMPARE(w.m_pPresentation->currentSlide()->m_pRoot->m_children.size(), node.isEmpty() ? 0 : 1);
     QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestHostileFiles::contentOverALimitIsRefused_data()
+{
+    using nuvtest::Content;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("refusal");
+    const auto row = [](const char* name, Content kind, int count, const QString& refusal) {
+        QTest::newRow(name) << int(kind) << count << refusal;
+    };
+    row("a million letters in one text", Content::LettersInOneText, 1000000, NuvContentLimits::lettersPerTextMessage());
+    row("letters over the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters + 1,
+        NuvContentLimits::lettersMessage());
+    row("a hundred thousand objects", Content::Objects, 100000, NuvContentLimits::objectsMessage());
+    row("two hundred thousand slides", Content::Slides, 200000, NuvContentLimits::slidesMessage());
+    row("letters at the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
+    row("objects at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
+    row("slides at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
+}
+
+// File > Open of a small file holding more than a document may: refused
+// with the message naming the limit, the file left as it was on disk and a
+// document still there to work on. At the limit it opens and is shown.
+void TestHostileFiles::contentOverALimitIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, refusal);
+    const QString file = nuvtest::sandbox().path() + "/much.kvt";
+    const QByteArray bytes = packXmlFrame(nuvtest::documentHolding(nuvtest::Content(kind), count));
+    QVERIFY(bytes.size() < 2 << 20);
+    QVERIFY(writeFileSafely(file, bytes));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    NuvPrompt::clearLog();
+    QCOMPARE(w.on_open_triggered(), refusal.isEmpty());
+    const NuvPromptRequest told = NuvPrompt::log().last();
+    if (refusal.isEmpty()) {
+        QCOMPARE(told.kind, NuvPromptRequest::OpenFile);
+        QCOMPARE(w.m_pPresentation->m_szFile, file);
+        QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    } else {
+        QCOMPARE(told.kind, NuvPromptRequest::Information);
+        QCOMPARE(told.text, refusal);
+        QVERIFY(w.m_pPresentation && w.m_pPresentation->currentSlide());
+    }
+    QFile reread(file);
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    QCOMPARE(reread.readAll(), bytes);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

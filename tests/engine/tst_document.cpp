@@ -1,3 +1,4 @@
+#include "nuvcontentfixtures.h"
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 
@@ -13,6 +14,8 @@
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
+#include <QTextCodec>
+#include <memory>
 
 namespace {
 
@@ -73,6 +76,10 @@ private slots:
     void backgroundDefines();
     void inflateStopsAtTheCap_data();
     void inflateStopsAtTheCap();
+    void contentLimits_data();
+    void contentLimits();
+    void utf16Documents_data();
+    void utf16Documents();
     void nestingDepth_data();
     void nestingDepth();
     void extremeIdsAndColours();
@@ -329,6 +336,84 @@ void TestDocument::inflateStopsAtTheCap()
     QByteArray out;
     QCOMPARE(inflateFrame(frame, limit, out), inflates);
     QCOMPARE(out.size(), inflates ? 1 << 20 : 0);
+}
+
+void TestDocument::contentLimits_data()
+{
+    using nuvtest::Content;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("refusal");
+    const QString perText = NuvContentLimits::lettersPerTextMessage();
+    const QString letters = NuvContentLimits::lettersMessage();
+    const QString objects = NuvContentLimits::objectsMessage();
+    const QString slides = NuvContentLimits::slidesMessage();
+    const int maxText = NuvContentLimits::kMaxLettersPerText;
+    const auto row = [](const char* name, Content kind, int count, const QString& refusal) {
+        QTest::newRow(name) << int(kind) << count << refusal;
+    };
+    row("letters in one text, at the limit", Content::LettersInOneText, maxText, QString());
+    row("letters in one text, one over", Content::LettersInOneText, maxText + 1, perText);
+    row("text as an attribute, at the limit", Content::LettersInAttribute, maxText, QString());
+    row("text as an attribute, one over", Content::LettersInAttribute, maxText + 1, perText);
+    row("letters in all texts, at the limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
+    row("letters in all texts, one over", Content::LettersInTexts, NuvContentLimits::kMaxLetters + 1, letters);
+    row("objects, at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
+    row("objects, one over", Content::Objects, NuvContentLimits::kMaxObjects + 1, objects);
+    row("objects in groups, at the limit", Content::NestedObjects, NuvContentLimits::kMaxObjects, QString());
+    row("objects in groups, one over", Content::NestedObjects, NuvContentLimits::kMaxObjects + 1, objects);
+    row("slides, at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
+    row("slides, one over", Content::Slides, NuvContentLimits::kMaxSlides + 1, slides);
+    row("a million letters", Content::LettersInOneText, 1000000, perText);
+}
+
+// Each limit holds at its value and refuses one more, naming itself; the
+// refused text leaves the document that was there as it was.
+void TestDocument::contentLimits()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, refusal);
+    const QString xml = nuvtest::documentHolding(nuvtest::Content(kind), count);
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(kRichDocument));
+    QCOMPARE(doc.initialize(xml), refusal.isEmpty());
+    QCOMPARE(doc.refusal(), refusal);
+    if (refusal.isEmpty())
+        return;
+    QCOMPARE(doc.m_slides.size(), 2);
+    QVERIFY(doc.findNode(5));
+}
+
+void TestDocument::utf16Documents_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("little-endian with a mark") << QByteArray("UTF-16LE") << true;
+    QTest::newRow("big-endian with a mark") << QByteArray("UTF-16BE") << true;
+    QTest::newRow("little-endian without a mark") << QByteArray("UTF-16LE") << false;
+    QTest::newRow("big-endian without a mark") << QByteArray("UTF-16BE") << false;
+}
+
+// A document stored as UTF-16 reads like its UTF-8 form, letters outside
+// ASCII included, and still ends at a NUL character.
+void TestDocument::utf16Documents()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(bool, mark);
+    NuvPresentation utf8(nullptr);
+    QVERIFY(utf8.initialize(kRichDocument));
+    const QString text = utf8.getPresentationDefine(true, true, true);
+    // The codec adds no mark of its own: the row says whether there is one.
+    const std::unique_ptr<QTextEncoder> encoder(
+        QTextCodec::codecForName(codec)->makeEncoder(QTextCodec::IgnoreHeader));
+    const QByteArray bytes =
+        encoder->fromUnicode((mark ? QString(QChar(0xFEFF)) : QString()) + text + QChar(0) + "junk");
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(unpackXmlFrame(qCompress(bytes))));
+    QCOMPARE(doc.getPresentationDefine(true, true, true), text);
+    QCOMPARE(doc.findNode(5)->m_pText->m_pAttribute->attrValue("text", ""),
+             QString::fromUtf8("三维 Rock 'n' Roll & <more>"));
 }
 
 void TestDocument::nestingDepth_data()

@@ -27,11 +27,12 @@ int elementDepth(const QDomElement& e)
     return e.isNull() ? 0 : below + 1;
 }
 
-int elementCount(const QDomElement& e)
+// Elements and attributes: the nodes the DOM builds for the markup.
+int nodeCount(const QDomElement& e)
 {
-    int count = 1;
+    int count = 1 + e.attributes().count();
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        count += elementCount(c);
+        count += nodeCount(c);
     return count;
 }
 
@@ -150,7 +151,7 @@ void TestXmlGate::countsWhatTheParserBuilds_data()
 }
 
 // The gate admits a text exactly when the DOM built from it stays within
-// the limits: depth and elements counted in the DOM itself.
+// the limits: depth, elements and attributes counted in the DOM itself.
 void TestXmlGate::countsWhatTheParserBuilds()
 {
     QFETCH(QString, xml);
@@ -159,16 +160,22 @@ void TestXmlGate::countsWhatTheParserBuilds()
     QVERIFY(doc.setContent(xml));
     QCOMPARE(elementDepth(doc.documentElement()), depth);
     const bool within = depth <= NuvXmlGate::kMaxDepth
-                        && elementCount(doc.documentElement()) <= NuvXmlGate::kMaxElements;
+                        && nodeCount(doc.documentElement()) <= NuvXmlGate::kMaxNodes;
     QCOMPARE(NuvXmlGate::admits(xml), within);
 }
 
-// A flat text of tiny elements is capped by their number, every one counted.
+// A flat text of tiny elements, or of short attributes crowded into a few
+// tags, is capped by their number, every one counted.
 void TestXmlGate::elementsAreCapped()
 {
-    const QString many = "<a>" + QString("<c/>").repeated(NuvXmlGate::kMaxElements - 1);
+    const QString many = "<a>" + QString("<c/>").repeated(NuvXmlGate::kMaxNodes - 1);
     QVERIFY(NuvXmlGate::admits(many + "</a>"));
     QVERIFY(!NuvXmlGate::admits(many + "<c/></a>"));
+    QString attributes;
+    for (int i = 0; i < NuvXmlGate::kMaxNodes / 2 - 2; ++i)
+        attributes += QString(" a%1=''").arg(i);
+    QVERIFY(NuvXmlGate::admits("<a" + attributes + "><c" + attributes + " x='=' y=\"a=b\"/></a>"));
+    QVERIFY(!NuvXmlGate::admits("<a" + attributes + "><c" + attributes + " x='' y='' z=''/></a>"));
 }
 
 // A picture whose bytes are SVG is drawn by Qt's own SVG reader: a plain

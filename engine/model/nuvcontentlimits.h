@@ -1,0 +1,32 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class QDomElement;
+
+// How much one document may hold. Each object, slide and letter costs
+// meshes, scene nodes and time when the document is shown, so a small file
+// can ask for more than the machine has; these bounds keep the largest
+// document within them to about a second of work and a few hundred
+// megabytes, and are far above any document made by hand.
+class NUVENGINE_EXPORT NuvContentLimits
+{
+    Q_DECLARE_TR_FUNCTIONS(NuvContentLimits)
+public:
+    static constexpr int kMaxLettersPerText = 20000;
+    static constexpr int kMaxLetters = 50000;
+    static constexpr int kMaxObjects = 2000;
+    static constexpr int kMaxSlides = 2000;
+
+    // Counts what a document's root element would build, as far as the
+    // first limit it passes, before anything is built from it. "" when it
+    // stays within every limit, else the message naming the limit.
+    static QString check(const QDomElement& presentation);
+
+    static QString lettersPerTextMessage();
+    static QString lettersMessage();
+    static QString objectsMessage();
+    static QString slidesMessage();
+};

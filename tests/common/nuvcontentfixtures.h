@@ -1,0 +1,63 @@
+#pragma once
+// Documents that hold a given amount of one kind of content: letters in one
+// text, letters spread over several texts, objects (flat or nested), or
+// slides. Made on the spot so the largest stays out of the repository.
+
+#include "nuvcontentlimits.h"
+
+#include <QString>
+
+namespace nuvtest {
+
+enum class Content { LettersInOneText, LettersInTexts, LettersInAttribute, Objects, NestedObjects, Slides };
+
+inline QString textNode(int id, int letters)
+{
+    return QString("<node nodeid='%1' type='basenode' subtype='text' width='60' height='20'>"
+                   "<textelement text='%2' type='1' depth='4'/></node>")
+        .arg(id)
+        .arg(QString(letters, 'A'));
+}
+
+inline QString documentHolding(Content kind, int count)
+{
+    QString slides = "<slide id='1' name='main'>";
+    switch (kind) {
+    case Content::LettersInOneText:
+        slides += textNode(2, count);
+        break;
+    case Content::LettersInTexts: {
+        // Texts as long as one may be, the last one shorter.
+        const int each = NuvContentLimits::kMaxLettersPerText;
+        for (int id = 2; count > 0; ++id, count -= each)
+            slides += textNode(id, qMin(each, count));
+        break;
+    }
+    case Content::LettersInAttribute:
+        // The element stored as XML in the node's attribute.
+        slides += QString("<node nodeid='2' type='basenode' subtype='text' textelement=\"&lt;element text='%1'/&gt;\"/>")
+                      .arg(QString(count, 'A'));
+        break;
+    case Content::Objects:
+        for (int i = 0; i < count; ++i)
+            slides += QString("<node nodeid='%1' type='basenode'><shapeelement shapetype='rect'/></node>").arg(i + 2);
+        break;
+    case Content::NestedObjects:
+        // Groups each holding up to three objects: every one of them counts.
+        for (int i = 0; i < count; i += 4) {
+            const int inner = qMin(4, count - i) - 1;
+            slides += QString("<node nodeid='%1' type='groupnode'>").arg(i + 2);
+            for (int j = 1; j <= inner; ++j)
+                slides += QString("<node nodeid='%1' type='basenode'/>").arg(i + 2 + j);
+            slides += "</node>";
+        }
+        break;
+    case Content::Slides:
+        for (int i = 1; i < count; ++i)
+            slides += QString("</slide><slide id='%1'>").arg(i + 1);
+        break;
+    }
+    return "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'>" + slides + "</slide></presentation>";
+}
+
+} // namespace nuvtest
