@@ -12,7 +12,7 @@
 // camera turned, and beside them the floor: as many flat quads in plain GL
 // (nuvbenchfloor.h). With --longtext it only times one text of 1,000 bold
 // letters in 20 lines, each letter about 30 pixels tall at 1920 x 1080: the
-// triangles it draws, the pixels it covers against the same text seen eight
+// triangles it draws, the pixels it covers against the same text seen five
 // times larger (drawn in tiles), its full redraw against the same floor, and
 // its first frame. With --frames it only saves the frames. With --luminance it
 // prints how lit objects read against their own colour: texts of several
@@ -444,18 +444,6 @@ double dragMs(View& view, const QVector<NuvNode*>& nodes, double& first, double&
     return median(runs);
 }
 
-// The pixels a frame covers, each by its share (antialiased edges count in part).
-double coveredPixels(const QImage& frame)
-{
-    double covered = 0;
-    for (int y = 0; y < frame.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x)
-            covered += qAlpha(line[x]) / 255.0;
-    }
-    return covered;
-}
-
 // The pixels a view's scene covers on a frame of the given size rendered
 // zoom times larger in tiles of that size, scaled back: what it covers
 // drawn at the detail of letters that large.
@@ -468,7 +456,7 @@ double zoomedCoveredPixels(View& view, const QSize& size, int zoom)
     for (int y = 0; y < zoom; ++y)
         for (int x = 0; x < zoom; ++x) {
             renderer.render(tile, QRect(QPoint(x * size.width(), y * size.height()), size));
-            covered += coveredPixels(tile);
+            covered += nuvtest::coveredPixels(tile);
         }
     return covered / (zoom * zoom);
 }
@@ -508,8 +496,8 @@ void printLongText(const QString& frameFolder)
     const double mainCpu = g_mainCpuMs, allCpu = g_allCpuMs;
     view.doc.SetUseBackGround(false);
     const QImage frame = view.widget.renderImage(size.width(), size.height());
-    const double covered = coveredPixels(frame);
-    const double large = zoomedCoveredPixels(view, size, 8);
+    const double covered = nuvtest::coveredPixels(frame);
+    const double large = zoomedCoveredPixels(view, size, 5);
     QDir().mkpath(frameFolder);
     frame.save(frameFolder + "/longtext.png");
     std::printf("one text of %d bold letters in 20 lines at 1920x1080, letters up to %.0f px tall: %lld triangles; "
@@ -518,7 +506,7 @@ void printLongText(const QString& frameFolder)
                 kRuns, kFramesPerRun);
     std::printf("  CPU per frame: %.2f ms on the rendering thread, %.2f ms on all threads; load %s\n", mainCpu, allCpu,
                 qPrintable(loadAverage()));
-    std::printf("  pixels covered: %.0f, seen 8 times larger %.0f (%+.2f %%); frame saved as longtext.png\n", covered,
+    std::printf("  pixels covered: %.0f, seen 5 times larger %.0f (%+.2f %%); frame saved as longtext.png\n", covered,
                 large, 100 * (covered / large - 1));
     std::printf("  first frame of the document just opened: %.1f ms (median of %d)\n", median(firsts), kRuns);
     double floor = 0, floorCovered = 0;
