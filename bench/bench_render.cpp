@@ -10,11 +10,15 @@
 // shapes, extruded and bevelled) at 1920 x 1080: drawn anew, and in a shown
 // view after a selection change, while one object is dragged (ten frames each) and after the
 // camera turned, and beside them the floor: as many flat quads in plain GL
-// (nuvbenchfloor.h). With --frames it only saves the frames. With --luminance it
+// (nuvbenchfloor.h). With --longtext it only times one text of 1,000 bold
+// letters in 20 lines, each letter about 30 pixels tall at 1920 x 1080: the
+// triangles it draws, the pixels it covers against the same text seen five
+// times larger (drawn in tiles), its full redraw against the same floor, and
+// its first frame. With --frames it only saves the frames. With --luminance it
 // prints how lit objects read against their own colour: texts of several
 // colours, fonts and angles, a sphere and a turned white cube's face tones.
 //
-// Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--frames|--luminance]
+// Run under an X server: xvfb-run -a build/bin/bench_render [--grid|--longtext|--frames|--luminance]
 // Each figure is the median of 5 runs.
 #include "nuvbenchfloor.h"
 
@@ -106,6 +110,25 @@ QString gridDocument(int count, bool plainBoxes = false)
   background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='0.1,0.1,0.15,1'/&gt;">
   <slide id='1' name='main'>%1</slide></presentation>)")
         .arg(nodes);
+}
+
+// One extruded, bevelled text of 1,000 bold letters in 20 lines of 50,
+// filling most of a 1920 x 1080 frame, seen from the front.
+QString longTextDocument()
+{
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += (i && i % 50 == 0 ? QString("&#10;") : QString()) + letters[i * 7 % letters.size()];
+    return QString(R"(<presentation size='1920:1080:Pixel:72:Pixel/Inch:1' correctaspectratio='1'
+  background="&lt;node type='backgroundnode' backgroundtype='color' backgroundcolor='0.1,0.1,0.15,1'/&gt;">
+  <slide id='1' name='main'>
+    <node nodeid='2' type='basenode' subtype='text' width='170' height='92' depth='1' animatestyle='0'>
+      <textelement text='%1' font='DejaVu Sans' fontsize='200' fontbold='1' type='1' depth='3' charalign='1'
+                   fillcolor='0.95,0.75,0.2' bevelcolor='0.35,0.3,0.3' bevelheight='0.2' bevelround='1'/>
+    </node>
+  </slide></presentation>)")
+        .arg(text);
 }
 
 // The machine's load over the last minute, as the system counts it.
@@ -421,6 +444,79 @@ double dragMs(View& view, const QVector<NuvNode*>& nodes, double& first, double&
     return median(runs);
 }
 
+// The pixels a view's scene covers on a frame of the given size rendered
+// zoom times larger in tiles of that size, scaled back: what it covers
+// drawn at the detail of letters that large.
+double zoomedCoveredPixels(View& view, const QSize& size, int zoom)
+{
+    NuvRenderer renderer(&view.widget);
+    renderer.setArea(size * zoom);
+    QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+    double covered = 0;
+    for (int y = 0; y < zoom; ++y)
+        for (int x = 0; x < zoom; ++x) {
+            renderer.render(tile, QRect(QPoint(x * size.width(), y * size.height()), size));
+            covered += nuvtest::coveredPixels(tile);
+        }
+    return covered / (zoom * zoom);
+}
+
+// Forgets every mesh and outline made, so the next frame makes them anew.
+void forgetMeshes()
+{
+    for (int i = 0; i < 4; ++i) {
+        NuvNodeMeshes::sweep();
+        NuvOutline::sweep();
+    }
+}
+
+void printLongText(const QString& frameFolder)
+{
+    const QSize size(1920, 1080);
+    std::vector<double> firsts;
+    for (int r = 0; r < kRuns; ++r) {
+        forgetMeshes();
+        View view(longTextDocument());
+        NuvRenderer renderer(&view.widget);
+        renderer.setArea(size);
+        QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+        QElapsedTimer timer;
+        timer.start();
+        renderer.render(frame, frame.rect());
+        firsts.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    View view(longTextDocument());
+    NuvNode* node = view.doc.currentSlide()->m_pRoot->m_children.first();
+    const auto frameMeshes = NuvNodeMeshes::of(node, NuvOutline::Text, NuvNodeMeshes::tolerance(size.height()));
+    double tallest = 0;
+    for (const NuvNodeMeshes::Part& part : frameMeshes->parts())
+        tallest = std::max(tallest, part.box.height());
+    qint64 triangles = 0;
+    const double ms = frameMs(view, size, &triangles);
+    const double mainCpu = g_mainCpuMs, allCpu = g_allCpuMs;
+    view.doc.SetUseBackGround(false);
+    const QImage frame = view.widget.renderImage(size.width(), size.height());
+    const double covered = nuvtest::coveredPixels(frame);
+    const double large = zoomedCoveredPixels(view, size, 5);
+    QDir().mkpath(frameFolder);
+    frame.save(frameFolder + "/longtext.png");
+    std::printf("one text of %d bold letters in 20 lines at 1920x1080, letters up to %.0f px tall: %lld triangles; "
+                "full redraw %.2f ms/frame (median of %d runs of %d frames)\n",
+                int(frameMeshes->parts().size()), tallest * size.height() / 100, static_cast<long long>(triangles), ms,
+                kRuns, kFramesPerRun);
+    std::printf("  CPU per frame: %.2f ms on the rendering thread, %.2f ms on all threads; load %s\n", mainCpu, allCpu,
+                qPrintable(loadAverage()));
+    std::printf("  pixels covered: %.0f, seen 5 times larger %.0f (%+.2f %%); frame saved as longtext.png\n", covered,
+                large, 100 * (covered / large - 1));
+    std::printf("  first frame of the document just opened: %.1f ms (median of %d)\n", median(firsts), kRuns);
+    double floor = 0, floorCovered = 0;
+    if (nuvbench::floorMs(kRuns, kFramesPerRun, kWarmup, floor, floorCovered))
+        std::printf("the floor, plain GL (as with --grid): %.2f ms/frame; the text's full redraw is %.2fx it; load %s\n",
+                    floor, ms / floor, qPrintable(loadAverage()));
+    else
+        std::fprintf(stderr, "plain GL did not start: no floor\n");
+}
+
 void printGrid()
 {
     qint64 triangles = 0;
@@ -500,6 +596,11 @@ int main(int argc, char* argv[])
 
     if (app.arguments().contains("--luminance")) {
         printLuminance();
+        return 0;
+    }
+
+    if (app.arguments().contains("--longtext")) {
+        printLongText(frameFolder);
         return 0;
     }
 

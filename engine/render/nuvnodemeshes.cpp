@@ -12,6 +12,7 @@
 #include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
+#include "nuvtextlayout.h"
 #include "nuvtextplacement.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -132,6 +133,19 @@ QHash<CacheKey, CacheEntry>& cache()
 
 quint64 g_nSweep = 0;
 
+struct LetterSize
+{
+    quint64 revision = 0;
+    double size = 0;
+    quint64 lastUsed = 0;
+};
+
+QHash<const NuvNode*, LetterSize>& letterSizes()
+{
+    static QHash<const NuvNode*, LetterSize> sizes;
+    return sizes;
+}
+
 // Builds by what they are made of (see sharedKey), so nodes of the same
 // geometry, such as copies pasted many times, share one build, and views
 // share one upload of it.
@@ -210,6 +224,21 @@ double NuvNodeMeshes::detailTolerance(int frameHeight, double pixelsPerUnit, dou
 bool NuvNodeMeshes::isSmallOnScreen(double sizeInPixels)
 {
     return sizeInPixels > 0 && sizeInPixels < kNormalPixels;
+}
+
+double NuvNodeMeshes::letterSize(const NuvNode* node)
+{
+    LetterSize& known = letterSizes()[node];
+    known.lastUsed = g_nSweep;
+    if (known.revision != node->geometryRevision()) {
+        const NuvAttribute* n = node->m_pAttribute;
+        known.size = node->m_pText ? NuvTextLayout::letterSize(node->m_pText->m_pAttribute,
+                                                               QSizeF(n->attrValue("width", 10.0),
+                                                                      n->attrValue("height", 10.0)))
+                                   : 0;
+        known.revision = node->geometryRevision();
+    }
+    return known.size;
 }
 
 std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
@@ -301,6 +330,9 @@ void NuvNodeMeshes::sweep()
     auto& builds = sharedBuilds();
     for (auto it = builds.begin(); it != builds.end();)
         it = it->expired() ? builds.erase(it) : std::next(it);
+    auto& sizes = letterSizes();
+    for (auto it = sizes.begin(); it != sizes.end();)
+        it = it->lastUsed + 2 < g_nSweep ? sizes.erase(it) : std::next(it);
     ++g_nSweep;
 }
 

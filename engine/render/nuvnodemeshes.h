@@ -59,6 +59,12 @@ public:
     // Whether an element that many pixels across is small on screen: less
     // than what keeps the frame's detail.
     static bool isSmallOnScreen(double sizeInPixels);
+    // The side of the box of a node's letters, in its units (see
+    // NuvTextLayout::letterSize): what a text's detail goes by, since a
+    // long text of small letters is small on screen letter by letter,
+    // however large the whole. 0 for a node that shows no text. Kept per
+    // node and geometry revision.
+    static double letterSize(const NuvNode* node);
 
     // Unique for every build, so an uploaded copy knows when it is stale.
     quint64 id() const { return m_nId; }

@@ -256,8 +256,10 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
 }
 
 // The detail of a node's meshes by its size on screen: the node's box at
-// the distance of its origin, scaled as it is placed. That size in pixels
-// goes to sizeInPixels where asked (0 for what is too near to tell).
+// the distance of its origin, scaled as it is placed. A text is seen by its
+// letters: where their box asks for coarser detail than the whole, as for
+// a long text of small letters, it takes theirs. That size in pixels goes
+// to sizeInPixels where asked (0 for what is too near to tell).
 NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline::Kind kind,
                                                const Ogre::Affine3& world, double* sizeInPixels) const
 {
@@ -273,10 +275,16 @@ NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline:
                                    linear.GetColumn(2).length()});
     const double pixelsPerUnit = scale / m_projector.unitsPerPixel(distance);
     const NuvAttribute* a = node->m_pAttribute;
-    const double size = std::max(a->attrValue("width", 10.0), a->attrValue("height", 10.0));
+    double pixels = std::max(a->attrValue("width", 10.0), a->attrValue("height", 10.0)) * pixelsPerUnit;
+    double tolerance = NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, pixels);
+    const double letter = kind == NuvOutline::Text ? NuvNodeMeshes::letterSize(node) * pixelsPerUnit : 0;
+    const double letterTolerance = NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, letter);
+    if (letter > 0 && letterTolerance > tolerance) {
+        pixels = letter;
+        tolerance = letterTolerance;
+    }
     if (sizeInPixels)
-        *sizeInPixels = size * pixelsPerUnit;
-    const double tolerance = NuvNodeMeshes::detailTolerance(frameHeight, pixelsPerUnit, size * pixelsPerUnit);
+        *sizeInPixels = pixels;
     return {node, kind, tolerance, tolerance / frameTolerance};
 }
 

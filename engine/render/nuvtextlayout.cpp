@@ -254,11 +254,13 @@ class Layout
 public:
     Layout(const NuvAttribute* a, const QSizeF& box);
     QVector<Letter> letters();
+    double letterSize() const;
 
 private:
     double charLength(const Grapheme& g) const;
     Line layOut(const QString& text) const;
     QSizeF plainSize(const QStringList& lines) const;
+    double fitScale(const QSizeF& plain) const;
     void distribute(Line& line, double length) const;
     void place(const Line& line, double lineStart, double cross, double columnWidth, QVector<Letter>& out) const;
     Contours bar(double from, double to, double cross, double columnWidth, double offset) const;
@@ -378,6 +380,21 @@ QSizeF Layout::plainSize(const QStringList& lines) const
     return m_vertical ? QSizeF(across, along) : QSizeF(along, across);
 }
 
+// How much the plain text is scaled to fit the box (layout units to the
+// node's, up and down); 0 when either is empty.
+double Layout::fitScale(const QSizeF& plain) const
+{
+    if (!(plain.width() > 0) || !(plain.height() > 0) || !(m_box.width() > 0) || !(m_box.height() > 0))
+        return 0;
+    return qMin(m_box.width() / plain.width(), m_box.height() / plain.height());
+}
+
+double Layout::letterSize() const
+{
+    const double fit = fitScale(plainSize(m_lines));
+    return fit * m_scale * qMax(m_metrics.ascent() + m_metrics.descent(), kLayoutEm * m_rate);
+}
+
 // Spreads a line's characters so that it spans the given length; a single
 // character sits in the middle.
 void Layout::distribute(Line& line, double length) const
@@ -395,9 +412,9 @@ QVector<Letter> Layout::letters()
 {
     QVector<Letter> out;
     const QSizeF plain = plainSize(m_lines);
-    if (!(plain.width() > 0) || !(plain.height() > 0) || !(m_box.width() > 0) || !(m_box.height() > 0))
+    const double fit = fitScale(plain);
+    if (!(fit > 0))
         return out;
-    const double fit = qMin(m_box.width() / plain.width(), m_box.height() / plain.height());
     // The box in layout units (y down); fontrate stretches the letters only.
     const QSizeF frame(m_box.width() / (fit * m_rate), m_box.height() / fit);
 
@@ -545,4 +562,9 @@ QVector<NuvTextLayout::Letter> NuvTextLayout::letters(const NuvAttribute* text, 
     if (!text)
         return {};
     return Layout(text, box).letters();
+}
+
+double NuvTextLayout::letterSize(const NuvAttribute* text, const QSizeF& box)
+{
+    return text ? Layout(text, box).letterSize() : 0;
 }

@@ -28,4 +28,9 @@ public:
         QPainterPath band; // the ring around the face, sharing its edge; empty without an outline
     };
     static QVector<Letter> letters(const NuvAttribute* text, const QSizeF& box);
+    // The side of a letter's box as those letters are placed, in the node's
+    // units: the line's height (the font's ascent and descent) at the size
+    // the text is fitted to, or its em stretched by the font rate where that
+    // is wider. 0 for a text that shows nothing. Costs no outline.
+    static double letterSize(const NuvAttribute* text, const QSizeF& box);
 };

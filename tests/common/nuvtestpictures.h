@@ -66,6 +66,17 @@ inline double differingShare(const QImage& a, const QImage& b, int threshold = 0
     return double(changedPixels(a, b, threshold)) / (qint64(a.width()) * a.height());
 }
 
+// The pixels a picture covers, each by its share (its alpha), so
+// antialiased edges count in part.
+inline double coveredPixels(const QImage& image)
+{
+    double covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) / 255.0;
+    return covered;
+}
+
 // Luminance as the eye weighs the channels, 0..255.
 inline double luma(QRgb p)
 {

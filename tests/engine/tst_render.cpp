@@ -256,6 +256,8 @@ private slots:
     void meshesRebuiltOnlyForGeometryEdits();
     void smallObjectsTakeFewerTriangles_data();
     void smallObjectsTakeFewerTriangles();
+    void longTextTakesItsLettersDetail_data();
+    void longTextTakesItsLettersDetail();
     void pickingHitsMeshesNearestFirst_data();
     void pickingHitsMeshesNearestFirst();
     void sameInputsSamePixels();
@@ -1058,9 +1060,7 @@ void TestRender::smallObjectsTakeFewerTriangles()
         renderer.render(image, image.rect());
         Drawn d;
         d.triangles = renderer.trianglesDrawn();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                d.coverage += qAlpha(image.pixel(x, y)) / 255.0;
+        d.coverage = nuvtest::coveredPixels(image);
         NuvNode* node = s.slide()->m_pRoot->m_children.first();
         const NuvOutline::Kind kind = text ? NuvOutline::Text : NuvOutline::Shape;
         for (const NuvNodeMeshes::Part& part : NuvNodeMeshes::of(node, kind, NuvNodeMeshes::tolerance(frame.height()))->parts())
@@ -1075,6 +1075,64 @@ void TestRender::smallObjectsTakeFewerTriangles()
     const double expected = zoomed.coverage / 225;
     QVERIFY2(small.coverage > 100 && std::abs(small.coverage - expected) < 0.05 * expected,
              qPrintable(QString("%1 pixels covered, %2 seen large").arg(small.coverage).arg(expected)));
+}
+
+void TestRender::longTextTakesItsLettersDetail_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::newRow("bold round bevelled letters")
+        << "type='1' depth='3' fontbold='1' bevelheight='0.3' bevelround='1' fillcolor='0.95,0.75,0.2'";
+    QTest::newRow("flat letters with an outline") << "type='0' outlinewidth='8' fillcolor='0.2,0.5,0.9'";
+}
+
+// A text of 80 letters in four lines, 360 pixels wide but its letters some
+// 32 pixels high, takes the detail of its letters: fewer triangles than the
+// frame's detail gives, covering what it covers seen eight times larger
+// (drawn in tiles), where its letters, over 200 pixels high, take exactly
+// the frame's meshes again.
+void TestRender::longTextTakesItsLettersDetail()
+{
+    QFETCH(QString, element);
+    QString text;
+    for (int i = 0; i < 80; ++i)
+        text += (i && i % 20 == 0 ? QString("&#10;") : QString()) + QChar("AgQe8sWk0R"[i % 10]);
+    Scene s(documentXml(QString("<node nodeid='2' type='basenode' subtype='text' width='100' height='40' depth='1' "
+                                "use_euler='1' rotate='15,-20,0' animatestyle='0'><textelement text='%1' "
+                                "font='DejaVu Sans' fontsize='200' charalign='1' %2/></node>")
+                            .arg(text, element)));
+    QVERIFY(s.loaded);
+    s.view.m_bExportRender = true;
+    s.doc.SetUseBackGround(false);
+    NuvNode* node = s.slide()->m_pRoot->m_children.first();
+    auto frameTriangles = [&](int frameHeight) {
+        qint64 triangles = 0;
+        for (const NuvNodeMeshes::Part& part :
+             NuvNodeMeshes::of(node, NuvOutline::Text, NuvNodeMeshes::tolerance(frameHeight))->parts())
+            triangles += part.mesh.triangleCount();
+        return triangles;
+    };
+    const QSize frame(640, 360);
+    NuvRenderer renderer(&s.view);
+    renderer.setArea(frame);
+    QImage image(frame, QImage::Format_ARGB32_Premultiplied);
+    renderer.render(image, image.rect());
+    const qint64 small = renderer.trianglesDrawn(), full = frameTriangles(frame.height());
+    QVERIFY2(small * 2 <= full, qPrintable(QString("%1 triangles drawn, %2 at the frame's detail").arg(small).arg(full)));
+    const double covered = nuvtest::coveredPixels(image);
+
+    const int zoom = 8;
+    renderer.setArea(frame * zoom);
+    double large = 0;
+    for (int y = 0; y < zoom; ++y)
+        for (int x = 0; x < zoom; ++x) {
+            renderer.render(image, QRect(QPoint(x * frame.width(), y * frame.height()), frame));
+            large += nuvtest::coveredPixels(image);
+            if (x == zoom / 2 && y == zoom / 2)
+                QCOMPARE(renderer.trianglesDrawn(), frameTriangles(frame.height() * zoom));
+        }
+    large /= zoom * zoom;
+    QVERIFY2(covered > 5000 && std::abs(covered - large) < 0.05 * large,
+             qPrintable(QString("%1 pixels covered, %2 seen large").arg(covered).arg(large)));
 }
 
 void TestRender::pickingHitsMeshesNearestFirst_data()
