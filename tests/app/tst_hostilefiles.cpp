@@ -66,6 +66,18 @@ QByteArray framed(const QByteArray& root, int form)
 
 QString g_bomb;
 
+// Bytes this process has read from files so far, as the kernel counts them.
+qint64 bytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // A file of size bytes that begins with head and takes no room past it.
 bool writeSparse(const QString& path, const QByteArray& head, qint64 size)
 {
@@ -213,7 +225,9 @@ void TestHostileFiles::unreadableStoredThemesSetAside()
     else
         QVERIFY(writeFileSafely(store, "<themes><theme name='padded' colors='#000000'/>" + QByteArray(5 << 20, ' ')
                                            + "</themes>"));
+    const qint64 before = bytesRead();
     NuvTheme themes;
+    QVERIFY(bytesRead() - before < qint64(64) << 20);
     QCOMPARE(themes.currentName(), NuvTheme::builtInNames().first());
     QVERIFY(!themes.findItem("padded"));
     QVERIFY(QFileInfo(store).exists() || QFileInfo(store).isSymLink());
@@ -357,12 +371,15 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
     NuvPrompt::clearLog();
+    const qint64 before = bytesRead();
     QVERIFY(w.on_open_triggered());
     for (const NuvPromptRequest& r : NuvPrompt::log())
         QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
     QCOMPARE(w.m_pPresentation->m_szFile, file);
     QCOMPARE(w.m_pPresentation->currentSlide()->m_pRoot->m_children.size(), node.isEmpty() ? 0 : 1);
     QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    // A device is not read on and on: far less than the gigabytes it gives.
+    QVERIFY2(bytesRead() - before < qint64(256) << 20, qPrintable(QString::number(bytesRead() - before)));
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
