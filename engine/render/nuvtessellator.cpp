@@ -9,6 +9,7 @@
 #include <deque>
 #include <exception>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -114,13 +115,12 @@ using ClipperLib::Paths;
 // each way, the most its 64-bit arithmetic takes without wider products.
 const double kHalfSteps = 1 << 29;
 
-// Integer coordinates for the contours and back.
-struct Grid
+// Integer coordinates for the contours and back; with keepPoints, the
+// contours' own points come back exactly as they were.
+class Grid
 {
-    QPointF centre;
-    double scale = 1;
-
-    explicit Grid(const std::vector<NuvContour>& contours)
+public:
+    Grid(const std::vector<NuvContour>& contours, bool keepPoints) : m_keepPoints(keepPoints)
     {
         double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
         for (const NuvContour& c : contours)
@@ -128,16 +128,36 @@ struct Grid
                 left = std::min(left, p.x()), right = std::max(right, p.x());
                 top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
             }
-        centre = QPointF((left + right) / 2, (top + bottom) / 2);
+        m_centre = QPointF((left + right) / 2, (top + bottom) / 2);
         const double half = std::max(right - left, bottom - top) / 2;
-        scale = half > 0 ? kHalfSteps / half : 1;
+        m_scale = half > 0 ? kHalfSteps / half : 1;
     }
-    ClipperLib::IntPoint in(const QPointF& p) const
+    bool isFinite() const
     {
-        const QPointF q = (p - centre) * scale;
-        return ClipperLib::IntPoint(ClipperLib::cInt(std::llround(q.x())), ClipperLib::cInt(std::llround(q.y())));
+        return std::isfinite(m_centre.x()) && std::isfinite(m_centre.y()) && std::isfinite(m_scale);
     }
-    QPointF out(const ClipperLib::IntPoint& p) const { return QPointF(p.X / scale, p.Y / scale) + centre; }
+    ClipperLib::IntPoint in(const QPointF& p)
+    {
+        const QPointF q = (p - m_centre) * m_scale;
+        const ClipperLib::IntPoint i(ClipperLib::cInt(std::llround(q.x())), ClipperLib::cInt(std::llround(q.y())));
+        if (m_keepPoints)
+            m_original.emplace(key(i), p);
+        return i;
+    }
+    QPointF out(const ClipperLib::IntPoint& p) const
+    {
+        const auto found = m_original.find(key(p));
+        return found != m_original.end() ? found->second : QPointF(p.X / m_scale, p.Y / m_scale) + m_centre;
+    }
+
+private:
+    // Within the grid's range both coordinates fit in 32 bits.
+    static quint64 key(const ClipperLib::IntPoint& p) { return quint64(quint32(p.X)) << 32 | quint32(p.Y); }
+
+    bool m_keepPoints;
+    QPointF m_centre;
+    double m_scale = 1;
+    std::unordered_map<quint64, QPointF> m_original;
 };
 
 ClipperLib::PolyFillType fillOf(NuvTessellator::Rule rule)
@@ -207,11 +227,12 @@ bool NuvTessellator::triangulate(const std::vector<NuvContour>& contours, Rule r
     return true;
 }
 
-bool NuvTessellator::boundary(const std::vector<NuvContour>& contours, Rule rule, std::vector<NuvContour>& out)
+bool NuvTessellator::boundary(const std::vector<NuvContour>& contours, Rule rule, std::vector<NuvContour>& out,
+                              bool keepPoints)
 {
     out.clear();
-    const Grid grid(contours);
-    if (!std::isfinite(grid.centre.x()) || !std::isfinite(grid.centre.y()) || !std::isfinite(grid.scale))
+    Grid grid(contours, keepPoints);
+    if (!grid.isFinite())
         return false;
     Paths paths;
     paths.reserve(contours.size());

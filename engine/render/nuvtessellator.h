@@ -26,7 +26,12 @@ public:
     static bool triangulate(const std::vector<NuvContour>& contours, Rule rule, Triangles& out);
     // The filled region's boundary without crossings or overlaps: outer
     // contours counter-clockwise, holes clockwise, so the region is always on
-    // the left. Points move by at most a billionth of the contours' extent.
-    // Fails only for points that are not finite.
-    static bool boundary(const std::vector<NuvContour>& contours, Rule rule, std::vector<NuvContour>& out);
+    // the left. Points lie on a grid a billionth of the contours' extent
+    // apart, which keeps the region simple; with keepPoints the contours' own
+    // points come back exactly as given instead, so that a region made
+    // against another's edge shares that edge exactly (the region may then
+    // cross itself by that billionth next to crossings). Fails only for
+    // points that are not finite.
+    static bool boundary(const std::vector<NuvContour>& contours, Rule rule, std::vector<NuvContour>& out,
+                         bool keepPoints = false);
 };
