@@ -155,8 +155,9 @@ std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessel
                                      bool crossing)
 {
     if (crossing || contoursMeet(contours, size)) {
+        // Contours that only touch give no new points: they keep theirs.
         std::vector<NuvContour> boundary, out;
-        if (!NuvTessellator::boundary(contours, rule, boundary))
+        if (!NuvTessellator::boundary(contours, rule, boundary, !crossing))
             return out;
         for (const NuvContour& c : boundary) {
             NuvContour clean = cleaned(QPolygonF(QVector<QPointF>(c.begin(), c.end())), 1e-9 * size);
