@@ -7,6 +7,9 @@
 //   rects200000   200,000 equal rectangles, one on top of the other
 //   star401       a star polygon of 401 points, each joined to the 20th
 //                 next, crossing itself 7,619 times
+//   star2003      a star polygon of 2,003 points, each joined to the 5th
+//                 next, even-odd: 8,012 crossings, near the most a shape may
+//                 have, its region rings of many points
 //   star3001      a star polygon of 3,001 points (about 46 KB), each joined
 //                 to the 700th next, crossing itself about 2.1 million times
 //   stars3001     two of those, overlapping
@@ -115,6 +118,8 @@ QByteArray caseText(const QString& name)
         return equalRects(200000);
     if (name == "star401")
         return svgOf(star(401, 20));
+    if (name == "star2003")
+        return svgOf(star(2003, 5, 300, "evenodd"));
     if (name == "star3001")
         return svgOf(star(3001, 700));
     if (name == "stars3001")
@@ -176,7 +181,7 @@ int main(int argc, char** argv)
             cases << arg;
     }
     if (cases.isEmpty())
-        cases = QStringList{"dots1000", "dots3000", "rects200000", "star401", "star3001", "stars3001"};
+        cases = QStringList{"dots1000", "dots3000", "rects200000", "star401", "star2003", "star3001", "stars3001"};
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
