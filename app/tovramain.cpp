@@ -23,6 +23,7 @@
 #include "nuvmodelloader.h"
 #include "nuvpictureloader.h"
 #include "nuvmodelprogress.h"
+#include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -97,6 +98,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     m_nextFrameTime = m_paceClock.elapsed();
     m_pExportVideo = new NuvExportVideo(this);
     watchModelReads();
+    watchOutlineRefusals();
 
     const QString startFile = startFileFrom(QCoreApplication::arguments());
     if (!startFile.isEmpty()) {
@@ -137,6 +139,21 @@ void TovraMain::watchModelReads()
     connect(&NuvPictureLoader::instance(), &NuvPictureLoader::refused, this, [this](const QString& path, const QString& why) {
         nuvWarning(this, QString(), tr("The picture %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
     });
+}
+
+// Shapes are built while the view paints: a shape left out is told once the
+// paint is over, once for each reason while the document stays open.
+void TovraMain::watchOutlineRefusals()
+{
+    connect(
+        &NuvOutlineNotice::instance(), &NuvOutlineNotice::refused, this,
+        [this](const QString& why) {
+            if (m_toldOutlineRefusals.contains(why))
+                return;
+            m_toldOutlineRefusals << why;
+            nuvWarning(this, QString(), tr("A shape of the document was left out.") + "\n" + why);
+        },
+        Qt::QueuedConnection);
 }
 
 QString TovraMain::startFileFrom(const QStringList& arguments)

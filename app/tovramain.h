@@ -118,6 +118,8 @@ public:
     QStringList m_recentFiles;
     QMenu* m_pRecentMenu = nullptr;
     bool m_bSaving = false;
+    // The reasons given for shapes left unbuilt, each told once a document.
+    QStringList m_toldOutlineRefusals;
 
     Ui::TovraMain* ui;
 
@@ -155,6 +157,7 @@ protected:
 private:
     void readWindowSettings();
     void watchModelReads();
+    void watchOutlineRefusals();
     void buildSaveTemplateMenu();
     void buildRenderWidget();
     void buildLanguageMenu(int index);

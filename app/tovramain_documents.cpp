@@ -79,6 +79,7 @@ void TovraMain::closePresentation()
     m_pToolbar->stopPlay();
     delete m_pPresentation;
     m_pPresentation = nullptr;
+    m_toldOutlineRefusals.clear();
 }
 
 void TovraMain::createTemplate()

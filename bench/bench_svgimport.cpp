@@ -5,7 +5,18 @@
 //                 clumps with their neighbours
 //   dots3000      3,000 of them (about 114 KB), nearly all in one clump
 //   rects200000   200,000 equal rectangles, one on top of the other
+//   star401       a star polygon of 401 points, each joined to the 20th
+//                 next, crossing itself 7,619 times
+//   star2003      a star polygon of 2,003 points, each joined to the 5th
+//                 next, even-odd: 8,012 crossings, near the most a shape may
+//                 have, its region rings of many points
+//   star3001      a star polygon of 3,001 points (about 46 KB), each joined
+//                 to the 700th next, crossing itself about 2.1 million times
+//   stars3001     two of those, overlapping
 //
+// The star cases also build the mesh of what was imported, as the view does
+// for a shape (NuvMeshBuilder::extrude, depth and bevel of a new SVG shape):
+// a freeze there is an import's too.
 // Further arguments pick the cases; --runs=N sets the runs per figure (five
 // by default). Each figure is the median of the runs in milliseconds, of
 // the wall clock and of the process's processor time (which a busy machine
@@ -13,6 +24,7 @@
 // or the refusal.
 //   build/bin/bench_svgimport
 //   build/bin/bench_svgimport dots1000 --runs=1
+#include "nuvmeshbuilder.h"
 #include "nuvsvgdocument.h"
 
 #include <QCoreApplication>
@@ -21,7 +33,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -74,6 +88,20 @@ QByteArray equalRects(int count)
     return svgOf(QByteArray("<rect x='100' y='100' width='50' height='30'/>\n").repeated(count));
 }
 
+// The star polygon {points/step} round the drawing's middle, under rule.
+QByteArray star(int points, int step, double cx = 300, const char* rule = "nonzero")
+{
+    QByteArray list;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * M_PI * double(i) * step / points;
+        list += QString("%1,%2 ")
+                    .arg(cx + 250 * std::sin(a), 0, 'f', 2)
+                    .arg(300 - 250 * std::cos(a), 0, 'f', 2)
+                    .toUtf8();
+    }
+    return "<polygon fill-rule='" + QByteArray(rule) + "' points='" + list.trimmed() + "'/>\n";
+}
+
 struct Case
 {
     QString name;
@@ -88,6 +116,14 @@ QByteArray caseText(const QString& name)
         return dots(3000);
     if (name == "rects200000")
         return equalRects(200000);
+    if (name == "star401")
+        return svgOf(star(401, 20));
+    if (name == "star2003")
+        return svgOf(star(2003, 5, 300, "evenodd"));
+    if (name == "star3001")
+        return svgOf(star(3001, 700));
+    if (name == "stars3001")
+        return svgOf(star(3001, 700, 280) + star(3001, 700, 320, "evenodd"));
     return QByteArray();
 }
 
@@ -111,9 +147,20 @@ void runCase(const QString& dir, const QString& name)
         const qint64 startMs = processorMs();
         QString why;
         std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(path, &why));
+        int triangles = -1;
+        if (doc && name.startsWith("star")) {
+            NuvExtrudeParams params;
+            params.depth = 10;
+            params.bevelHeight = 0.5;
+            params.winding = 1;
+            const QPainterPath up = QTransform::fromScale(0.1, -0.1).map(doc->outline());
+            triangles = NuvMeshBuilder::extrude(up, params).triangleCount();
+        }
         wall.push_back(timer.elapsed());
         processor.push_back(processorMs() - startMs);
         result = doc ? QString("%1 outline elements").arg(doc->outline().elementCount()) : "refused: " + why;
+        if (triangles >= 0)
+            result += QString(", %1 triangles").arg(triangles);
     }
     std::printf("%-12s %7.1f KB  median %7lld ms wall, %7lld ms processor (%d runs)  %s\n", qPrintable(name),
                 text.size() / 1024.0, static_cast<long long>(median(wall)), static_cast<long long>(median(processor)),
@@ -134,7 +181,7 @@ int main(int argc, char** argv)
             cases << arg;
     }
     if (cases.isEmpty())
-        cases = QStringList{"dots1000", "dots3000", "rects200000"};
+        cases = QStringList{"dots1000", "dots3000", "rects200000", "star401", "star2003", "star3001", "stars3001"};
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;

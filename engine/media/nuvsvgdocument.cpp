@@ -2,6 +2,7 @@
 
 #include "nuvboundsoverlap.h"
 #include "nuvfilegate.h"
+#include "nuvoutlinecrossings.h"
 #include "nuvoutlineunion.h"
 #include "nuvpaths.h"
 #include "nuvxmlutil.h"
@@ -684,6 +685,17 @@ NuvSvgDocument* NuvSvgDocument::load(const QString& path, QString* why)
     if (reader.tooManyShapes) {
         if (why)
             *why = tr("The drawing has more than %L1 shapes, the most an import takes.").arg(kMaxShapes);
+        return nullptr;
+    }
+    // Merging and filling work through every crossing: an outline that
+    // crosses itself millions of times would hold the window for minutes.
+    QVector<QPainterPath> paths;
+    paths.reserve(reader.pieces.size());
+    for (const Piece& piece : reader.pieces)
+        paths << piece.path;
+    if (NuvOutlineCrossings::count(paths) > NuvOutlineCrossings::kLimit) {
+        if (why)
+            *why = NuvOutlineCrossings::refusal();
         return nullptr;
     }
     std::unique_ptr<NuvSvgDocument> doc(new NuvSvgDocument);

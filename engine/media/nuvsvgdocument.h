@@ -18,7 +18,8 @@ class NUVENGINE_EXPORT NuvSvgDocument
 
 public:
     // Null when the file cannot be read or is not an SVG drawing, or when the
-    // drawing is more than an import can merge in a few seconds; then why
+    // drawing is more than an import can merge in a few seconds (too many
+    // shapes, points or crossings of their outlines); then why
     // tells the limit it passed (and stays empty for a file that does not
     // read). The caller deletes the result.
     static NuvSvgDocument* load(const QString& path, QString* why = nullptr);

@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvnode.h"
+#include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvsvgdocument.h"
 
@@ -228,9 +229,12 @@ QPainterPath svgPath(const NuvAttribute* a)
     const QString file = a->attrValue("svgfile", "", true);
     if (file.isEmpty())
         return path;
-    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media")));
+    QString why;
+    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media"), &why));
     if (doc)
         doc->appendOutline(path);
+    else if (!why.isEmpty()) // a drawing past a limit: the shape stays unbuilt
+        NuvOutlineNotice::instance().tell(why);
     return path;
 }
 

@@ -2,6 +2,8 @@
 
 #include "nuvbevelprofile.h"
 #include "nuvbevelsurface.h"
+#include "nuvoutlinecrossings.h"
+#include "nuvoutlinenotice.h"
 #include "nuvsegmentgrid.h"
 #include "nuvstraightskeleton.h"
 #include "nuvtessellator.h"
@@ -147,13 +149,15 @@ bool contoursMeet(const std::vector<NuvContour>& contours, double size)
 }
 
 // The boundary of what the rule fills, each contour with the filled side on
-// its left. Contours that cross or touch go through the tessellator; apart,
-// each is kept, turned or dropped by the windings on its two sides.
-std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessellator::Rule rule, double size)
+// its left. Contours that cross or touch are made simple; apart, each is
+// kept, turned or dropped by the windings on its two sides.
+std::vector<NuvContour> filledRegion(std::vector<NuvContour> contours, NuvTessellator::Rule rule, double size,
+                                     bool crossing)
 {
-    if (contoursMeet(contours, size)) {
+    if (crossing || contoursMeet(contours, size)) {
+        // Contours that only touch give no new points: they keep theirs.
         std::vector<NuvContour> boundary, out;
-        if (!NuvTessellator::boundary(contours, rule, boundary))
+        if (!NuvTessellator::boundary(contours, rule, boundary, !crossing))
             return out;
         for (const NuvContour& c : boundary) {
             NuvContour clean = cleaned(QPolygonF(QVector<QPointF>(c.begin(), c.end())), 1e-9 * size);
@@ -451,7 +455,15 @@ NuvMesh NuvMeshBuilder::extrude(const QPainterPath& outline, const NuvExtrudePar
     // A bevel narrower than the detail left out would eat the whole front.
     const double asked = std::isfinite(params.bevelHeight) && params.bevelHeight > 0 ? params.bevelHeight : 0.0;
     const double detail = asked > 0 ? std::min(tolerance / 2, asked) : tolerance / 2;
-    const std::vector<NuvContour> region = filledRegion(flatten(outline, tolerance, detail, size), rule, size);
+    std::vector<NuvContour> contours = flatten(outline, tolerance, detail, size);
+    // The work and the points of making an outline simple grow with its
+    // crossings: past the limit the shape is left out, and the user told.
+    const qint64 crossings = NuvOutlineCrossings::count(contours);
+    if (crossings > NuvOutlineCrossings::kLimit) {
+        NuvOutlineNotice::instance().tell(NuvOutlineCrossings::refusal());
+        return mesh;
+    }
+    const std::vector<NuvContour> region = filledRegion(std::move(contours), rule, size, crossings > 0);
     if (region.empty())
         return mesh;
 

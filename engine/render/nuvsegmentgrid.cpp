@@ -137,6 +137,12 @@ bool NuvSegmentGrid::meet(const NuvSegment& s, const NuvSegment& t, double toler
 bool NuvSegmentGrid::anyCrossing(double tolerance, bool touching)
 {
     bool any = false;
-    crossings(tolerance, [&](int, int) { any = true; }, touching);
+    crossings(
+        tolerance,
+        [&](int, int) {
+            any = true;
+            return false; // one is enough
+        },
+        touching);
     return any;
 }

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 // A line segment of an outline or of a ring inside it.
@@ -48,11 +50,14 @@ public:
 
     // Calls found(i, j) for every pair of segments that cross by more than
     // tolerance, each pair once; neighbours never count, segments that touch
-    // or overlap only when touching counts.
+    // or overlap only when touching counts. A found that returns a bool ends
+    // the search by returning false. False when the search gave up after
+    // maxTests pairs were tested.
     template <typename F>
-    void crossings(double tolerance, F found, bool touching = false)
+    bool crossings(double tolerance, F found, bool touching = false, size_t maxTests = SIZE_MAX)
     {
         std::fill(m_stamp.begin(), m_stamp.end(), ~0u);
+        size_t tests = 0;
         for (size_t i = 0; i < m_segments.size(); ++i)
             for (size_t c = m_segmentStart[i]; c < m_segmentStart[i + 1]; ++c) {
                 const int cell = m_segmentCells[c];
@@ -61,10 +66,19 @@ public:
                     if (j <= int(i) || m_stamp[j] == unsigned(i))
                         continue;
                     m_stamp[j] = unsigned(i);
-                    if (meet(m_segments[i], m_segments[j], tolerance, touching))
+                    if (++tests > maxTests)
+                        return false;
+                    if (!meet(m_segments[i], m_segments[j], tolerance, touching))
+                        continue;
+                    if constexpr (std::is_same_v<decltype(found(0, 0)), bool>) {
+                        if (!found(int(i), j))
+                            return true;
+                    } else {
                         found(int(i), j);
+                    }
                 }
             }
+        return true;
     }
 
     // Whether any two segments cross (or touch).

@@ -1,6 +1,7 @@
 #include "nuvtextlayout.h"
 
 #include "nuvattribute.h"
+#include "nuvtessellator.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,11 +11,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTransform>
-#include <GL/glu.h>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <deque>
 
 namespace {
 
@@ -105,79 +103,22 @@ Contours positive(Contours contours)
     return contours;
 }
 
-#ifndef CALLBACK
-#define CALLBACK
-#endif
-
-struct Tessellation
-{
-    Contours contours;
-    QPolygonF current;
-    std::deque<std::array<GLdouble, 3>> made; // points made where edges cross
-    bool failed = false;
-};
-
-void CALLBACK tessBegin(GLenum, void*) {}
-
-void CALLBACK tessVertex(void* vertex, void* data)
-{
-    const GLdouble* p = static_cast<const GLdouble*>(vertex);
-    static_cast<Tessellation*>(data)->current.append(QPointF(p[0], p[1]));
-}
-
-void CALLBACK tessEnd(void* data)
-{
-    auto* t = static_cast<Tessellation*>(data);
-    if (t->current.size() >= 3)
-        t->contours.append(t->current);
-    t->current.clear();
-}
-
-void CALLBACK tessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data)
-{
-    auto* t = static_cast<Tessellation*>(data);
-    t->made.push_back({coords[0], coords[1], coords[2]});
-    *out = t->made.back().data();
-}
-
-void CALLBACK tessError(GLenum, void* data)
-{
-    static_cast<Tessellation*>(data)->failed = true;
-}
-
-// The area that contours cover under a GLU winding rule, as contours that
+// The area that contours cover under a winding rule, as contours that
 // neither cross nor overlap: outer ones wind positively, holes negatively.
-// False when the tessellator fails.
-bool mergedRegion(const Contours& contours, GLenum rule, Contours& region)
+// Their points stay as given, so a band made against a letter's face
+// shares its edge exactly. False when it cannot be found (points that are
+// not finite).
+bool mergedRegion(const Contours& contours, NuvTessellator::Rule rule, Contours& region)
 {
-    GLUtesselator* tess = gluNewTess();
-    if (!tess)
+    std::vector<NuvContour> in, out;
+    in.reserve(size_t(contours.size()));
+    for (const QPolygonF& c : contours)
+        in.emplace_back(c.begin(), c.end());
+    if (!NuvTessellator::boundary(in, rule, out, true))
         return false;
-    Tessellation t;
-    gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessBegin));
-    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessVertex));
-    gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessEnd));
-    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessCombine));
-    gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<void(CALLBACK*)()>(&tessError));
-    gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, rule);
-    gluTessNormal(tess, 0, 0, 1);
-    // The tessellator keeps the vertex addresses until the end.
-    std::deque<std::array<GLdouble, 3>> points;
-    gluTessBeginPolygon(tess, &t);
-    for (const QPolygonF& contour : contours) {
-        gluTessBeginContour(tess);
-        for (const QPointF& p : contour) {
-            points.push_back({p.x(), p.y(), 0});
-            gluTessVertex(tess, points.back().data(), points.back().data());
-        }
-        gluTessEndContour(tess);
-    }
-    gluTessEndPolygon(tess);
-    gluDeleteTess(tess);
-    if (t.failed)
-        return false;
-    region = t.contours;
+    region.clear();
+    for (const NuvContour& c : out)
+        region.append(QPolygonF(QVector<QPointF>(c.begin(), c.end())));
     return true;
 }
 
@@ -526,7 +467,7 @@ Letter Layout::letter(const QPainterPath& glyph, const Contours& bars) const
         return {glyph, QPainterPath()};
     const Contours contours = positive(contoursOf(glyph, kLetterTolerance)) + bars;
     Contours face;
-    if (!mergedRegion(contours, GLU_TESS_WINDING_POSITIVE, face))
+    if (!mergedRegion(contours, NuvTessellator::Positive, face))
         return {pathOf(contours), QPainterPath()};
     return {pathOf(face), m_outline > 0 ? band(face) : QPainterPath()};
 }
@@ -542,7 +483,7 @@ QPainterPath Layout::band(const Contours& face) const
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setCurveThreshold(kBandTolerance);
     Contours ring;
-    if (!mergedRegion(contoursOf(stroker.createStroke(pathOf(face)), kBandTolerance), GLU_TESS_WINDING_NONZERO, ring))
+    if (!mergedRegion(contoursOf(stroker.createStroke(pathOf(face)), kBandTolerance), NuvTessellator::NonZero, ring))
         return QPainterPath();
     // The face counted against the stroke: what is left winds positively.
     for (QPolygonF contour : face) {
@@ -550,7 +491,7 @@ QPainterPath Layout::band(const Contours& face) const
         ring.append(contour);
     }
     Contours region;
-    if (!mergedRegion(ring, GLU_TESS_WINDING_POSITIVE, region))
+    if (!mergedRegion(ring, NuvTessellator::Positive, region))
         return QPainterPath();
     return pathOf(region);
 }

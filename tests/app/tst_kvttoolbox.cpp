@@ -41,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -216,6 +217,15 @@ void TestKvtToolbox::initTestCase()
     QVERIFY(crowded.open(QIODevice::WriteOnly));
     crowded.write("<svg xmlns='http://www.w3.org/2000/svg'>" + QByteArray("<rect width='1' height='1'/>").repeated(100001)
                   + "</svg>");
+    // A star of 3,001 points, each joined to the 700th next: it crosses
+    // itself about 2.1 million times.
+    QString star;
+    for (int i = 0; i < 3001; ++i)
+        star += QString("%1,%2 ")
+                    .arg(50 + 45 * std::sin(2 * M_PI * i * 700 / 3001), 0, 'f', 3)
+                    .arg(50 - 45 * std::cos(2 * M_PI * i * 700 / 3001), 0, 'f', 3);
+    QVERIFY(writeFileSafely(files() + "/crossing.svg",
+                            "<svg xmlns='http://www.w3.org/2000/svg'><polygon points='" + star.toLatin1() + "'/></svg>"));
     QVERIFY(writeFileSafely(files() + "/with a document type.svg",
                             "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n<!DOCTYPE svg PUBLIC "
                             "'-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>\n"
@@ -712,6 +722,8 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
     QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg" << "";
     QTest::newRow("svg of too many shapes") << "btn_importsvg" << files() + "/crowded.svg"
                                             << QLocale().toString(100000);
+    QTest::newRow("svg crossing itself 2 million times") << "btn_importsvg" << files() + "/crossing.svg"
+                                                         << QLocale().toString(10000);
     for (const nuvtest::HostileXml& form : nuvtest::hostileXml("svg"))
         QTest::newRow(qPrintable(QString("svg, ") + form.name))
             << "btn_importsvg" << files() + "/" + form.name + ".svg" << "";

@@ -4,9 +4,13 @@
 #include "nuvdistortion.h"
 #include "nuvmeshbuilder.h"
 #include "nuvmeshsimplifier.h"
+#include "nuvoutlinecrossings.h"
+#include "nuvoutlinenotice.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
+#include <QSignalSpy>
 #include <QVector2D>
 #include <QPainter>
 #include <QFontMetricsF>
@@ -72,6 +76,27 @@ QPainterPath star(int points, double outer, double inner)
         p << QPointF(r * std::cos(a), r * std::sin(a));
     }
     return polygon(p);
+}
+
+// The regular star polygon {points/step}: one contour joining every step-th
+// of the points round a circle, which crosses itself points * (step - 1)
+// times.
+QPainterPath starPolygon(int points, int step, double radius, bool counterClockwise = true)
+{
+    QVector<QPointF> p;
+    for (int i = 0; i < points; ++i) {
+        const double a = M_PI / 2 + (counterClockwise ? 2 : -2) * M_PI * double(i) * step / points;
+        p << QPointF(radius * std::cos(a), radius * std::sin(a));
+    }
+    return polygon(p);
+}
+
+double shoelace(const QVector<QPointF>& p)
+{
+    double twice = 0;
+    for (int i = 0; i < p.size(); ++i)
+        twice += cross(p[i], p[(i + 1) % p.size()]);
+    return std::abs(twice) / 2;
 }
 
 QPainterPath circle(double r)
@@ -571,6 +596,8 @@ private slots:
     void extrusionsAreClosedAndFaceOutwards();
     void windingRulesDecideWhatIsFilled_data();
     void windingRulesDecideWhatIsFilled();
+    void outlinesCrossingThemselvesAreBuiltOrRefused_data();
+    void outlinesCrossingThemselvesAreBuiltOrRefused();
     void bevelStaysInsideOutlineWithoutFolds_data();
     void bevelStaysInsideOutlineWithoutFolds();
     void bevelIsAnEvenBandOnBoldGlyphs_data();
@@ -684,6 +711,28 @@ void TestMeshBuilder::windingRulesDecideWhatIsFilled_data()
     QTest::newRow("overlapping, nonzero: merged") << overlap << int(NonZero) << 14.0 << false;
     QTest::newRow("overlapping, abs >= 2: the overlap") << overlap << int(AbsGeqTwo) << 4.0 << false;
     QTest::newRow("overlapping, reverse") << overlap << int(Reverse) << 10.0 << true;
+
+    // A pentagram winds twice round its middle pentagon, once round its tips.
+    const QPainterPath pentagram = starPolygon(5, 2, 3), pentagramClockwise = starPolygon(5, 2, 3, false);
+    QVector<QPointF> middle, outline;
+    const double inner = 3 * std::cos(2 * M_PI / 5) / std::cos(M_PI / 5);
+    for (int i = 0; i < 5; ++i) {
+        const double a = M_PI / 2 + 2 * M_PI * i / 5;
+        middle << QPointF(inner * std::cos(a + M_PI / 5), inner * std::sin(a + M_PI / 5));
+        outline << QPointF(3 * std::cos(a), 3 * std::sin(a)) << middle.back();
+    }
+    const double whole = shoelace(outline), twice = shoelace(middle);
+    QTest::newRow("crossing itself, odd: the tips") << pentagram << int(Odd) << whole - twice << false;
+    QTest::newRow("crossing itself, nonzero: all") << pentagram << int(NonZero) << whole << false;
+    QTest::newRow("crossing itself, positive: all") << pentagram << int(Positive) << whole << false;
+    QTest::newRow("crossing itself, positive, clockwise: nothing") << pentagramClockwise << int(Positive) << 0.0
+                                                                   << false;
+    QTest::newRow("crossing itself, negative, clockwise: all") << pentagramClockwise << int(Negative) << whole
+                                                               << false;
+    QTest::newRow("crossing itself, abs >= 2: the middle") << pentagram << int(AbsGeqTwo) << twice << false;
+    QTest::newRow("crossing itself, abs >= 2, clockwise: the middle") << pentagramClockwise << int(AbsGeqTwo)
+                                                                      << twice << false;
+    QTest::newRow("crossing itself, reverse") << pentagram << int(Reverse) << whole - twice << true;
 }
 
 void TestMeshBuilder::windingRulesDecideWhatIsFilled()
@@ -700,7 +749,8 @@ void TestMeshBuilder::windingRulesDecideWhatIsFilled()
         return;
     // Crossing contours under the odd rules leave pieces that touch at the
     // crossings.
-    if (QByteArray(QTest::currentDataTag()).startsWith("overlapping") && winding != 1 && winding != 4)
+    const QByteArray tag = QTest::currentDataTag();
+    if ((tag.startsWith("overlapping") || tag.startsWith("crossing")) && winding != 1 && winding != 4)
         QCOMPARE(unbalancedEdge(m), QString());
     else
         QCOMPARE(openOrTwistedEdge(m), QString());
@@ -712,6 +762,55 @@ void TestMeshBuilder::windingRulesDecideWhatIsFilled()
     // Inside out, the front cap faces into the object.
     for (const NuvMeshVertex& v : m.face.vertices)
         QCOMPARE(v.nz, (v.pz > 0) != insideOut ? 1.f : -1.f);
+}
+
+void TestMeshBuilder::outlinesCrossingThemselvesAreBuiltOrRefused_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("nonZero");
+    QTest::addColumn<bool>("built");
+    // A star of a prime number of points crosses itself points * (step - 1)
+    // times, each crossing apart from the others.
+    const int limit = NuvOutlineCrossings::kLimit;
+    QVERIFY(2003 * (5 - 1) < limit && 2003 * (6 - 1) > limit);
+    QTest::newRow("rings, odd") << 401 << 20 << false << true;
+    QTest::newRow("rings, nonzero") << 401 << 20 << true << true;
+    QTest::newRow("8,012 crossings: within the limit") << 2003 << 5 << false << true;
+    QTest::newRow("10,015 crossings: past the limit") << 2003 << 6 << false << false;
+    QTest::newRow("3,001 points crossing 2 million times") << 3001 << 700 << false << false;
+    QTest::newRow("the same, nonzero") << 3001 << 700 << true << false;
+}
+
+// A star polygon crossing itself thousands of times is made simple and
+// covered once where its rule fills it; past the limit of crossings it is
+// left out at once, and said so, rather than worked on for minutes.
+void TestMeshBuilder::outlinesCrossingThemselvesAreBuiltOrRefused()
+{
+    QFETCH(int, points);
+    QFETCH(int, step);
+    QFETCH(bool, nonZero);
+    QFETCH(bool, built);
+    QPainterPath star = starPolygon(points, step, 10);
+    star.setFillRule(nonZero ? Qt::WindingFill : Qt::OddEvenFill);
+    NuvExtrudeParams p = params(2);
+    p.winding = nonZero ? 1 : 0;
+    QSignalSpy told(&NuvOutlineNotice::instance(), &NuvOutlineNotice::refused);
+    QElapsedTimer clock;
+    clock.start();
+    const NuvMesh m = NuvMeshBuilder::extrude(star, p);
+    // Far above what it takes even on a loaded machine; a hang shows here.
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+    QCOMPARE(m.isEmpty(), !built);
+    QCOMPARE(told.count(), built ? 0 : 1);
+    if (!built) {
+        const QString why = told.first().first().toString();
+        QCOMPARE(why, NuvOutlineCrossings::refusal());
+        QVERIFY2(why.contains(QLocale().toString(NuvOutlineCrossings::kLimit)), qPrintable(why));
+        return;
+    }
+    QCOMPARE(trianglesFacingAgainstNormals(m), 0);
+    QCOMPARE(coverFaults(frontCover(m, star, p.depth / 2)), QString());
 }
 
 void TestMeshBuilder::bevelStaysInsideOutlineWithoutFolds_data()

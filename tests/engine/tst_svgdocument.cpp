@@ -1,12 +1,15 @@
 #include "nuvtestenv.h"
 
 #include "nuvattribute.h"
+#include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvshapeelement.h"
 #include "nuvsvgdocument.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <cmath>
 #include <memory>
@@ -106,6 +109,19 @@ QString circle(double x, double y, double r)
     return QString("<circle cx='%1' cy='%2' r='%3'/>").arg(x).arg(y).arg(r);
 }
 
+// The star polygon {points/step} round (cx, cy): one line through every
+// step-th of the points on a circle, crossing itself points * (step - 1)
+// times for a prime number of points.
+QString starPolygon(int points, int step, double cx = 50, double cy = 50, const QString& attributes = QString())
+{
+    QString list;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * M_PI * double(i) * step / points;
+        list += QString("%1,%2 ").arg(cx + 45 * std::sin(a), 0, 'f', 3).arg(cy - 45 * std::cos(a), 0, 'f', 3);
+    }
+    return QString("<polygon %1 points='%2'/>").arg(attributes, list.trimmed());
+}
+
 // Ten dots in a row, each overlapping the next, in a 10 x 10 grid of rows.
 QString clumps()
 {
@@ -163,6 +179,7 @@ private slots:
     void hostileDrawingsKeepWhatIsValid();
     void boundOfMediaFile();
     void shapeOutlineFitsDrawingToBox();
+    void shapeOfARefusedDrawingIsLeftOutAndTold();
 };
 
 // Every path command (absolute and relative, with the short number forms),
@@ -203,6 +220,11 @@ void TestSvgDocument::matchesReferenceRenderer_data()
     QTest::newRow("non-zero ring crossing a circle") << "<path d='M5,5 H70 V70 H5 Z M20,20 V55 H55 V20 Z'/>"
                                                         "<circle cx='75' cy='40' r='20' fill-rule='evenodd'/>";
     QTest::newRow("500 equal rectangles") << QString("<rect x='20' y='30' width='60' height='40'/>").repeated(500);
+    // Lines that cross themselves thousands of times, within the limit.
+    QTest::newRow("star crossing itself 7,619 times") << starPolygon(401, 20);
+    QTest::newRow("the same, even-odd") << starPolygon(401, 20, 50, 50, "fill-rule='evenodd'");
+    QTest::newRow("two stars overlapping") << starPolygon(101, 10, 45, 50, "fill-rule='evenodd'")
+                                                 + starPolygon(101, 10, 55, 50);
 }
 
 void TestSvgDocument::matchesReferenceRenderer()
@@ -270,6 +292,13 @@ void TestSvgDocument::tooLargeDrawingsAreRefusedWithTheLimit_data()
                                               << QLocale().toString(100000);
     QTest::newRow("5,000 large overlapping circles") << circle(50, 50, 40).repeated(5000)
                                                      << QLocale().toString(1000000);
+    // Each 46 KB, as the outlines crossing themselves that held the window
+    // for minutes.
+    const QString crossings = QLocale().toString(10000);
+    QTest::newRow("a star of 3,001 points crossing itself 2 million times") << starPolygon(3001, 700) << crossings;
+    QTest::newRow("the same, even-odd") << starPolygon(3001, 700, 50, 50, "fill-rule='evenodd'") << crossings;
+    QTest::newRow("two such stars") << starPolygon(3001, 700, 45, 50) + starPolygon(3001, 700, 55, 50) << crossings;
+    QTest::newRow("12,018 crossings") << starPolygon(2003, 7) << crossings;
 }
 
 void TestSvgDocument::tooLargeDrawingsAreRefusedWithTheLimit()
@@ -277,11 +306,15 @@ void TestSvgDocument::tooLargeDrawingsAreRefusedWithTheLimit()
     QFETCH(QString, body);
     QFETCH(QString, limit);
     const QString path = writeSvg("large.svg", drawing(body));
+    QElapsedTimer clock;
+    clock.start();
     QString why;
     QVERIFY(!NuvSvgDocument::load(path, &why));
     QVERIFY2(why.contains(limit), qPrintable(why));
     QVERIFY(getSVGBound(path, &why).isEmpty());
     QVERIFY2(why.contains(limit), qPrintable(why));
+    // Refused at once: far above what it takes on a loaded machine.
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
 
     // A drawing that does not read at all names no limit.
     QVERIFY(!NuvSvgDocument::load(writeSvg("broken.svg", "<svg"), &why));
@@ -508,6 +541,26 @@ void TestSvgDocument::shapeOutlineFitsDrawingToBox()
 
     attr.setAttrValue("svgfile", "svg/01.Test/missing.svg");
     QVERIFY(!NuvShapeElement::getElementPath(&attr, outline));
+}
+
+// A document's shape whose drawing crosses itself past the limit is not
+// built, and the refusal goes to whoever tells the user.
+void TestSvgDocument::shapeOfARefusedDrawingIsLeftOutAndTold()
+{
+    writeSvg("data/media/svg/01.Test/star.svg", drawing(starPolygon(3001, 700)));
+    NuvAttribute attr;
+    attr.assign({{"shapetype", "svg"}, {"svgfile", "svg/01.Test/star.svg"}, {"width", "80"}, {"height", "80"}});
+    QSignalSpy told(&NuvOutlineNotice::instance(), &NuvOutlineNotice::refused);
+    QPainterPath outline;
+    QVERIFY(!NuvShapeElement::getElementPath(&attr, outline));
+    QVERIFY(outline.isEmpty());
+    QCOMPARE(told.count(), 1);
+    QVERIFY(told.first().first().toString().contains(QLocale().toString(10000)));
+
+    // A drawing that is only missing is not worth a message each time.
+    attr.setAttrValue("svgfile", "svg/01.Test/missing.svg");
+    QVERIFY(!NuvShapeElement::getElementPath(&attr, outline));
+    QCOMPARE(told.count(), 1);
 }
 
 NUV_TEST_MAIN(TestSvgDocument)

@@ -1,0 +1,7 @@
+#include "nuvoutlinenotice.h"
+
+NuvOutlineNotice& NuvOutlineNotice::instance()
+{
+    static NuvOutlineNotice notice;
+    return notice;
+}
