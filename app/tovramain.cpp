@@ -350,7 +350,8 @@ void TovraMain::runStartUp(int timerId)
     }
     if (!m_strStartFile.isEmpty() && !openPresentationFile(m_strStartFile)) {
         // A start-up file that cannot be used still leaves a document to work on.
-        nuvInformation(this, QString(), openFailureText(m_strStartFile));
+        if (!m_bOpenCancelled)
+            nuvInformation(this, QString(), openFailureText(m_strStartFile));
         if (!m_pPresentation) {
             QMap<QString, QString> none;
             QString empty;

@@ -89,6 +89,8 @@ public:
     // Why the last open was refused when the document passed a content
     // limit; "" after any other outcome.
     QString m_strOpenRefusal;
+    // The user cancelled the last open while it was read: nothing to tell.
+    bool m_bOpenCancelled = false;
 
     int m_nFps = 25;
     float m_fFrameCarry = 0;

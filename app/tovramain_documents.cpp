@@ -13,6 +13,7 @@
 #include "nuvsaveaspackage.h"
 
 #include "nuvattribute.h"
+#include "nuvdocumentprogress.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
 #include "nuvpaths.h"
@@ -160,7 +161,8 @@ bool TovraMain::on_open_triggered()
         setCursor(Qt::ArrowCursor);
         return true;
     }
-    nuvInformation(this, QString(), openFailureText(file), QMessageBox::Ok);
+    if (!m_bOpenCancelled)
+        nuvInformation(this, QString(), openFailureText(file), QMessageBox::Ok);
     setCursor(Qt::ArrowCursor);
     return false;
 }
@@ -178,19 +180,28 @@ QString TovraMain::openFailureText(const QString& path) const
 bool TovraMain::openPresentationFile(QString path)
 {
     m_strOpenRefusal.clear();
+    m_bOpenCancelled = false;
     if (documentBusy())
         return false;
-    // Read whole, a file larger than any document would cost its size in
-    // memory before it could be refused.
-    QByteArray bytes;
-    if (NuvFileGate::read(path, largestDocumentFile(), bytes) != NuvFileGate::Opened)
+    // Read, inflated, parsed and counted off the window's thread: a large
+    // document shows a bar with Cancel instead of freezing the window, and
+    // one over a content limit is refused before anything is built.
+    QDomDocument doc;
+    QString refusal;
+    const NuvDocumentProgress::Outcome read =
+        NuvDocumentProgress::read(path, largestDocumentFile(), doc, refusal, this);
+    if (read == NuvDocumentProgress::Cancelled) {
+        m_bOpenCancelled = true;
         return false;
-    const QString text = unpackXmlFrame(bytes);
-    bytes.clear();
+    }
+    if (read == NuvDocumentProgress::Refused) {
+        m_strOpenRefusal = refusal;
+        return false;
+    }
     closePresentation();
     m_pPresentation = new NuvPresentation(m_pOgreWidget);
     m_pPresentation->m_szFile = path;
-    if (!m_pPresentation->initialize(text)) {
+    if (read != NuvDocumentProgress::Read || !m_pPresentation->initialize(doc)) {
         m_strOpenRefusal = m_pPresentation->refusal();
         QMap<QString, QString> none;
         QString empty;
@@ -388,6 +399,8 @@ bool TovraMain::on_recentFiles_triggered(QAction* action)
         return true;
     }
     updateWindowTitle();
+    if (m_bOpenCancelled)
+        return false;
     const QString question =
         m_strOpenRefusal.isEmpty()
             ? tr("The document was open failed.\nDo you want to remove it from the recent file list?")

@@ -111,7 +111,13 @@ bool NuvPresentation::initialize(const QString& xml)
 {
     m_szRefusal.clear();
     QDomDocument doc;
-    if (!parseXml(xml, doc) || doc.documentElement().tagName() != "presentation")
+    return parseXml(xml, doc) && initialize(doc);
+}
+
+bool NuvPresentation::initialize(const QDomDocument& doc)
+{
+    m_szRefusal.clear();
+    if (doc.documentElement().tagName() != "presentation")
         return false;
     const QDomElement root = doc.documentElement();
     // Counted before anything is built: one object or letter too many

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <QDomDocument>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -32,6 +33,8 @@ public:
     // as it was, for an empty text, text that is not XML, another root or
     // content over a limit of NuvContentLimits.
     bool initialize(const QString& xml);
+    // The same from a document's XML tree, read already.
+    bool initialize(const QDomDocument& doc);
     // Why the last initialize() refused its text when a content limit did:
     // the message naming the limit; "" otherwise.
     QString refusal() const { return m_szRefusal; }

@@ -1,0 +1,95 @@
+#include "nuvdocumentprogress.h"
+
+#include "nuvcontentlimits.h"
+#include "nuvfilegate.h"
+#include "nuvxmlutil.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+
+// Reads quicker than this show no bar (ms).
+const int kShowAfter = 500;
+
+struct Reading
+{
+    NuvDocumentProgress::Outcome outcome = NuvDocumentProgress::Unreadable;
+    QDomDocument doc;
+    QString refusal;
+};
+
+Reading readDocument(const QString& path, qint64 limit)
+{
+    Reading r;
+    QByteArray bytes;
+    if (NuvFileGate::read(path, limit, bytes) != NuvFileGate::Opened)
+        return r;
+    const QString text = unpackXmlFrame(bytes);
+    bytes.clear();
+    if (!parseXml(text, r.doc) || r.doc.documentElement().tagName() != "presentation")
+        return r;
+    r.refusal = NuvContentLimits::check(r.doc.documentElement());
+    r.outcome = r.refusal.isEmpty() ? NuvDocumentProgress::Read : NuvDocumentProgress::Refused;
+    if (!r.refusal.isEmpty())
+        r.doc.clear();
+    return r;
+}
+
+} // namespace
+
+NuvDocumentProgress::NuvDocumentProgress(QWidget* parent, const QString& path) : QProgressDialog(parent)
+{
+    setObjectName("NuvDocumentProgress");
+    setWindowTitle(tr("Opening Document"));
+    setLabelText(tr("Reading the document %1…").arg(QFileInfo(path).fileName()));
+    setRange(0, 0); // how far the parser is, nobody knows
+    setAutoReset(false);
+    setAutoClose(false);
+    setWindowModality(Qt::ApplicationModal);
+    // QProgressDialog would show itself on its own clock; this one shows on ours.
+    reset();
+    connect(this, &QDialog::rejected, this, &QProgressDialog::canceled);
+}
+
+NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint64 limit, QDomDocument& doc,
+                                                       QString& refusal, QWidget* parent)
+{
+    QFutureWatcher<Reading> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(readDocument, path, limit));
+
+    NuvDocumentProgress bar(parent, path);
+    bool cancelled = false;
+    connect(&bar, &QProgressDialog::canceled, &loop, [&] {
+        cancelled = true;
+        loop.quit();
+    });
+    QTimer delay;
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, &bar, [&] {
+        if (!watcher.isFinished())
+            bar.show();
+    });
+    delay.start(kShowAfter);
+    // Until the bar shows, input waits, so nothing is started meanwhile;
+    // timers and painting go on.
+    while (!bar.isVisible() && !watcher.isFinished())
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (!watcher.isFinished())
+        loop.exec();
+    bar.hide();
+    if (cancelled && !watcher.isFinished()) {
+        // The parser cannot be stopped half way: it ends on its own and
+        // what it built is dropped with the future.
+        return Cancelled;
+    }
+    Reading r = watcher.result();
+    doc = r.doc;
+    refusal = r.refusal;
+    return r.outcome;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QDomDocument>
+#include <QProgressDialog>
+#include <QString>
+
+// Reads a document file in the background: the file, its inflation, the XML
+// tree and the count of its content against the limits. The window keeps
+// painting meanwhile, and a read that takes longer than half a second
+// shows a bar whose Cancel gives up on it.
+class NUVENGINE_EXPORT NuvDocumentProgress : public QProgressDialog
+{
+    Q_OBJECT
+public:
+    enum Outcome { Read, Unreadable, Refused, Cancelled };
+    // The document at path, at most limit bytes on disk, as an XML tree
+    // whose root is a presentation. Refused: the content is over a limit,
+    // and refusal names it.
+    static Outcome read(const QString& path, qint64 limit, QDomDocument& doc, QString& refusal, QWidget* parent);
+
+private:
+    explicit NuvDocumentProgress(QWidget* parent, const QString& path);
+};
