@@ -11,20 +11,24 @@
 # over 1 s, peaks under 1 GB; the program starts within 10 s with any library
 # or settings file; Export Animation refuses an impossible length within 1 s.
 #
-#   xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case pattern]
+#   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case pattern]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BIN=$(realpath "${1:-build}")/bin/bench_hostile
 RUNS=${2:-5}
 LIMIT=${3:-60}
 PATTERN=${4:-.}
-# No case may take the machine's memory from everything else.
-CAP_MB=${CAP_MB:-8192}
+# No case may take the machine's memory from everything else (the window
+# alone reserves address space for some gigabytes: a lower cap stops it).
+CAP_MB=${CAP_MB:-12288}
 work=$(mktemp -d /tmp/bench_hostile.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-python3 bench/make_hostile_files.py "$work"
-F=$work/files
-D=$work/docs
+# The files take a couple of minutes to make: FILES names a folder made
+# before by bench/make_hostile_files.py to use instead.
+files=${FILES:-$work}
+[ -n "${FILES:-}" ] || python3 bench/make_hostile_files.py "$work"
+F=$files/files
+D=$files/docs
 sb=$work/sandbox
 
 # A fresh sandbox, with the crafted library or settings file of the case.
@@ -55,10 +59,13 @@ run_once() {
   (
     ulimit -v $((CAP_MB * 1024))
     exec env NUV_SANDBOX="$sb" HOME="$sb/home" XDG_RUNTIME_DIR="$sb/runtime" XDG_CONFIG_HOME="$sb/home/.config" \
-      /usr/bin/time -v -o "$work/time" timeout -s KILL "$LIMIT" "$BIN" "$mode" ${arg:+"$arg"}
+      /usr/bin/time -v -o "$work/time" timeout -k 5 "$LIMIT" "$BIN" "$mode" ${arg:+"$arg"}
   ) >"$work/out" 2>"$work/err"
   local rc=$?
   peak=$(( $(awk -F: '/Maximum resident set size/ {print $2 + 0}' "$work/time" 2>/dev/null || echo 0) / 1024 ))
+  # A program that ignored the timeout's TERM is killed with the timeout
+  # itself, which then reports only its own size.
+  [ "$peak" -ge 10 ] || peak='?'
   said=$(head -1 "$work/out")
   timedout=0
   took='' stall=''
@@ -93,7 +100,7 @@ while IFS='|' read -r name setup mode arg; do
     t=$(median "${times[@]}") s=$(median "${stalls[@]}")
   fi
   printf '%-26s %-8s %12s %12s %9s %5s  %s\n' "$name" "$mode" "$t" "$s" "$(median "${peaks[@]}")" "${#peaks[@]}" \
-    "$(sed "s|$work/||g" <<<"$said")"
+    "$(sed "s|$files/||g" <<<"$said")"
 done <<EOF
 clean start|none|start|
 small document|none|open|$D/small.kvt
