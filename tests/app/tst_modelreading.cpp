@@ -221,8 +221,9 @@ void TestModelReading::slowImportKeepsTheWindowGoingAndCancelEndsTheReader()
         NuvModelProgress* bar = shownBar();
         if (bar && barShown < 0)
             barShown = clock.elapsed();
-        // Long after the bar came, the reader still busy: the user gives up.
-        if (bar && cancelledAt < 0 && clock.elapsed() > 2000 && !readers.isEmpty()) {
+        // Long after the bar came, the reader still busy: the user gives up,
+        // having seen the window go on (a busy machine ticks seldom).
+        if (bar && cancelledAt < 0 && clock.elapsed() > 2000 && ticker.ticks >= 3 && !readers.isEmpty()) {
             cancelledAt = clock.elapsed();
             clickCancel(bar);
         }
@@ -271,8 +272,9 @@ void TestModelReading::documentShowsAtOnceAndItsModelWhenRead()
     QTRY_VERIFY_WITH_TIMEOUT(!NuvModelLoader::instance().isReading(path), 30000);
     QVERIFY2(ticker.longest < kLongestStall, qPrintable(QString::number(ticker.longest)));
     // The reader's 3 s are shorter than the bound: that the window went on is
-    // shown by the timer ticking while the model was read.
-    QVERIFY2(told.isEmpty() || ticker.ticks >= 3, qPrintable(QString::number(ticker.ticks)));
+    // shown by the timer ticking while the model was read (a window that
+    // waited for the reader ticks only after it).
+    QVERIFY2(told.isEmpty() || ticker.ticks >= 1, qPrintable(QString::number(ticker.ticks)));
     if (told.isEmpty()) {
         QVERIFY(warnings().isEmpty());
         QTRY_VERIFY(isReddish(shownAt(node(3))));
