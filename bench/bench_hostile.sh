@@ -89,6 +89,8 @@ while IFS='|' read -r name setup mode arg; do
     run_once "$setup" "$mode" "$arg"
     peaks+=("$peak")
     if [ "$timedout" = 1 ] || [ -z "$took" ]; then
+      # One run that does not end is the figure, whatever the others did.
+      [ ${#times[@]} = 0 ] || said="$said (${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
       times=(">$((LIMIT * 1000))") stalls=('-')
       break
     fi
