@@ -15,8 +15,12 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,11 +36,53 @@ QString withExtension(QString name, const QString& ext)
     return name;
 }
 
+// The numbered files of target's sequence up to frames that exist already,
+// lowest number first. The folder is listed once, however long the sequence.
+QStringList existingFrames(const QString& target, qint64 frames)
+{
+    const QFileInfo first(NuvExportVideo::sequenceFileName(target, 1));
+    const QString name = first.fileName();
+    const int dot = name.lastIndexOf('.');
+    const QString prefix = name.left(dot - 6), suffix = name.mid(dot);
+    const qint64 last = qMin<qint64>(frames, std::numeric_limits<int>::max());
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QMap<qint64, QString> taken;
+    for (const QString& entry : first.dir().entryList(all, QDir::Unsorted)) {
+        if (entry.size() < name.size() || !entry.startsWith(prefix) || !entry.endsWith(suffix))
+            continue;
+        bool number = false;
+        const qint64 n = entry.mid(prefix.size(), entry.size() - prefix.size() - suffix.size()).toLongLong(&number);
+        if (!number || n < 1 || n > last)
+            continue;
+        // Only the exact name the export writes, not "+12" or "0000012".
+        const QString path = NuvExportVideo::sequenceFileName(target, int(n));
+        if (QFileInfo(path).fileName() == entry)
+            taken.insert(n, path);
+    }
+    return taken.values();
+}
+
 } // namespace
 
-int HoxExportAnimation::frameCount(float fps, float length)
+qint64 HoxExportAnimation::frameCount(float fps, float length)
 {
-    return int(fps * length + 1.0f);
+    const float frames = fps * length + 1.0f;
+    if (std::isnan(frames))
+        return 0;
+    // Beyond what 64 bits hold the count only has to stay beyond the limit.
+    return qint64(qBound(-9.0e18f, frames, 9.0e18f));
+}
+
+bool HoxExportAnimation::frameCountAllowed(QWidget* parent, qint64 frames)
+{
+    if (frames <= kMaxFrames)
+        return true;
+    nuvWarning(parent, QString(),
+               tr("Can't export more than %1 frames; this animation needs %2 at this frame rate. Please shorten it "
+                  "or lower the frame rate.")
+                   .arg(kMaxFrames)
+                   .arg(frames));
+    return false;
 }
 
 QString HoxExportAnimation::extensionOf(int type)
@@ -225,7 +271,9 @@ bool HoxExportAnimation::checkFlashLimits()
     const float length = animationLength();
     if (m_nExportType != 1 || length < 0)
         return true;
-    const int frames = int(ui->edFrameRate->value() * double(length) + 1.0);
+    // Kept in double: a long slide passes any int, and 1021 or more whole
+    // frames is the same as 1021 or more.
+    const double frames = std::trunc(ui->edFrameRate->value() * double(length) + 1.0);
     if (frames >= 1021) {
         nuvWarning(this, QString(), tr("Can't export more than %1 frames with Flash file.").arg(1020));
         return false;
@@ -252,13 +300,7 @@ bool HoxExportAnimation::confirmReplace()
         return m_strFile == m_strConfirmed || !QFileInfo::exists(m_strFile)
                || yes(tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(m_strFile)));
     }
-    QStringList taken;
-    const int frames = frameCount(m_fFps, animationLength());
-    for (int i = 1; i <= frames; ++i) {
-        const QString name = NuvExportVideo::sequenceFileName(m_strFile, i);
-        if (QFileInfo::exists(name))
-            taken << name;
-    }
+    const QStringList taken = existingFrames(m_strFile, frameCount(m_fFps, animationLength()));
     return taken.isEmpty()
            || yes(tr("%1 images of this sequence already exist, such as %2.\nDo you want to replace them?")
                       .arg(taken.size())
@@ -267,7 +309,8 @@ bool HoxExportAnimation::confirmReplace()
 
 void HoxExportAnimation::accept()
 {
-    if (!checkFlashLimits())
+    // Refused before a file is chosen or anything is written.
+    if (!checkFlashLimits() || !frameCountAllowed(this, frameCount(m_fFps, animationLength())))
         return;
     m_strFile = ui->edFilename->text().trimmed();
     if (!m_strFile.isEmpty()) {

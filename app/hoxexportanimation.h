@@ -36,8 +36,14 @@ public:
     Ui::HoxExportAnimation* ui;
 
     static QString extensionOf(int type);
-    // Frames of an export of length seconds at fps frames per second.
-    static int frameCount(float fps, float length);
+    // Frames of an export of length seconds at fps frames per second, in 64
+    // bits: a long slide at a high rate passes any int.
+    static qint64 frameCount(float fps, float length);
+    // The most frames an export makes: the numbered files of a sequence
+    // have six digits.
+    static const qint64 kMaxFrames = 999999;
+    // False, after telling the user, when frames is over kMaxFrames.
+    static bool frameCountAllowed(QWidget* parent, qint64 frames);
 
 private slots:
     void on_lab_codechere_linkActivated(QString link);

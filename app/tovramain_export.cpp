@@ -88,12 +88,15 @@ void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
     m_strExportFile = dialog.m_strFile;
     m_nExportType = dialog.m_nExportType;
     m_nFrame = 0;
-    m_nFrameCount = HoxExportAnimation::frameCount(dialog.m_fFps, m_fAnimLength);
-    m_fFrameStep = m_fAnimLength / m_nFrameCount;
-    if (m_nFrameCount <= 1) {
+    const qint64 frames = HoxExportAnimation::frameCount(dialog.m_fFps, m_fAnimLength);
+    if (frames <= 1) {
         nuvWarning(this, QString(), tr("Animation length is too short!"));
         return;
     }
+    if (!HoxExportAnimation::frameCountAllowed(this, frames))
+        return;
+    m_nFrameCount = int(frames);
+    m_fFrameStep = m_fAnimLength / m_nFrameCount;
     m_pOgreWidget->getExportSize(m_renderRect, true);
     const int factor = dialog.m_nAntialias != 0 ? supersampling(m_renderRect) : 1;
     m_pOgreWidget->getExportSize(m_frameRect, false);

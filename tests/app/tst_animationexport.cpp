@@ -25,6 +25,7 @@
 #include "qvideoencoder.h"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
@@ -168,6 +169,8 @@ private slots:
     void realVideoAndGif_data();
     void realVideoAndGif();
     void guardMessagesChangeNothing();
+    void overLongExportIsRefusedBeforeWriting_data();
+    void overLongExportIsRefusedBeforeWriting();
     void closeDuringExportIsRefused();
     void workerFailureIsReported();
     void existingTargetIsReplacedOnlyAfterYes_data();
@@ -198,7 +201,7 @@ void TestAnimationExport::init()
     NuvPrompt::setHandler(answer);
     m_window = std::make_unique<TovraMain>(nullptr);
     m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
 }
 
@@ -424,6 +427,48 @@ void TestAnimationExport::guardMessagesChangeNothing()
     QVERIFY(!w.m_pOgreWidget->isRenderToTexture());
 }
 
+void TestAnimationExport::overLongExportIsRefusedBeforeWriting_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<QString>("length"); // the slide's anilen in seconds
+    QTest::addColumn<QString>("needs");  // the frames the message names
+    QTest::newRow("video past 32 bits") << 0 << 30.0 << "80000000" << "2400000000";
+    QTest::newRow("sequence past 32 bits") << 3 << 30.0 << "80000000" << "2400000000";
+    QTest::newRow("sequence one over") << 3 << 10.0 << "100000" << "1000001";
+    QTest::newRow("gif one over") << 2 << 10.0 << "100000" << "1000001";
+}
+
+// An export of more frames than the limit is refused in the dialog: no file
+// is asked for, nothing is written, the view stays as it was.
+void TestAnimationExport::overLongExportIsRefusedBeforeWriting()
+{
+    QFETCH(int, type);
+    QFETCH(double, fps);
+    QFETCH(QString, length);
+    QFETCH(QString, needs);
+    open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1").replace("name='main'", "name='main' anilen='" + length + "'"),
+         QSize(320, 180));
+    QDir().mkpath(path("long"));
+    g_choice.type = type;
+    g_choice.fps = fps;
+    g_choice.file = path(type == 0 ? "long/clip.mp4" : type == 2 ? "long/clip.gif" : "long/clip.png");
+    // Should an export start all the same, it is cut short.
+    g_choice.whileExporting = [window = QPointer<TovraMain>(m_window.get())] {
+        if (window)
+            window->m_nFrame = window->m_nFrameCount + 4;
+    };
+    runExport();
+    const NuvPromptRequest& told = NuvPrompt::log().last();
+    QCOMPARE(told.kind, NuvPromptRequest::Warning);
+    QCOMPARE(told.text, QString("Can't export more than 999999 frames; this animation needs %1 at this frame rate. "
+                                "Please shorten it or lower the frame rate.")
+                            .arg(needs));
+    QCOMPARE(QDir(path("long")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!m_window->m_bExporting);
+    QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+}
+
 void TestAnimationExport::closeDuringExportIsRefused()
 {
     TovraMain& w = *m_window;
@@ -519,6 +564,9 @@ void TestAnimationExport::sequenceAsksOnceAndDeletesNothing()
     QVERIFY(writeFileSafely(path("seq.png"), "not a frame"));
     QVERIFY(writeFileSafely(path("seq000002.png"), "older frame"));
     QVERIFY(writeFileSafely(path("seq000003.png"), "older frame"));
+    // Not frames of these four: past the last, other digits, another name.
+    for (const char* other : {"seq000005.png", "seq0000001.png", "seq00004.png", "seq+00004.png", "sequel000001.png"})
+        QVERIFY(writeFileSafely(path(other), "other file"));
     g_choice.fps = 10;
     g_choice.file = path("seq.png");
     g_choice.question = QMessageBox::No;

@@ -95,7 +95,7 @@ void TestDocuments::init()
     m_window = std::make_unique<TovraMain>(nullptr);
     m_window->resize(800, 600);
     m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
 }
 
@@ -163,7 +163,7 @@ void TestDocuments::unreadableStartFileFallsBack()
     w->m_strStartFile = path("gone.kvt");
     w->m_nOpenTimer = w->startTimer(10);
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_nOpenTimer == 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_nOpenTimer == 0, nuvtest::kPatienceMs);
     QVERIFY(w->m_pPresentation);
     QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
     QCOMPARE(w->windowTitle(), QString("Zelvane 3D Lettrivo - [Untitled]"));

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace {
 
 QSettings settings()
@@ -30,6 +32,8 @@ private slots:
     void fileNames();
     void settingsRoundTrip();
     void storedTypeOutOfRange();
+    void frameCounts_data();
+    void frameCounts();
 };
 
 void TestExportAnimationDialog::init()
@@ -162,6 +166,40 @@ void TestExportAnimationDialog::storedTypeOutOfRange()
     d.ui->edFilename->setText("/out/v.mp4");
     d.accept();
     QCOMPARE(d.m_nCodec, 5);
+}
+
+void TestExportAnimationDialog::frameCounts_data()
+{
+    QTest::addColumn<float>("fps");
+    QTest::addColumn<float>("length");
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<bool>("allowed");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("5 s at 30") << 30.0f << 5.0f << qint64(151) << true;
+    QTest::newRow("NTSC truncates") << 29.97f << 10.0f << qint64(300) << true;
+    QTest::newRow("at the limit") << 1.0f << 999998.0f << qint64(999999) << true;
+    QTest::newRow("one over") << 1.0f << 999999.0f << qint64(1000000) << false;
+    QTest::newRow("past 32 bits") << 30.0f << 8.0e7f << qint64(2400000000) << false;
+    QTest::newRow("past 64 bits") << 60.0f << 1.0e30f << qint64(9.0e18f) << false;
+    QTest::newRow("endless") << 30.0f << inf << qint64(9.0e18f) << false;
+    QTest::newRow("no number") << 30.0f << std::numeric_limits<float>::quiet_NaN() << qint64(0) << true;
+}
+
+// Frame counts hold any length in 64 bits; over the limit the user is told
+// the limit and what the animation would need.
+void TestExportAnimationDialog::frameCounts()
+{
+    QFETCH(float, fps);
+    QFETCH(float, length);
+    QFETCH(qint64, frames);
+    QFETCH(bool, allowed);
+    QCOMPARE(HoxExportAnimation::frameCount(fps, length), frames);
+    QCOMPARE(HoxExportAnimation::frameCountAllowed(nullptr, frames), allowed);
+    QCOMPARE(NuvPrompt::log().size(), allowed ? 0 : 1);
+    if (!allowed)
+        QVERIFY2(NuvPrompt::log().first().text.startsWith(
+                     QString("Can't export more than 999999 frames; this animation needs %1 ").arg(frames)),
+                 qPrintable(NuvPrompt::log().first().text));
 }
 
 NUV_TEST_MAIN(TestExportAnimationDialog)

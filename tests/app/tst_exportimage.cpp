@@ -218,7 +218,7 @@ void TestExportImage::initTestCase()
     m_window = std::make_unique<TovraMain>(nullptr);
     m_window->resize(1000, 700);
     m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(m_out.isValid());
 }
 
@@ -684,7 +684,7 @@ void TestExportImage::exportActionClearsSelectionFirst()
     m_window->ui->actionExport->trigger();
     QVERIFY(manipulator->m_selNodes.isEmpty());
     QVERIFY(!hasRequest(NuvPromptRequest::Exec));
-    QTRY_VERIFY_WITH_TIMEOUT(hasRequest(NuvPromptRequest::Exec), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasRequest(NuvPromptRequest::Exec), nuvtest::kPatienceMs);
     QCOMPARE(NuvPrompt::log().last().title, QString("Export Image"));
 }
 

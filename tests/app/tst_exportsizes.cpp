@@ -129,7 +129,7 @@ void TestExportSizes::init()
     NuvPrompt::setHandler(answer);
     m_window = std::make_unique<TovraMain>(nullptr);
     m_window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->m_pPresentation != nullptr, nuvtest::kPatienceMs);
 }
 
 void TestExportSizes::cleanup()

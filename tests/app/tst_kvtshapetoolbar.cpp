@@ -333,7 +333,8 @@ void TestKvtShapeToolbar::popupsOpenUnderTheirButtons()
     // The shape bar alone at the top left, so no popup meets the screen's edge.
     for (QToolBar* other : w.main->findChildren<QToolBar*>())
         other->setVisible(other->isAncestorOf(w.bar()));
-    QVERIFY(QTest::qWaitFor([&] { return w.ui().btn_background->mapToGlobal(QPoint(0, 0)).x() < 500; }));
+    QVERIFY(QTest::qWaitFor([&] { return w.ui().btn_background->mapToGlobal(QPoint(0, 0)).x() < 500; },
+                            nuvtest::kPatienceMs));
     w.select({2});
     TovraProperty* panel = w.panel();
     QWidget* popup = button == "btn_Translate"     ? static_cast<QWidget*>(panel->m_pTranslatePopup)

@@ -142,7 +142,7 @@ void TestLibraryFiles::roundTrip()
     QFETCH(QString, root);
     QFETCH(QSize, iconSize);
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvNode* node = w->m_pPresentation->addNode(kObject, QString());
     QVERIFY(node);
     const QString path = file2LocalPath(file, folder);
@@ -219,7 +219,7 @@ void TestLibraryFiles::roundTrip()
 void TestLibraryFiles::panelReadsStyles()
 {
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w->m_pPresentation->addNode(kObject, QString()));
     QDir().mkpath(file2LocalPath("", "/media/styles"));
     g_answer = file2LocalPath("cjk.textstyle", "/media/styles");
@@ -285,7 +285,7 @@ void TestLibraryFiles::iconGeometry()
 void TestLibraryFiles::nothingToSave()
 {
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     g_answer = file2LocalPath("none.shapestyle", "/media/styles");
     // An empty slide, then an object without a text element, then a cancelled dialog.
     w->on_actionSaveShapeStyle_triggered();
@@ -309,7 +309,7 @@ void TestLibraryFiles::nothingToSave()
 void TestLibraryFiles::failedWriteIsTold()
 {
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w->m_pPresentation->addNode(kObject, QString()));
     const QString blocked = file2LocalPath("blocked.shapestyle", "/media/styles");
     QDir().mkpath(blocked + "/inside"); // a folder where the file should go
@@ -337,7 +337,7 @@ void TestLibraryFiles::failedWriteIsTold()
 void TestLibraryFiles::packageCommand()
 {
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w->m_pPresentation->addNode(kObject, QString()));
     QVERIFY(w->m_pPresentation->m_bModified);
     QString title;

@@ -249,7 +249,7 @@ void TestMainWindow::pacingResynchronises()
 void TestMainWindow::startsWithDefaultDocument()
 {
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QCOMPARE(w->m_nNewTimer, 0);
     QVERIFY(w->m_pOgreWidget->isVisible());
     QCOMPARE(w->windowTitle(), QString("Zelvane 3D Lettrivo - [Untitled]"));
@@ -286,7 +286,7 @@ void TestMainWindow::startFileChoice()
 void TestMainWindow::noRepaintWhileExporting()
 {
     auto w = startWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->m_pPresentation != nullptr, nuvtest::kPatienceMs);
     // A due frame is neither paced nor painted while an export runs.
     const qint64 due = w->m_paceClock.elapsed() - 100;
     w->m_nextFrameTime = due;

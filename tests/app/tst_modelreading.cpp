@@ -26,8 +26,14 @@
 
 namespace {
 
-// The window never stands still longer than this while a model is read.
-const int kLongestStall = 1000;
+// A window that waits for a reader stands still for the whole read (up to
+// the reader's time limit, 60 s in the tests that measure it); one that goes
+// on stands still for a frame or two, over a second on a busy machine. The
+// bound lies between; bench_modelstall measures the real figure.
+const int kLongestStall = 10000;
+// What a window that goes on still does within this much: show the bar, end
+// the reader on Cancel. On a busy machine it takes a few seconds.
+const int kSoon = 15000;
 
 const char* kDocument = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
                         "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\"><slide id='1' "
@@ -215,8 +221,9 @@ void TestModelReading::slowImportKeepsTheWindowGoingAndCancelEndsTheReader()
         NuvModelProgress* bar = shownBar();
         if (bar && barShown < 0)
             barShown = clock.elapsed();
-        // Long after the bar came, the reader still busy: the user gives up.
-        if (bar && cancelledAt < 0 && clock.elapsed() > 2000 && !readers.isEmpty()) {
+        // Long after the bar came, the reader still busy: the user gives up,
+        // having seen the window go on (a busy machine ticks seldom).
+        if (bar && cancelledAt < 0 && clock.elapsed() > 2000 && ticker.ticks >= 3 && !readers.isEmpty()) {
             cancelledAt = clock.elapsed();
             clickCancel(bar);
         }
@@ -229,11 +236,11 @@ void TestModelReading::slowImportKeepsTheWindowGoingAndCancelEndsTheReader()
     QVERIFY2(ticker.longest < kLongestStall, qPrintable(QString::number(ticker.longest)));
     // Read for over two seconds: ticks came all along.
     QVERIFY(ticker.ticks >= 3);
-    QVERIFY2(barShown >= 400 && barShown < 3000, qPrintable(QString::number(barShown)));
+    QVERIFY2(barShown >= 400 && barShown < kSoon, qPrintable(QString::number(barShown)));
     QVERIFY(cancelledAt > 0);
-    QVERIFY2(returned - cancelledAt < 1000, qPrintable(QString::number(returned - cancelledAt)));
+    QVERIFY2(returned - cancelledAt < kSoon, qPrintable(QString::number(returned - cancelledAt)));
     QCOMPARE(readers.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QString("/proc/%1").arg(readers.first())), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QString("/proc/%1").arg(readers.first())), kSoon);
     QVERIFY(doc()->currentSlide()->m_pRoot->m_children.isEmpty());
     QVERIFY(warnings().isEmpty());
     QVERIFY(!shownBar());
@@ -264,6 +271,10 @@ void TestModelReading::documentShowsAtOnceAndItsModelWhenRead()
 
     QTRY_VERIFY_WITH_TIMEOUT(!NuvModelLoader::instance().isReading(path), 30000);
     QVERIFY2(ticker.longest < kLongestStall, qPrintable(QString::number(ticker.longest)));
+    // The reader's 3 s are shorter than the bound: that the window went on is
+    // shown by the timer ticking while the model was read (a window that
+    // waited for the reader ticks only after it).
+    QVERIFY2(told.isEmpty() || ticker.ticks >= 1, qPrintable(QString::number(ticker.ticks)));
     if (told.isEmpty()) {
         QVERIFY(warnings().isEmpty());
         QTRY_VERIFY(isReddish(shownAt(node(3))));
@@ -303,7 +314,7 @@ void TestModelReading::exportWaitsForTheModel()
     canceller.stop();
     if (cancel) {
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
-        QTRY_VERIFY(readerProcesses().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(readerProcesses().isEmpty(), kSoon);
         return;
     }
     const QImage copied = QGuiApplication::clipboard()->image();

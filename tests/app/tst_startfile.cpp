@@ -34,7 +34,7 @@ void TestStartFile::opensWithoutStartDialog()
     w.show();
     QVERIFY(w.m_nOpenTimer != 0);
     QCOMPARE(w.m_nNewTimer, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_nOpenTimer == 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_nOpenTimer == 0, nuvtest::kPatienceMs);
     QVERIFY(w.m_pPresentation);
     QCOMPARE(w.m_pPresentation->m_szFile, g_startFile);
     QCOMPARE(w.windowTitle(), QString("Zelvane 3D Lettrivo - [start]"));

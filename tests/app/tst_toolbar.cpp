@@ -70,7 +70,7 @@ struct Window
         main = std::make_unique<TovraMain>(nullptr);
         main->resize(1200, 800);
         main->show();
-        if (!QTest::qWaitFor([this] { return main->m_pPresentation != nullptr; }, 5000))
+        if (!QTest::qWaitFor([this] { return main->m_pPresentation != nullptr; }, nuvtest::kPatienceMs))
             return;
         QMap<QString, QString> attrs;
         QString xml = documentXml(extraNodes);
@@ -345,7 +345,7 @@ void TestToolbar::playFollowsPlayback()
     QVERIFY(slide->m_bPlaying);
     QVERIFY(!slide->m_bPlayFlag); // plays once
     // The animation ends by itself (0.3 s): Play follows, the slide is at its start.
-    QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(), nuvtest::kPatienceMs);
     QVERIFY(!slide->m_bPlaying);
     QVERIFY(nuvtest::differingShare(shown(), atRest) < 0.002);
 
@@ -353,7 +353,7 @@ void TestToolbar::playFollowsPlayback()
     w.node(2)->m_pAttribute->setAttrValue("animatelen", "5");
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(slide->m_bPlaying);
-    QTRY_VERIFY_WITH_TIMEOUT(slide->m_fCurPos > 0.2f, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(slide->m_fCurPos > 0.2f, nuvtest::kPatienceMs);
     QVERIFY(nuvtest::differingShare(shown(), atRest) > 0.005);
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!play->isChecked());

@@ -11,6 +11,8 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Two lines of 3D text that turn once, for two seconds, when played.
@@ -36,13 +38,16 @@ struct Window : nuvtest::DocumentWindow
     // at rest for a while: no frame rendered while the pacing timer runs.
     bool rests()
     {
-        if (!QTest::qWaitFor([&] { return !view()->frameDue(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !view()->frameDue(); }, nuvtest::kPatienceMs))
             return false;
         QTest::qWait(100);
         const quint64 before = frames();
         const qint64 paced = main->m_nextFrameTime;
         QTest::qWait(400);
-        return frames() == before && main->m_nextFrameTime > paced;
+        // The pacing timer has run meanwhile, however busy the machine.
+        if (!QTest::qWaitFor([&] { return main->m_nextFrameTime > paced; }, nuvtest::kPatienceMs))
+            return false;
+        return frames() == before;
     }
 };
 
@@ -92,7 +97,7 @@ void TestViewPacing::changesRenderThenViewRests()
         w.main->resize(w.main->width() - 80, w.main->height() - 40);
     else
         w.m()->setEditLight(true);
-    QTRY_VERIFY_WITH_TIMEOUT(w.frames() > before, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.frames() > before, nuvtest::kPatienceMs);
     QVERIFY(w.rests());
 
     if (change == "edit") {
@@ -116,13 +121,18 @@ void TestViewPacing::playbackRendersUntilItEnds()
     auto* play = nuvtest::formWidget<QToolButton>(*w.main->m_pToolbar, "btn_play");
     NuvSlide* slide = w.doc()->currentSlide();
 
+    // The times the slide shows while it plays; how many depends on how
+    // busy the machine is, not whether they rise to the end.
+    QVector<float> shown;
+    connect(slide, &NuvSlide::curposChanged, [&](float t) { shown.append(t); });
     const quint64 before = w.frames();
     play->click();
     QVERIFY(slide->m_bPlaying);
-    QTest::qWait(1000);
-    QVERIFY(slide->m_bPlaying);
+    QTRY_VERIFY_WITH_TIMEOUT(!slide->m_bPlaying, nuvtest::kPatienceMs);
     QVERIFY2(w.frames() >= before + 5, qPrintable(QString::number(w.frames() - before)));
-    QTRY_VERIFY_WITH_TIMEOUT(!slide->m_bPlaying, 5000);
+    QVERIFY2(shown.size() >= 5, qPrintable(QString::number(shown.size())));
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.last(), slide->getAnimateLength());
     QVERIFY(w.rests());
     QVERIFY(!play->isChecked());
 }

@@ -14,6 +14,11 @@
 
 namespace nuvtest {
 
+// How long a test waits for something the window does by itself. A wait
+// ends as soon as its condition holds; this only decides how long a busy
+// machine may take before the test gives up, and stays far below a freeze.
+constexpr int kPatienceMs = 30000;
+
 inline QTemporaryDir& sandbox()
 {
     static QTemporaryDir dir;
@@ -89,6 +94,14 @@ inline void installDefaultHandler()
 }
 
 } // namespace nuvtest
+
+// Qt's own waits give up after 5 s, which a loaded machine can exceed.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, nuvtest::kPatienceMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, nuvtest::kPatienceMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, nuvtest::kPatienceMs)
 
 // Like QTEST_MAIN, with the sandbox prepared before the application exists.
 #define NUV_TEST_MAIN(TestObject)                                   \

@@ -66,7 +66,7 @@ struct Form
     bool pressExport() const
     {
         click(start());
-        return QTest::qWaitFor([this] { return start()->isEnabled(); }, 10000);
+        return QTest::qWaitFor([this] { return start()->isEnabled(); }, nuvtest::kPatienceMs);
     }
 
     // Enabled state of the inputs a recording locks, in form order.
