@@ -12,6 +12,8 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include "letterbevel.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -96,12 +98,16 @@ QList<Entry> textStyles()
 
 // ---- Object templates, one folder per category.
 
+// A text whose bevel is sized for its box (the size's width and height).
 QString textNode(const QString& words, const QString& size, const QString& style, const QString& node = QString())
 {
+    QMap<QString, QString> box;
+    getXmlAttribute("<e " + size + "/>", box);
     return QString("<node name='%1' type='basenode' subtype='text' %2 depth='1' %4>"
                    "<textelement text='%1' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='8' "
-                   "charalign='1' textalign='1' bevel='2' bevelheight='1' %3/></node>")
-        .arg(escape(words), size, style, node);
+                   "charalign='1' textalign='1' bevel='2' %3/></node>")
+        .arg(escape(words), size, withLetterBevel(style, box.value("width").toDouble(), box.value("height").toDouble()),
+             node);
 }
 
 QString shapeNode(const QString& name, const QString& type, const QString& size, const QString& style,
@@ -253,6 +259,9 @@ const char* const kBackground = "backgroundtype='color' backgroundcolor='0.9,0.9
 // Lights glow against the dark.
 const char* const kNight = "backgroundtype='color' backgroundcolor='0.06,0.08,0.16,1'";
 
+// The box of the text a text style is drawn on.
+const QSizeF kTextSample(80, 54);
+
 // The sample a style is drawn on; the style's own values win.
 QString styleSample(const QString& kind, const QString& style)
 {
@@ -260,8 +269,9 @@ QString styleSample(const QString& kind, const QString& style)
     if (kind == "shapestyle")
         getXmlAttribute("<e shapetype='roundrect' roundradius='0.2' bevel='2' bevelheight='2'/>", values);
     else
-        getXmlAttribute("<e text='Aa' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='10' charalign='1' "
-                        "textalign='1' bevel='2' bevelheight='1.5'/>",
+        getXmlAttribute(QString("<e text='Aa' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='10' "
+                                "charalign='1' textalign='1' bevel='2' bevelheight='%1'/>")
+                            .arg(letterBevel(kTextSample.width(), kTextSample.height())),
                         values);
     getXmlAttribute("<e " + style + "/>", values);
     QDomDocument doc;
@@ -276,8 +286,8 @@ QString styleSample(const QString& kind, const QString& style)
         node.setAttribute("depth", "14");
     } else {
         node.setAttribute("subtype", "text");
-        node.setAttribute("width", "80");
-        node.setAttribute("height", "54");
+        node.setAttribute("width", kTextSample.width());
+        node.setAttribute("height", kTextSample.height());
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         element.setAttribute(it.key(), it.value());
