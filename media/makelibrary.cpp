@@ -170,14 +170,16 @@ QList<Template> shapeTemplates()
 
 QList<Template> frameTemplates()
 {
-    const QString wood = "fillcolor='1,1,1' filltexture='textures/effect1.jpg' bevelcolor='0.4,0.24,0.1' bevel='2' bevelheight='1.5'";
-    const QString silver = "fillcolor='0.86,0.88,0.91' bevelcolor='0.45,0.47,0.52' bevel='9' bevelheight='1.5' bevelround='1'";
-    const QString gold = "fillcolor='1,0.78,0.2' bevelcolor='0.55,0.35,0.05' bevel='9' bevelheight='1.5' bevelround='1'";
+    // A frame's ring is about three units wide and its bevel is cut into it
+    // from both edges: a narrow one leaves the ring its face colour.
+    const QString wood = "fillcolor='1,1,1' filltexture='textures/effect1.jpg' bevelcolor='0.4,0.24,0.1' bevel='2' bevelheight='0.6'";
+    const QString silver = "fillcolor='0.86,0.88,0.91' bevelcolor='0.45,0.47,0.52' bevel='9' bevelheight='0.6' bevelround='1'";
+    const QString gold = "fillcolor='1,0.78,0.2' bevelcolor='0.55,0.35,0.05' bevel='9' bevelheight='0.6' bevelround='1'";
     return {
         {"frame", "01_picture_frame", shapeNode("Picture frame", "rect", "width='62' height='40' depth='4'", "border='1' " + wood)},
         {"frame", "02_rounded_frame", shapeNode("Rounded frame", "roundrect", "width='62' height='40' depth='4'", "border='1' roundradius='0.3' " + silver)},
         {"frame", "03_oval_frame", shapeNode("Oval frame", "ellipse", "width='58' height='40' depth='4'", "border='1' " + gold)},
-        {"frame", "04_hexagon_frame", shapeNode("Hexagon frame", "convexpolygon", "width='44' height='40' depth='4'", "border='1' sidenum='6' fillcolor='0.1,0.65,0.7' bevelcolor='0.02,0.3,0.35' bevel='2' bevelheight='1'")},
+        {"frame", "04_hexagon_frame", shapeNode("Hexagon frame", "convexpolygon", "width='44' height='40' depth='4'", "border='1' sidenum='6' fillcolor='0.1,0.65,0.7' bevelcolor='0.02,0.3,0.35' bevel='2' bevelheight='0.6'")},
         {"frame", "05_caption_frame",
          group("Caption frame", shapeNode("Frame", "roundrect", "width='64' height='28' depth='4'", "border='1' roundradius='0.4' " + gold)
                                     + textNode("Caption", "width='46' height='12' pos='0,0,1'", "fillcolor='0.15,0.3,0.85' bevelcolor='0.05,0.1,0.45'"))},

@@ -17,13 +17,14 @@
 // bevel colour to be seen; the looks must leave the face at least a quarter
 // of the letters' pixels, seen from the front, on their own text and on a
 // twelve-letter text typed into them (smaller letters in the same box).
+// Bevelled shapes (frames, icons, tiles) are held to the same share.
 class TestShippedLooks : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void faceShowsOnOwnAndLongText_data();
-    void faceShowsOnOwnAndLongText();
+    void faceShows_data();
+    void faceShows();
 };
 
 namespace {
@@ -75,11 +76,13 @@ QDomElement partOf(QDomElement node, const QString& tag)
 struct Look
 {
     QString name;
-    QString nodeXml; // one text node, standing alone
+    QString nodeXml; // one node, standing alone
+    bool text = true; // its letters are judged, else its shape
 };
 
-// The text nodes of a document, slide or template define.
-void addTextNodes(const QString& name, const QString& xml, QList<Look>& looks)
+// The texts of a document, slide or template define, and its shapes that
+// carry a bevel.
+void addNodes(const QString& name, const QString& xml, QList<Look>& looks)
 {
     QDomDocument doc;
     if (!parseXml(xml, doc))
@@ -87,11 +90,13 @@ void addTextNodes(const QString& name, const QString& xml, QList<Look>& looks)
     const QDomNodeList nodes = doc.elementsByTagName("node");
     for (int i = 0; i < nodes.count(); ++i) {
         QDomElement node = nodes.item(i).toElement();
-        if (node.attribute("subtype") != "text" || partOf(node, "textelement").isNull())
+        const bool text = node.attribute("subtype") == "text" && !partOf(node, "textelement").isNull();
+        const QDomElement shape = partOf(node, "shapeelement");
+        if (!text && !(shape.attribute("shapetype").size() && shape.attribute("bevelheight").toDouble() > 0))
             continue;
         QDomDocument alone;
         alone.appendChild(alone.importNode(node, true));
-        looks.append({name + " " + node.attribute("name").simplified(), GetNodeXml(alone.documentElement())});
+        looks.append({name + " " + node.attribute("name").simplified(), GetNodeXml(alone.documentElement()), text});
     }
 }
 
@@ -121,12 +126,12 @@ QList<Look> shippedLooks()
     // The start dialog's documents, slide and presentation templates.
     for (const QString& path : filesUnder("template", {"*.kvt"}) + filesUnder("slide", {"*.sld"}) +
                                    filesUnder("presentation", {"*.nuv"}))
-        addTextNodes(relativeName(path), readPacked(path), looks);
+        addNodes(relativeName(path), readPacked(path), looks);
     // The object library.
     for (const QString& path : filesUnder("nodes", {"*.nodetemplate"})) {
         KvtPresetFile file;
         if (file.read(path))
-            addTextNodes(relativeName(path), file.attribute("node"), looks);
+            addNodes(relativeName(path), file.attribute("node"), looks);
     }
     // Text styles, on the sample their library icon shows ("Aa" in 80 x 54).
     for (const QString& path : filesUnder("styles", {"*.textstyle"})) {
@@ -154,11 +159,11 @@ QList<Look> shippedLooks()
     return looks;
 }
 
-// The node alone at the middle of the view, front on and still, with the
-// given words when there are any. Keyed, its face is green and its bevel and
-// sides red, nothing textured or clear, on nothing; else it keeps its own
-// colours on white, as a person would look at it.
-QString standAlone(const QString& nodeXml, const QString& words, bool keyed)
+// The look's text or shape alone at the middle of the view, front on and
+// still, with the given words when there are any. Keyed, its face is green
+// and its bevel and sides red, nothing textured or clear, on nothing; else it
+// keeps its own colours on white, as a person would look at it.
+QString standAlone(const QString& nodeXml, bool isText, const QString& words, bool keyed)
 {
     QDomDocument doc;
     parseXml(nodeXml, doc);
@@ -168,18 +173,18 @@ QString standAlone(const QString& nodeXml, const QString& words, bool keyed)
     node.setAttribute("rotate", "0,0,0");
     node.setAttribute("animatestyle", "0");
     node.setAttribute("reflection", "0");
-    // The text alone: the plate of a text-with-shape node is not its letters.
-    node.removeChild(partOf(node, "shapeelement"));
-    QDomElement text = partOf(node, "textelement");
+    // The plate of a text-with-shape node is not its letters.
+    node.removeChild(partOf(node, isText ? "shapeelement" : "textelement"));
+    QDomElement part = partOf(node, isText ? "textelement" : "shapeelement");
     if (!words.isEmpty())
-        text.setAttribute("text", words);
+        part.setAttribute("text", words);
     if (keyed) {
-        text.setAttribute("fillcolor", "0,1,0");
-        text.setAttribute("bevelcolor", "1,0,0");
-        text.setAttribute("fillalpha", "1");
-        text.setAttribute("bevelalpha", "1");
-        text.removeAttribute("filltexture");
-        text.removeAttribute("beveltexture");
+        part.setAttribute("fillcolor", "0,1,0");
+        part.setAttribute("bevelcolor", "1,0,0");
+        part.setAttribute("fillalpha", "1");
+        part.setAttribute("bevelalpha", "1");
+        part.removeAttribute("filltexture");
+        part.removeAttribute("beveltexture");
     }
     return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\"><slide id='1' "
                    "name='main'>%2</slide></presentation>")
@@ -197,12 +202,14 @@ struct FaceCount
 // Letters' pixels are the opaque ones on the clear background; face pixels
 // are those where the green stands well above red and blue, whatever the
 // light does to their brightness.
-FaceCount countFace(const QImage& image)
+FaceCount countFace(const QImage& picture)
 {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     FaceCount count;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
+        for (const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)), *end = line + image.width();
+             line != end; ++line) {
+            const QRgb p = *line;
             if (qAlpha(p) < 128)
                 continue;
             ++count.letters;
@@ -220,14 +227,14 @@ QImage render(const QString& documentXml, bool clear = true)
         return QImage();
     view.setNuvPresentation(&doc);
     doc.SetUseBackGround(!clear);
-    const QImage image = view.renderImage(1920, 1080);
+    const QImage image = view.renderImage(1280, 720);
     view.setNuvPresentation(nullptr);
     return image;
 }
 
 // Where NUV_LOOKS_DIR names a folder, the look in its own colours is kept
 // there, cut to the letters, for a person to judge.
-void keepForViewing(const QString& nodeXml, const QString& words, const QImage& keyed)
+void keepForViewing(const QString& nodeXml, bool isText, const QString& words, const QImage& keyed)
 {
     const QString folder = qEnvironmentVariable("NUV_LOOKS_DIR");
     if (folder.isEmpty())
@@ -238,7 +245,7 @@ void keepForViewing(const QString& nodeXml, const QString& words, const QImage& 
             if (qAlpha(keyed.pixel(x, y)) > 0)
                 drawn |= QRect(x, y, 1, 1);
     const QString name = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
-    render(standAlone(nodeXml, words, false), false).copy(drawn.adjusted(-20, -20, 20, 20)).save(folder + "/" + name + ".png");
+    render(standAlone(nodeXml, isText, words, false), false).copy(drawn.adjusted(-20, -20, 20, 20)).save(folder + "/" + name + ".png");
 }
 
 } // namespace
@@ -249,30 +256,33 @@ void TestShippedLooks::initTestCase()
     qputenv("NUV_DATA_DIR", NUV_BUILD_SUPPORT_DIR);
 }
 
-void TestShippedLooks::faceShowsOnOwnAndLongText_data()
+void TestShippedLooks::faceShows_data()
 {
     QTest::addColumn<QString>("node");
+    QTest::addColumn<bool>("isText");
     QTest::addColumn<QString>("words");
     const QList<Look> looks = shippedLooks();
     QVERIFY(looks.size() > 40);
     for (const Look& look : looks) {
-        QTest::newRow(qPrintable(look.name + " / own text")) << look.nodeXml << QString();
+        QTest::newRow(qPrintable(look.name + (look.text ? " / own text" : ""))) << look.nodeXml << look.text << QString();
         for (const char* words : kLongTexts)
-            QTest::newRow(qPrintable(look.name + " / " + words)) << look.nodeXml << QString(words);
+            if (look.text)
+                QTest::newRow(qPrintable(look.name + " / " + words)) << look.nodeXml << true << QString(words);
     }
 }
 
-void TestShippedLooks::faceShowsOnOwnAndLongText()
+void TestShippedLooks::faceShows()
 {
     QFETCH(QString, node);
+    QFETCH(bool, isText);
     QFETCH(QString, words);
-    const QImage image = render(standAlone(node, words, true));
+    const QImage image = render(standAlone(node, isText, words, true));
     QVERIFY(!image.isNull());
     const FaceCount count = countFace(image);
     const QString figures = QString("face %1 of %2 letter pixels (%3 %)")
                                 .arg(count.face).arg(count.letters).arg(100 * count.share(), 0, 'f', 1);
     qInfo("%s", qPrintable(figures));
-    keepForViewing(node, words, image);
+    keepForViewing(node, isText, words, image);
     QVERIFY2(count.letters > 2000, qPrintable(figures));
     QVERIFY2(count.share() >= kLeastFaceShare, qPrintable(figures));
 }
