@@ -12,6 +12,8 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include "letterbevel.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -96,12 +98,16 @@ QList<Entry> textStyles()
 
 // ---- Object templates, one folder per category.
 
+// A text whose bevel is sized for its box (the size's width and height).
 QString textNode(const QString& words, const QString& size, const QString& style, const QString& node = QString())
 {
+    QMap<QString, QString> box;
+    getXmlAttribute("<e " + size + "/>", box);
     return QString("<node name='%1' type='basenode' subtype='text' %2 depth='1' %4>"
                    "<textelement text='%1' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='8' "
-                   "charalign='1' textalign='1' bevel='2' bevelheight='1' %3/></node>")
-        .arg(escape(words), size, style, node);
+                   "charalign='1' textalign='1' bevel='2' %3/></node>")
+        .arg(escape(words), size, withLetterBevel(style, box.value("width").toDouble(), box.value("height").toDouble()),
+             node);
 }
 
 QString shapeNode(const QString& name, const QString& type, const QString& size, const QString& style,
@@ -164,14 +170,16 @@ QList<Template> shapeTemplates()
 
 QList<Template> frameTemplates()
 {
-    const QString wood = "fillcolor='1,1,1' filltexture='textures/effect1.jpg' bevelcolor='0.4,0.24,0.1' bevel='2' bevelheight='1.5'";
-    const QString silver = "fillcolor='0.86,0.88,0.91' bevelcolor='0.45,0.47,0.52' bevel='9' bevelheight='1.5' bevelround='1'";
-    const QString gold = "fillcolor='1,0.78,0.2' bevelcolor='0.55,0.35,0.05' bevel='9' bevelheight='1.5' bevelround='1'";
+    // A frame's ring is about three units wide and its bevel is cut into it
+    // from both edges: a narrow one leaves the ring its face colour.
+    const QString wood = "fillcolor='1,1,1' filltexture='textures/effect1.jpg' bevelcolor='0.4,0.24,0.1' bevel='2' bevelheight='0.6'";
+    const QString silver = "fillcolor='0.86,0.88,0.91' bevelcolor='0.45,0.47,0.52' bevel='9' bevelheight='0.6' bevelround='1'";
+    const QString gold = "fillcolor='1,0.78,0.2' bevelcolor='0.55,0.35,0.05' bevel='9' bevelheight='0.6' bevelround='1'";
     return {
         {"frame", "01_picture_frame", shapeNode("Picture frame", "rect", "width='62' height='40' depth='4'", "border='1' " + wood)},
         {"frame", "02_rounded_frame", shapeNode("Rounded frame", "roundrect", "width='62' height='40' depth='4'", "border='1' roundradius='0.3' " + silver)},
         {"frame", "03_oval_frame", shapeNode("Oval frame", "ellipse", "width='58' height='40' depth='4'", "border='1' " + gold)},
-        {"frame", "04_hexagon_frame", shapeNode("Hexagon frame", "convexpolygon", "width='44' height='40' depth='4'", "border='1' sidenum='6' fillcolor='0.1,0.65,0.7' bevelcolor='0.02,0.3,0.35' bevel='2' bevelheight='1'")},
+        {"frame", "04_hexagon_frame", shapeNode("Hexagon frame", "convexpolygon", "width='44' height='40' depth='4'", "border='1' sidenum='6' fillcolor='0.1,0.65,0.7' bevelcolor='0.02,0.3,0.35' bevel='2' bevelheight='0.6'")},
         {"frame", "05_caption_frame",
          group("Caption frame", shapeNode("Frame", "roundrect", "width='64' height='28' depth='4'", "border='1' roundradius='0.4' " + gold)
                                     + textNode("Caption", "width='46' height='12' pos='0,0,1'", "fillcolor='0.15,0.3,0.85' bevelcolor='0.05,0.1,0.45'"))},
@@ -253,6 +261,9 @@ const char* const kBackground = "backgroundtype='color' backgroundcolor='0.9,0.9
 // Lights glow against the dark.
 const char* const kNight = "backgroundtype='color' backgroundcolor='0.06,0.08,0.16,1'";
 
+// The box of the text a text style is drawn on.
+const QSizeF kTextSample(80, 54);
+
 // The sample a style is drawn on; the style's own values win.
 QString styleSample(const QString& kind, const QString& style)
 {
@@ -260,8 +271,9 @@ QString styleSample(const QString& kind, const QString& style)
     if (kind == "shapestyle")
         getXmlAttribute("<e shapetype='roundrect' roundradius='0.2' bevel='2' bevelheight='2'/>", values);
     else
-        getXmlAttribute("<e text='Aa' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='10' charalign='1' "
-                        "textalign='1' bevel='2' bevelheight='1.5'/>",
+        getXmlAttribute(QString("<e text='Aa' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='10' "
+                                "charalign='1' textalign='1' bevel='2' bevelheight='%1'/>")
+                            .arg(letterBevel(kTextSample.width(), kTextSample.height())),
                         values);
     getXmlAttribute("<e " + style + "/>", values);
     QDomDocument doc;
@@ -276,8 +288,8 @@ QString styleSample(const QString& kind, const QString& style)
         node.setAttribute("depth", "14");
     } else {
         node.setAttribute("subtype", "text");
-        node.setAttribute("width", "80");
-        node.setAttribute("height", "54");
+        node.setAttribute("width", kTextSample.width());
+        node.setAttribute("height", kTextSample.height());
     }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         element.setAttribute(it.key(), it.value());

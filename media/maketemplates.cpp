@@ -11,6 +11,8 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include "letterbevel.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -33,12 +35,16 @@ struct Template
     QString nodes;
 };
 
-QString text(const QString& words, const QString& y, const QString& textStyle, const QString& node = QString())
+// A title text; its bevel is sized for its box (80 x 22 unless told).
+QString text(const QString& words, const QString& y, const QString& textStyle, const QString& node = QString(),
+             const QSizeF& box = QSizeF(80, 22))
 {
-    return QString("<node name='%1' type='basenode' subtype='text' width='80' height='22' depth='1' pos='0,%2,0' %4>"
+    return QString("<node name='%1' type='basenode' subtype='text' width='%5' height='%6' depth='1' pos='0,%2,0' %4>"
                    "<textelement text='%1' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='8' charalign='1' "
                    "textalign='1' %3/></node>")
-        .arg(escape(words), y, textStyle, node);
+        .arg(escape(words), y, withLetterBevel(textStyle, box.width(), box.height()), node)
+        .arg(box.width())
+        .arg(box.height());
 }
 
 QString shape(const QString& type, const QString& size, const QString& pos, const QString& style, const QString& extra = QString())
@@ -48,13 +54,15 @@ QString shape(const QString& type, const QString& size, const QString& pos, cons
 }
 
 // Text in a box of its own size at a place of its own.
-QString caption(const QString& words, const QString& size, const QString& pos, const QString& textStyle,
+QString caption(const QString& words, const QSizeF& box, const QString& pos, const QString& textStyle,
                 const QString& node = QString())
 {
-    return QString("<node name='%1' type='basenode' subtype='text' %2 depth='1' pos='%3' %5>"
+    return QString("<node name='%1' type='basenode' subtype='text' width='%5' height='%6' depth='1' pos='%2' %4>"
                    "<textelement text='%1' font='DejaVu Sans' fontbold='1' fontsize='200' type='1' depth='6' charalign='1' "
-                   "textalign='1' %4/></node>")
-        .arg(escape(words), size, pos, textStyle, node);
+                   "textalign='1' %3/></node>")
+        .arg(escape(words), pos, withLetterBevel(textStyle, box.width(), box.height()), node)
+        .arg(box.width())
+        .arg(box.height());
 }
 
 // Four bars of a chart standing on one base line, the last two in the
@@ -95,21 +103,21 @@ QList<Template> templates()
         {Kind::StartDocument, "text", "03_blue_wave.kvt", kGradient, text("Wave", "0", blue, "animatestyle='4' use_euler='1' rotate='15,-20,0'")},
         {Kind::StartDocument, "logo", "01_star_logo.kvt", kDark,
          shape("concavepolygon", "width='36' height='36'", "-30,0,0", gold + " sidenum='5'", "animatestyle='1'")
-             + text("STAR", "0", white, "animatestyle='0' width='50' pos='14,0,0'")},
+             + text("STAR", "0", white, "animatestyle='0' pos='14,0,0'", QSizeF(50, 22))},
         {Kind::StartDocument, "logo", "02_ring_logo.kvt", kLight,
          shape("tour", "width='34' height='34'", "-30,0,0", blue + " innerdiameter='0.6'", "animatestyle='3'")
-             + text("RING", "0", red, "animatestyle='0' width='50' pos='14,0,0'")},
+             + text("RING", "0", red, "animatestyle='0' pos='14,0,0'", QSizeF(50, 22))},
         {Kind::StartDocument, "button", "01_round_button.kvt", kGradient,
          shape("roundrect", "width='90' height='28'", "0,0,0", blue + " roundradius='0.45'", "animatestyle='7'")
-             + text("Click me", "0", white, "animatestyle='0' width='64' height='16' pos='0,0,4'")},
+             + text("Click me", "0", white, "animatestyle='0' pos='0,0,4'", QSizeF(64, 16))},
         {Kind::StartDocument, "button", "02_arrow_button.kvt", kDark,
          shape("arrow", "width='80' height='30'", "0,0,0", red + " headwidth='0.3'", "animatestyle='4'")
-             + text("NEXT", "0", white, "animatestyle='0' width='40' height='14' pos='-8,0,4'")},
+             + text("NEXT", "0", white, "animatestyle='0' pos='-8,0,4'", QSizeF(40, 14))},
         // Slide templates: the folder's own first, then one sub-folder per kind.
         {Kind::Slide, "", "Title and Subtitle.sld", kLight,
-         caption("Title", "width='120' height='40'", "0,12,0", red)
-             + caption("Subtitle of the slide", "width='150' height='16'", "0,-22,0", blue)},
-        {Kind::Slide, "Chart Table", "Bar Chart.sld", kDark, bars(blue, gold) + caption("Results", "width='80' height='18'", "0,30,0", white)},
+         caption("Title", QSizeF(120, 40), "0,12,0", red)
+             + caption("Subtitle of the slide", QSizeF(150, 16), "0,-22,0", blue)},
+        {Kind::Slide, "Chart Table", "Bar Chart.sld", kDark, bars(blue, gold) + caption("Results", QSizeF(80, 18), "0,30,0", white)},
         {Kind::Slide, "Navigation UI", "Arrow Buttons.sld", kGradient,
          shape("arrow", "width='50' height='34'", "-58,0,0", blue + " headwidth='0.4'", "use_euler='1' rotate='0,0,180'")
              + shape("roundrect", "width='50' height='34'", "0,0,0", gold + " roundradius='0.3'")
@@ -121,12 +129,12 @@ QList<Template> templates()
              + shape("cone", "width='36' height='44'", "52,0,0", gold)},
         // Presentation templates.
         {Kind::Presentation, "", "Title Show.nuv", kDark,
-         caption("Welcome", "width='130' height='36'", "0,0,0", gold, "animatestyle='1'")},
+         caption("Welcome", QSizeF(130, 36), "0,0,0", gold, "animatestyle='1'")},
         {Kind::Presentation, "Business", "Quarterly Report.nuv", kLight,
-         bars(red, blue) + caption("Quarter", "width='80' height='18'", "0,30,0", blue)},
+         bars(red, blue) + caption("Quarter", QSizeF(80, 18), "0,30,0", blue)},
         {Kind::Presentation, "Celebration", "Gold Greeting.nuv", kDark,
          shape("concavepolygon", "width='44' height='44'", "-62,0,0", gold + " sidenum='5'", "animatestyle='1'")
-             + caption("Cheers", "width='100' height='32'", "22,0,0", gold)},
+             + caption("Cheers", QSizeF(100, 32), "22,0,0", gold)},
     };
 }
 

@@ -183,8 +183,10 @@ QString NuvTheme::getStyle(int shapeStyle, int textStyle, bool withShape, bool w
         // Text on a shape of its own colour takes a light tint of it, so it shows there.
         const int fill = fills[pair] == plate ? 10 + fills[pair] : fills[pair];
         xml += QString("<text fillcolor='%1' bevelcolor='%2' fillalpha='1' bevelalpha='1'").arg(fill).arg(sides[pair]);
+        // Bevels are cut into the letters: one narrow enough for a dozen
+        // letters in a new text's box leaves them their face colour.
         if (withBevel)
-            xml += QString(" bevel='%1' bevelheight='%2' bevelround='%3'").arg(look == 0 ? 0 : look == 1 ? 2 : 9).arg(look == 0 ? 0 : 1).arg(look == 2 ? 1 : 0);
+            xml += QString(" bevel='%1' bevelheight='%2' bevelround='%3'").arg(look == 0 ? 0 : look == 1 ? 2 : 9).arg(look == 0 ? 0 : 0.15).arg(look == 2 ? 1 : 0);
         xml += "/>";
     }
     return xml + "</style>";
