@@ -25,6 +25,7 @@
 #include "qogreglwidget.h"
 
 #include <QListWidget>
+#include <QProgressDialog>
 #include <sys/stat.h>
 #include <QTabWidget>
 #include <zlib.h>
@@ -117,6 +118,8 @@ private slots:
     void documentNamingDevicesAndFifosOpens();
     void contentOverALimitIsRefused_data();
     void contentOverALimitIsRefused();
+    void slowDocumentKeepsTheWindowGoing_data();
+    void slowDocumentKeepsTheWindowGoing();
 };
 
 void TestHostileFiles::initTestCase()
@@ -434,6 +437,60 @@ void TestHostileFiles::contentOverALimitIsRefused()
     QFile reread(file);
     QVERIFY(reread.open(QIODevice::ReadOnly));
     QCOMPARE(reread.readAll(), bytes);
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestHostileFiles::slowDocumentKeepsTheWindowGoing_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// A small file within every limit can still take seconds to parse: one
+// attribute of 60 MB. The window goes on meanwhile, a bar comes with a
+// Cancel, and a cancelled open leaves the document there as it was, untold.
+void TestHostileFiles::slowDocumentKeepsTheWindowGoing()
+{
+    QFETCH(bool, cancel);
+    const QString file = nuvtest::sandbox().path() + "/slow.kvt";
+    const QByteArray xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' junk='" + QByteArray(60 << 20, 'a')
+        + "'><slide id='1' name='main'/></presentation>";
+    QVERIFY(writeFileSafely(file, qCompress(xml, 9)));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY(w.m_pPresentation != nullptr);
+    const QString before = w.m_pPresentation->m_szFile;
+
+    int ticks = 0;
+    bool barSeen = false;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        auto* bar = w.findChild<QProgressDialog*>("NuvDocumentProgress");
+        if (bar && bar->isVisible()) {
+            barSeen = true;
+            if (cancel)
+                bar->cancel();
+        }
+    });
+    tick.start(20);
+    NuvPrompt::clearLog();
+    const bool opened = w.on_open_triggered();
+    tick.stop();
+    QVERIFY2(ticks > 0, "the window stood still while the document was read");
+    if (cancel) {
+        QVERIFY(barSeen);
+        QVERIFY(!opened);
+        QCOMPARE(w.m_pPresentation->m_szFile, before);
+        for (const NuvPromptRequest& r : NuvPrompt::log())
+            QVERIFY2(r.kind != NuvPromptRequest::Information, qPrintable(r.text));
+    } else {
+        QVERIFY(opened);
+        QCOMPARE(w.m_pPresentation->m_szFile, file);
+    }
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
