@@ -194,10 +194,10 @@ bool TovraMain::openPresentationFile(QString path)
         m_bOpenCancelled = true;
         return false;
     }
-    if (read == NuvDocumentProgress::Refused) {
+    if (read == NuvDocumentProgress::Refused)
         m_strOpenRefusal = refusal;
+    if (read == NuvDocumentProgress::Refused || read == NuvDocumentProgress::Unreadable)
         return false;
-    }
     closePresentation();
     m_pPresentation = new NuvPresentation(m_pOgreWidget);
     m_pPresentation->m_szFile = path;

@@ -30,6 +30,7 @@ Reading readDocument(const QString& path, qint64 limit)
         return r;
     const QString text = unpackXmlFrame(bytes);
     bytes.clear();
+    r.outcome = NuvDocumentProgress::NotADocument;
     if (!parseXml(text, r.doc) || r.doc.documentElement().tagName() != "presentation")
         return r;
     r.refusal = NuvContentLimits::check(r.doc.documentElement());

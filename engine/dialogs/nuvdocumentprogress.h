@@ -13,10 +13,11 @@ class NUVENGINE_EXPORT NuvDocumentProgress : public QProgressDialog
 {
     Q_OBJECT
 public:
-    enum Outcome { Read, Unreadable, Refused, Cancelled };
+    enum Outcome { Read, Unreadable, NotADocument, Refused, Cancelled };
     // The document at path, at most limit bytes on disk, as an XML tree
-    // whose root is a presentation. Refused: the content is over a limit,
-    // and refusal names it.
+    // whose root is a presentation. Unreadable: no regular file within the
+    // limit; NotADocument: its text is not a document; Refused: the content
+    // is over a limit, and refusal names it.
     static Outcome read(const QString& path, qint64 limit, QDomDocument& doc, QString& refusal, QWidget* parent);
 
 private:

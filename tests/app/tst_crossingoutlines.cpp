@@ -2,6 +2,7 @@
 // drawing or as a designed polygon: they open, the window keeps answering,
 // the shape is left out and the user is told once why.
 #include "nuvtestenv.h"
+#include "nuvtestwatch.h"
 
 #include "tovramain.h"
 
@@ -17,6 +18,9 @@
 #include <cmath>
 
 namespace {
+
+using nuvtest::answerOpenWith;
+using nuvtest::warnings;
 
 // The star polygon {3001/700}: 3,001 points round a circle, each joined to
 // the 700th next, crossing itself about 2.1 million times.
@@ -53,27 +57,6 @@ QString documentWith(const QString& shape)
                    "<node nodeid='2' name='Star' type='basenode' width='30' height='30' depth='2' animatestyle='0' "
                    "shapeelement=\"%1\"/></slide></presentation>")
         .arg(escape(shape));
-}
-
-// "Open" is answered with file; every other dialog is closed.
-void answerOpenWith(const QString& file)
-{
-    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        if (r.kind == NuvPromptRequest::OpenFile)
-            return file;
-        return nuvtest::defaultAnswer(r);
-    });
-}
-
-QStringList warnings()
-{
-    QStringList out;
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        if (r.kind == NuvPromptRequest::Warning)
-            out << r.text;
-    return out;
 }
 
 } // namespace

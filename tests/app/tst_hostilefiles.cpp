@@ -7,6 +7,7 @@
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
 #include "nuvtesttools.h"
+#include "nuvtestwatch.h"
 
 #include "kvttemplate.h"
 #include "tovramain.h"
@@ -31,6 +32,8 @@
 #include <zlib.h>
 
 namespace {
+
+using nuvtest::answerOpenWith;
 
 // A qCompress frame of size bytes, head then '<' to the end, that is a
 // few hundred kilobytes on disk; its stored length claims the real size.
@@ -85,18 +88,6 @@ bool writeSparse(const QString& path, const QByteArray& head, qint64 size)
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
-}
-
-// "Open" is answered with file; every other dialog is closed.
-void answerOpenWith(const QString& file)
-{
-    NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        if (r.kind == NuvPromptRequest::OpenFile)
-            return file;
-        return nuvtest::defaultAnswer(r);
-    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "nuvapptest.h"
 #include "nuvmediafixtures.h"
+#include "nuvtestwatch.h"
 
 #include "tovramain.h"
 #include "ui_tovramain.h"
@@ -16,6 +17,9 @@
 #include <zlib.h>
 
 namespace {
+
+using nuvtest::warnings;
+using nuvtest::Ticker;
 
 const char* kDocument = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
                         "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\"><slide id='1' "
@@ -101,38 +105,6 @@ bool writeLargePng(const QString& path, const QSize& size)
     return f.flush();
 }
 
-// Counts the ticks of a timer on the event loop, and the longest time
-// between two, while a picture decodes.
-struct Ticker
-{
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0;
-    explicit Ticker(const QString& path)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this, path] {
-            if (NuvPictureLoader::instance().isDecoding(path)) {
-                longest = qMax(longest, clock.elapsed() - last);
-                ++ticks;
-            }
-            last = clock.elapsed();
-        });
-        clock.start();
-        timer.start();
-    }
-};
-
-QStringList warnings()
-{
-    QStringList texts;
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        if (r.kind == NuvPromptRequest::Warning)
-            texts.append(r.text);
-    return texts;
-}
-
 } // namespace
 
 // A large picture decodes while the window goes on: the document shows at
@@ -195,7 +167,7 @@ void TestLargePictures::documentShowsBeforeItsLargePicture()
 {
     const QString file = files() + "/large-on-open.png";
     QVERIFY(writeLargePng(file, QSize(10000, 10000)));
-    Ticker ticker(file);
+    Ticker ticker([file] { return NuvPictureLoader::instance().isDecoding(file); });
     nuvtest::openDefine(*m_window, documentWith(file));
     QVERIFY(node(3));
     int framesWithout = 0;

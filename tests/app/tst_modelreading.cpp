@@ -1,5 +1,6 @@
 #include "nuvapptest.h"
 #include "nuvmediafixtures.h"
+#include "nuvtestwatch.h"
 
 #include "kvttoolbox.h"
 #include "tovramain.h"
@@ -25,6 +26,9 @@
 #include <unistd.h>
 
 namespace {
+
+using nuvtest::warnings;
+using nuvtest::Ticker;
 
 // A window that waits for a reader stands still for the whole read (up to
 // the reader's time limit, 60 s in the tests that measure it); one that goes
@@ -81,38 +85,6 @@ QVector<qint64> readerProcesses()
             pids.append(QFileInfo(it.filePath()).fileName().toLongLong());
     }
     return pids;
-}
-
-// Counts the ticks of a timer on the event loop and the longest time
-// between two while a file's model is being read.
-struct Ticker
-{
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0;
-    explicit Ticker(const QString& path)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this, path] {
-            if (NuvModelLoader::instance().isReading(path)) {
-                longest = qMax(longest, clock.elapsed() - last);
-                ++ticks;
-            }
-            last = clock.elapsed();
-        });
-        clock.start();
-        timer.start();
-    }
-};
-
-QStringList warnings()
-{
-    QStringList texts;
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        if (r.kind == NuvPromptRequest::Warning)
-            texts.append(r.text);
-    return texts;
 }
 
 NuvModelProgress* shownBar()
@@ -209,7 +181,7 @@ void TestModelReading::slowImportKeepsTheWindowGoingAndCancelEndsTheReader()
         nuvtest::formWidget<QComboBox>(*r.dialog, "cmbOption")->setCurrentIndex(1);
         return 1;
     });
-    Ticker ticker(file);
+    Ticker ticker([file] { return NuvModelLoader::instance().isReading(file); });
     QElapsedTimer clock;
     qint64 barShown = -1, cancelledAt = -1;
     QVector<qint64> readers;
@@ -267,7 +239,7 @@ void TestModelReading::documentShowsAtOnceAndItsModelWhenRead()
     QVERIFY(isReddish(shownAt(node(2))));
     // The slow one is still being read (a sound one may be there already).
     QVERIFY(told.isEmpty() || NuvModelLoader::instance().isReading(path));
-    Ticker ticker(path);
+    Ticker ticker([path] { return NuvModelLoader::instance().isReading(path); });
 
     QTRY_VERIFY_WITH_TIMEOUT(!NuvModelLoader::instance().isReading(path), 30000);
     QVERIFY2(ticker.longest < kLongestStall, qPrintable(QString::number(ticker.longest)));
