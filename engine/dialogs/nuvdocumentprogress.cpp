@@ -83,12 +83,13 @@ NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     if (!watcher.isFinished())
         loop.exec();
+    cancelled = cancelled || bar.wasCanceled();
     bar.hide();
-    if (cancelled && !watcher.isFinished()) {
-        // The parser cannot be stopped half way: it ends on its own and
-        // what it built is dropped with the future.
+    // A Cancel holds even when the read ended meanwhile. The parser cannot
+    // be stopped half way: it ends on its own and what it built is dropped
+    // with the future.
+    if (cancelled)
         return Cancelled;
-    }
     Reading r = watcher.result();
     doc = r.doc;
     refusal = r.refusal;

@@ -38,9 +38,13 @@ bool formatHasAlpha(int format)
 // its frames counted together.
 bool isOverBudgetPicture(const QString& path)
 {
+    // Through the gate: a FIFO opened plainly would hold the window.
+    QFile file;
+    if (NuvFileGate::open(path, NuvFileGate::kAnySize, file) != NuvFileGate::Opened
+        || QImageReader::imageFormat(&file).isEmpty())
+        return false;
     QString error;
-    return !QImageReader::imageFormat(path).isEmpty() && !NuvPicture::claimedSize(path, &error).isValid() &&
-           !error.isEmpty();
+    return !NuvPicture::claimedSize(path, &error).isValid() && !error.isEmpty();
 }
 
 } // namespace

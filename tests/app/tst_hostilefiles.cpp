@@ -27,6 +27,7 @@
 
 #include <QListWidget>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <sys/stat.h>
 #include <QTabWidget>
 #include <zlib.h>
@@ -463,8 +464,9 @@ void TestHostileFiles::slowDocumentKeepsTheWindowGoing()
         auto* bar = w.findChild<QProgressDialog*>("NuvDocumentProgress");
         if (bar && bar->isVisible()) {
             barSeen = true;
-            if (cancel)
-                bar->cancel();
+            auto* button = bar->findChild<QPushButton*>();
+            if (cancel && button)
+                button->click();
         }
     });
     tick.start(20);
