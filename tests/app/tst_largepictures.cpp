@@ -20,10 +20,7 @@ namespace {
 
 using nuvtest::warnings;
 using nuvtest::Ticker;
-
-const char* kDocument = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
-                        "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\"><slide id='1' "
-                        "name='main'>%1</slide></presentation>";
+using nuvtest::isReddish;
 
 QString files()
 {
@@ -33,17 +30,10 @@ QString files()
 // A document of a red square on the left and a picture on the right.
 QString documentWith(const QString& picture)
 {
-    const QString square = "<node nodeid='2' type='basenode' width='20' height='20' depth='0' pos='-30,0,0' "
-                           "animatestyle='0'><shapeelement shapetype='rect' fillcolor='1,0,0' bevelcolor='1,0,0'/></node>";
     const QString node = QString("<node nodeid='3' type='imagenode' image='%1' width='20' height='20' depth='0' "
                                  "pos='30,0,0' animatestyle='0'/>")
                              .arg(escape(picture));
-    return QString(kDocument).arg(square + node);
-}
-
-bool isReddish(const QColor& c)
-{
-    return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+    return nuvtest::documentWithSquareAnd(node);
 }
 
 bool isBluish(const QColor& c)

@@ -29,6 +29,7 @@ namespace {
 
 using nuvtest::warnings;
 using nuvtest::Ticker;
+using nuvtest::isReddish;
 
 // A window that waits for a reader stands still for the whole read (up to
 // the reader's time limit, 60 s in the tests that measure it); one that goes
@@ -39,10 +40,6 @@ const int kLongestStall = 10000;
 // the reader on Cancel. On a busy machine it takes a few seconds.
 const int kSoon = 15000;
 
-const char* kDocument = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
-                        "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\"><slide id='1' "
-                        "name='main'>%1</slide></presentation>";
-
 QString files()
 {
     return nuvtest::sandbox().path() + "/files";
@@ -51,17 +48,10 @@ QString files()
 // A document of a red square on the left and a model on the right.
 QString documentWith(const QString& model)
 {
-    const QString square = "<node nodeid='2' type='basenode' width='20' height='20' depth='0' pos='-30,0,0' "
-                           "animatestyle='0'><shapeelement shapetype='rect' fillcolor='1,0,0' bevelcolor='1,0,0'/></node>";
     const QString node = QString("<node nodeid='3' type='modelnode' model='%1' model_option='2' width='20' height='20' "
                                  "depth='1' pos='30,0,0' animatestyle='0'/>")
                              .arg(escape(model));
-    return QString(kDocument).arg(square + node);
-}
-
-bool isReddish(const QColor& c)
-{
-    return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+    return nuvtest::documentWithSquareAnd(node);
 }
 
 bool isGrey(const QColor& c)

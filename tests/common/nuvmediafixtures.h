@@ -17,6 +17,23 @@
 
 namespace nuvtest {
 
+// A document on white of a red square on the left and node, a media
+// object, on the right.
+inline QString documentWithSquareAnd(const QString& node)
+{
+    const QString square = "<node nodeid='2' type='basenode' width='20' height='20' depth='0' pos='-30,0,0' "
+                           "animatestyle='0'><shapeelement shapetype='rect' fillcolor='1,0,0' bevelcolor='1,0,0'/></node>";
+    return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"&lt;node "
+                   "type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/&gt;\"><slide id='1' "
+                   "name='main'>%1</slide></presentation>")
+        .arg(square + node);
+}
+
+inline bool isReddish(const QColor& c)
+{
+    return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+}
+
 // The colour of frame i of a test video or GIF: hues far apart.
 inline QColor frameColour(int index)
 {
