@@ -171,6 +171,9 @@ struct Bench
         QElapsedTimer sinceStart;
         sinceStart.start();
         StallClock stalls;
+        const QString settingsNotice = setAsideUnreadableSettings();
+        if (!settingsNotice.isEmpty())
+            told = settingsNotice;
         setLocalization(0);
         KvtLanguage::installTranslators();
         const bool started = startWindow(120000);
