@@ -65,10 +65,8 @@ bool sameContent(const QString& a, const QString& b)
 // Whether a plain file holds exactly these bytes.
 bool holdsExactly(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readAll() == bytes;
+    QByteArray held;
+    return NuvFileGate::read(path, bytes.size(), held) == NuvFileGate::Opened && held == bytes;
 }
 
 // The attributes under which documents store media paths (a texture value
