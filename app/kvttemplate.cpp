@@ -75,7 +75,7 @@ void KvtTemplate::loadTemplate(QListWidget* list)
         const QString text = unpackXmlFrame(bytes);
         // A template over a content limit could never make a document.
         QDomDocument doc;
-        if (!parseXml(text, doc) || !NuvContentLimits::check(doc.documentElement()).isEmpty())
+        if (!NuvContentLimits::parse(text, doc).isEmpty() || doc.isNull())
             continue;
         const QDomElement slide = doc.documentElement().firstChildElement("slide");
         if (slide.isNull())

@@ -255,7 +255,7 @@ for source in ("zero", "fifo"):
     sizes["background-%s.kvt" % source] = document("background-%s.kvt" % source, "", background=background(path))
 for pic in ("tif", "webp", "gif", "png", "jpg"):
     sizes["picture-%s.kvt" % pic] = document("picture-%s.kvt" % pic, picture(f("huge." + pic)))
-sizes["text-1M.kvt"] = stream("text-1M.kvt", [text("A" * 1000000)])
+sizes["text-1M.kvt"] = stream("text-1M.kvt", [HEAD % ("", ""), text("A" * 1000000), TAIL])
 sizes["rects-100k.kvt"] = stream("rects-100k.kvt", [HEAD % ("", "")] + list(rectangles(100000)) + [TAIL])
 sizes["rects-500k.kvt"] = stream("rects-500k.kvt", [HEAD % ("", "")] + list(rectangles(500000)) + [TAIL])
 sizes["slides-200k.kvt"] = stream("slides-200k.kvt", ["<presentation size='1280:720:Pixel:72:Pixel/Inch:1'>"]

@@ -28,15 +28,16 @@ Reading readDocument(const QString& path, qint64 limit)
     QByteArray bytes;
     if (NuvFileGate::read(path, limit, bytes) != NuvFileGate::Opened)
         return r;
-    const QString text = unpackXmlFrame(bytes);
+    bool tooLarge = false;
+    const QString text = unpackXmlFrame(bytes, &tooLarge);
     bytes.clear();
-    r.outcome = NuvDocumentProgress::NotADocument;
-    if (!parseXml(text, r.doc) || r.doc.documentElement().tagName() != "presentation")
-        return r;
-    r.refusal = NuvContentLimits::check(r.doc.documentElement());
-    r.outcome = r.refusal.isEmpty() ? NuvDocumentProgress::Read : NuvDocumentProgress::Refused;
+    r.refusal = tooLarge ? NuvContentLimits::textMessage() : NuvContentLimits::parse(text, r.doc);
     if (!r.refusal.isEmpty())
-        r.doc.clear();
+        r.outcome = NuvDocumentProgress::Refused;
+    else if (r.doc.documentElement().tagName() == "presentation")
+        r.outcome = NuvDocumentProgress::Read;
+    else
+        r.outcome = NuvDocumentProgress::NotADocument;
     return r;
 }
 

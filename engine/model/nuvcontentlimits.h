@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QDomElement;
+class QDomDocument;
 
 // How much one document may hold. Each object, slide and letter costs
 // meshes, scene nodes and time when the document is shown, so a small file
@@ -20,13 +20,22 @@ public:
     static constexpr int kMaxObjects = 2000;
     static constexpr int kMaxSlides = 2000;
 
-    // Counts what a document's root element would build, as far as the
-    // first limit it passes, before anything is built from it. "" when it
-    // stays within every limit, else the message naming the limit.
-    static QString check(const QDomElement& presentation);
+    // Counts what a document's text would build, as far as the first limit
+    // it passes, before any tree is built from it. "" when it stays within
+    // every limit (or is no XML to count), else the message naming the limit.
+    static QString check(const QString& xml);
+    // Counts the text, then parses it. The message naming the limit it
+    // passes, the count's or the XML gate's, with doc left null; "" when it
+    // is within them, with doc the tree, or null when the text is no XML.
+    static QString parse(const QString& xml, QDomDocument& doc);
 
     static QString lettersPerTextMessage();
     static QString lettersMessage();
     static QString objectsMessage();
     static QString slidesMessage();
+    // A document whose text inflates past what a document file may hold.
+    static QString textMessage();
+    // A document with more elements and attributes than the XML gate lets
+    // any text build.
+    static QString markupMessage();
 };

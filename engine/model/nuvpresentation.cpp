@@ -109,9 +109,13 @@ void NuvPresentation::clearContent()
 
 bool NuvPresentation::initialize(const QString& xml)
 {
-    m_szRefusal.clear();
+    // Counted before anything is built: one object or letter too many
+    // costs meshes and time, so content over a limit is refused whole.
     QDomDocument doc;
-    return parseXml(xml, doc) && initialize(doc);
+    const QString refusal = NuvContentLimits::parse(xml, doc);
+    const bool built = refusal.isEmpty() && initialize(doc);
+    m_szRefusal = refusal;
+    return built;
 }
 
 bool NuvPresentation::initialize(const QDomDocument& doc)
@@ -120,11 +124,6 @@ bool NuvPresentation::initialize(const QDomDocument& doc)
     if (doc.documentElement().tagName() != "presentation")
         return false;
     const QDomElement root = doc.documentElement();
-    // Counted before anything is built: one object or letter too many
-    // costs meshes and time, so content over a limit is refused whole.
-    m_szRefusal = NuvContentLimits::check(root);
-    if (!m_szRefusal.isEmpty())
-        return false;
     if (m_pOgreWidget && m_pOgreWidget->m_pPresentation == this)
         m_pOgreWidget->m_pManipulator->clearNode(true);
     clearContent();

@@ -33,7 +33,8 @@ public:
     // as it was, for an empty text, text that is not XML, another root or
     // content over a limit of NuvContentLimits.
     bool initialize(const QString& xml);
-    // The same from a document's XML tree, read already.
+    // The same from a document's XML tree, read and counted already
+    // (NuvContentLimits::parse).
     bool initialize(const QDomDocument& doc);
     // Why the last initialize() refused its text when a content limit did:
     // the message naming the limit; "" otherwise.

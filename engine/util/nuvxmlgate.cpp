@@ -154,11 +154,10 @@ int declarationEnd(const QString& text, int from)
 
 // Walks the markup as the parser reads it: elements nest no deeper than
 // maxDepth, and they and their attributes number no more than the gate's
-// limit. Comments, CDATA and
-// processing instructions build no elements; a declaration that does not
-// end is refused, since the parser might end it earlier and build what
-// follows.
-bool elementsWithin(const QString& xml, int maxDepth)
+// limit. Comments, CDATA and processing instructions build no elements; a
+// declaration that does not end is refused, since the parser might end it
+// earlier and build what follows.
+NuvXmlGate::Verdict elementsWithin(const QString& xml, int maxDepth)
 {
     int depth = 0;
     int nodes = 0;
@@ -173,7 +172,7 @@ bool elementsWithin(const QString& xml, int maxDepth)
         } else if (rest.startsWith(QLatin1String("<!"))) {
             i = declarationEnd(xml, i + 2);
             if (i < 0)
-                return false;
+                return NuvXmlGate::Refused;
         } else if (rest.startsWith(QLatin1String("</"))) {
             --depth;
             i = indexAfter(xml, QLatin1String(">"), i + 2);
@@ -182,11 +181,13 @@ bool elementsWithin(const QString& xml, int maxDepth)
             int attributes = 0;
             i = tagEnd(xml, i + 1, &selfClosing, &attributes);
             nodes += 1 + attributes;
-            if (nodes > NuvXmlGate::kMaxNodes || (!selfClosing && ++depth > maxDepth))
-                return false;
+            if (nodes > NuvXmlGate::kMaxNodes)
+                return NuvXmlGate::Crowded;
+            if (!selfClosing && ++depth > maxDepth)
+                return NuvXmlGate::Refused;
         }
     }
-    return true;
+    return NuvXmlGate::Admitted;
 }
 
 bool blank(const QString& text)
@@ -225,6 +226,20 @@ bool NuvXmlGate::decode(const QByteArray& data, QString& text)
     return true;
 }
 
+NuvXmlGate::Verdict NuvXmlGate::verdict(const QString& text, int maxDepth)
+{
+    if (text.size() > kMaxChars)
+        return Crowded;
+    if (blank(text) || !readsEncoding(declaredEncoding(text)))
+        return Refused;
+    // The parser expands entities into elements and text the document does
+    // not show; no file of ours declares any, so none is let through, in
+    // whatever part of the text it stands.
+    if (text.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
+        return Refused;
+    return elementsWithin(text, maxDepth);
+}
+
 bool NuvXmlGate::admits(const QString& text)
 {
     return admits(text, kMaxDepth);
@@ -232,12 +247,5 @@ bool NuvXmlGate::admits(const QString& text)
 
 bool NuvXmlGate::admits(const QString& text, int maxDepth)
 {
-    if (text.size() > kMaxChars || blank(text) || !readsEncoding(declaredEncoding(text)))
-        return false;
-    // The parser expands entities into elements and text the document does
-    // not show; no file of ours declares any, so none is let through, in
-    // whatever part of the text it stands.
-    if (text.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
-        return false;
-    return elementsWithin(text, maxDepth);
+    return verdict(text, maxDepth) == Admitted;
 }

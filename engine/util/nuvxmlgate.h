@@ -23,6 +23,10 @@ public:
     // Characters in one text; more than the largest document frame inflates to.
     static constexpr int kMaxChars = 1 << 28;
 
+    // What the gate says of a text: Admitted, or why not. Crowded: more
+    // characters, elements or attributes than the limits above.
+    enum Verdict { Admitted, Refused, Crowded };
+    static Verdict verdict(const QString& text, int maxDepth = kMaxDepth);
     // True when the text may be parsed: not empty, any encoding its
     // declaration names is one decode() reads, it declares no entities, and
     // its elements and attributes stay within the limits above.

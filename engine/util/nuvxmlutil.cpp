@@ -131,9 +131,11 @@ QByteArray packXmlFrame(const QString& xml)
     return qCompress(xml.toUtf8(), 8);
 }
 
-bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out)
+bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out, bool* overLimit)
 {
     out.clear();
+    if (overLimit)
+        *overLimit = false;
     if (frame.size() < 4 || limit < 0)
         return false;
     z_stream z{};
@@ -154,8 +156,11 @@ bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out)
             z.avail_out = kChunk;
             status = inflate(&z, Z_NO_FLUSH);
             out.resize(used + kChunk - int(z.avail_out));
-            if (out.size() > limit)
+            if (out.size() > limit) {
                 ok = false;
+                if (overLimit)
+                    *overLimit = true;
+            }
         }
     } catch (const std::bad_alloc&) {
         ok = false;
@@ -167,10 +172,10 @@ bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out)
     return ok;
 }
 
-QString unpackXmlFrame(const QByteArray& data)
+QString unpackXmlFrame(const QByteArray& data, bool* overLimit)
 {
     QByteArray bytes;
-    if (!inflateFrame(data, kMaxFrameText, bytes))
+    if (!inflateFrame(data, kMaxFrameText, bytes, overLimit))
         return QString();
     // Decoded as every other XML file is, so a document saved as UTF-16
     // reads as well as one in UTF-8. The text ends at its first NUL

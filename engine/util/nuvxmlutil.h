@@ -41,13 +41,14 @@ constexpr qint64 kMaxFrameText = qint64(64) << 20;
 // A slide thumbnail's picture inflates to far less than this.
 constexpr qint64 kMaxIconBytes = qint64(16) << 20;
 // Inflates a qCompress frame into out. False, with out empty, when it is not
-// a complete zlib stream or would give more than limit bytes; the limit is
-// checked while inflating, and a failed allocation is a failure, never an
-// exception.
-NUVENGINE_EXPORT bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out);
+// a complete zlib stream or would give more than limit bytes (then
+// *overLimit is set); the limit is checked while inflating, and a failed
+// allocation is a failure, never an exception.
+NUVENGINE_EXPORT bool inflateFrame(const QByteArray& frame, qint64 limit, QByteArray& out, bool* overLimit = nullptr);
 // Inflates a frame (at most kMaxFrameText bytes) and ends the text at the
-// first NUL; "" when it does not inflate.
-NUVENGINE_EXPORT QString unpackXmlFrame(const QByteArray& data);
+// first NUL; "" when it does not inflate, with *overLimit set when that is
+// because the text is larger than the cap.
+NUVENGINE_EXPORT QString unpackXmlFrame(const QByteArray& data, bool* overLimit = nullptr);
 // The picture file bytes of a slide's "icon" text: Base64, inflated first
 // when the slide says its icons are compressed; empty when it does not inflate.
 NUVENGINE_EXPORT QByteArray decodeIconText(const QString& base64, bool compressed);

@@ -1,8 +1,8 @@
 // Crafted documents, templates, styles, object templates and stored themes:
 // a small file that inflates past any real document, and text nested far
 // deeper than any real one, written out, through entities or in UTF-7. Each
-// is refused through the ordinary "could not be opened" path; at start-up
-// the bad library and theme files are skipped.
+// is refused, with the limit it passes named where it passes one; at
+// start-up the bad library and theme files are skipped.
 #include "nuvcontentfixtures.h"
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
@@ -22,6 +22,7 @@
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvtheme.h"
+#include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -285,7 +286,8 @@ void TestHostileFiles::openRefusesThem()
         answerOpenWith(file);
         NuvPrompt::clearLog();
         QVERIFY2(!w.on_open_triggered(), qPrintable(file));
-        QCOMPARE(NuvPrompt::log().last().text, QString("The document was open failed, maybe it is corrupted."));
+        QCOMPARE(NuvPrompt::log().last().text, file == g_bomb ? NuvContentLimits::textMessage()
+                                                              : QString("The document was open failed, maybe it is corrupted."));
         QVERIFY(w.m_pPresentation);
     }
     w.m_pPresentation->setModified(false);
@@ -382,20 +384,23 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
 void TestHostileFiles::contentOverALimitIsRefused_data()
 {
     using nuvtest::Content;
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QString>("refusal");
     const auto row = [](const char* name, Content kind, int count, const QString& refusal) {
-        QTest::newRow(name) << int(kind) << count << refusal;
+        QTest::newRow(name) << packXmlFrame(nuvtest::documentHolding(kind, count)) << refusal;
     };
     row("a million letters in one text", Content::LettersInOneText, 1000000, NuvContentLimits::lettersPerTextMessage());
     row("letters over the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters + 1,
         NuvContentLimits::lettersMessage());
-    row("a hundred thousand objects", Content::Objects, 100000, NuvContentLimits::objectsMessage());
+    row("a hundred thousand rectangles", Content::Objects, 100000, NuvContentLimits::objectsMessage());
     row("two hundred thousand slides", Content::Slides, 200000, NuvContentLimits::slidesMessage());
+    row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes, NuvContentLimits::markupMessage());
     row("letters at the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
     row("objects at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
     row("slides at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
+    QTest::newRow("a text inflating to 255 MB")
+        << zlibBomb(qint64(255) << 20, "<presentation><slide><node><textelement text='")
+        << NuvContentLimits::textMessage();
 }
 
 // File > Open of a small file holding more than a document may: refused
@@ -403,13 +408,11 @@ void TestHostileFiles::contentOverALimitIsRefused_data()
 // document still there to work on. At the limit it opens and is shown.
 void TestHostileFiles::contentOverALimitIsRefused()
 {
-    QFETCH(int, kind);
-    QFETCH(int, count);
+    QFETCH(QByteArray, frame);
     QFETCH(QString, refusal);
     const QString file = nuvtest::sandbox().path() + "/much.kvt";
-    const QByteArray bytes = packXmlFrame(nuvtest::documentHolding(nuvtest::Content(kind), count));
-    QVERIFY(bytes.size() < 2 << 20);
-    QVERIFY(writeFileSafely(file, bytes));
+    QVERIFY(frame.size() < 2 << 20);
+    QVERIFY(writeFileSafely(file, frame));
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
@@ -428,7 +431,7 @@ void TestHostileFiles::contentOverALimitIsRefused()
     }
     QFile reread(file);
     QVERIFY(reread.open(QIODevice::ReadOnly));
-    QCOMPARE(reread.readAll(), bytes);
+    QCOMPARE(reread.readAll(), frame);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

@@ -9,7 +9,9 @@
 
 namespace nuvtest {
 
-enum class Content { LettersInOneText, LettersInTexts, LettersInAttribute, Objects, NestedObjects, Slides };
+// Elements: bare elements in a slide, which build no object but are each
+// a node of the XML tree.
+enum class Content { LettersInOneText, LettersInTexts, LettersInAttribute, Objects, NestedObjects, Slides, Elements };
 
 inline QString textNode(int id, int letters)
 {
@@ -39,8 +41,14 @@ inline QString documentHolding(Content kind, int count)
                       .arg(QString(count, 'A'));
         break;
     case Content::Objects:
+        // Rectangles with their size, place and colour, as a drawing holds
+        // them: every attribute is a node of the XML tree too.
         for (int i = 0; i < count; ++i)
-            slides += QString("<node nodeid='%1' type='basenode'><shapeelement shapetype='rect'/></node>").arg(i + 2);
+            slides += QString("<node nodeid='%1' type='basenode' width='2' height='2' depth='1' pos='%2,%3,0' "
+                              "animatestyle='0'><shapeelement shapetype='rect' fillcolor='1,0,0'/></node>")
+                          .arg(i + 2)
+                          .arg(i % 100 - 50)
+                          .arg(i / 100 % 50 - 25);
         break;
     case Content::NestedObjects:
         // Groups each holding up to three objects: every one of them counts.
@@ -55,6 +63,9 @@ inline QString documentHolding(Content kind, int count)
     case Content::Slides:
         for (int i = 1; i < count; ++i)
             slides += QString("</slide><slide id='%1'>").arg(i + 1);
+        break;
+    case Content::Elements:
+        slides += QString("<x/>").repeated(count);
         break;
     }
     return "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'>" + slides + "</slide></presentation>";

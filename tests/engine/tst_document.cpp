@@ -319,23 +319,30 @@ void TestDocument::inflateStopsAtTheCap_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("inflates");
+    QTest::addColumn<bool>("overLimit");
     const QByteArray text(1 << 20, 'a'); // more than one inflate chunk
-    QTest::newRow("within the cap") << qCompress(text) << qint64(1 << 20) << true;
-    QTest::newRow("one byte over the cap") << qCompress(text) << qint64((1 << 20) - 1) << false;
-    QTest::newRow("stored length claims 4 GiB") << frameClaiming(0xFFFFFFFFu, text) << qint64(1 << 20) << true;
-    QTest::newRow("stored length claims nothing") << frameClaiming(0, text) << qint64(1 << 20) << true;
-    QTest::newRow("stream cut short") << qCompress(text).left(40) << qint64(1 << 20) << false;
-    QTest::newRow("only a length") << QByteArray(4, '\0') << qint64(1 << 20) << false;
+    const qint64 cap = 1 << 20;
+    QTest::newRow("within the cap") << qCompress(text) << cap << true << false;
+    QTest::newRow("one byte over the cap") << qCompress(text) << cap - 1 << false << true;
+    QTest::newRow("stored length claims 4 GiB") << frameClaiming(0xFFFFFFFFu, text) << cap << true << false;
+    QTest::newRow("stored length claims nothing") << frameClaiming(0, text) << cap << true << false;
+    QTest::newRow("stream cut short") << qCompress(text).left(40) << cap << false << false;
+    QTest::newRow("only a length") << QByteArray(4, '\0') << cap << false << false;
 }
 
+// The cap holds whatever the stored length says, and only a text over it
+// is reported as too large (a broken stream is not).
 void TestDocument::inflateStopsAtTheCap()
 {
     QFETCH(QByteArray, frame);
     QFETCH(qint64, limit);
     QFETCH(bool, inflates);
+    QFETCH(bool, overLimit);
     QByteArray out;
-    QCOMPARE(inflateFrame(frame, limit, out), inflates);
+    bool over = !overLimit;
+    QCOMPARE(inflateFrame(frame, limit, out, &over), inflates);
     QCOMPARE(out.size(), inflates ? 1 << 20 : 0);
+    QCOMPARE(over, overLimit);
 }
 
 void TestDocument::contentLimits_data()
@@ -365,6 +372,7 @@ void TestDocument::contentLimits_data()
     row("slides, at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
     row("slides, one over", Content::Slides, NuvContentLimits::kMaxSlides + 1, slides);
     row("a million letters", Content::LettersInOneText, 1000000, perText);
+    row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes, NuvContentLimits::markupMessage());
 }
 
 // Each limit holds at its value and refuses one more, naming itself; the
