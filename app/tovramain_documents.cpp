@@ -2,6 +2,8 @@
 // files, render size and the package.
 #include "tovramain.h"
 
+#include "nuvcontentlimits.h"
+
 #include "ui_tovramain.h"
 
 #include "kvtstatusbar.h"
@@ -305,15 +307,31 @@ bool TovraMain::savePresentationFile(QString path)
     if (NuvSlide* slide = m_pPresentation->currentSlide())
         slide->m_icon = QIcon(makeThumbnail(view));
 
-    const QByteArray data = packXmlFrame(m_pPresentation->getPresentationDefine(true, true, true));
+    const QString xml = m_pPresentation->getPresentationDefine(true, true, true);
     QString error;
-    const bool ok = writeFileSafely(path, data, &error);
+    const bool ok = writeFileSafely(path, packXmlFrame(xml), &error);
     if (ok)
         m_pPresentation->setModified(false);
     else
         nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, error));
     m_bSaving = false;
+    if (ok)
+        warnIfItWillNotOpen(path, xml);
     return ok;
+}
+
+// Editing may take a document past what a document file may hold to be
+// opened (pasting objects, typing letters). Its file is written all the
+// same, so nothing is lost, and the user learns now, while the document is
+// still open to take some out, not when it is refused next time.
+void TovraMain::warnIfItWillNotOpen(const QString& path, const QString& xml)
+{
+    const QString over = NuvContentLimits::overALimit(xml);
+    if (!over.isEmpty())
+        nuvWarning(this, QString(),
+                   tr("The document was saved to %1, but it will not open again as it is: %2\nTake some of it out and "
+                      "save it again before you close it.")
+                       .arg(QDir::toNativeSeparators(path), over));
 }
 
 void TovraMain::updateWindowTitle()

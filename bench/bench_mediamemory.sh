@@ -24,6 +24,6 @@ measure() {
   printf '%-28s median max RSS %5d MB  (runs: %s KB)  %s\n' "$*" $((median / 1024)) "${sizes[*]}" "$(cat "$work/out")"
 }
 
-measure text 100000 | sed "s|$work/||g"
+measure text 20000 | sed "s|$work/||g"
 measure image "$work/big16384.png" | sed "s|$work/||g"
 measure image "$work/lying.png" | sed "s|$work/||g"

@@ -1,20 +1,22 @@
 // Document opening benchmark. Documents of text and shape nodes, written as
 // *.kvt files:
 //
-//   bench_open            the engine alone: two slides of 10,000 nodes read,
+//   bench_open            the engine alone: two slides of 1,000 nodes read,
 //                         inflated, parsed and built.
 //   bench_open --window   the main window: TovraMain::openPresentationFile
-//                         of 1,000, 2,000 and 10,000 nodes and of two slides
-//                         of 10,000, then the events it posted up to the
-//                         view's first paint with the document; each run in a
+//                         of 1,000 and 2,000 nodes and of two slides of
+//                         1,000, then the events it posted up to the view's
+//                         first paint with the document; each run in a
 //                         program of its own, started as a user starts it.
-//   bench_open --edits    the main window's per-object commands on 10,000
+//   bench_open --edits    the main window's per-object commands on 1,000
 //                         nodes: select all, copy, paste, delete, undo, redo,
 //                         a move by the tree and New, each with the events it
 //                         posts (the tree, panels and bars), the view's
 //                         frames left out.
 //
-// Further arguments pick the cases (1000, 2x10000 ...) and --runs=N the runs
+// The most a document may hold (NuvContentLimits) bounds the cases: a
+// larger one is refused when it is opened.
+// Further arguments pick the cases (1000, 2x1000 ...) and --runs=N the runs
 // per figure. Each figure is the median of the runs (five by default), in
 // milliseconds. Run under an X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_open --window
@@ -127,7 +129,7 @@ QList<Case> casesFrom(const QStringList& args, const QList<Case>& defaults)
 
 int benchEngine()
 {
-    const Case c{2, 10000};
+    const Case c{2, 1000};
     QTemporaryDir dir;
     const QString path = dir.filePath("nodes.kvt");
     if (!writeDocument(path, c))
@@ -431,8 +433,8 @@ int main(int argc, char* argv[])
     if (once > 0 && once + 2 < app.arguments().size())
         return openInWindow(app.arguments()[once + 1], casesFrom({app.arguments()[once + 2]}, {}).value(0));
     if (window)
-        return benchWindow(casesFrom(args, {{1, 1000}, {1, 2000}, {1, 10000}, {2, 10000}}));
+        return benchWindow(casesFrom(args, {{1, 1000}, {1, 2000}, {2, 1000}}));
     if (edits)
-        return benchEdits(casesFrom(args, {{1, 10000}}));
+        return benchEdits(casesFrom(args, {{1, 1000}}));
     return benchEngine();
 }

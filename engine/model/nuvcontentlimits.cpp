@@ -9,6 +9,42 @@
 
 namespace {
 
+enum class Limit { None, LettersPerText, Letters, Objects, Slides, Text, Markup };
+
+// The limit in words that follow "it".
+QString reason(Limit limit)
+{
+    switch (limit) {
+    case Limit::LettersPerText:
+        return NuvContentLimits::tr("one of its texts has more than %L1 letters, the most a text may have.")
+            .arg(NuvContentLimits::kMaxLettersPerText);
+    case Limit::Letters:
+        return NuvContentLimits::tr("its texts have more than %L1 letters in all, the most a document may have.")
+            .arg(NuvContentLimits::kMaxLetters);
+    case Limit::Objects:
+        return NuvContentLimits::tr("it has more than %L1 objects, the most a document may have.")
+            .arg(NuvContentLimits::kMaxObjects);
+    case Limit::Slides:
+        return NuvContentLimits::tr("it has more than %L1 slides, the most a document may have.")
+            .arg(NuvContentLimits::kMaxSlides);
+    case Limit::Text:
+        return NuvContentLimits::tr("its text is larger than %L1 MB, the most a document may hold.")
+            .arg(kMaxFrameText >> 20);
+    case Limit::Markup:
+        return NuvContentLimits::tr("it has more than %L1 elements and attributes, the most a document may have.")
+            .arg(NuvXmlGate::kMaxNodes);
+    case Limit::None:
+        break;
+    }
+    return QString();
+}
+
+QString notOpened(Limit limit)
+{
+    return limit == Limit::None ? QString()
+                                : NuvContentLimits::tr("The document was not opened: %1").arg(reason(limit));
+}
+
 // The letters of a text element stored as XML in a node's attribute.
 int inlinedLetters(const QString& xml)
 {
@@ -31,28 +67,28 @@ int inlinedLetters(const QString& xml)
 class Counter
 {
 public:
-    QString count(const QString& xml)
+    Limit count(const QString& xml)
     {
         QXmlStreamReader reader(xml);
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
-            QString refusal;
+            Limit passed = Limit::None;
             if (token == QXmlStreamReader::DTD)
-                return QString();
+                return Limit::None;
             if (token == QXmlStreamReader::StartElement)
-                refusal = start(reader);
+                passed = start(reader);
             else if (token == QXmlStreamReader::EndElement)
-                refusal = end();
-            if (!refusal.isEmpty())
-                return refusal;
+                passed = end();
+            if (passed != Limit::None)
+                return passed;
         }
-        return QString();
+        return Limit::None;
     }
 
 private:
     enum Kind { Other, Slide, Node };
 
-    QString start(const QXmlStreamReader& reader)
+    Limit start(const QXmlStreamReader& reader)
     {
         const QStringRef name = reader.name();
         const Kind parent = m_open.isEmpty() ? Other : m_open.last().kind;
@@ -65,26 +101,26 @@ private:
             raise(m_open.last().letters, reader.attributes().value("text").size());
         m_open.append({kind, kind == Node ? inlinedLetters(reader.attributes().value("textelement").toString()) : 0});
         if (kind == Slide && ++m_slides > NuvContentLimits::kMaxSlides)
-            return NuvContentLimits::slidesMessage();
+            return Limit::Slides;
         if (kind == Node && ++m_objects > NuvContentLimits::kMaxObjects)
-            return NuvContentLimits::objectsMessage();
-        return QString();
+            return Limit::Objects;
+        return Limit::None;
     }
 
-    QString end()
+    Limit end()
     {
         const Open closed = m_open.takeLast();
-        return closed.kind == Node ? addText(closed.letters) : QString();
+        return closed.kind == Node ? addText(closed.letters) : Limit::None;
     }
 
     static void raise(int& letters, int to) { letters = qMax(letters, to); }
 
-    QString addText(int letters)
+    Limit addText(int letters)
     {
         if (letters > NuvContentLimits::kMaxLettersPerText)
-            return NuvContentLimits::lettersPerTextMessage();
+            return Limit::LettersPerText;
         m_letters += letters;
-        return m_letters > NuvContentLimits::kMaxLetters ? NuvContentLimits::lettersMessage() : QString();
+        return m_letters > NuvContentLimits::kMaxLetters ? Limit::Letters : Limit::None;
     }
 
     struct Open
@@ -102,7 +138,15 @@ private:
 
 QString NuvContentLimits::check(const QString& xml)
 {
-    return Counter().count(xml);
+    return notOpened(Counter().count(xml));
+}
+
+QString NuvContentLimits::overALimit(const QString& xml)
+{
+    Limit passed = xml.toUtf8().size() > kMaxFrameText ? Limit::Text : Counter().count(xml);
+    if (passed == Limit::None && NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded)
+        passed = Limit::Markup;
+    return reason(passed);
 }
 
 QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc)
@@ -119,38 +163,30 @@ QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc)
 
 QString NuvContentLimits::lettersPerTextMessage()
 {
-    return tr("The document was not opened: one of its texts has more than %L1 letters, the most a text may have.")
-        .arg(kMaxLettersPerText);
+    return notOpened(Limit::LettersPerText);
 }
 
 QString NuvContentLimits::lettersMessage()
 {
-    return tr("The document was not opened: its texts have more than %L1 letters in all, the most a document may "
-              "have.")
-        .arg(kMaxLetters);
+    return notOpened(Limit::Letters);
 }
 
 QString NuvContentLimits::objectsMessage()
 {
-    return tr("The document was not opened: it has more than %L1 objects, the most a document may have.")
-        .arg(kMaxObjects);
+    return notOpened(Limit::Objects);
 }
 
 QString NuvContentLimits::slidesMessage()
 {
-    return tr("The document was not opened: it has more than %L1 slides, the most a document may have.")
-        .arg(kMaxSlides);
+    return notOpened(Limit::Slides);
 }
 
 QString NuvContentLimits::textMessage()
 {
-    return tr("The document was not opened: its text is larger than %L1 MB, the most a document may hold.")
-        .arg(kMaxFrameText >> 20);
+    return notOpened(Limit::Text);
 }
 
 QString NuvContentLimits::markupMessage()
 {
-    return tr("The document was not opened: it has more than %L1 elements and attributes, the most a document may "
-              "have.")
-        .arg(NuvXmlGate::kMaxNodes);
+    return notOpened(Limit::Markup);
 }

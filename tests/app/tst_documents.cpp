@@ -1,3 +1,4 @@
+#include "nuvcontentfixtures.h"
 #include "nuvtestenv.h"
 #include "nuvtesttools.h"
 
@@ -5,6 +6,8 @@
 #include "ui_tovramain.h"
 
 #include "nuvattribute.h"
+#include "nuvmanipulator.h"
+#include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
@@ -53,6 +56,13 @@ int countKind(NuvPromptRequest::Kind kind)
                              [kind](const NuvPromptRequest& r) { return r.kind == kind; }));
 }
 
+void trigger(TovraMain& w, const QString& text)
+{
+    for (QAction* a : w.m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
+        if (a->text() == text)
+            a->trigger();
+}
+
 void addText(NuvPresentation* doc, const QString& text)
 {
     QVERIFY(doc->addNode(QString("<node type='basenode' subtype='text'><textelement text='%1'/></node>").arg(escape(text)), ""));
@@ -80,6 +90,8 @@ private slots:
     void saveCloseReopenSaveIsIdentical();
     void saveAsAddsTheSuffix_data();
     void saveAsAddsTheSuffix();
+    void saveOverALimitIsWritten_data();
+    void saveOverALimitIsWritten();
 
 private:
     QString path(const QString& name) const { return m_dir.path() + "/" + name; }
@@ -374,6 +386,52 @@ void TestDocuments::saveAsAddsTheSuffix()
     QVERIFY(!QFile::exists(path(typed)) || typed == saved);
     NuvPresentation reopened(nullptr);
     QVERIFY(reopened.initialize(unpackXmlFrame(readAll(path(saved)))));
+}
+
+void TestDocuments::saveOverALimitIsWritten_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("objects pasted past the limit") << "paste" << NuvContentLimits::objectsMessage();
+    QTest::newRow("a text past its letters") << "long text" << NuvContentLimits::lettersPerTextMessage();
+    QTest::newRow("within every limit") << "short text" << QString();
+}
+
+// Editing can take a document past what a document may hold to be opened.
+// Its save still writes every object, and says it will not open again while
+// the document is there to take some out; within the limits it says nothing.
+void TestDocuments::saveOverALimitIsWritten()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, reason);
+    TovraMain& w = *m_window;
+    const int objects = NuvContentLimits::kMaxObjects * 3 / 4;
+    const QString start = path("start.kvt");
+    QVERIFY(writeFileSafely(start, packXmlFrame(nuvtest::documentHolding(nuvtest::Content::Objects, objects))));
+    QVERIFY(w.openPresentationFile(start));
+    if (edit == "paste") {
+        trigger(w, "Select All");
+        trigger(w, "Copy");
+        trigger(w, "Paste");
+    } else {
+        addText(w.m_pPresentation, QString(edit == "long text" ? NuvContentLimits::kMaxLettersPerText + 1 : 20, 'A'));
+    }
+    const int count = w.m_pPresentation->currentSlide()->m_pRoot->m_children.size();
+    QCOMPARE(count, edit == "paste" ? 2 * objects : objects + 1);
+    const QString saved = path("it's over.kvt");
+    NuvPrompt::clearLog();
+    QVERIFY(w.savePresentationFile(saved));
+    QVERIFY(!w.m_pPresentation->m_bModified);
+    QCOMPARE(countKind(NuvPromptRequest::Warning), reason.isEmpty() ? 0 : 1);
+    if (!reason.isEmpty()) {
+        const QString told = NuvPrompt::log().last().text;
+        QVERIFY2(told.contains(saved) && told.contains(reason.mid(reason.indexOf(": ") + 2)), qPrintable(told));
+    }
+    // Everything is in the file, and opening it says what the save said.
+    NuvPresentation reread(nullptr);
+    QCOMPARE(reread.initialize(unpackXmlFrame(readAll(saved))), reason.isEmpty());
+    QCOMPARE(reread.refusal(), reason);
+    QCOMPARE(unpackXmlFrame(readAll(saved)), w.m_pPresentation->getPresentationDefine(true, true, true));
 }
 
 NUV_TEST_MAIN(TestDocuments)
