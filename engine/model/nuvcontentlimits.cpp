@@ -45,52 +45,38 @@ QString notOpened(Limit limit)
                                 : NuvContentLimits::tr("The document was not opened: %1").arg(reason(limit));
 }
 
+// No text with entity declarations reaches a parser here: the gate
+// refuses them, and the stream reader would expand them.
+bool declaresEntities(const QString& xml)
+{
+    return xml.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
+}
+
 // The letters of a text element stored as XML in a node's attribute.
 int inlinedLetters(const QString& xml)
 {
+    if (declaresEntities(xml))
+        return 0;
     QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        // Entities are the gate's to refuse, not this count's to expand.
-        if (reader.readNext() == QXmlStreamReader::DTD)
-            return 0;
-        if (reader.isStartElement())
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement)
             return reader.attributes().value("text").size();
-    }
     return 0;
 }
 
-// Counts what the document reader builds while the text streams by:
-// slides under the root, nodes under slides and nodes, and the text of each
-// node's text element in either of its two forms (a child element, or an
-// attribute holding the element's XML). The tree is never built, so a text
-// far over a limit costs no more than reading to where it passes it.
+// Counts what the document reader builds, element by element in document
+// order: slides under the root, nodes under slides and nodes, and the text
+// of each node's text element in either of its two forms (a child element,
+// or an attribute holding the element's XML). It is fed from the text as it
+// streams by, so a text far over a limit costs no more than reading to
+// where it passes it, or from a tree already built.
 class Counter
 {
 public:
-    Limit count(const QString& xml)
+    // attribute(name) gives the value of the element's attribute.
+    template <class Attribute>
+    Limit start(const QString& name, Attribute attribute)
     {
-        QXmlStreamReader reader(xml);
-        while (!reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            Limit passed = Limit::None;
-            if (token == QXmlStreamReader::DTD)
-                return Limit::None;
-            if (token == QXmlStreamReader::StartElement)
-                passed = start(reader);
-            else if (token == QXmlStreamReader::EndElement)
-                passed = end();
-            if (passed != Limit::None)
-                return passed;
-        }
-        return Limit::None;
-    }
-
-private:
-    enum Kind { Other, Slide, Node };
-
-    Limit start(const QXmlStreamReader& reader)
-    {
-        const QStringRef name = reader.name();
         const Kind parent = m_open.isEmpty() ? Other : m_open.last().kind;
         Kind kind = Other;
         if (m_open.size() == 1 && name == QLatin1String("slide"))
@@ -98,8 +84,8 @@ private:
         else if (parent != Other && name == QLatin1String("node"))
             kind = Node;
         if (parent == Node && name == QLatin1String("textelement"))
-            raise(m_open.last().letters, reader.attributes().value("text").size());
-        m_open.append({kind, kind == Node ? inlinedLetters(reader.attributes().value("textelement").toString()) : 0});
+            m_open.last().letters = qMax(m_open.last().letters, int(attribute(QStringLiteral("text")).size()));
+        m_open.append({kind, kind == Node ? inlinedLetters(attribute(QStringLiteral("textelement"))) : 0});
         if (kind == Slide && ++m_slides > NuvContentLimits::kMaxSlides)
             return Limit::Slides;
         if (kind == Node && ++m_objects > NuvContentLimits::kMaxObjects)
@@ -113,7 +99,8 @@ private:
         return closed.kind == Node ? addText(closed.letters) : Limit::None;
     }
 
-    static void raise(int& letters, int to) { letters = qMax(letters, to); }
+private:
+    enum Kind { Other, Slide, Node };
 
     Limit addText(int letters)
     {
@@ -134,31 +121,96 @@ private:
     qint64 m_letters = 0;
 };
 
-} // namespace
-
-QString NuvContentLimits::check(const QString& xml)
+struct StreamCount
 {
-    return notOpened(Counter().count(xml));
+    Limit passed = Limit::None;
+    // The reader went to the end: every element was counted.
+    bool whole = false;
+};
+
+StreamCount countStream(const QString& xml)
+{
+    if (declaresEntities(xml))
+        return {};
+    Counter counter;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        Limit passed = Limit::None;
+        if (token == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            passed = counter.start(reader.name().toString(),
+                                   [&](const QString& key) { return attributes.value(key).toString(); });
+        } else if (token == QXmlStreamReader::EndElement) {
+            passed = counter.end();
+        }
+        if (passed != Limit::None)
+            return {passed, false};
+    }
+    return {Limit::None, !reader.hasError()};
 }
+
+// The same count over a tree, in the same order, without recursion.
+Limit countTree(const QDomElement& root)
+{
+    Counter counter;
+    QVector<QDomElement> open;
+    QDomElement e = root;
+    while (!e.isNull()) {
+        Limit passed = counter.start(e.tagName(), [&](const QString& key) { return e.attribute(key); });
+        open.append(e);
+        QDomElement next = e.firstChildElement();
+        while (next.isNull() && passed == Limit::None && !open.isEmpty()) {
+            passed = counter.end();
+            next = open.takeLast().nextSiblingElement();
+            if (open.isEmpty())
+                next = QDomElement();
+        }
+        if (passed != Limit::None)
+            return passed;
+        e = next;
+    }
+    return Limit::None;
+}
+
+// The limit a document's text passes, counted before any tree is built
+// where the stream reader reads it. That reader is stricter than the
+// tree's parser about a few forms (characters XML does not allow, say): a
+// text it could not read to the end is counted on its tree. doc is the
+// tree when one was built and no limit is passed, else null.
+Limit limitOf(const QString& xml, QDomDocument& doc, bool buildTree)
+{
+    doc.clear();
+    const StreamCount streamed = countStream(xml);
+    Limit passed = streamed.passed;
+    if (passed == Limit::None && (buildTree || !streamed.whole)) {
+        if (parseXml(xml, doc))
+            passed = streamed.whole ? Limit::None : countTree(doc.documentElement());
+        else if (NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded) // crowded, not broken
+            passed = Limit::Markup;
+        else
+            doc.clear(); // what a failed parse left
+    } else if (passed == Limit::None && NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded) {
+        passed = Limit::Markup;
+    }
+    if (passed != Limit::None)
+        doc.clear();
+    return passed;
+}
+
+} // namespace
 
 QString NuvContentLimits::overALimit(const QString& xml)
 {
-    Limit passed = xml.toUtf8().size() > kMaxFrameText ? Limit::Text : Counter().count(xml);
-    if (passed == Limit::None && NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded)
-        passed = Limit::Markup;
-    return reason(passed);
+    if (xml.toUtf8().size() > kMaxFrameText)
+        return reason(Limit::Text);
+    QDomDocument doc;
+    return reason(limitOf(xml, doc, false));
 }
 
 QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc)
 {
-    doc.clear();
-    const QString refusal = check(xml);
-    if (!refusal.isEmpty() || parseXml(xml, doc))
-        return refusal;
-    doc.clear();
-    // The gate is asked again only for a text it refused, to tell a
-    // document too crowded to build from one that is broken.
-    return NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded ? markupMessage() : QString();
+    return notOpened(limitOf(xml, doc, true));
 }
 
 QString NuvContentLimits::lettersPerTextMessage()

@@ -20,17 +20,15 @@ public:
     static constexpr int kMaxObjects = 2000;
     static constexpr int kMaxSlides = 2000;
 
-    // Counts what a document's text would build, as far as the first limit
-    // it passes, before any tree is built from it. "" when it stays within
-    // every limit (or is no XML to count), else the message naming the limit.
-    static QString check(const QString& xml);
     // Why a document's text, as the program writes it, would not open
     // again: the limit it passes in words that follow "it" ("it has more
     // than 2,000 objects, …"); "" when it would open.
     static QString overALimit(const QString& xml);
-    // Counts the text, then parses it. The message naming the limit it
-    // passes, the count's or the XML gate's, with doc left null; "" when it
-    // is within them, with doc the tree, or null when the text is no XML.
+    // Counts what a document's text would build, as far as the first limit
+    // it passes, before any tree is built from it, then parses it. The
+    // message naming the limit it passes, the count's or the XML gate's,
+    // with doc left null; "" when it is within them, with doc the tree, or
+    // null when the text is no XML.
     static QString parse(const QString& xml, QDomDocument& doc);
 
     static QString lettersPerTextMessage();

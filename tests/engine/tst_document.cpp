@@ -78,6 +78,7 @@ private slots:
     void inflateStopsAtTheCap();
     void contentLimits_data();
     void contentLimits();
+    void contentLimitsPastAStrictReader();
     void utf16Documents_data();
     void utf16Documents();
     void nestingDepth_data();
@@ -373,6 +374,20 @@ void TestDocument::contentLimits_data()
     row("slides, one over", Content::Slides, NuvContentLimits::kMaxSlides + 1, slides);
     row("a million letters", Content::LettersInOneText, 1000000, perText);
     row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes, NuvContentLimits::markupMessage());
+}
+
+// A text the tree's parser reads though the stream reader stops early (a
+// control character in an attribute): its content is counted all the same.
+void TestDocument::contentLimitsPastAStrictReader()
+{
+    for (const int objects : {NuvContentLimits::kMaxObjects, NuvContentLimits::kMaxObjects + 1}) {
+        QString xml = nuvtest::documentHolding(nuvtest::Content::Objects, objects);
+        xml.replace("<slide id='1' name='main'>", QString("<slide id='1' name='m%1n'>").arg(QChar(0x1)));
+        NuvPresentation doc(nullptr);
+        const bool within = objects == NuvContentLimits::kMaxObjects;
+        QCOMPARE(doc.initialize(xml), within);
+        QCOMPARE(doc.refusal(), within ? QString() : NuvContentLimits::objectsMessage());
+    }
 }
 
 // Each limit holds at its value and refuses one more, naming itself; the
