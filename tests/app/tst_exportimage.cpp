@@ -210,11 +210,7 @@ private:
 
 void TestExportImage::initTestCase()
 {
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
+    nuvtest::closeEveryDialog();
     m_window = std::make_unique<TovraMain>(nullptr);
     m_window->resize(1000, 700);
     m_window->show();
@@ -676,11 +672,7 @@ void TestExportImage::exportActionClearsSelectionFirst()
     QVERIFY(node);
     NuvManipulator* manipulator = m_window->m_pOgreWidget->m_pManipulator;
     manipulator->addNode(node, true);
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
+    nuvtest::closeEveryDialog();
     m_window->ui->actionExport->trigger();
     QVERIFY(manipulator->m_selNodes.isEmpty());
     QVERIFY(!hasRequest(NuvPromptRequest::Exec));

@@ -164,11 +164,7 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
         }
     }
     QVERIFY(writeFileSafely(NuvTheme::storeFile(), nuvtest::hostileXml("themes", "theme")[1].text));
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
+    nuvtest::closeEveryDialog();
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
@@ -246,11 +242,7 @@ void TestHostileFiles::startsPastOversizedLibraryFiles()
         QVERIFY(writeSparse(library + it.key(), it.value().first, it.value().second));
     QFile::remove(NuvTheme::storeFile());
     QVERIFY(::mkfifo(QFile::encodeName(NuvTheme::storeFile()).constData(), 0600) == 0);
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
+    nuvtest::closeEveryDialog();
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);

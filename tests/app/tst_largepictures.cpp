@@ -100,7 +100,7 @@ bool writeLargePng(const QString& path, const QSize& size)
 // A large picture decodes while the window goes on: the document shows at
 // once and the picture when it is there, and an export waits for it. One
 // over the pixel budget is told by name and the limit.
-class TestLargePictures : public QObject
+class TestLargePictures : public QObject, nuvtest::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -111,14 +111,6 @@ private slots:
     void exportWaitsForTheLargePicture();
     void pictureOverTheBudgetIsToldOnce();
 
-private:
-    NuvPresentation* doc() { return m_window->m_pPresentation; }
-    QOgreGLWidget* view() { return m_window->m_pOgreWidget; }
-    NuvNode* node(int id) { return doc()->findNode(id); }
-    // The colour the view's own frame shows at the middle of a node.
-    QColor shownAt(NuvNode* n);
-
-    std::unique_ptr<TovraMain> m_window;
 };
 
 void TestLargePictures::initTestCase()
@@ -137,17 +129,7 @@ void TestLargePictures::init()
 
 void TestLargePictures::cleanupTestCase()
 {
-    doc()->setModified(false);
-    m_window.reset();
-}
-
-QColor TestLargePictures::shownAt(NuvNode* n)
-{
-    view()->repaint();
-    const QPoint middle = view()->nodeRect(n).center().toPoint();
-    QImage frame(view()->size(), QImage::Format_ARGB32);
-    view()->grabThumbnail(frame, true);
-    return frame.pixelColor(middle);
+    closeWindow();
 }
 
 // 10000 x 10000 pixels, right at the budget, take seconds to decode: the

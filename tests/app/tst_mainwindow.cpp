@@ -40,11 +40,7 @@ QStringList menuTitles(QMainWindow& w)
 // (the start dialog is answered with Close).
 std::unique_ptr<TovraMain> startWindow()
 {
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return nuvtest::defaultAnswer(r);
-    });
+    nuvtest::closeEveryDialog();
     auto w = std::make_unique<TovraMain>(nullptr);
     w->show();
     return w;

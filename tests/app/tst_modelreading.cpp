@@ -96,7 +96,7 @@ void clickCancel(NuvModelProgress* bar)
 // Models are read while the window goes on: a slow one gets a bar whose
 // Cancel ends its reader, a document shows at once and its models when they
 // come, and an export waits for them.
-class TestModelReading : public QObject
+class TestModelReading : public QObject, nuvtest::WindowTest
 {
     Q_OBJECT
 private slots:
@@ -109,14 +109,6 @@ private slots:
     void exportWaitsForTheModel_data();
     void exportWaitsForTheModel();
 
-private:
-    NuvPresentation* doc() { return m_window->m_pPresentation; }
-    QOgreGLWidget* view() { return m_window->m_pOgreWidget; }
-    NuvNode* node(int id) { return doc()->findNode(id); }
-    // The colour the view's own frame shows at the middle of a node.
-    QColor shownAt(NuvNode* n);
-
-    std::unique_ptr<TovraMain> m_window;
 };
 
 void TestModelReading::initTestCase()
@@ -144,17 +136,7 @@ void TestModelReading::init()
 
 void TestModelReading::cleanupTestCase()
 {
-    doc()->setModified(false);
-    m_window.reset();
-}
-
-QColor TestModelReading::shownAt(NuvNode* n)
-{
-    view()->repaint();
-    const QPoint middle = view()->nodeRect(n).center().toPoint();
-    QImage frame(view()->size(), QImage::Format_ARGB32);
-    view()->grabThumbnail(frame, true);
-    return frame.pixelColor(middle);
+    closeWindow();
 }
 
 // A model the library never finishes: the window's timers keep ticking, a

@@ -21,6 +21,18 @@ bool someoneReads(const QString& fifo)
     return fd >= 0;
 }
 
+// Starts the program with no arguments and waits long enough for it to get
+// past start-up to the start dialog; false when it did not start.
+bool startAsAUserDoes(QProcess& program)
+{
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", QStringList());
+    if (!program.waitForStarted(20000))
+        return false;
+    QTest::qWait(4000);
+    return true;
+}
+
 } // namespace
 
 // The real program, started as a user starts it, on the test's X server.
@@ -41,11 +53,7 @@ void TestProgramStart::startsWithoutToolkitWarnings()
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("the program needs an X server");
     QProcess program;
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", QStringList());
-    QVERIFY(program.waitForStarted(20000));
-    // Long enough to get past start-up to the start dialog.
-    QTest::qWait(4000);
+    QVERIFY(startAsAUserDoes(program));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(20000);
@@ -87,10 +95,7 @@ void TestProgramStart::startsPastUnreadableSettingsAndThemes()
     QVERIFY(make(settings, ini));
     QVERIFY(make(themes, NuvTheme::storeFile()));
     QProcess program;
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", QStringList());
-    QVERIFY(program.waitForStarted(20000));
-    QTest::qWait(4000);
+    QVERIFY(startAsAUserDoes(program));
     QCOMPARE(program.state(), QProcess::Running);
     for (const QString& fifo : {ini, ini + ".unreadable", NuvTheme::storeFile()})
         if (QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile())

@@ -18,11 +18,7 @@ namespace nuvtest {
 // the default document; empty when no document came.
 inline std::unique_ptr<TovraMain> startWindowWithDocument()
 {
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
-            return int(QDialog::Rejected);
-        return defaultAnswer(r);
-    });
+    closeEveryDialog();
     auto window = std::make_unique<TovraMain>(nullptr);
     window->show();
     if (!QTest::qWaitFor([&] { return window->m_pPresentation != nullptr; }, 20000))
@@ -66,6 +62,33 @@ struct DocumentWindow
         for (int id : ids)
             m()->addNode(node(id), true);
     }
+};
+
+// What a test class of the whole window keeps: the window started once for
+// all its tests, and the parts of it those tests look at.
+class WindowTest
+{
+protected:
+    NuvPresentation* doc() { return m_window->m_pPresentation; }
+    QOgreGLWidget* view() { return m_window->m_pOgreWidget; }
+    NuvNode* node(int id) { return doc()->findNode(id); }
+    // The colour the view's own frame shows at the middle of a node.
+    QColor shownAt(NuvNode* n)
+    {
+        view()->repaint();
+        const QPoint middle = view()->nodeRect(n).center().toPoint();
+        QImage frame(view()->size(), QImage::Format_ARGB32);
+        view()->grabThumbnail(frame, true);
+        return frame.pixelColor(middle);
+    }
+    // The document's changes are dropped with the window.
+    void closeWindow()
+    {
+        doc()->setModified(false);
+        m_window.reset();
+    }
+
+    std::unique_ptr<TovraMain> m_window;
 };
 
 } // namespace nuvtest

@@ -93,6 +93,17 @@ inline void installDefaultHandler()
     NuvPrompt::setHandler(defaultAnswer);
 }
 
+// Every dialog run with exec (the start dialog among them) is closed at
+// once; other prompts get the default answer.
+inline void closeEveryDialog()
+{
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Exec)
+            return int(QDialog::Rejected);
+        return defaultAnswer(r);
+    });
+}
+
 } // namespace nuvtest
 
 // Qt's own waits give up after 5 s, which a loaded machine can exceed.
