@@ -213,6 +213,15 @@ bool TovraMain::openPresentationFile(QString path)
     attachPresentation(m_pPresentation);
     m_pOgreWidget->setCursor(Qt::ArrowCursor);
     recoverRenderSize();
+    // The objects come in as they are built; a Cancel leaves the empty
+    // document a failed open leaves.
+    if (!NuvDocumentProgress::showWhole(m_pOgreWidget, path, this)) {
+        m_bOpenCancelled = true;
+        QMap<QString, QString> none;
+        QString empty;
+        newPrePresentation(none, empty);
+        return false;
+    }
     m_pStatusbar->updateStatus();
     addRecentFile(path);
     m_pStatusbar->setMessage(tr("Select object begin edit!"));

@@ -3,11 +3,13 @@
 #include "nuvcontentlimits.h"
 #include "nuvfilegate.h"
 #include "nuvxmlutil.h"
+#include "qogreglwidget.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QTimer>
+#include <QWindow>
 #include <QtConcurrent>
 
 namespace {
@@ -95,4 +97,36 @@ NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint
     doc = r.doc;
     refusal = r.refusal;
     return r.outcome;
+}
+
+bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QWidget* parent)
+{
+    // A view that is not shown draws no frames; renders of it (exports)
+    // build everything they show.
+    const QWindow* window = view->window()->windowHandle();
+    if (!view->isVisible() || !window || !window->isExposed() || view->frameComplete())
+        return true;
+    QEventLoop loop;
+    connect(view, &QOgreGLWidget::frameCompleted, &loop, &QEventLoop::quit);
+    NuvDocumentProgress bar(parent, path);
+    bar.setLabelText(tr("Showing the document %1…").arg(QFileInfo(path).fileName()));
+    bool cancelled = false;
+    connect(&bar, &QProgressDialog::canceled, &loop, [&] {
+        cancelled = true;
+        loop.quit();
+    });
+    QTimer delay;
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, &bar, [&] {
+        if (!view->frameComplete())
+            bar.show();
+    });
+    delay.start(kShowAfter);
+    while (!bar.isVisible() && !view->frameComplete())
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (!view->frameComplete() && !cancelled)
+        loop.exec();
+    cancelled = cancelled || bar.wasCanceled();
+    bar.hide();
+    return !cancelled;
 }

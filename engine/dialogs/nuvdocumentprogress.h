@@ -5,6 +5,8 @@
 #include <QProgressDialog>
 #include <QString>
 
+class QOgreGLWidget;
+
 // Reads a document file in the background: the file, its inflation, the XML
 // tree and the count of its content against the limits. The window keeps
 // painting meanwhile, and a read that takes longer than half a second
@@ -19,6 +21,11 @@ public:
     // limit; NotADocument: its text is not a document; Refused: the content
     // is over a limit, and refusal names it.
     static Outcome read(const QString& path, qint64 limit, QDomDocument& doc, QString& refusal, QWidget* parent);
+    // Waits, with the window painting, until the view has drawn a frame
+    // with every object of the document just opened from path; objects
+    // come in as their meshes are built. The same bar shows when it takes
+    // long. False when Cancel was pressed.
+    static bool showWhole(QOgreGLWidget* view, const QString& path, QWidget* parent);
 
 private:
     explicit NuvDocumentProgress(QWidget* parent, const QString& path);

@@ -251,6 +251,5 @@ QString NuvModel::fileOf(const NuvNode* node)
     if (node->type() != QLatin1String("modelnode"))
         return QString();
     const QString file = node->m_pAttribute->attrValue("model", "");
-    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
-    return file.isEmpty() ? QString() : resolveMediaPath(file, doc ? doc->m_szFile : QString());
+    return file.isEmpty() ? QString() : resolveMediaPath(file, node->documentFile());
 }

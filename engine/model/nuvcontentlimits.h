@@ -17,7 +17,7 @@ class NUVENGINE_EXPORT NuvContentLimits
 public:
     static constexpr int kMaxLettersPerText = 20000;
     static constexpr int kMaxLetters = 50000;
-    static constexpr int kMaxObjects = 2000;
+    static constexpr int kMaxObjects = 10000;
     static constexpr int kMaxSlides = 2000;
 
     // Why a document's text, as the program writes it, would not open

@@ -222,6 +222,31 @@ NuvElement* NuvNode::getNuvElement(const QString& kind) const
     return nullptr;
 }
 
+QString NuvNode::documentFile() const
+{
+    if (m_pSlide && m_pSlide->m_pPresentation)
+        return m_pSlide->m_pPresentation->m_szFile;
+    return m_szDetachedDocument;
+}
+
+NuvNode* NuvNode::detachedCopy() const
+{
+    auto* copy = new NuvNode(nullptr, nullptr);
+    copy->m_szDetachedDocument = documentFile();
+    copy->m_pAttribute->assign(m_pAttribute->pairs());
+    if (m_pShape) {
+        copy->m_pShape = new NuvShapeElement(copy);
+        copy->m_pShape->m_pAttribute->assign(m_pShape->m_pAttribute->pairs());
+    }
+    if (m_pText) {
+        copy->m_pText = new NuvTextElement(copy);
+        copy->m_pText->m_pAttribute->assign(m_pText->m_pAttribute->pairs());
+    }
+    copy->m_anim.keyed = m_anim.keyed;
+    copy->applyTransformFromAttributes();
+    return copy;
+}
+
 int NuvNode::nodeId() const
 {
     return m_pAttribute->attrValue("nodeid", 0);

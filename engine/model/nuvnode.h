@@ -57,6 +57,14 @@ public:
     QString getNodeXml(bool withChildren);
 
     NuvElement* getNuvElement(const QString& kind) const;
+    // The document file the node belongs to, beside which its media may lie
+    // (a moved package); "" for a node of no saved document.
+    QString documentFile() const;
+    // A copy of what the node's meshes are built from (its attributes, its
+    // elements' and the values key frames show now, and its document file),
+    // standing apart from any slide and view, so that another thread can
+    // build from it while this node is edited. The caller owns it.
+    NuvNode* detachedCopy() const;
     int nodeId() const;
     QString type() const;
     bool isGroup() const;
@@ -163,4 +171,5 @@ private:
     quint64 m_nGeometryRevision;
     bool m_bSyncingTransform = false;
     bool m_bSizeBatch = false;
+    QString m_szDetachedDocument; // a detached copy's document file
 };

@@ -9,6 +9,7 @@
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
+#include "nuvshutdown.h"
 #include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
@@ -119,6 +120,7 @@ struct CacheEntry
 {
     quint64 revision = 0;
     QString geometry;
+    quint64 requested = 0; // the revision a background build was asked for
     bool keyed = false; // built with a distortion intensity of the key frames
     quint64 models = 0; // the model reads that had ended then (NuvModelLoader)
     std::shared_ptr<const NuvNodeMeshes> meshes;
@@ -159,8 +161,8 @@ QHash<QString, std::weak_ptr<const NuvNodeMeshes>>& sharedBuilds()
 // document, beside which media and fonts may be stored.
 QString sharedKey(const NuvNode* node, double tolerance, double coarseness, const QString& geometry)
 {
-    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
-    return QString::number(tolerance, 'g', 17) + ' ' + QString::number(coarseness, 'g', 17) + '\n' + (doc ? doc->m_szFile : QString()) + '\n' + geometry;
+    return QString::number(tolerance, 'g', 17) + ' ' + QString::number(coarseness, 'g', 17) + '\n' +
+           node->documentFile() + '\n' + geometry;
 }
 
 // Meshes are kept as long as their node shows: without the room the
@@ -180,6 +182,34 @@ QString keyedIntensity(const NuvNode* node, NuvOutline::Kind kind)
     if (kind == NuvOutline::Box || node->m_anim.keyed.isEmpty())
         return QString();
     return node->m_anim.keyed.value(kind == NuvOutline::Shape ? "distortint_shape" : "distortint_text");
+}
+
+// About what building an element's meshes takes, in units of one plain
+// shape: letters for texts, pieces of designed outlines, a guess for
+// drawings read from files.
+qint64 elementCost(const NuvNode* node, NuvOutline::Kind kind)
+{
+    const NuvElement* element = kind == NuvOutline::Text ? static_cast<const NuvElement*>(node->m_pText)
+                                                         : static_cast<const NuvElement*>(node->m_pShape);
+    if (!element)
+        return 0;
+    const NuvAttribute* a = element->m_pAttribute;
+    const qint64 bevelled = a->attrValue("bevel", 0) > 0 ? 3 : 1;
+    if (kind == NuvOutline::Text)
+        return bevelled * qMax(1, a->attrValue("text", "").size());
+    const QString type = a->attrValue("shapetype", "rect", true);
+    if (type == QLatin1String("svg"))
+        return 400;
+    if (type == QLatin1String("textshape"))
+        return 3 * bevelled * qMax(1, a->attrValue("text", "A", true).size());
+    if (type == QLatin1String("custom") || type == QLatin1String("custom1")) {
+        qint64 points = 0;
+        for (auto it = a->begin(); it != a->end(); ++it)
+            if (it.key().startsWith(QLatin1String("polygon")))
+                points += it.value().count(';');
+        return bevelled * (1 + points / 8);
+    }
+    return NuvShapeElement::isSolidType(type) ? 8 : bevelled;
 }
 
 } // namespace
@@ -267,6 +297,85 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::of(const NuvNode* node, NuvO
     }
     entry.revision = node->geometryRevision();
     return entry.meshes;
+}
+
+std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::ready(const NuvNode* node, NuvOutline::Kind kind,
+                                                          double tolerance, double coarseness, bool* pending)
+{
+    *pending = false;
+    // Pictures and boxes cost nothing; a distortion that key frames move
+    // is bent anew frame by frame.
+    if (kind == NuvOutline::Box || !keyedIntensity(node, kind).isEmpty())
+        return of(node, kind, tolerance, coarseness);
+    CacheEntry& entry = cache()[CacheKey{node, int(kind), tolerance, coarseness}];
+    entry.lastUsed = g_nSweep;
+    const quint64 revision = node->geometryRevision();
+    if (entry.meshes && entry.revision == revision && !entry.keyed)
+        return entry.meshes;
+    QString geometry = geometryKey(node, kind);
+    if (entry.meshes && !entry.keyed && geometry == entry.geometry) {
+        entry.revision = revision;
+        return entry.meshes;
+    }
+    const QString shared = sharedKey(node, tolerance, coarseness, geometry);
+    if (std::shared_ptr<const NuvNodeMeshes> made = sharedBuilds().value(shared).lock()) {
+        entry.meshes = made;
+        entry.geometry = std::move(geometry);
+        entry.revision = revision;
+        entry.keyed = false;
+        return made;
+    }
+    if (entry.requested != revision) {
+        entry.requested = revision;
+        NuvMeshBuilds::instance().request(node, {node, kind, tolerance, coarseness, revision, geometry, false}, shared);
+    }
+    *pending = true;
+    return entry.meshes;
+}
+
+qint64 NuvNodeMeshes::buildCost(const QVector<Request>& requests, qint64 enough)
+{
+    qint64 cost = 0;
+    QSet<QString> counted;
+    const auto& entries = cache();
+    const auto& builds = sharedBuilds();
+    for (const Request& r : requests) {
+        if (r.kind == NuvOutline::Box)
+            continue;
+        const auto entry = entries.constFind(CacheKey{r.node, int(r.kind), r.tolerance, r.coarseness});
+        const bool known = entry != entries.constEnd() && entry->meshes && !entry->keyed;
+        if (known && entry->revision == r.node->geometryRevision())
+            continue;
+        const QString geometry = geometryKey(r.node, r.kind);
+        if (known && geometry == entry->geometry)
+            continue;
+        const QString shared = sharedKey(r.node, r.tolerance, r.coarseness, geometry);
+        if (counted.contains(shared) || !builds.value(shared).expired())
+            continue;
+        counted.insert(shared);
+        cost += elementCost(r.node, r.kind);
+        if (cost > enough)
+            break;
+    }
+    return cost;
+}
+
+void NuvNodeMeshes::adopt(const QString& shared, const std::shared_ptr<const NuvNodeMeshes>& meshes,
+                          const QVector<NuvMeshBuilds::Waiter>& waiters)
+{
+    sharedBuilds()[shared] = meshes;
+    auto& entries = cache();
+    for (const NuvMeshBuilds::Waiter& w : waiters) {
+        CacheEntry& entry = entries[CacheKey{w.node, int(w.kind), w.tolerance, w.coarseness}];
+        // A node made since at a freed node's address has a later revision.
+        if (entry.meshes && entry.revision > w.revision)
+            continue;
+        entry.meshes = meshes;
+        entry.geometry = w.geometry;
+        entry.revision = w.revision;
+        entry.keyed = w.keyed;
+        entry.lastUsed = g_nSweep;
+    }
 }
 
 void NuvNodeMeshes::prepare(const QVector<Request>& requests)
@@ -447,6 +556,9 @@ void NuvNodeMeshes::extrudeParts(const QVector<NuvOutlinePart>& parts, const Nuv
 {
     std::vector<NuvMesh> meshes(size_t(parts.size()));
     forEachInParallel(parts.size(), [&](int i) {
+        // An ending program does not wait for the rest of a long text.
+        if (NuvShutdown::quitting())
+            return;
         NuvMesh& letter = meshes[size_t(i)];
         letter = NuvMeshBuilder::extrude(parts[i].path, params);
         if (!parts[i].band.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 #include "nuvmeshbuilder.h"
+#include "nuvmeshbuilds.h"
 #include "nuvoutline.h"
 
 #include <OgreRay.h>
@@ -44,6 +45,26 @@ public:
         double coarseness = 1;
     };
     static void prepare(const QVector<Request>& requests);
+    // For frames that must not wait: the meshes as far as they are made.
+    // Current meshes, and meshes an edit left as they were, come at once;
+    // others are built in the background (NuvMeshBuilds) and meanwhile the
+    // element shows the meshes it had, or none (null). *pending tells
+    // which.
+    static std::shared_ptr<const NuvNodeMeshes> ready(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
+                                                      double coarseness, bool* pending);
+    // About how much building the meshes asked for would take, in letters
+    // and outline pieces: those that have none yet or whose geometry
+    // changed, each build once; counted only until it passes enough.
+    static qint64 buildCost(const QVector<Request>& requests, qint64 enough);
+    // What the view may build while it draws a frame; more is built in the
+    // background.
+    static constexpr qint64 kFrameBuildCost = 600;
+    // Builds from a node's copy (see NuvNode::detachedCopy); any thread.
+    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
+                                                      double coarseness);
+    // Takes a background build into the cache for those who waited for it.
+    static void adopt(const QString& shared, const std::shared_ptr<const NuvNodeMeshes>& meshes,
+                      const QVector<NuvMeshBuilds::Waiter>& waiters);
     // Forgets meshes nothing asked for during the last few sweeps.
     static void sweep();
     // The tolerance that keeps curves within a quarter pixel on a frame of
@@ -82,8 +103,6 @@ public:
     double intersect(const Ogre::Ray& ray, int firstPart, int count) const;
 
 private:
-    static std::shared_ptr<const NuvNodeMeshes> build(const NuvNode* node, NuvOutline::Kind kind, double tolerance,
-                                                      double coarseness);
     static QString geometryKey(const NuvNode* node, NuvOutline::Kind kind);
     void buildShape(const NuvNode* node, double tolerance, double coarseness);
     void buildText(const NuvNode* node, double tolerance, double coarseness);

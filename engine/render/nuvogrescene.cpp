@@ -291,10 +291,14 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
     return uploaded;
 }
 
-NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
+NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
 {
-    std::shared_ptr<Object>& object =
-        m_objects[ObjectKey{item.node, int(item.kind), item.part, item.parts, item.reflection}];
+    const ObjectKey key{item.node, int(item.kind), item.part, item.parts, item.reflection};
+    auto found = m_objects.find(key);
+    const bool fresh = found == m_objects.end() || (*found)->meshesId != item.meshes->id();
+    if (fresh && !mayUpload)
+        return found != m_objects.end() && (*found)->entity ? found->get() : nullptr;
+    std::shared_ptr<Object>& object = m_objects[key];
     if (!object) {
         object = std::make_shared<Object>();
         object->node = m_pManager->getRootSceneNode()->createChildSceneNode();
@@ -306,6 +310,7 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
         }
         object->mesh = upload(*item.meshes, item.part, item.parts);
         object->meshesId = item.meshes->id();
+        object->meshes = item.meshes;
         object->entity = m_pManager->createEntity(object->mesh->mesh);
         // Each section has its own place in the draw order, so what is drawn
         // first never depends on where objects happen to lie in memory.
@@ -314,7 +319,7 @@ NuvOgreScene::Object& NuvOgreScene::objectFor(const Item& item)
                 Ogre::RENDER_QUEUE_MAIN, Ogre::ushort(object->mesh->sections[i]));
         object->node->attachObject(object->entity);
     }
-    return *object;
+    return object.get();
 }
 
 NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int section,
@@ -411,16 +416,22 @@ void NuvOgreScene::destroyObject(Object& object)
     object.mesh.reset();
 }
 
-void NuvOgreScene::sync(const QVector<Item>& items, double time)
+int NuvOgreScene::sync(const QVector<Item>& items, double time, const QDeadlineTimer& uploadsUntil)
 {
     if (!m_pManager)
-        return;
+        return 0;
     ++m_nSync;
     m_fSyncTime = time;
+    int leftOut = 0;
     for (const Item& item : items) {
-        Object& object = objectFor(item);
-        placeObject(object, item, time);
-        object.shown = item;
+        Object* object = objectFor(item, !uploadsUntil.hasExpired());
+        if (!object || object->meshesId != item.meshes->id())
+            ++leftOut;
+        if (!object)
+            continue;
+        placeObject(*object, item, time);
+        object->shown = item;
+        object->shown.meshes = object->meshes; // what it shows until its new meshes are uploaded
     }
     // What this frame did not show is hidden, and freed after a while.
     for (auto it = m_objects.begin(); it != m_objects.end();) {
@@ -449,6 +460,7 @@ void NuvOgreScene::sync(const QVector<Item>& items, double time)
             ++it;
         }
     }
+    return leftOut;
 }
 
 NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)

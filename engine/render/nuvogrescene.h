@@ -6,6 +6,7 @@
 
 #include <OgreMatrix4.h>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -84,7 +85,13 @@ public:
     NuvOgreScene(const NuvOgreScene&) = delete;
     NuvOgreScene& operator=(const NuvOgreScene&) = delete;
 
-    void sync(const QVector<Item>& items, double time);
+    // Places the items' objects for the next render. Objects whose meshes
+    // are not uploaded yet are made only until uploadsUntil: an item past
+    // it is left out of the frame (an object with older meshes shows those)
+    // and counted in the result, so a view's frame of thousands of new
+    // objects takes a bounded time and the rest come in later frames.
+    int sync(const QVector<Item>& items, double time,
+             const QDeadlineTimer& uploadsUntil = QDeadlineTimer(QDeadlineTimer::Forever));
     // Renders into target (ARGB32 premultiplied, of the size to render).
     // False when OGRE refused; the target is then left as it was.
     bool render(const Frame& frame, QImage& target);
@@ -139,7 +146,9 @@ private:
     };
 
     std::shared_ptr<UploadedMesh> upload(const NuvNodeMeshes& meshes, int part, int parts);
-    Object& objectFor(const Item& item);
+    // The item's object, its meshes uploaded when they are new and
+    // mayUpload; null when they are not and it has none to show yet.
+    Object* objectFor(const Item& item, bool mayUpload);
     MaterialSlot& materialFor(const Item& item, int section, const NuvMaterialBuilder::Look& look, bool flat);
     // Gives an item section the material shown with state.
     void shareMaterial(ItemMaterial& entry, const QString& state);

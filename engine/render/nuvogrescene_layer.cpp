@@ -9,8 +9,9 @@
 
 namespace {
 
-// Objects leaving or joining the layer in one frame that are drawn into
-// it where they change; more draw it anew.
+// Objects leaving the layer in one frame whose places in it are drawn
+// again; more draw it anew. Objects joining it cost only their own drawing
+// (a document showing its objects as they are built adds thousands).
 const int kMaxLayerRepairs = 8;
 // Sections that blend are drawn after every opaque one, back to front.
 const Ogre::uint8 kBlendedQueue = Ogre::RENDER_QUEUE_MAIN + 1;
@@ -114,7 +115,7 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
     m_lastViewFrame = frame;
     m_fLastViewTime = m_fSyncTime;
     m_lastViewSize = target.size;
-    int opaque = 0, unchanged = 0, moves = 0;
+    int opaque = 0, unchanged = 0, moves = 0, leaves = 0;
     for (const auto& object : qAsConst(m_objects)) {
         object->joins = false;
         const bool shown = object->lastSync == m_nSync;
@@ -129,11 +130,12 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
         }
         // Objects that leave the layer or join it.
         moves += object->inLayer != (shown && object->unchanged) ? 1 : 0;
+        leaves += object->inLayer && !(shown && object->unchanged) ? 1 : 0;
     }
     const bool layerView = m_pLayerTarget == &target && m_fLayerTime == m_fSyncTime && sameView(frame, m_layerFrame);
     if (layerView && moves == 0)
         return LayerUse::Reuse;
-    if (layerView && moves <= kMaxLayerRepairs) {
+    if (layerView && leaves <= kMaxLayerRepairs) {
         // The layer's objects are drawn again where those that leave lay,
         // and those that join over it.
         m_repair = QRect();

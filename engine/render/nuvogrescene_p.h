@@ -15,6 +15,7 @@ struct NuvOgreScene::Object
     Ogre::Entity* entity = nullptr;
     std::shared_ptr<UploadedMesh> mesh;
     quint64 meshesId = 0;
+    std::shared_ptr<const NuvNodeMeshes> meshes; // what mesh was uploaded from
     quint64 lastSync = 0;
     Item shown;  // as the last sync placed it
     Item viewed; // as the view's last frame showed it

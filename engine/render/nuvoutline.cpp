@@ -51,12 +51,6 @@ QMutex& cacheMutex()
 
 quint64 g_nSweep = 0;
 
-QString documentFile(const NuvNode* node)
-{
-    const NuvPresentation* doc = node->m_pSlide ? node->m_pSlide->m_pPresentation : nullptr;
-    return doc ? doc->m_szFile : QString();
-}
-
 // The node's width x height box (default 10 x 10).
 QSizeF nodeBox(const NuvNode* node)
 {
@@ -124,7 +118,7 @@ NuvOutline NuvOutline::buildShape(const NuvNode* node)
         m.insert("height", QString::number(box.height(), 'g', 17));
         // A moved package keeps its SVG files beside the document.
         if (!m.value("svgfile").isEmpty())
-            m.insert("svgfile", resolveMediaPath(m.value("svgfile"), documentFile(node)));
+            m.insert("svgfile", resolveMediaPath(m.value("svgfile"), node->documentFile()));
         return m;
     }());
     QPainterPath path;

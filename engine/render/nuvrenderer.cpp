@@ -46,6 +46,8 @@ const qint64 kExactTileArea = 2560 * 1440;
 const double kReach = 1e15;
 // Pictures under the overlays are kept up to this many pixels.
 const qint64 kMaxUnderlayArea = 3840 * 2160;
+// How long a view's frame may spend uploading new objects (ms).
+const int kViewUploadMs = 60;
 
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
@@ -141,6 +143,7 @@ void NuvRenderer::prepare()
 // in the world.
 void NuvRenderer::buildScene(Scene& scene)
 {
+    m_bMeshesPending = false;
     NuvSlide* slide = currentSlide();
     if (!slide)
         return;
@@ -192,7 +195,12 @@ void NuvRenderer::prepareMeshes(const QVector<Shown>& shown) const
         if (s.node->m_pText)
             requests.append(meshRequest(s.node, NuvOutline::Text, s.world));
     }
-    NuvNodeMeshes::prepare(requests);
+    // A frame that must not wait builds what takes a moment, and leaves more
+    // (a document just opened) to the background.
+    const qint64 most = NuvNodeMeshes::kFrameBuildCost;
+    m_bReadyMeshesOnly = !m_bWaitForModels && NuvNodeMeshes::buildCost(requests, most) > most;
+    if (!m_bReadyMeshesOnly)
+        NuvNodeMeshes::prepare(requests);
 }
 
 void NuvRenderer::addItems(NuvNode* node, const Ogre::Affine3& world, double alpha, Scene& scene)
@@ -230,9 +238,12 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
 {
     double sizeInPixels = 0;
     const NuvNodeMeshes::Request request = meshRequest(node, kind, world, &sizeInPixels);
+    bool pending = false;
     std::shared_ptr<const NuvNodeMeshes> meshes =
-        NuvNodeMeshes::of(node, kind, request.tolerance, request.coarseness);
-    if (meshes->isEmpty())
+        m_bReadyMeshesOnly ? NuvNodeMeshes::ready(node, kind, request.tolerance, request.coarseness, &pending)
+                           : NuvNodeMeshes::of(node, kind, request.tolerance, request.coarseness);
+    m_bMeshesPending = m_bMeshesPending || pending;
+    if (!meshes || meshes->isEmpty())
         return;
     Item whole;
     whole.node = node;
@@ -580,7 +591,7 @@ QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
     const int spread = NuvDropShadow::spread(frameHeight);
     const QRect source = tile.translated(-offset, -offset).adjusted(-spread, -spread, spread, spread);
     QImage silhouette(source.size(), QImage::Format_ARGB32_Premultiplied);
-    m_pScene->sync(casters, m_fTime);
+    m_pScene->sync(casters, m_fTime, m_uploadsUntil);
     if (!m_pScene->render(frameFor(scene, source, Qt::transparent), silhouette))
         return QImage();
     // Blurred only as far as the silhouette reaches; an item partly behind
@@ -657,6 +668,9 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
     updateVideoFrames(scene.items);
+    // A view's frame uploads new objects for a moment; the rest come in the
+    // frames after it.
+    m_uploadsUntil = m_bViewFrame ? QDeadlineTimer(kViewUploadMs) : QDeadlineTimer(QDeadlineTimer::Forever);
     const QImage shadow = dropShadow(scene, tile);
     // A plain colour is the clear colour of the render; anything else (and
     // a colour under a shadow) is painted under the scene, which is then
@@ -665,7 +679,9 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     const bool solid = background && shadow.isNull() && NuvBackgroundPainter::solidColour(doc, clear);
     if (!solid)
         clear = Qt::transparent;
-    m_pScene->sync(scene.items, m_fTime);
+    const int leftOut = m_pScene->sync(scene.items, m_fTime, m_uploadsUntil);
+    m_bUploadsLeft = leftOut > 0;
+    m_bIncomplete = m_bMeshesPending || m_bUploadsLeft;
     renderScene(scene, tile, clear, target);
 
     QPainter p(&target);
@@ -675,7 +691,7 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     if (background && !solid)
         m_background.paint(p, doc, m_area, tile, m_fTime);
     p.end();
-    if (key.isEmpty()) {
+    if (key.isEmpty() || m_bIncomplete) {
         dropUnderlay();
     } else {
         m_underlay = target.copy();

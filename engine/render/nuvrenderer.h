@@ -7,6 +7,7 @@
 
 #include <OgreMatrix4.h>
 #include <OgreVector.h>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -51,6 +52,12 @@ public:
     // The objects the last render that drew the scene drew anew (those
     // outside the layer of a view frame).
     int objectsDrawn() const { return m_pScene ? m_pScene->objectsDrawn() : 0; }
+    // Whether the last render drew every object the slide shows; a view's
+    // frame leaves out those whose meshes are still being built, or that it
+    // had no time left to upload, and shows them in a later frame.
+    bool lastRenderComplete() const { return !m_bIncomplete; }
+    // Whether it left objects out that only wait for their upload.
+    bool lastRenderLeftUploads() const { return m_bUploadsLeft; }
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -134,5 +141,13 @@ private:
     bool m_bUnderlayOpaque = false;
     bool m_bViewFrame = false;
     bool m_bWaitForModels = false;
+    // The scene being built takes the meshes that are made, and leaves the
+    // others to the background; some of its elements wait for theirs.
+    mutable bool m_bReadyMeshesOnly = false;
+    mutable bool m_bMeshesPending = false;
+    // The last render left objects out, to be drawn when they are ready.
+    bool m_bIncomplete = false;
+    bool m_bUploadsLeft = false;
+    QDeadlineTimer m_uploadsUntil;
     qint64 m_nTriangles = 0;
 };

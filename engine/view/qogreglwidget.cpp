@@ -1,5 +1,6 @@
 #include "qogreglwidget.h"
 
+#include "nuvmeshbuilds.h"
 #include "nuvmodelloader.h"
 #include "nuvpictureloader.h"
 
@@ -22,6 +23,7 @@
 #include <OgreCamera.h>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -64,6 +66,8 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     connect(&NuvModelLoader::instance(), &NuvModelLoader::arrived, this, &QOgreGLWidget::sceneChanged);
     // So is a large picture decoded in the background.
     connect(&NuvPictureLoader::instance(), &NuvPictureLoader::arrived, this, &QOgreGLWidget::sceneChanged);
+    // And objects whose meshes were built in the background.
+    connect(&NuvMeshBuilds::instance(), &NuvMeshBuilds::built, this, &QOgreGLWidget::drawRest);
 }
 
 QOgreGLWidget::~QOgreGLWidget()
@@ -133,6 +137,19 @@ void QOgreGLWidget::sceneChanged()
     m_bSceneChanged = true;
     m_pRenderer->forgetUnderlay();
     update();
+}
+
+void QOgreGLWidget::drawRest()
+{
+    if (m_pRenderer->lastRenderComplete())
+        return;
+    m_bSceneChanged = true;
+    update();
+}
+
+bool QOgreGLWidget::frameComplete() const
+{
+    return m_nFramesRendered > 0 && !m_bSceneChanged && m_pRenderer->lastRenderComplete();
 }
 
 bool QOgreGLWidget::frameDue() const
@@ -342,9 +359,16 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
         m_pRenderer->setArea(areaSize());
         // Export tiles render everything; the screen keeps what did not change.
         const bool onScreen = !m_bTexture && !m_bExportRender;
+        const bool wasComplete = m_pRenderer->lastRenderComplete();
         straighten(m_lastFrame, onScreen ? m_pRenderer->renderViewFrame(m_lastFrame, tile)
                                          : m_pRenderer->render(m_lastFrame, tile));
         ++m_nFramesRendered;
+        // Objects left out for lack of time come in the next frame; those
+        // whose meshes are being built, when the builds end.
+        if (m_pRenderer->lastRenderLeftUploads())
+            QTimer::singleShot(0, this, &QOgreGLWidget::drawRest);
+        else if (!wasComplete && m_pRenderer->lastRenderComplete())
+            emit frameCompleted();
     }
     if (!m_bTexture) {
         QPainter p(this);

@@ -46,6 +46,10 @@ public:
     bool frameDue() const;
     // How many frames paints have rendered.
     quint64 framesRendered() const { return m_nFramesRendered; }
+    // Whether the view's last frame showed every object of the slide: a
+    // frame of a document just opened leaves out the objects whose meshes
+    // are still being built, and later frames add them as they are ready.
+    Q_INVOKABLE bool frameComplete() const;
     // In render pixels: the frame (whole false) is the document's render size,
     // the area (whole true) that frame widened to the widget's aspect with
     // the frame centred in it; an export renders the area and keeps the frame.
@@ -104,8 +108,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+signals:
+    // A frame showed every object, after frames that left some out.
+    void frameCompleted();
+
 private:
     friend class NuvFrameInputs;
+    // Draws again the objects the last frame left out, keeping what it drew.
+    void drawRest();
     // The whole picture a render covers (every tile of the grid together).
     QSize areaSize() const;
     // The part of the area the next repaint renders.

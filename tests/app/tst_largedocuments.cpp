@@ -1,0 +1,159 @@
+// Documents of thousands of objects through the real window: they open,
+// the window goes on painting and answering while their objects are built,
+// each object shows as it is ready, and a Cancel of the open holds.
+#include "nuvapptest.h"
+
+#include "nuvnode.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvsysutil.h"
+#include "nuvxmlutil.h"
+
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace {
+
+// Texts of their own words and ellipses spread over the frame, bevelled
+// when asked; a white background.
+QString documentOf(int objects, bool bevelled)
+{
+    const QString background =
+        escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='1,1,1,1'/>");
+    QString xml = QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\">"
+                          "<slide id='1' name='main'>")
+                      .arg(background);
+    const QString bevel = bevelled ? " bevel='2' bevelheight='0.2'" : "";
+    for (int i = 0; i < objects; ++i) {
+        const QString pos = QString("%1,%2,0").arg(i % 100 - 50).arg(i / 100 % 60 - 30);
+        xml += i % 2 ? QString("<node nodeid='%1' type='basenode' width='2' height='2' pos='%2'>"
+                               "<shapeelement shapetype='ellipse' fillcolor='0,0,1'%3/></node>")
+                           .arg(i + 2)
+                           .arg(pos, bevel)
+                     : QString("<node nodeid='%1' type='basenode' subtype='text' width='6' height='2' pos='%2'>"
+                               "<textelement text='Node %1' type='1' depth='0.5' fillcolor='1,0,0'%3/></node>")
+                           .arg(i + 2)
+                           .arg(pos, bevel);
+    }
+    return xml + "</slide></presentation>";
+}
+
+QString answeredFile;
+
+void answerOpenWith(const QString& file)
+{
+    answeredFile = file;
+    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::OpenFile)
+            return answeredFile;
+        return nuvtest::defaultAnswer(r);
+    });
+}
+
+} // namespace
+
+class TestLargeDocuments : public QObject, public nuvtest::WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tenThousandObjectsOpen();
+    void cancelledWhileShowing();
+
+private:
+    QString write(const QString& name, const QString& xml)
+    {
+        const QString path = m_dir.path() + '/' + name;
+        return writeFileSafely(path, packXmlFrame(xml)) ? path : QString();
+    }
+    QTemporaryDir m_dir;
+};
+
+void TestLargeDocuments::init()
+{
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
+    // The window's size is not the document's.
+    m_window->resize(900, 650);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestLargeDocuments::cleanup()
+{
+    if (m_window)
+        closeWindow();
+    nuvtest::installDefaultHandler();
+}
+
+// Ten thousand ordinary objects open through File > Open. The window's
+// event loop turns while they are built, the view draws them over several
+// frames as they come, and its last frame shows them all.
+void TestLargeDocuments::tenThousandObjectsOpen()
+{
+    const QString file = write("ten thousand 'objects'.kvt", documentOf(10000, false));
+    QVERIFY(!file.isEmpty());
+    answerOpenWith(file);
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(0);
+    const quint64 framesBefore = view()->framesRendered();
+    NuvPrompt::clearLog();
+    const bool opened = m_window->on_open_triggered();
+    tick.stop();
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
+    QVERIFY(opened);
+    QCOMPARE(doc()->currentSlide()->m_pRoot->m_children.size(), 10000);
+    QVERIFY2(ticks > 1, "the window stood still while the objects were built");
+    QVERIFY2(view()->framesRendered() > framesBefore + 1, "the objects were not shown as they came");
+    QVERIFY(view()->frameComplete());
+    // The last frame shows the first text and the last ellipse.
+    for (int id : {2, 10001}) {
+        const QColor shown = shownAt(node(id));
+        QVERIFY2(shown != QColor(Qt::white), qPrintable(QString("object %1 is not shown").arg(id)));
+    }
+}
+
+// A Cancel while the objects come in leaves the empty document a failed
+// open leaves, says nothing more, and the file stays as it was.
+void TestLargeDocuments::cancelledWhileShowing()
+{
+    const QString file = write("bevelled.kvt", documentOf(10000, true));
+    QVERIFY(!file.isEmpty());
+    const QByteArray bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    answerOpenWith(file);
+    bool barSeen = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* bar = m_window->findChild<QProgressDialog*>("NuvDocumentProgress");
+        // Cancelled once the document is there and still coming in.
+        if (bar && bar->isVisible() && m_window->m_pPresentation
+            && m_window->m_pPresentation->m_szFile == file) {
+            barSeen = true;
+            if (auto* button = bar->findChild<QPushButton*>())
+                button->click();
+        }
+    });
+    watch.start(20);
+    NuvPrompt::clearLog();
+    const bool opened = m_window->on_open_triggered();
+    watch.stop();
+    QVERIFY(barSeen);
+    QVERIFY(!opened);
+    QVERIFY(doc()->m_szFile.isEmpty());
+    QCOMPARE(doc()->currentSlide()->m_pRoot->m_children.size() < 10000, true);
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        QVERIFY2(r.kind != NuvPromptRequest::Information, qPrintable(r.text));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+NUV_TEST_MAIN(TestLargeDocuments)
+#include "tst_largedocuments.moc"
