@@ -4,6 +4,7 @@
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
+#include "nuvshutdown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +55,23 @@ static void registerFonts()
             QFontDatabase::addApplicationFont(file.absoluteFilePath());
 }
 
+// How long the program may take to end once its window has closed (ms).
+static const int kEndingMs = 1500;
+
+static int runWindow(const QString& settingsNotice)
+{
+    TovraMain window(nullptr);
+    window.showMaximized();
+    if (!settingsNotice.isEmpty())
+        QTimer::singleShot(0, &window, [&] { nuvWarning(&window, QString(), settingsNotice); });
+    const int code = QApplication::exec();
+    // The window is closed and the user's work saved or given up: what is
+    // still decoding or building gives up, and nothing keeps the program
+    // past this, its own cleaning up included.
+    NuvShutdown::endWithin(kEndingMs, code);
+    return code;
+}
+
 int main(int argc, char* argv[])
 {
     // With no display at all the toolkit could not even open a window.
@@ -85,9 +103,5 @@ int main(int argc, char* argv[])
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     if (!graphicsStarted())
         return EXIT_FAILURE;
-    TovraMain window(nullptr);
-    window.showMaximized();
-    if (!settingsNotice.isEmpty())
-        QTimer::singleShot(0, &window, [&] { nuvWarning(&window, QString(), settingsNotice); });
-    return app.exec();
+    return runWindow(settingsNotice);
 }
