@@ -5,6 +5,7 @@
 #include "nuvsavedreadstate.h"
 
 #include <Ogre.h>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <array>
@@ -311,6 +312,7 @@ NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
         object->mesh = upload(*item.meshes, item.part, item.parts);
         object->meshesId = item.meshes->id();
         object->meshes = item.meshes;
+        object->uploadedIn = m_nSync;
         object->entity = m_pManager->createEntity(object->mesh->mesh);
         // Each section has its own place in the draw order, so what is drawn
         // first never depends on where objects happen to lie in memory.
@@ -416,15 +418,19 @@ void NuvOgreScene::destroyObject(Object& object)
     object.mesh.reset();
 }
 
-int NuvOgreScene::sync(const QVector<Item>& items, double time, const QDeadlineTimer& uploadsUntil)
+int NuvOgreScene::sync(const QVector<Item>& items, double time, int uploadMs)
 {
     if (!m_pManager)
         return 0;
     ++m_nSync;
     m_fSyncTime = time;
+    const QDeadlineTimer uploadsUntil = uploadMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(uploadMs);
     int leftOut = 0;
+    bool uploaded = false;
     for (const Item& item : items) {
-        Object* object = objectFor(item, !uploadsUntil.hasExpired());
+        const bool mayUpload = !uploaded || !uploadsUntil.hasExpired();
+        Object* object = objectFor(item, mayUpload);
+        uploaded = uploaded || (mayUpload && object && object->mesh && object->uploadedIn == m_nSync);
         if (!object || object->meshesId != item.meshes->id())
             ++leftOut;
         if (!object)

@@ -6,7 +6,6 @@
 
 #include <OgreMatrix4.h>
 #include <QColor>
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -86,12 +85,12 @@ public:
     NuvOgreScene& operator=(const NuvOgreScene&) = delete;
 
     // Places the items' objects for the next render. Objects whose meshes
-    // are not uploaded yet are made only until uploadsUntil: an item past
-    // it is left out of the frame (an object with older meshes shows those)
-    // and counted in the result, so a view's frame of thousands of new
-    // objects takes a bounded time and the rest come in later frames.
-    int sync(const QVector<Item>& items, double time,
-             const QDeadlineTimer& uploadsUntil = QDeadlineTimer(QDeadlineTimer::Forever));
+    // are not uploaded yet are made for at most uploadMs (one at least, so
+    // every frame gets on): an item past it is left out of the frame (an
+    // object with older meshes shows those) and counted in the result, so a
+    // view's frame of thousands of new objects takes a bounded time and the
+    // rest come in later frames. A negative uploadMs makes every object.
+    int sync(const QVector<Item>& items, double time, int uploadMs = -1);
     // Renders into target (ARGB32 premultiplied, of the size to render).
     // False when OGRE refused; the target is then left as it was.
     bool render(const Frame& frame, QImage& target);

@@ -16,6 +16,7 @@ struct NuvOgreScene::Object
     std::shared_ptr<UploadedMesh> mesh;
     quint64 meshesId = 0;
     std::shared_ptr<const NuvNodeMeshes> meshes; // what mesh was uploaded from
+    quint64 uploadedIn = 0;                      // the sync that did it
     quint64 lastSync = 0;
     Item shown;  // as the last sync placed it
     Item viewed; // as the view's last frame showed it

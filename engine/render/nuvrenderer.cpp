@@ -569,6 +569,14 @@ void NuvRenderer::renderScene(const Scene& scene, const QRect& tile, const QColo
     }
 }
 
+bool NuvRenderer::castsShadow(const Scene& scene)
+{
+    for (const Item& item : scene.items)
+        if (!item.reflection && item.node->m_pText && item.node->m_pText->m_pAttribute->attrValue("shadow", 0) != 0)
+            return true;
+    return false;
+}
+
 QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
 {
     QVector<Item> casters;
@@ -591,7 +599,7 @@ QImage NuvRenderer::dropShadow(const Scene& scene, const QRect& tile)
     const int spread = NuvDropShadow::spread(frameHeight);
     const QRect source = tile.translated(-offset, -offset).adjusted(-spread, -spread, spread, spread);
     QImage silhouette(source.size(), QImage::Format_ARGB32_Premultiplied);
-    m_pScene->sync(casters, m_fTime, m_uploadsUntil);
+    m_pScene->sync(casters, m_fTime, m_nUploadMs);
     if (!m_pScene->render(frameFor(scene, source, Qt::transparent), silhouette))
         return QImage();
     // Blurred only as far as the silhouette reaches; an item partly behind
@@ -669,9 +677,11 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         m_pScene.reset(new NuvOgreScene);
     updateVideoFrames(scene.items);
     // A view's frame uploads new objects for a moment; the rest come in the
-    // frames after it.
-    m_uploadsUntil = m_bViewFrame ? QDeadlineTimer(kViewUploadMs) : QDeadlineTimer(QDeadlineTimer::Forever);
-    const QImage shadow = dropShadow(scene, tile);
+    // frames after it, and the soft shadow of all of them with the last.
+    m_nUploadMs = m_bViewFrame ? kViewUploadMs : -1;
+    const bool coming = m_bViewFrame && (m_bMeshesPending || m_bUploadsLeft);
+    const bool shadowLater = coming && castsShadow(scene);
+    const QImage shadow = shadowLater ? QImage() : dropShadow(scene, tile);
     // A plain colour is the clear colour of the render; anything else (and
     // a colour under a shadow) is painted under the scene, which is then
     // rendered on a transparent clear.
@@ -679,9 +689,10 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     const bool solid = background && shadow.isNull() && NuvBackgroundPainter::solidColour(doc, clear);
     if (!solid)
         clear = Qt::transparent;
-    const int leftOut = m_pScene->sync(scene.items, m_fTime, m_uploadsUntil);
+    const int leftOut = m_pScene->sync(scene.items, m_fTime, m_nUploadMs);
     m_bUploadsLeft = leftOut > 0;
-    m_bIncomplete = m_bMeshesPending || m_bUploadsLeft;
+    m_bIncomplete = m_bMeshesPending || m_bUploadsLeft || shadowLater;
+    m_bDrawAgain = m_bUploadsLeft || (shadowLater && !m_bMeshesPending);
     renderScene(scene, tile, clear, target);
 
     QPainter p(&target);

@@ -7,7 +7,6 @@
 
 #include <OgreMatrix4.h>
 #include <OgreVector.h>
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -56,8 +55,9 @@ public:
     // frame leaves out those whose meshes are still being built, or that it
     // had no time left to upload, and shows them in a later frame.
     bool lastRenderComplete() const { return !m_bIncomplete; }
-    // Whether it left objects out that only wait for their upload.
-    bool lastRenderLeftUploads() const { return m_bUploadsLeft; }
+    // Whether it left out what the next frame can add (objects that wait
+    // only for their upload, the shadow of objects that all came).
+    bool lastRenderLeftUploads() const { return m_bDrawAgain; }
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -115,6 +115,8 @@ private:
     // one ("shadow"): their silhouette rendered alone, blurred and moved
     // down to the right; a null image when no node casts one.
     QImage dropShadow(const Scene& scene, const QRect& tile);
+    // Whether some item casts the soft drop shadow.
+    static bool castsShadow(const Scene& scene);
     // What the picture under the overlays of a render is made of; empty
     // when it is not kept (renders without overlays, areas too large).
     QByteArray underlayKey(const QRect& tile) const;
@@ -148,6 +150,7 @@ private:
     // The last render left objects out, to be drawn when they are ready.
     bool m_bIncomplete = false;
     bool m_bUploadsLeft = false;
-    QDeadlineTimer m_uploadsUntil;
+    bool m_bDrawAgain = false;
+    int m_nUploadMs = -1; // for the render under way; -1: no bound
     qint64 m_nTriangles = 0;
 };
