@@ -447,5 +447,6 @@ void TovraMain::runPackageDialog()
 {
     NuvSaveasPackage dialog(0, true, this);
     dialog.m_nProduct = 1;
+    m_pPackageDialog = &dialog;
     nuvExec(&dialog);
 }
