@@ -181,16 +181,9 @@ NuvPackageCopier::Outcome NuvPackageCopier::run()
     if (!makeFolder(folder) || !makeFolder(folder + "/media"))
         return takeBack(stopping() ? Cancelled : Failed, FolderNotMade, folder);
     const int total = m_order.media.size() + 1;
-    QMap<QString, QString> newPaths;
-    for (int i = 0; i < m_order.media.size(); ++i) {
-        const Media& media = m_order.media[i];
-        emit progressed(i, total, media.listed);
-        QString relative;
-        if (stageMedia(media, relative))
-            newPaths.insert(media.listed, relative);
-        if (stopping())
-            return takeBack(Cancelled);
-    }
+    const QMap<QString, QString> newPaths = stageAllMedia(total);
+    if (stopping())
+        return takeBack(Cancelled);
     const QString fileName =
         m_order.documentFile.isEmpty() ? QString(kUnsavedFile) : QFileInfo(m_order.documentFile).fileName();
     emit progressed(total - 1, total, fileName);
@@ -209,6 +202,21 @@ NuvPackageCopier::Outcome NuvPackageCopier::run()
         return takeBack(Failed, NamesNotTaken, failedPath, reason);
     emit progressed(total, total, QString());
     return Saved;
+}
+
+// Stages the media one by one, until all are done or the save stops; the
+// paths the document names them by, each with its path in the package.
+QMap<QString, QString> NuvPackageCopier::stageAllMedia(int total)
+{
+    QMap<QString, QString> newPaths;
+    for (int i = 0; i < m_order.media.size() && !stopping(); ++i) {
+        const Media& media = m_order.media[i];
+        emit progressed(i, total, media.listed);
+        QString relative;
+        if (stageMedia(media, relative))
+            newPaths.insert(media.listed, relative);
+    }
+    return newPaths;
 }
 
 // Takes back what this save made, newest first: scratch files, files that

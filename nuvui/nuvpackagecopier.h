@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QStringList>
@@ -96,6 +97,7 @@ private:
     Outcome takeBack(Outcome outcome, Failure failure = NoFailure, const QString& path = QString(),
                      const QString& reason = QString());
     bool makeFolder(const QString& path);
+    QMap<QString, QString> stageAllMedia(int total);
     bool stageMedia(const Media& media, QString& relative);
     Placement mediaPlacement(const QString& source, const QString& folder);
     QString keptFreeName(const QString& path, const QByteArray& bytes);
