@@ -36,6 +36,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -368,6 +369,10 @@ void TovraMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // A package being saved stops and takes back what it wrote; the window
+    // does not wait for its copy.
+    if (m_pPackageDialog)
+        m_pPackageDialog->reject();
     closePresentation();
     e->accept();
 }

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ class NuvPresentation;
 class NuvSlide;
 class NuvViewer;
 class QAction;
+class QDialog;
 class QIODevice;
 class QMenu;
 class QOgreGLWidget;
@@ -120,6 +122,8 @@ public:
     QStringList m_recentFiles;
     QMenu* m_pRecentMenu = nullptr;
     bool m_bSaving = false;
+    // The package dialog while it is open: closing the window stops its save.
+    QPointer<QDialog> m_pPackageDialog;
     // The reasons given for shapes left unbuilt, each told once a document.
     QStringList m_toldOutlineRefusals;
 

@@ -456,5 +456,6 @@ void TovraMain::runPackageDialog()
 {
     NuvSaveasPackage dialog(0, true, this);
     dialog.m_nProduct = 1;
+    m_pPackageDialog = &dialog;
     nuvExec(&dialog);
 }

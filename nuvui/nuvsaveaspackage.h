@@ -1,10 +1,11 @@
 #pragma once
 #include "nuvui_global.h"
 
+#include "nuvpackagecopier.h"
+
 #include <QDialog>
-#include <QMap>
 #include <QSet>
-#include <QStringList>
+#include <QString>
 
 class NuvPresentation;
 class Ui_NuvSaveasPackage;
@@ -14,6 +15,10 @@ class Ui_NuvSaveasPackage;
 // folder can be moved elsewhere as a whole. Media paths inside the copy are
 // rewritten relative to the package's "media" folder; the fonts the document
 // uses are listed in "font list.txt" for the user to install by hand.
+//
+// The copy runs off the window's thread (NuvPackageCopier) while the
+// dialog shows the file being copied and how many are done; its Close
+// button cancels meanwhile, and closing the dialog cancels and then closes.
 class NUVUI_EXPORT NuvSaveasPackage : public QDialog
 {
     Q_OBJECT
@@ -25,43 +30,37 @@ public:
     // last-folder calls.
     int m_nProduct = 0;
 
+public slots:
+    // While a package is saved: stops it, takes back what it wrote, and
+    // closes the dialog once that is done.
+    void reject() override;
+
 private slots:
     void on_btn_Close_clicked();
     void on_btn_SavePath_clicked();
     void on_btn_Save_clicked();
     // Shows what a sending device has to say and keeps it in a log file.
     void on_read();
+    void showProgress(int done, int total, const QString& file);
 
 private:
     void fillMediaTable(NuvPresentation* document);
     QString packageName(const QString& savePath, const NuvPresentation* document) const;
-    bool claimPackageFolder(const QString& folder);
-    bool makeFolder(const QString& path);
-    QMap<QString, QString> copyMedia(const QString& folder, const QString& documentFile);
-    bool copyMediaFile(const QString& listed, const QString& kind, const QString& folder,
-                       const QString& documentFile, QString& relative);
-    QString copyTarget(const QString& source, const QString& folder) const;
-    bool writeDocument(const QString& path, const QByteArray& bytes);
-    void writeFontList(const QString& path, const QByteArray& bytes);
-    QString keptFreeName(const QString& path, const QByteArray& bytes, const QString& documentFile,
-                         QStringList& renamed);
-    static QString withOneMoreMark(const QString& path);
-    void noteProblem(const QString& file, const QString& reason);
-    void rollBack();
-    void setControlsEnabled(bool enabled);
+    bool mayUseFolder(const QString& folder);
+    NuvPackageCopier::Order packageOrder(NuvPresentation* document, const QString& folder) const;
+    NuvPackageCopier::Outcome runInBackground(NuvPackageCopier& copier);
+    void tellSaved(const NuvPackageCopier& copier, const QString& folder);
+    void tellFailure(const NuvPackageCopier& copier);
+    QString problemText(const NuvPackageCopier::Problem& problem) const;
+    void showSaving(bool saving);
 
     int m_nMode;
     bool m_bDefineOption;
     Ui_NuvSaveasPackage* ui;
     QString m_szFontList;
-    // Package folders this dialog made or the user agreed to reuse.
+    // Package folders this dialog saved into or the user agreed to reuse.
     QSet<QString> m_packageFolders;
-    // What the running save created, newest last, so a failed save can take
-    // back exactly that and nothing the user had before.
-    QStringList m_createdFolders;
-    QStringList m_createdFiles;
-    QStringList m_problems;
-    // The media copies the running save has made or kept: a second file of
-    // the same name takes another name instead of replacing one of them.
-    QSet<QString> m_copiedNow;
+    // The running save, null when none runs.
+    NuvPackageCopier* m_pCopier = nullptr;
+    bool m_bCloseWhenStopped = false;
 };

@@ -1,4 +1,6 @@
+#include "nuvpackagefixtures.h"
 #include "nuvtestenv.h"
+#include "nuvtestfulldisk.h"
 
 #include "nuvsaveaspackage.h"
 #include "nuvsysutil.h"
@@ -83,10 +85,10 @@ QMap<QString, QByteArray> snapshot(const QString& folder, const QStringList& ski
 // A render widget that the dialog finds through getOgreGL(), showing a document.
 struct Scene
 {
-    explicit Scene(const QString& file)
+    explicit Scene(const QString& file, const QString& define = QString::fromUtf8(kDocument))
     {
         document = new NuvPresentation(&view);
-        QString xml = QString::fromUtf8(kDocument).replace("ROOT", root());
+        QString xml = QString(define).replace("ROOT", root());
         if (!document->initialize(xml))
             qFatal("test document does not load");
         document->m_szFile = file;
@@ -141,6 +143,11 @@ void save(NuvSaveasPackage& dialog)
     dialog.findChild<QPushButton*>("btn_Save")->click();
 }
 
+QVariant packageRecord()
+{
+    return QSettings(getAppdataPath(), QSettings::IniFormat).value("Package Files");
+}
+
 // Reads a package's document back as the program would open it.
 struct PackageCopy
 {
@@ -178,6 +185,8 @@ private slots:
     void folderWithoutLauncherIsTold();
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
+    void fullDiskKeepsWhatWasThere();
+    void cancelKeepsFolderAsItWas();
     void readShowsAndLogs();
 };
 
@@ -561,6 +570,95 @@ void TestNuvSaveasPackage::failedSaveKeepsWhatWasThere()
     QCOMPARE(snapshot(answers.folder), before);
     QVERIFY(dialog.findChild<QPushButton*>("btn_Save")->isEnabled());
     QVERIFY(dialog.findChild<QPushButton*>("btn_Close")->isEnabled());
+}
+
+// A device that runs full while the package is saved over an earlier one:
+// the failure is told with the system's reason, and the folder keeps what it
+// held, the earlier copies unchanged and no scratch file left.
+void TestNuvSaveasPackage::fullDiskKeepsWhatWasThere()
+{
+    nuvtest::FullDisk disk;
+    const QString cover = root() + "/full/cover.png";
+    QVERIFY(nuvtest::writeLargePicture(cover, Qt::red, 4096));
+    Answers answers;
+    answers.folder = disk.path();
+    answerWith(answers);
+    const QString package = disk.filePath("full");
+    {
+        Scene earlier(root() + "/docs/full.kvt", nuvtest::documentNaming({cover}));
+        NuvSaveasPackage dialog(0, true);
+        save(dialog);
+        QVERIFY(PackageCopy(package + "/full.kvt").loaded);
+    }
+    QVERIFY(nuvtest::writeLargePicture(cover, Qt::blue, 4096)); // its copy is now the package's to replace
+    const QStringList more = nuvtest::writeLargePictures(root() + "/full/more", 3, 256 << 10);
+    QVERIFY(!more.isEmpty());
+    const QMap<QString, QByteArray> before = snapshot(disk.path(), {nuvtest::FullDisk::fillerName()});
+    answers.warnings.clear();
+
+    Scene scene(root() + "/docs/full.kvt", nuvtest::documentNaming(QStringList{cover} + more));
+    NuvSaveasPackage dialog(0, true);
+    disk.fill();
+    save(dialog);
+    disk.unfill();
+
+    QCOMPARE(answers.warnings.size(), 1);
+    QVERIFY2(answers.warnings[0].contains(disk.reason()), qPrintable(answers.warnings[0]));
+    QCOMPARE(snapshot(disk.path(), {nuvtest::FullDisk::fillerName()}), before);
+    QVERIFY(dialog.findChild<QPushButton*>("btn_Save")->isEnabled());
+}
+
+// A package saved over an earlier one is cancelled as soon as the first of
+// many files is done. The folder then holds what it held before, byte for
+// byte: the earlier package's copy it would have replaced, the user's file
+// under a name the package writes, and no scratch file. The document and
+// what the settings remember of packages stay as they were.
+void TestNuvSaveasPackage::cancelKeepsFolderAsItWas()
+{
+    const QString cover = root() + "/many/a_cover.png";
+    QVERIFY(nuvtest::writeLargePicture(cover, Qt::red, 4096));
+    const QStringList pictures = nuvtest::writeLargePictures(root() + "/many", 40, 2 << 20);
+    QVERIFY(!pictures.isEmpty());
+    Answers answers;
+    answers.folder = root() + "/cancelled";
+    answerWith(answers);
+    const QString package = answers.folder + "/many";
+    {
+        Scene earlier(root() + "/docs/many.kvt", nuvtest::documentNaming({cover}));
+        NuvSaveasPackage dialog(0, true);
+        save(dialog);
+        QVERIFY(PackageCopy(package + "/many.kvt").loaded);
+    }
+    QVERIFY(nuvtest::writeLargePicture(cover, Qt::blue, 4096)); // its copy is now the package's to replace
+    writeImage(package + "/media/images/pic05.png", Qt::black, "PNG");
+    QVERIFY(writeFileSafely(package + "/notes.txt", "the user's notes"));
+    const QMap<QString, QByteArray> before = snapshot(package);
+    const QVariant recordBefore = packageRecord();
+    const int openedBefore = answers.opened.size();
+
+    Scene scene(root() + "/docs/many.kvt", nuvtest::documentNaming(QStringList{cover} + pictures));
+    const QString define = scene.document->getPresentationDefine(true, true, false);
+    NuvSaveasPackage dialog(0, true);
+    auto* bar = dialog.findChild<QProgressBar*>("progressBar_Save");
+    auto* cancel = dialog.findChild<QPushButton*>("btn_Close");
+    int cancelledAt = -1;
+    connect(bar, &QProgressBar::valueChanged, &dialog, [&](int value) {
+        if (value > 0 && cancelledAt < 0) {
+            cancelledAt = value;
+            cancel->click();
+        }
+    });
+    save(dialog);
+
+    QVERIFY2(cancelledAt > 0 && cancelledAt < 100, qPrintable(QString::number(cancelledAt)));
+    QCOMPARE(answers.questions.size(), 1); // the folder exists: asked, and reused
+    QCOMPARE(snapshot(package), before);
+    QCOMPARE(packageRecord(), recordBefore);
+    QCOMPARE(scene.document->getPresentationDefine(true, true, false), define);
+    QVERIFY(!scene.document->m_bModified);
+    QVERIFY(answers.warnings.isEmpty());
+    QCOMPARE(answers.opened.size(), openedBefore);
+    QVERIFY(dialog.findChild<QPushButton*>("btn_Save")->isEnabled());
 }
 
 void TestNuvSaveasPackage::readShowsAndLogs()
