@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 extern "C" {
@@ -26,6 +27,9 @@ const int kDecodeAhead = 48;
 // A time a hair past a frame's start still shows that frame.
 const double kTimeSlack = 1e-6;
 const int64_t kMostPixels = int64_t(8192) * 8192;
+
+std::atomic<quint64> g_nOpens{0};
+std::atomic<quint64> g_nDecodes{0};
 
 bool formatHasAlpha(int format)
 {
@@ -164,6 +168,7 @@ void NuvVideoDecoder::close()
 bool NuvVideoDecoder::open(const QString& path)
 {
     close();
+    ++g_nOpens;
     auto state = std::make_unique<State>();
     if (path.isEmpty() || isOverBudgetPicture(path) || !state->open(path))
         return false;
@@ -276,6 +281,7 @@ bool NuvVideoDecoder::decodeIndex(int index)
     const QImage image = st.convert(st.last);
     if (image.isNull())
         return false;
+    ++g_nDecodes;
     m_current = image;
     m_nCurrent = index;
     if (formatHasAlpha(st.last->format))
@@ -310,4 +316,14 @@ std::shared_ptr<NuvVideoDecoder> NuvVideoDecoder::shared(const QString& absolute
         decoder.reset();
     decoders.insert(absolutePath, Entry{modified, decoder});
     return decoder;
+}
+
+quint64 NuvVideoDecoder::openCount()
+{
+    return g_nOpens.load();
+}
+
+quint64 NuvVideoDecoder::decodeCount()
+{
+    return g_nDecodes.load();
 }

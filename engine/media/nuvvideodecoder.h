@@ -42,6 +42,11 @@ public:
     // the file does not open. Files are opened again after they change.
     static std::shared_ptr<NuvVideoDecoder> shared(const QString& absolutePath);
 
+    // Files opened and frames decoded into pictures by all decoders so far,
+    // so a test can tell that work shared is done once.
+    static quint64 openCount();
+    static quint64 decodeCount();
+
 private:
     struct State;
     void close();
