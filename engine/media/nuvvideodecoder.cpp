@@ -4,10 +4,7 @@
 #include "nuvpicture.h"
 #include "nuvshutdown.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <algorithm>
 #include <atomic>
@@ -338,25 +335,6 @@ QImage NuvVideoDecoder::frameAt(double seconds, bool loop, bool keepAlpha)
 QImage NuvVideoDecoder::opaque(const QImage& frame)
 {
     return frame.convertToFormat(QImage::Format_RGBX8888);
-}
-
-std::shared_ptr<NuvVideoDecoder> NuvVideoDecoder::shared(const QString& absolutePath)
-{
-    struct Entry
-    {
-        QDateTime modified;
-        std::shared_ptr<NuvVideoDecoder> decoder;
-    };
-    static QHash<QString, Entry> decoders;
-    const QDateTime modified = QFileInfo(absolutePath).lastModified();
-    auto it = decoders.find(absolutePath);
-    if (it != decoders.end() && it->modified == modified)
-        return it->decoder;
-    auto decoder = std::make_shared<NuvVideoDecoder>();
-    if (!decoder->open(absolutePath))
-        decoder.reset();
-    decoders.insert(absolutePath, Entry{modified, decoder});
-    return decoder;
 }
 
 quint64 NuvVideoDecoder::openCount()

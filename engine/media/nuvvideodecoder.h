@@ -64,10 +64,6 @@ public:
     // nothing more is decoded.
     void stop() { m_bStopped = true; }
 
-    // One decoder per file, shared by everything that shows it; null when
-    // the file does not open. Files are opened again after they change.
-    static std::shared_ptr<NuvVideoDecoder> shared(const QString& absolutePath);
-
     // Files opened and frames decoded into pictures by all decoders so far,
     // so a test can tell that work shared is done once.
     static quint64 openCount();
