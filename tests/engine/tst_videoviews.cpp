@@ -1,11 +1,13 @@
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 
+#include "nuvfileidentity.h"
 #include "nuvmediamemory.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvvideodecoder.h"
+#include "nuvvideoloader.h"
 #include "qogreglwidget.h"
 
 #include <QTimer>
@@ -69,10 +71,11 @@ struct View
 
     bool show(const QString& xml)
     {
-        doc = std::make_unique<NuvPresentation>(&view);
-        if (!doc->initialize(xml))
+        auto next = std::make_unique<NuvPresentation>(&view);
+        if (!next->initialize(xml))
             return false;
-        view.setNuvPresentation(doc.get());
+        view.setNuvPresentation(next.get());
+        doc = std::move(next);
         return true;
     }
     void setTime(double seconds)
@@ -113,6 +116,7 @@ private slots:
     void wholeRenderHasTheExactFrameWhileTheViewWaits_data();
     void wholeRenderHasTheExactFrameWhileTheViewWaits();
     void framesAreHeldWithinTheMediaBudget();
+    void videoIsClosedWhenNoDocumentNamesIt();
 };
 
 void TestVideoViews::initTestCase()
@@ -258,6 +262,29 @@ void TestVideoViews::framesAreHeldWithinTheMediaBudget()
     v.doc->currentSlide()->m_fCurPos = 0.15f;
     QVERIFY(showsFrame(v.view.renderImage(640, 360).pixelColor(320, 176), 1));
     QCOMPARE(NuvVideoDecoder::decodeCount(), decodes + 1);
+}
+
+// A document opened in place of another that names the same video shows
+// it without opening it again; once no document names it, the file is
+// closed, and opened again for the next document that does.
+void TestVideoViews::videoIsClosedWhenNoDocumentNamesIt()
+{
+    const QString file = freshClip("closed.mp4");
+    NuvVideoLoader& loader = NuvVideoLoader::instance();
+    const quint64 opens = NuvVideoDecoder::openCount();
+    View v;
+    QVERIFY(v.exposed);
+    QVERIFY(v.show(documentXml(videoNode(2, file))));
+    QTRY_VERIFY(showsFrame(v.shownAt(), 0));
+    QVERIFY(v.show(documentXml(videoNode(3, folder() + "/./closed.mp4"))));
+    QTRY_VERIFY(showsFrame(v.shownAt(), 0));
+    QCOMPARE(NuvVideoDecoder::openCount() - opens, quint64(1));
+    v.view.setNuvPresentation(&v.empty);
+    v.doc.reset();
+    QTRY_VERIFY(!loader.find(NuvFileIdentity::of(file)));
+    QVERIFY(v.show(documentXml(videoNode(2, file))));
+    QTRY_VERIFY(showsFrame(v.shownAt(), 0));
+    QCOMPARE(NuvVideoDecoder::openCount() - opens, quint64(2));
 }
 
 NUV_TEST_MAIN(TestVideoViews)
