@@ -21,7 +21,8 @@
 #include "nuvtextshapesetup.h"
 #include "nuvtheme.h"
 #include "nuvuiutil.h"
-#include "nuvvideodecoder.h"
+#include "nuvvideo.h"
+#include "nuvvideoloader.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -50,6 +51,14 @@ bool isVideoSuffix(const QString& suffix)
 {
     static const QStringList videos = {"wmv", "avi", "mpg", "mp4", "mov", "mkv", "webm"};
     return videos.contains(suffix.toLower());
+}
+
+// Whether a video file opens and decodes. It is opened as the views
+// share it, so the node added next shows it without opening it again.
+bool canPlay(const QString& file)
+{
+    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().video(file);
+    return video && video->waitForOpen();
 }
 
 } // namespace
@@ -296,7 +305,7 @@ void KvtToolbox::on_btn_addimage_clicked()
     const bool video = isVideoSuffix(suffix);
     // Read from where the file is, before its path takes the stored form.
     QString why;
-    const bool readable = video ? NuvVideoDecoder().open(file) : NuvPicture::isReadable(file, &why);
+    const bool readable = video ? canPlay(file) : NuvPicture::isReadable(file, &why);
     const bool animated = suffix == QLatin1String("gif") && readable && QMovie(file).frameCount() > 1;
     const QString shown = file;
     local2RelativePath(file);

@@ -4,7 +4,8 @@
 #include "nuvpaths.h"
 #include "nuvpicture.h"
 #include "nuvstrutil.h"
-#include "nuvvideodecoder.h"
+#include "nuvvideo.h"
+#include "nuvvideoloader.h"
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
@@ -22,8 +23,9 @@ QSizeF pixelSize(const QString& type, const QString& path)
 {
     if (type == QLatin1String("imagenode"))
         return NuvPicture::claimedSize(path);
-    std::shared_ptr<NuvVideoDecoder> video = NuvVideoDecoder::shared(path);
-    return video ? QSizeF(video->size()) : QSizeF();
+    // Opened once for the views too: they name the same file next.
+    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().video(path);
+    return video && video->waitForOpen() ? QSizeF(video->size()) : QSizeF();
 }
 
 QSizeF modelSize(const QString& path, int option)

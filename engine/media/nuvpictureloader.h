@@ -40,6 +40,8 @@ public:
     // While a Waiting is held, ends the file's decodes under way, so that
     // its stamp is the one of the picture that is there.
     void settle(const QString& path);
+    // A Waiting is held: what is drawn now must be whole.
+    bool isWaiting() const { return m_nWaiting > 0; }
 
     // While one is held, picture() waits for large pictures: for renders
     // that must be whole, such as exports.

@@ -2,13 +2,12 @@
 
 #include "nuvfilegate.h"
 #include "nuvpicture.h"
+#include "nuvshutdown.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 extern "C" {
@@ -26,6 +25,9 @@ const int kDecodeAhead = 48;
 // A time a hair past a frame's start still shows that frame.
 const double kTimeSlack = 1e-6;
 const int64_t kMostPixels = int64_t(8192) * 8192;
+
+std::atomic<quint64> g_nOpens{0};
+std::atomic<quint64> g_nDecodes{0};
 
 bool formatHasAlpha(int format)
 {
@@ -51,6 +53,9 @@ bool isOverBudgetPicture(const QString& path)
 
 struct NuvVideoDecoder::State
 {
+    explicit State(const NuvVideoDecoder* owner) : owner(owner) {}
+
+    const NuvVideoDecoder* owner;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -71,6 +76,13 @@ struct NuvVideoDecoder::State
         avformat_close_input(&format);
     }
 
+    // Reads inside the container library (stream info on a large file)
+    // give up too when the decoder stops.
+    static int interrupted(void* state)
+    {
+        return static_cast<const State*>(state)->owner->stopped() ? 1 : 0;
+    }
+
     // Opens the container and the decoder of its best video stream.
     bool open(const QString& file)
     {
@@ -79,6 +91,11 @@ struct NuvVideoDecoder::State
         // FIFO or read a device for ever.
         if (!NuvFileGate::isRegularFile(file))
             return false;
+        format = avformat_alloc_context();
+        if (!format)
+            return false;
+        format->interrupt_callback.callback = &State::interrupted;
+        format->interrupt_callback.opaque = this;
         const QByteArray name = QFile::encodeName(file);
         if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
             return false;
@@ -103,10 +120,10 @@ struct NuvVideoDecoder::State
     }
 
     // Feeds packets until the decoder gives a frame (into `frame`); false
-    // once the stream is over.
+    // once the stream is over or the decoder stops.
     bool nextFrame()
     {
-        while (true) {
+        while (!owner->stopped()) {
             const int got = avcodec_receive_frame(codec, frame);
             if (got == 0)
                 return true;
@@ -123,9 +140,10 @@ struct NuvVideoDecoder::State
                 avcodec_send_packet(codec, packet);
             av_packet_unref(packet);
         }
+        return false;
     }
 
-    // The frame as ARGB32, scaled down to the largest size shown.
+    // The frame as RGBA bytes, scaled down to the largest size shown.
     QImage convert(const AVFrame* f)
     {
         QSize size(f->width, f->height);
@@ -133,10 +151,10 @@ struct NuvVideoDecoder::State
         if (size.width() > most || size.height() > most)
             size = size.scaled(most, most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         scaler = sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), size.width(),
-                                      size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                      size.height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler)
             return QImage();
-        QImage image = NuvPicture::scalerTarget(size, QImage::Format_ARGB32);
+        QImage image = NuvPicture::scalerTarget(size, QImage::Format_RGBA8888);
         if (image.isNull())
             return image;
         uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
@@ -146,16 +164,34 @@ struct NuvVideoDecoder::State
     }
 };
 
+int NuvVideoDecoder::Timeline::indexAt(double seconds, bool loop) const
+{
+    if (starts.isEmpty() || !(timeBase > 0))
+        return -1;
+    double t = std::isfinite(seconds) ? qMax(0.0, seconds) : 0.0;
+    if (loop && duration > 0)
+        t = std::fmod(t, duration);
+    const double target = starts.first() + (t + kTimeSlack) / timeBase;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), target,
+                                        [](double v, qint64 start) { return v < double(start); });
+    return qBound(0, int(after - starts.begin()) - 1, starts.size() - 1);
+}
+
 NuvVideoDecoder::NuvVideoDecoder() = default;
 
 NuvVideoDecoder::~NuvVideoDecoder() = default;
 
+bool NuvVideoDecoder::stopped() const
+{
+    return m_bStopped.load(std::memory_order_relaxed) || NuvShutdown::quitting();
+}
+
 void NuvVideoDecoder::close()
 {
     m_pState.reset();
-    m_starts.clear();
+    m_timeline = Timeline();
+    m_bCountFrames = false;
     m_size = QSize();
-    m_fDuration = 0;
     m_bAlpha = false;
     m_nCurrent = -1;
     m_current = QImage();
@@ -164,12 +200,13 @@ void NuvVideoDecoder::close()
 bool NuvVideoDecoder::open(const QString& path)
 {
     close();
-    auto state = std::make_unique<State>();
-    if (path.isEmpty() || isOverBudgetPicture(path) || !state->open(path))
+    ++g_nOpens;
+    auto state = std::make_unique<State>(this);
+    if (path.isEmpty() || stopped() || isOverBudgetPicture(path) || !state->open(path))
         return false;
     m_pState = std::move(state);
     const AVStream* s = m_pState->format->streams[m_pState->stream];
-    m_fTimeBase = av_q2d(s->time_base);
+    m_timeline.timeBase = av_q2d(s->time_base);
     m_size = QSize(m_pState->codec->width, m_pState->codec->height);
     m_bAlpha = formatHasAlpha(m_pState->codec->pix_fmt);
     if (!readTimestamps() || !seekTo(0) || !decodeIndex(0)) {
@@ -184,51 +221,41 @@ bool NuvVideoDecoder::open(const QString& path)
 bool NuvVideoDecoder::readTimestamps()
 {
     State& st = *m_pState;
+    QVector<qint64>& starts = m_timeline.starts;
     qint64 lastDuration = 0;
-    while (av_read_frame(st.format, st.packet) >= 0) {
+    while (!stopped() && av_read_frame(st.format, st.packet) >= 0) {
         if (st.packet->stream_index == st.stream) {
             if (st.packet->pts == AV_NOPTS_VALUE)
                 m_bCountFrames = true;
             const qint64 ts = st.packet->pts != AV_NOPTS_VALUE ? st.packet->pts : st.packet->dts;
             if (ts != AV_NOPTS_VALUE) {
-                m_starts.append(ts);
+                starts.append(ts);
                 lastDuration = st.packet->duration;
             }
         }
         av_packet_unref(st.packet);
     }
-    if (m_starts.isEmpty() || !(m_fTimeBase > 0))
+    const double timeBase = m_timeline.timeBase;
+    if (stopped() || starts.isEmpty() || !(timeBase > 0))
         return false;
-    std::sort(m_starts.begin(), m_starts.end());
-    m_starts.erase(std::unique(m_starts.begin(), m_starts.end()), m_starts.end());
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     // The last frame lasts as long as its packet says, else as the others do.
     if (lastDuration <= 0) {
         const AVRational rate = st.format->streams[st.stream]->avg_frame_rate;
-        lastDuration = m_starts.size() > 1 ? (m_starts.last() - m_starts.first()) / (m_starts.size() - 1)
-                       : rate.num > 0    ? qint64(std::llround(av_q2d(av_inv_q(rate)) / m_fTimeBase))
-                                         : qint64(std::llround(0.1 / m_fTimeBase));
+        lastDuration = starts.size() > 1 ? (starts.last() - starts.first()) / (starts.size() - 1)
+                       : rate.num > 0    ? qint64(std::llround(av_q2d(av_inv_q(rate)) / timeBase))
+                                         : qint64(std::llround(0.1 / timeBase));
     }
-    m_fDuration = (m_starts.last() - m_starts.first() + qMax<qint64>(1, lastDuration)) * m_fTimeBase;
+    m_timeline.duration = (starts.last() - starts.first() + qMax<qint64>(1, lastDuration)) * timeBase;
     return true;
-}
-
-int NuvVideoDecoder::frameIndexAt(double seconds, bool loop) const
-{
-    if (m_starts.isEmpty())
-        return -1;
-    double t = std::isfinite(seconds) ? qMax(0.0, seconds) : 0.0;
-    if (loop && m_fDuration > 0)
-        t = std::fmod(t, m_fDuration);
-    const double target = m_starts.first() + (t + kTimeSlack) / m_fTimeBase;
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), target,
-                                        [](double v, qint64 start) { return v < double(start); });
-    return qBound(0, int(after - m_starts.begin()) - 1, m_starts.size() - 1);
 }
 
 int NuvVideoDecoder::indexOfPts(qint64 pts) const
 {
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), pts);
-    return qMax(0, int(after - m_starts.begin()) - 1);
+    const QVector<qint64>& starts = m_timeline.starts;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), pts);
+    return qMax(0, int(after - starts.begin()) - 1);
 }
 
 // Goes back to the key frame at or before a frame; a container that cannot
@@ -237,11 +264,12 @@ bool NuvVideoDecoder::seekTo(int index)
 {
     State& st = *m_pState;
     m_nNext = 0;
-    if (!m_bCountFrames && av_seek_frame(st.format, st.stream, m_starts[index], AVSEEK_FLAG_BACKWARD) >= 0) {
+    if (!m_bCountFrames &&
+        av_seek_frame(st.format, st.stream, m_timeline.starts[index], AVSEEK_FLAG_BACKWARD) >= 0) {
         avcodec_flush_buffers(st.codec);
         st.drained = false;
     } else {
-        auto fresh = std::make_unique<State>();
+        auto fresh = std::make_unique<State>(this);
         if (!fresh->open(st.path))
             return false;
         m_pState = std::move(fresh);
@@ -254,6 +282,8 @@ bool NuvVideoDecoder::decodeIndex(int index)
 {
     if (index == m_nCurrent)
         return true;
+    if (stopped())
+        return false;
     // Counted frames can only be reached by decoding on from the start.
     const bool farAhead = !m_bCountFrames && index > m_nCurrent + kDecodeAhead;
     if ((index < m_nCurrent || farAhead || m_pState->drained) && !seekTo(index))
@@ -270,12 +300,18 @@ bool NuvVideoDecoder::decodeIndex(int index)
         if (at >= index)
             break;
     }
+    // A decode cut short leaves the decoder somewhere before the frame.
+    if (stopped()) {
+        m_nCurrent = -1;
+        return false;
+    }
     // The stream ended short of the frame: its latest frame stays.
     if (!any)
         return !m_current.isNull();
     const QImage image = st.convert(st.last);
     if (image.isNull())
         return false;
+    ++g_nDecodes;
     m_current = image;
     m_nCurrent = index;
     if (formatHasAlpha(st.last->format))
@@ -283,31 +319,30 @@ bool NuvVideoDecoder::decodeIndex(int index)
     return true;
 }
 
-QImage NuvVideoDecoder::frameAt(double seconds, bool loop, bool keepAlpha)
+QImage NuvVideoDecoder::frame(int index)
 {
-    if (!m_pState)
+    if (!m_pState || index < 0 || index >= frameCount() || !decodeIndex(index))
         return QImage();
-    const int index = frameIndexAt(seconds, loop);
-    if (index < 0 || !decodeIndex(index))
-        return QImage();
-    return keepAlpha && m_bAlpha ? m_current : m_current.convertToFormat(QImage::Format_RGB32);
+    return m_current;
 }
 
-std::shared_ptr<NuvVideoDecoder> NuvVideoDecoder::shared(const QString& absolutePath)
+QImage NuvVideoDecoder::frameAt(double seconds, bool loop, bool keepAlpha)
 {
-    struct Entry
-    {
-        QDateTime modified;
-        std::shared_ptr<NuvVideoDecoder> decoder;
-    };
-    static QHash<QString, Entry> decoders;
-    const QDateTime modified = QFileInfo(absolutePath).lastModified();
-    auto it = decoders.find(absolutePath);
-    if (it != decoders.end() && it->modified == modified)
-        return it->decoder;
-    auto decoder = std::make_shared<NuvVideoDecoder>();
-    if (!decoder->open(absolutePath))
-        decoder.reset();
-    decoders.insert(absolutePath, Entry{modified, decoder});
-    return decoder;
+    const QImage image = frame(frameIndexAt(seconds, loop));
+    return keepAlpha && m_bAlpha ? image : opaque(image);
+}
+
+QImage NuvVideoDecoder::opaque(const QImage& frame)
+{
+    return frame.convertToFormat(QImage::Format_RGBX8888);
+}
+
+quint64 NuvVideoDecoder::openCount()
+{
+    return g_nOpens.load();
+}
+
+quint64 NuvVideoDecoder::decodeCount()
+{
+    return g_nDecodes.load();
 }

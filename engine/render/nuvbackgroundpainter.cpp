@@ -6,7 +6,8 @@
 #include "nuvpaths.h"
 #include "nuvpictureloader.h"
 #include "nuvpresentation.h"
-#include "nuvvideodecoder.h"
+#include "nuvvideo.h"
+#include "nuvvideoloader.h"
 #include "nuvxmlutil.h"
 
 #include <QMap>
@@ -55,12 +56,20 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
                   ',' + QString::number(tile.height()) + '\n' + doc->m_szFile;
     for (auto it = bg->begin(); it != bg->end(); ++it)
         key += '\n' + it.key() + '=' + it.value();
-    // Materials may scroll with time, and a video shows the frame of the time.
+    // Materials may scroll with time.
     if (type == QLatin1String("sky") || type == QLatin1String("dynamic"))
         key += '\n' + QString::number(time, 'g', 17);
-    const std::shared_ptr<NuvVideoDecoder> video = type == QLatin1String("video") ? backgroundVideo(doc) : nullptr;
-    if (video)
-        key += '\n' + QString::number(video->frameIndexAt(time, true));
+    // A video shows the frame of the time once it is decoded, the newest
+    // there is until then; a render that must be whole waits for it.
+    const std::shared_ptr<NuvVideo> video = type == QLatin1String("video") ? backgroundVideo(doc) : nullptr;
+    QImage videoFrame;
+    if (video) {
+        const bool wait = NuvPictureLoader::instance().isWaiting();
+        int given = -1;
+        if (!wait || video->waitForOpen())
+            videoFrame = video->frame(video->frameIndexAt(time, true), wait, &given);
+        key += '\n' + video->identity().key() + '\n' + QString::number(given);
+    }
     // Pictures decoded in the background show once they are there.
     key += '\n' + QString::number(NuvPictureLoader::instance().generation());
     if (key == m_szKey)
@@ -118,7 +127,7 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
         }
     } else if (video) {
         NuvMaterial m;
-        m.setImage(video->frameAt(time, true, false));
+        m.setImage(video->hasAlpha() ? NuvVideoDecoder::opaque(videoFrame) : videoFrame);
         if (!m.isSolid())
             p.drawImage(tile.topLeft(), cover(m, area));
     }
@@ -128,10 +137,11 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
     return out;
 }
 
-// The decoder of a video background, or null when there is none or it
-// cannot be decoded (the background is then black).
-std::shared_ptr<NuvVideoDecoder> NuvBackgroundPainter::backgroundVideo(const NuvPresentation* doc)
+// The video of a video background, kept while the document lives; null
+// when there is none (the background is then black, as it is while the
+// video opens or when it cannot be decoded).
+std::shared_ptr<NuvVideo> NuvBackgroundPainter::backgroundVideo(const NuvPresentation* doc)
 {
     const QString file = doc->m_pBackground->m_pAttribute->attrValue("backgroundvideo", "");
-    return file.isEmpty() ? nullptr : NuvVideoDecoder::shared(resolveMediaPath(file, doc->m_szFile));
+    return file.isEmpty() ? nullptr : NuvVideoLoader::instance().video(resolveMediaPath(file, doc->m_szFile), doc);
 }

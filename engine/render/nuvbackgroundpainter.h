@@ -9,7 +9,7 @@
 #include <memory>
 
 class NuvPresentation;
-class NuvVideoDecoder;
+class NuvVideo;
 class QPainter;
 
 // Paints a document's background under the scene: a colour, a gradient, an
@@ -29,7 +29,7 @@ public:
 
 private:
     QImage picture(const NuvPresentation* doc, const QSize& area, const QRect& tile, double time);
-    static std::shared_ptr<NuvVideoDecoder> backgroundVideo(const NuvPresentation* doc);
+    static std::shared_ptr<NuvVideo> backgroundVideo(const NuvPresentation* doc);
 
     QString m_szKey;
     QImage m_picture;

@@ -470,7 +470,7 @@ void NuvRenderer::updateVideoFrames(const QVector<Item>& items) const
 {
     for (const Item& item : items)
         if (NuvVideoTextures::isKey(item.face.texture))
-            NuvVideoTextures::update(item.face.texture, m_fTime);
+            NuvVideoTextures::update(item.face.texture, m_fTime, m_pWidget->m_pPresentation);
 }
 
 // Records an item's pixel bounds (from the corners of its meshes' box) and

@@ -1,10 +1,12 @@
 #include "nuvvideotextures.h"
 
-#include "nuvvideodecoder.h"
+#include "nuvfileidentity.h"
+#include "nuvpictureloader.h"
+#include "nuvvideo.h"
+#include "nuvvideoloader.h"
 
 #include <Ogre.h>
 #include <QHash>
-#include <QStringList>
 
 namespace {
 
@@ -12,11 +14,13 @@ const QString kPrefix = QStringLiteral("video\n");
 
 struct VideoTexture
 {
+    QString identity; // the file's NuvFileIdentity key
     NuvOgreContext::Texture texture;
     QSize size;
     int frame = -1;
 };
 
+// By file identity and way of showing.
 QHash<QString, VideoTexture>& textures()
 {
     static QHash<QString, VideoTexture> all;
@@ -29,11 +33,59 @@ QHash<QString, VideoTexture>& textures()
     return all;
 }
 
-void upload(VideoTexture& v, const QImage& frame)
+// A key's parts: "video\n<path>\n<alpha><loop>\n<state>".
+struct KeyParts
 {
-    if (!v.texture.texture || v.size != frame.size()) {
-        if (v.texture.texture)
-            Ogre::TextureManager::getSingleton().remove(v.texture.texture);
+    QString path;
+    QString flags;
+    bool keepAlpha = false;
+    bool loop = false;
+};
+
+bool parseKey(const QString& key, KeyParts& parts)
+{
+    const int stateAt = key.lastIndexOf('\n');
+    const int flagsAt = stateAt > 0 ? key.lastIndexOf('\n', stateAt - 1) : -1;
+    if (!key.startsWith(kPrefix) || flagsAt <= kPrefix.size() || stateAt - flagsAt != 3)
+        return false;
+    parts.path = key.mid(kPrefix.size(), flagsAt - kPrefix.size());
+    parts.flags = key.mid(flagsAt + 1, 2);
+    parts.keepAlpha = parts.flags[0] == '1';
+    parts.loop = parts.flags[1] == '1';
+    return true;
+}
+
+bool shouldWait()
+{
+    return NuvPictureLoader::instance().isWaiting();
+}
+
+// Textures of videos closed since the last look are freed.
+void dropClosed()
+{
+    static quint64 seen = 0;
+    const NuvVideoLoader& loader = NuvVideoLoader::instance();
+    if (loader.closings() == seen)
+        return;
+    seen = loader.closings();
+    for (auto it = textures().begin(); it != textures().end();) {
+        if (loader.holds(it->identity)) {
+            ++it;
+            continue;
+        }
+        if (it->texture.texture)
+            Ogre::TextureManager::getSingleton().remove(it->texture.texture);
+        it = textures().erase(it);
+    }
+}
+
+// The texture is made at the first frame's size and kept: materials hold
+// it. A frame of another size (a stream that changes size) is scaled to it.
+// Frames come in the texture's byte order, so nothing converts the pixels
+// of a large frame on the way.
+void upload(VideoTexture& v, const QImage& frame, bool translucent)
+{
+    if (!v.texture.texture) {
         // No mipmaps: the pixels change with every frame.
         v.texture.texture = Ogre::TextureManager::getSingleton().createManual(
             NuvOgreContext::instance().uniqueName("video"), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D,
@@ -41,22 +93,32 @@ void upload(VideoTexture& v, const QImage& frame)
             Ogre::TU_DYNAMIC_WRITE_ONLY);
         v.size = frame.size();
     }
-    const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
-    // ARGB32 lies in memory as B, G, R, A on the little-endian machines we
-    // build for; decoded frames have rows padded for the scaler.
-    Ogre::PixelBox pixels(Ogre::uint32(argb.width()), Ogre::uint32(argb.height()), 1, Ogre::PF_BYTE_BGRA,
-                          const_cast<uchar*>(argb.constBits()));
-    pixels.rowPitch = Ogre::uint32(argb.bytesPerLine() / 4);
-    pixels.slicePitch = pixels.rowPitch * pixels.getHeight();
-    v.texture.texture->getBuffer()->blitFromMemory(pixels);
-    v.texture.translucent = frame.hasAlphaChannel();
+    QImage pixels = frame.size() == v.size ? frame : frame.scaled(v.size);
+    if (pixels.format() != QImage::Format_RGBA8888 && pixels.format() != QImage::Format_RGBX8888)
+        pixels = pixels.convertToFormat(QImage::Format_RGBA8888);
+    // Decoded frames have rows padded for the scaler.
+    Ogre::PixelBox box(Ogre::uint32(pixels.width()), Ogre::uint32(pixels.height()), 1, Ogre::PF_BYTE_RGBA,
+                       const_cast<uchar*>(pixels.constBits()));
+    box.rowPitch = Ogre::uint32(pixels.bytesPerLine() / 4);
+    box.slicePitch = box.rowPitch * box.getHeight();
+    v.texture.texture->getBuffer()->blitFromMemory(box);
+    v.texture.translucent = translucent;
 }
 
 } // namespace
 
 QString NuvVideoTextures::key(const QString& absolutePath, bool keepAlpha, bool loop)
 {
-    return kPrefix + absolutePath + '\n' + QString::number(int(keepAlpha)) + QString::number(int(loop));
+    // Named by the file's own path, so that every spelling of it shares
+    // one material.
+    const NuvFileIdentity identity = NuvFileIdentity::of(absolutePath);
+    const QString path = identity.isValid() ? identity.path : absolutePath;
+    NuvVideoLoader& loader = NuvVideoLoader::instance();
+    std::shared_ptr<NuvVideo> video = shouldWait() ? loader.video(path) : loader.find(identity);
+    if (video && shouldWait())
+        video->waitForOpen();
+    const QChar state = !video || !video->isOpen() ? '-' : keepAlpha && video->hasAlpha() ? 'a' : 'o';
+    return kPrefix + path + '\n' + QString::number(int(keepAlpha)) + QString::number(int(loop)) + '\n' + state;
 }
 
 bool NuvVideoTextures::isKey(const QString& texture)
@@ -64,31 +126,40 @@ bool NuvVideoTextures::isKey(const QString& texture)
     return texture.startsWith(kPrefix);
 }
 
-bool NuvVideoTextures::update(const QString& key, double time)
+bool NuvVideoTextures::update(const QString& key, double time, const QObject* document)
 {
-    const int flagsAt = key.lastIndexOf('\n');
-    if (!isKey(key) || flagsAt <= kPrefix.size() || !NuvOgreContext::isRunning())
+    KeyParts parts;
+    if (!parseKey(key, parts) || !NuvOgreContext::isRunning())
         return false;
-    const QString path = key.mid(kPrefix.size(), flagsAt - kPrefix.size());
-    const bool keepAlpha = key.midRef(flagsAt + 1, 1) == QLatin1String("1");
-    const bool loop = key.midRef(flagsAt + 2, 1) == QLatin1String("1");
-    std::shared_ptr<NuvVideoDecoder> decoder = NuvVideoDecoder::shared(path);
-    if (!decoder)
+    dropClosed();
+    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().video(parts.path, document);
+    const bool wait = shouldWait();
+    if (!video || (wait && !video->waitForOpen()) || video->hasFailed())
         return false;
-    VideoTexture& v = textures()[key];
-    const int index = decoder->frameIndexAt(time, loop);
-    if (index == v.frame && v.texture.texture)
-        return true;
-    const QImage frame = decoder->frameAt(time, loop, keepAlpha);
+    const QString identity = video->identity().key();
+    VideoTexture& v = textures()[identity + '\n' + parts.flags];
+    v.identity = identity;
+    int given = -1;
+    const QImage frame = video->frame(video->frameIndexAt(time, parts.loop), wait, &given);
     if (frame.isNull())
-        return false;
-    upload(v, frame);
-    v.frame = index;
+        return v.texture.texture != nullptr;
+    if (given != v.frame || !v.texture.texture) {
+        // A stream without alpha decodes opaque already.
+        const bool translucent = parts.keepAlpha && video->hasAlpha();
+        upload(v, translucent || !video->hasAlpha() ? frame : NuvVideoDecoder::opaque(frame), translucent);
+    }
+    v.frame = given;
     return true;
 }
 
 const NuvOgreContext::Texture* NuvVideoTextures::texture(const QString& key)
 {
-    auto it = textures().find(key);
-    return it != textures().end() && it->texture.texture ? &it->texture : nullptr;
+    KeyParts parts;
+    if (!parseKey(key, parts))
+        return nullptr;
+    const NuvFileIdentity identity = NuvFileIdentity::of(parts.path);
+    if (!identity.isValid())
+        return nullptr;
+    const auto it = textures().constFind(identity.key() + '\n' + parts.flags);
+    return it != textures().cend() && it->texture.texture ? &it->texture : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "nuvmeshbuilds.h"
 #include "nuvmodelloader.h"
 #include "nuvpictureloader.h"
+#include "nuvvideoloader.h"
 
 #include "nuvanimationmanager.h"
 #include "nuvattribute.h"
@@ -68,6 +69,8 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     connect(&NuvPictureLoader::instance(), &NuvPictureLoader::arrived, this, &QOgreGLWidget::sceneChanged);
     // And objects whose meshes were built in the background.
     connect(&NuvMeshBuilds::instance(), &NuvMeshBuilds::built, this, &QOgreGLWidget::drawRest);
+    // And a video's frame decoded in the background.
+    connect(&NuvVideoLoader::instance(), &NuvVideoLoader::arrived, this, &QOgreGLWidget::sceneChanged);
 }
 
 QOgreGLWidget::~QOgreGLWidget()

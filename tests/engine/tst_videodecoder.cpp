@@ -1,7 +1,9 @@
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 
+#include "nuvvideo.h"
 #include "nuvvideodecoder.h"
+#include "nuvvideoloader.h"
 
 namespace {
 
@@ -213,7 +215,8 @@ void TestVideoDecoder::unreadableFilesDoNotOpen()
     NuvVideoDecoder decoder;
     QVERIFY(!decoder.open(path));
     QVERIFY(decoder.frameAt(0, true, true).isNull());
-    QVERIFY(!NuvVideoDecoder::shared(path));
+    const std::shared_ptr<NuvVideo> shared = NuvVideoLoader::instance().video(path);
+    QVERIFY(!shared || !shared->waitForOpen());
 }
 
 NUV_TEST_MAIN(TestVideoDecoder)

@@ -1,0 +1,203 @@
+#include "nuvvideo.h"
+
+#include "nuvmediamemory.h"
+#include "nuvvideoloader.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Frames asked for and not yet decoded are remembered up to this many: a
+// playing slide asks for a new one each frame, and only the latest count.
+const int kMostWanted = 4;
+
+quint64 g_nJobs = 0;
+
+} // namespace
+
+NuvVideo::NuvVideo(const NuvFileIdentity& identity)
+    : m_identity(identity), m_pDecoder(std::make_shared<NuvVideoDecoder>())
+{
+}
+
+NuvVideo::~NuvVideo()
+{
+    close();
+}
+
+NuvVideo::Result NuvVideo::run(NuvVideoDecoder& decoder, const QString& path, bool open, int index)
+{
+    Result r;
+    if (open) {
+        r.opened = decoder.open(path);
+        if (!r.opened)
+            return r;
+        r.timeline = decoder.timeline();
+        r.size = decoder.size();
+        index = 0; // decoded with the open
+    }
+    r.index = index;
+    r.image = decoder.frame(index);
+    r.alpha = decoder.hasAlpha();
+    return r;
+}
+
+bool NuvVideo::waitForOpen()
+{
+    openNow();
+    start();
+    return isOpen();
+}
+
+// Opens the file on this thread unless that is done, after the job under
+// way ends; the decoder is then free.
+void NuvVideo::openNow()
+{
+    settle();
+    if (m_state == State::New) {
+        m_state = State::Opening;
+        take(run(*m_pDecoder, m_identity.path, true, -1));
+    }
+}
+
+QImage NuvVideo::frame(int index, bool wait, int* given)
+{
+    if (wait) {
+        openNow();
+        if (isOpen() && index >= 0 && !m_frames.contains(index) && !m_failed.contains(index))
+            take(run(*m_pDecoder, m_identity.path, false, index));
+    }
+    int at = m_frames.contains(index) ? index : -1;
+    if (at < 0 && !wait) {
+        want(index);
+        at = m_frames.contains(m_nNewest) ? m_nNewest : -1;
+    }
+    if (at >= 0)
+        NuvMediaMemory::instance().touch(memoryKey(at));
+    if (given)
+        *given = at;
+    start();
+    return at >= 0 ? m_frames.value(at) : QImage();
+}
+
+void NuvVideo::close()
+{
+    if (m_pDecoder)
+        m_pDecoder->stop();
+    m_pDecoder.reset(); // a job under way keeps it until it ends
+    m_nJob = 0;
+    m_future = QFuture<Result>();
+    m_wanted.clear();
+    NuvMediaMemory& memory = NuvMediaMemory::instance();
+    for (auto it = m_frames.cbegin(); it != m_frames.cend(); ++it)
+        memory.release(memoryKey(it.key()));
+    m_frames.clear();
+    // Nothing more is decoded, nor opened.
+    m_state = State::Failed;
+}
+
+void NuvVideo::want(int index)
+{
+    if (index < 0 || m_frames.contains(index) || m_failed.contains(index))
+        return;
+    m_wanted.removeAll(index);
+    m_wanted.append(index);
+    if (m_wanted.size() > kMostWanted)
+        m_wanted.removeFirst();
+}
+
+// Starts the next job, unless one is under way: the open, then the frame
+// asked for last that has not arrived.
+void NuvVideo::start()
+{
+    if (m_nJob != 0 || !m_pDecoder || m_state == State::Failed || m_state == State::Opening)
+        return;
+    const bool open = m_state == State::New;
+    int index = -1;
+    if (!open) {
+        while (!m_wanted.isEmpty() && (m_frames.contains(m_wanted.last()) || m_failed.contains(m_wanted.last())))
+            m_wanted.removeLast();
+        if (m_wanted.isEmpty())
+            return;
+        index = m_wanted.takeLast();
+    } else {
+        m_state = State::Opening;
+    }
+    const quint64 job = m_nJob = ++g_nJobs;
+    NuvVideoLoader& loader = NuvVideoLoader::instance();
+    const std::shared_ptr<NuvVideoDecoder> decoder = m_pDecoder;
+    const std::weak_ptr<NuvVideo> self = weak_from_this();
+    const QString path = m_identity.path;
+    m_future = QtConcurrent::run(&loader.m_pool, [&loader, decoder, self, path, open, index, job] {
+        const Result result = run(*decoder, path, open, index);
+        // Taken in on the GUI thread once it is there.
+        QMetaObject::invokeMethod(
+            &loader,
+            [self, job] {
+                if (const std::shared_ptr<NuvVideo> video = self.lock())
+                    video->finish(job);
+            },
+            Qt::QueuedConnection);
+        return result;
+    });
+}
+
+void NuvVideo::finish(quint64 job)
+{
+    if (job == 0 || job != m_nJob)
+        return;
+    settle();
+    start();
+}
+
+// Takes in the job under way, waiting for it to end.
+void NuvVideo::settle()
+{
+    if (m_nJob == 0)
+        return;
+    m_future.waitForFinished();
+    const Result result = m_future.result();
+    m_nJob = 0;
+    m_future = QFuture<Result>();
+    take(result);
+}
+
+void NuvVideo::take(const Result& result)
+{
+    if (m_state == State::Opening) {
+        if (!result.opened) {
+            m_state = State::Failed;
+            m_pDecoder.reset();
+            NuvVideoLoader::instance().tellArrived(m_identity.path);
+            return;
+        }
+        m_state = State::Open;
+        m_timeline = result.timeline;
+        m_size = result.size;
+    }
+    m_bAlpha = m_bAlpha || result.alpha;
+    if (result.image.isNull()) {
+        // Asked again, it would fail again.
+        if (result.index >= 0 && !m_failed.contains(result.index))
+            m_failed.append(result.index);
+        return;
+    }
+    keep(result.index, result.image);
+    NuvVideoLoader::instance().tellArrived(m_identity.path);
+}
+
+void NuvVideo::keep(int index, const QImage& image)
+{
+    const std::weak_ptr<NuvVideo> self = weak_from_this();
+    NuvMediaMemory::instance().hold(memoryKey(index), image.sizeInBytes(), [self, index] {
+        if (const std::shared_ptr<NuvVideo> video = self.lock())
+            video->m_frames.remove(index);
+    });
+    m_frames.insert(index, image);
+    m_nNewest = index;
+}
+
+QString NuvVideo::memoryKey(int index) const
+{
+    return QStringLiteral("video\n") + m_identity.key() + '\n' + QString::number(index);
+}

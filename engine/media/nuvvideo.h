@@ -1,0 +1,84 @@
+#pragma once
+#include "nuvengine_global.h"
+#include "nuvfileidentity.h"
+#include "nuvvideodecoder.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QVector>
+#include <memory>
+
+// One video file as the views show it, shared by every object, background
+// and spelling of a path that names the file (NuvVideoLoader hands it out).
+// Its decoder opens the file and decodes frames on a worker, one job at a
+// time; the views ask for frames and get those that have arrived, the
+// others following. Decoded frames are held in NuvMediaMemory. GUI thread
+// only, like those who ask.
+class NUVENGINE_EXPORT NuvVideo : public std::enable_shared_from_this<NuvVideo>
+{
+public:
+    explicit NuvVideo(const NuvFileIdentity& identity);
+    ~NuvVideo();
+    NuvVideo(const NuvVideo&) = delete;
+    NuvVideo& operator=(const NuvVideo&) = delete;
+
+    const NuvFileIdentity& identity() const { return m_identity; }
+    // Neither while the file opens.
+    bool isOpen() const { return m_state == State::Open; }
+    bool hasFailed() const { return m_state == State::Failed; }
+    QSize size() const { return m_size; }
+    bool hasAlpha() const { return m_bAlpha; }
+    // The frame shown at a time; -1 until the file is open.
+    int frameIndexAt(double seconds, bool loop) const { return m_timeline.indexAt(seconds, loop); }
+
+    // Opens the file now unless that is done, waiting for an open under
+    // way; true when it is open.
+    bool waitForOpen();
+    // A frame by index as decoded (NuvVideoDecoder::frame). Without wait:
+    // the frame if it has arrived, else the newest one that has stands in
+    // (null before the first) while it is decoded in the background; the
+    // file is opened first where need be. With wait: that very frame,
+    // decoded now if need be, or null when it cannot be. *given gets the
+    // index of the frame returned, -1 for none.
+    QImage frame(int index, bool wait, int* given = nullptr);
+    // The work under way ends soon, the frames are let go of, and nothing
+    // more is decoded.
+    void close();
+
+private:
+    enum class State { New, Opening, Open, Failed };
+    struct Result
+    {
+        bool opened = false;
+        NuvVideoDecoder::Timeline timeline;
+        QSize size;
+        bool alpha = false;
+        int index = -1;
+        QImage image;
+    };
+
+    static Result run(NuvVideoDecoder& decoder, const QString& path, bool open, int index);
+    void openNow();
+    void want(int index);
+    void start();
+    void finish(quint64 job);
+    void settle();
+    void take(const Result& result);
+    void keep(int index, const QImage& image);
+    QString memoryKey(int index) const;
+
+    NuvFileIdentity m_identity;
+    std::shared_ptr<NuvVideoDecoder> m_pDecoder; // null once failed or closed
+    State m_state = State::New;
+    NuvVideoDecoder::Timeline m_timeline;
+    QSize m_size;
+    bool m_bAlpha = false;
+    QHash<int, QImage> m_frames; // held in NuvMediaMemory
+    QVector<int> m_failed;       // frames that did not decode
+    QVector<int> m_wanted;       // frames asked for, the latest last
+    int m_nNewest = -1;          // the frame that arrived last
+    QFuture<Result> m_future;
+    quint64 m_nJob = 0; // the job under way, 0 for none
+};
