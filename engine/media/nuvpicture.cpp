@@ -1,6 +1,7 @@
 #include "nuvpicture.h"
 
 #include "nuvfilegate.h"
+#include "nuvshutdown.h"
 #include "nuvxmlgate.h"
 
 #include <QBuffer>
@@ -45,18 +46,34 @@ bool couldHold(const QByteArray& format, const QSize& claimed, qint64 bytes)
 // data and a 4-byte CRC. The decoder takes a chunk's length at its word and
 // sets that much memory aside before it reads the data, so a few hundred
 // bytes could claim gigabytes: every length is checked against what is left
-// of the file first, up to the closing chunk. An animated PNG names its
-// frame count in its acTL chunk.
+// of the file first, up to the closing chunk. A kind is four ASCII letters,
+// so a file of zeros ends at its first chunk; and a file of countless empty
+// chunks ends after more chunks than any real picture has (an encoder
+// writing 8 KB chunks writes some 50,000 for 100 million pixels). An
+// animated PNG names its frame count in its acTL chunk.
+constexpr int kMostPngChunks = 1 << 18;
+
+bool isChunkKind(const uchar* kind)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!((kind[i] >= 'A' && kind[i] <= 'Z') || (kind[i] >= 'a' && kind[i] <= 'z')))
+            return false;
+    return true;
+}
+
 bool pngChunksFit(QIODevice* device, qint64& frames)
 {
     constexpr qint64 kSignature = 8, kHead = 8, kCrc = 4;
     const qint64 size = device->size();
-    for (qint64 at = kSignature; at + kHead <= size;) {
+    int chunks = 0;
+    for (qint64 at = kSignature; at + kHead <= size; ++chunks) {
+        if (chunks == kMostPngChunks || (chunks % 4096 == 0 && NuvShutdown::quitting()))
+            return false;
         uchar head[kHead + 4];
         if (!device->seek(at) || device->read(reinterpret_cast<char*>(head), kHead) != kHead)
             return false;
         const qint64 length = qFromBigEndian<quint32>(head);
-        if (length > size - at - kHead - kCrc)
+        if (!isChunkKind(head + 4) || length > size - at - kHead - kCrc)
             return false;
         if (memcmp(head + 4, "IEND", 4) == 0)
             break;
@@ -226,9 +243,15 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     const int fromStride[4] = {int(s.row.bytesPerLine()), 0, 0, 0};
     uint8_t* const to[4] = {s.out.bits(), nullptr, nullptr, nullptr};
     const int toStride[4] = {int(s.out.bytesPerLine()), 0, 0, 0};
-    for (int y = 0; y < passedOver; ++y)
+    // An ending program does not wait for the rest of the rows.
+    for (int y = 0; y < passedOver; ++y) {
+        if (NuvShutdown::quitting())
+            return PngResult::Failed;
         png_read_row(s.png, s.row.bits(), nullptr);
+    }
     for (int y = 0; y < source.height(); ++y) {
+        if (NuvShutdown::quitting())
+            return PngResult::Failed;
         png_read_row(s.png, s.row.bits(), nullptr);
         premultiply(s.row.bits(), size.width());
         sws_scale(s.scaler, from, fromStride, y, 1, to, toStride);
@@ -238,7 +261,8 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     return PngResult::Read;
 }
 
-QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error)
+QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error,
+                const NuvPicture::Admit& admit = nullptr)
 {
     QByteArray format;
     QSize claimed;
@@ -247,7 +271,7 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
     const Verdict verdict = checkPicture(device, formatHint, format, claimed);
     if (verdict == Verdict::OverBudget && error)
         *error = NuvPicture::overBudgetMessage();
-    if (verdict != Verdict::Plausible)
+    if (verdict != Verdict::Plausible || (admit && !admit(claimed)) || NuvShutdown::quitting())
         return QImage();
     const QSize target = fitted(claimed, bound);
     if (format == "png" && target != claimed) {
@@ -272,12 +296,20 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
 
 QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error)
 {
-    if (path.isEmpty())
-        return QImage();
+    return read(path, bound, error, nullptr);
+}
+
+QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error, const Admit& admit)
+{
     QFile file;
-    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
+    if (path.isEmpty() || NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QImage();
-    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error);
+    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error, admit);
+}
+
+QSize NuvPicture::shownSize(const QSize& size, const QSize& bound)
+{
+    return fitted(size, bound);
 }
 
 QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)

@@ -264,8 +264,9 @@ void TestPicture::picturesWithinTheirBoundStayWhole()
     }
 }
 
-// Headers that claim more pixels than the data holds, and data cut short:
-// nothing comes back, whatever the bound, and no gigabytes are taken.
+// Headers that claim more pixels than the data holds, data cut short, and
+// more parts than any picture has: nothing comes back, whatever the bound,
+// and no gigabytes are taken.
 void TestPicture::lyingPicturesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -288,6 +289,9 @@ void TestPicture::lyingPicturesAreRefused_data()
     const QByteArray whole = nuvtest::plainPng(QSize(8, 8), Qt::red);
     QTest::newRow("png with a text chunk claiming 1.4 GB after its data")
         << whole.left(whole.size() - 12) + nuvtest::pngChunk("tEXt", "Title", 1400000000) + whole.right(12) << "png";
+    // Each chunk is read on its own: a few megabytes of them take long.
+    QTest::newRow("png of more chunks than any picture has")
+        << nuvtest::pngOf(QSize(1, 1), nuvtest::pngChunk("tEXt", QByteArray("a\0", 2)).repeated(300000)) << "png";
 
     QVERIFY(quarters(QSize(64, 64), false).save(dir() + "/small.jpg", "JPEG", 90));
     QByteArray jpeg = bytesOf(dir() + "/small.jpg");
