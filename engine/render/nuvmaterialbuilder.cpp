@@ -4,7 +4,6 @@
 #include "nuvcolorutil.h"
 #include "nuvgradient.h"
 #include "nuvmodel.h"
-#include "nuvmultitexture.h"
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
 #include "nuvpictureloader.h"
@@ -46,49 +45,70 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
     return image;
 }
 
-// A picture file, at most as large as a texture may be (a large one comes
-// once decoded in the background), or one a 3D model carries inside its
-// own file.
-QImage loadPicture(const QString& path)
+// A picture file at most as large as a texture may be, decoded in the
+// background (a render that must be whole waits for it), or one a 3D model
+// carries inside its own file. Every spelling of a file's path shows one
+// texture.
+const NuvOgreContext::Texture* pictureTexture(const QString& path)
 {
-    const int side = NuvOgreContext::instance().textureSide();
-    return NuvModel::isEmbeddedReference(path) ? NuvModel::embeddedPicture(path)
-                                               : NuvPictureLoader::instance().picture(path, QSize(side, side));
+    NuvOgreContext& context = NuvOgreContext::instance();
+    if (NuvModel::isEmbeddedReference(path))
+        return context.texture("embedded:" + path, [&] { return NuvModel::embeddedPicture(path); });
+    const QSize bound(context.textureSide(), context.textureSide());
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    QString key = loader.pictureKey(path, bound);
+    if (key.isEmpty()) {
+        loader.picture(path, bound);
+        key = loader.pictureKey(path, bound);
+        if (key.isEmpty())
+            return nullptr;
+    }
+    // A texture that is there needs no decode: the picture may have been
+    // dropped from memory since it was made.
+    return context.texture("picture:" + key, [&] { return loader.picture(path, bound); });
 }
 
 const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
 {
-    NuvOgreContext& context = NuvOgreContext::instance();
     if (NuvVideoTextures::isKey(look.texture))
         return NuvVideoTextures::texture(look.texture);
-    if (!look.texture.isEmpty()) {
-        const QString path = look.texture;
-        NuvPictureLoader& loader = NuvPictureLoader::instance();
-        loader.settle(path);
-        const QString stamp = QString::number(loader.stamp(path));
-        return context.texture("file:" + stamp + ':' + path, [&] { return loadPicture(path); });
-    }
+    if (!look.texture.isEmpty())
+        return pictureTexture(look.texture);
     if (!look.gradient.isEmpty()) {
         const QString key = QString("gradient:%1:%2:%3").arg(look.box.width()).arg(look.box.height()).arg(look.gradient);
-        return context.texture(key, [&] { return gradientPicture(look.gradient, look.box); });
+        return NuvOgreContext::instance().texture(key, [&] { return gradientPicture(look.gradient, look.box); });
     }
     return nullptr;
 }
 
+// Composed in the background from the shared decodes of its layers.
 const NuvOgreContext::Texture* multiTexture(const NuvMaterialBuilder::Look& look)
 {
     if (look.multi.isEmpty())
         return nullptr;
-    return NuvOgreContext::instance().texture("multi:" + look.multi,
-                                              [&] { return NuvMultiTexture::compose(look.multi, kMultiSize); });
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    return NuvOgreContext::instance().texture("multi:" + loader.compositionKey(look.multi, kMultiSize),
+                                              [&] { return loader.composition(look.multi, kMultiSize); });
 }
 
-// Whether the picture has see-through parts (a multi-texture on it keeps
-// its alpha).
-bool isTranslucent(const NuvMaterialBuilder::Look& look)
+// What of the look's pictures has arrived, as a number that changes each
+// time one does.
+quint64 arrivals(const NuvMaterialBuilder::Look& look)
 {
-    const NuvOgreContext::Texture* texture = lookTexture(look);
-    return texture && texture->translucent;
+    const NuvPictureLoader& loader = NuvPictureLoader::instance();
+    return (look.texture.isEmpty() ? 0 : loader.stamp(look.texture)) + (look.multi.isEmpty() ? 0 : loader.stamp(look.multi));
+}
+
+// The texture unit of the look's own picture or gradient (a multi-texture
+// lies over it in a unit of its own).
+const char* const kLookUnit = "look";
+
+// The texture the material shows of the look's picture or gradient; null
+// when it was made while the picture was not there.
+const NuvOgreContext::Texture* shownTexture(const Ogre::Material& material, const NuvMaterialBuilder::Look& look)
+{
+    const Ogre::Pass* pass = material.getTechnique(0)->getPass(0);
+    return pass->getTextureUnitState(kLookUnit) ? lookTexture(look) : nullptr;
 }
 
 Ogre::Matrix4 textureMatrix(const NuvMaterialBuilder::Look& look, double time)
@@ -203,7 +223,7 @@ Ogre::HighLevelGpuProgramPtr leanProgram(Ogre::GpuProgramType type)
 
 QString NuvMaterialBuilder::Look::key() const
 {
-    QString k = texture + '|' + gradient + '|' + multi + '|';
+    QString k = texture + '|' + gradient + '|' + multi + '|' + QString::number(arrived) + '|';
     if (!gradient.isEmpty())
         k += QString::number(box.width()) + 'x' + QString::number(box.height()) + '|';
     for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation, smallOnScreen})
@@ -220,7 +240,7 @@ bool NuvMaterialBuilder::Look::sameMaterial(const Look& other) const
     for (int i = 0; i < 5; ++i)
         if (!same(transform[i], other.transform[i]) || !same(animation[i], other.animation[i]))
             return false;
-    return texture == other.texture && gradient == other.gradient && multi == other.multi &&
+    return texture == other.texture && gradient == other.gradient && multi == other.multi && arrived == other.arrived &&
            (gradient.isEmpty() || (same(box.width(), other.box.width()) && same(box.height(), other.box.height()))) &&
            colourBlend == other.colourBlend && reflect == other.reflect && mirror == other.mirror &&
            culling == other.culling && repeat == other.repeat && lit == other.lit &&
@@ -283,6 +303,7 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const Q
     l.hasTransform = parseTextureValues(a->attrValue(n.transform, ""), l.transform) || l.hasAnimation;
     // A theme colour is one number, where a colour of its own has parts.
     l.steady = colour.contains(',') && l.texture.isEmpty() && l.gradient.isEmpty() && l.multi.isEmpty();
+    l.arrived = arrivals(l);
     return l;
 }
 
@@ -293,6 +314,7 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::picture(const QString& path, const 
         l.texture = resolveMediaPath(path, source.documentFile);
     l.repeat = false;
     l.lit = false;
+    l.arrived = arrivals(l);
     return l;
 }
 
@@ -362,8 +384,9 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
     pass->setLightingEnabled(true);
     pass->setSpecular(look.lit ? kSpecular : Ogre::ColourValue::Black);
     pass->setShininess(kShininess);
-    auto addUnit = [&](const NuvOgreContext::Texture* texture) {
+    auto addUnit = [&](const NuvOgreContext::Texture* texture, const char* name) {
         Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+        unit->setName(name);
         unit->setTexture(texture->texture);
         unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
         unit->setTextureAddressingMode(!look.repeat  ? Ogre::TAM_CLAMP
@@ -382,10 +405,10 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
         return unit;
     };
     if (const NuvOgreContext::Texture* texture = lookTexture(look))
-        addUnit(texture);
+        addUnit(texture, kLookUnit);
     if (const NuvOgreContext::Texture* multi = multiTexture(look)) {
         // Laid over what is below it by its own alpha, which it leaves as it is.
-        Ogre::TextureUnitState* unit = addUnit(multi);
+        Ogre::TextureUnitState* unit = addUnit(multi, "multi");
         unit->setColourOperationEx(Ogre::LBX_BLEND_TEXTURE_ALPHA, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
         unit->setAlphaOperation(Ogre::LBX_SOURCE2, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
     }
@@ -407,10 +430,13 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
 void NuvMaterialBuilder::animate(Ogre::Material& material, const Look& look, bool flat, double opacity, double time)
 {
     const double alpha = qBound(0.0, look.alpha * opacity, 1.0);
-    const bool blended = alpha < 1 || isTranslucent(look);
+    // A multi-texture on the picture keeps its alpha.
+    const NuvOgreContext::Texture* texture = shownTexture(material, look);
+    const bool blended = alpha < 1 || (texture && texture->translucent);
     // A textured face shows the picture's own colours unless blended with its
-    // colour; a picture that did not load leaves the colour.
-    const QColor base = lookTexture(look) && !look.colourBlend ? QColor(Qt::white) : look.colour;
+    // colour; a picture that did not load (or is still decoding) leaves the
+    // colour.
+    const QColor base = texture && !look.colourBlend ? QColor(Qt::white) : look.colour;
     const Ogre::ColourValue diffuse = look.lit ? ogreColour(base, alpha) : Ogre::ColourValue(0, 0, 0, float(alpha));
     const Ogre::ColourValue ambient = look.lit ? ogreColour(base) : Ogre::ColourValue::Black;
     const Ogre::ColourValue emissive = look.lit ? Ogre::ColourValue::Black : ogreColour(base);
@@ -442,6 +468,7 @@ void NuvMaterialBuilder::destroy(Ogre::MaterialPtr& material)
     if (NuvOgreContext::isRunning()) {
         NuvOgreContext::instance().releaseMaterial(*material);
         Ogre::MaterialManager::getSingleton().remove(material);
+        NuvOgreContext::instance().releaseUnusedTexturesSoon();
     }
     material.reset();
 }
