@@ -10,12 +10,12 @@
 
 // Pictures read at no more than the size they are shown at. A picture larger
 // than its bound is decoded straight to the smaller size where the format
-// allows it (PNG row by row, JPEG by its own scaling), so a huge picture
-// never sits whole in memory. A picture whose header claims more pixels
-// than its data can hold, whose data is cut short, or whose parts claim to be
-// longer than the file, is refused, and so is one whose header claims more
-// pixels than the budget, before anything is decoded. Decodes of an ending
-// program (NuvShutdown) stop early with a null image.
+// allows it (PNG and TIFF row by row, JPEG by its own scaling), so a huge
+// picture never sits whole in memory. A picture whose header claims more
+// pixels than its data can hold, whose data is cut short, or whose parts
+// claim to be longer than the file, is refused, and so is one whose header
+// claims more pixels than the budget, before anything is decoded. Decodes of
+// an ending program (NuvShutdown) stop early with a null image.
 class NUVENGINE_EXPORT NuvPicture
 {
 public:

@@ -187,8 +187,9 @@ void TestPicture::initTestCase()
     QDir().mkpath(dir());
 }
 
-// Every kind of PNG row (colour, alpha, palette, grey, 16 bits, interlaced)
-// and the other formats, 1000 x 400 or 300 x 1200, read at their bound:
+// Every kind of PNG row (colour, alpha, palette, grey, 16 bits, interlaced),
+// of TIFF (colour, alpha, grey, one strip, tiles) and the other formats,
+// 1000 x 400 or 300 x 1200, read at their bound:
 // the proportions kept, each quarter in its colour and transparency as Qt
 // reads them from the whole picture.
 void TestPicture::largePicturesComeAtTheirBound_data()
@@ -213,6 +214,11 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     convertedBy(d + "odd.png", d + "interlaced-odd.png", {"-interlace", "PNG"});
     convertedBy(d + "rgb.png", d + "grey.png", {"-colorspace", "Gray"});
     convertedBy(d + "rgb.png", d + "palette.gif");
+    QVERIFY(quarters(wide, false).convertToFormat(QImage::Format_RGB32).save(d + "rgb.tif"));
+    QVERIFY(quarters(tall, true).save(d + "alpha.tif"));
+    convertedBy(d + "rgb.png", d + "grey.tif", {"-colorspace", "Gray"});
+    convertedBy(d + "rgb.png", d + "one-strip.tif", {"-compress", "zip", "-define", "tiff:rows-per-strip=400"});
+    convertedBy(d + "rgb.png", d + "tiled.tif", {"-define", "tiff:tile-geometry=128x128"});
 
     QTest::newRow("rgb png") << d + "rgb.png" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("alpha png, tall") << d + "alpha.png" << QSize(200, 200) << QSize(50, 200);
@@ -224,6 +230,11 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     QTest::newRow("jpeg") << d + "source.jpg" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("bmp") << d + "source.bmp" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("gif") << d + "palette.gif" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("rgb tiff") << d + "rgb.tif" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("alpha tiff, tall") << d + "alpha.tif" << QSize(200, 200) << QSize(50, 200);
+    QTest::newRow("grey tiff") << d + "grey.tif" << QSize(64, 64) << QSize(64, 25);
+    QTest::newRow("tiff in one deflated strip") << d + "one-strip.tif" << QSize(500, 500) << QSize(500, 200);
+    QTest::newRow("tiled tiff") << d + "tiled.tif" << QSize(100, 100) << QSize(100, 40);
 }
 
 void TestPicture::largePicturesComeAtTheirBound()
