@@ -234,7 +234,11 @@ const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const
     // GL refuses a texture past its limit, and no view shows more.
     if (picture.width() > m_nTextureSide || picture.height() > m_nTextureSide)
         picture = picture.scaled(m_nTextureSide, m_nTextureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture = picture.convertToFormat(QImage::Format_RGBA8888);
+    // Words of 0xAARRGGBB with straight alpha, as OGRE's A8R8G8B8 holds
+    // them: an opaque picture goes as it is, without a copy.
+    const bool opaque = !picture.hasAlphaChannel();
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     // OGRE takes the rows packed.
     if (picture.bytesPerLine() != picture.width() * 4)
         picture = picture.copy();
@@ -243,12 +247,12 @@ const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const
     Texture made;
     Ogre::Image image;
     image.loadDynamicImage(const_cast<uchar*>(picture.constBits()), Ogre::uint32(picture.width()),
-                           Ogre::uint32(picture.height()), 1, Ogre::PF_BYTE_RGBA);
+                           Ogre::uint32(picture.height()), 1, Ogre::PF_A8R8G8B8);
     made.texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("texture"), Ogre::RGN_DEFAULT, image);
-    for (int y = 0; y < picture.height() && !made.translucent; ++y) {
-        const uchar* line = picture.constScanLine(y);
+    for (int y = 0; !opaque && y < picture.height() && !made.translucent; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            if (line[4 * x + 3] != 255) {
+            if (qAlpha(line[x]) != 255) {
                 made.translucent = true;
                 break;
             }
