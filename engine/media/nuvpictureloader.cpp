@@ -182,8 +182,12 @@ void NuvPictureLoader::finish(const std::shared_ptr<Job>& job)
         keep(heldPicture(key), decoded.image, [this, key] { m_pictures.remove(key); });
     }
     ++m_nGeneration;
-    for (const QString& path : qAsConst(job->askedBy))
-        m_stamps[path] = m_nGeneration;
+    for (const QString& path : qAsConst(job->askedBy)) {
+        QString& content = m_contents[path];
+        if (!content.isEmpty() && content != job->file)
+            m_stamps[path] = m_nGeneration;
+        content = job->file;
+    }
     // Compositions waiting for this picture may start.
     const QStringList gathering = m_compositions.keys();
     for (const QString& key : gathering)
@@ -296,7 +300,7 @@ void NuvPictureLoader::finishComposition(const QString& key, quint64 job)
     it->job = 0;
     const QString define = it->define;
     keep(heldComposition(key), it->image, [this, key] { m_compositions.remove(key); });
-    m_stamps[define] = ++m_nGeneration;
+    ++m_nGeneration;
     QMetaObject::invokeMethod(this, [this, define] { emit arrived(define); }, Qt::QueuedConnection);
 }
 

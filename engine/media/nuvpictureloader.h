@@ -54,9 +54,9 @@ public:
     // Counts the background decodes that ended: what was made of pictures
     // before may look again.
     quint64 generation() const { return m_nGeneration; }
-    // Changes each time a background decode asked for under this path, or
-    // a composition of this define, ends.
-    quint64 stamp(const QString& pathOrDefine) const { return m_stamps.value(pathOrDefine); }
+    // Changes each time a decode asked for under this path ends with
+    // another content than the one before (the file changed on disk).
+    quint64 stamp(const QString& path) const { return m_stamps.value(path); }
     // While a Waiting is held, ends the file's decodes under way, so that
     // its stamp is the one of the picture that is there.
     void settle(const QString& path);
@@ -126,6 +126,7 @@ private:
     QHash<QString, std::shared_ptr<Job>> m_jobs; // by identity key
     QHash<QString, Composition> m_compositions;
     QSet<QString> m_held; // keys held in the media memory
+    QHash<QString, QString> m_contents; // the identity last decoded, by path
     QHash<QString, quint64> m_stamps;
     QSet<QString> m_told;
     quint64 m_nGeneration = 0;

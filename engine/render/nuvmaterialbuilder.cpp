@@ -91,24 +91,49 @@ const NuvOgreContext::Texture* multiTexture(const NuvMaterialBuilder::Look& look
                                               [&] { return loader.composition(look.multi, kMultiSize); });
 }
 
-// What of the look's pictures has arrived, as a number that changes each
-// time one does.
-quint64 arrivals(const NuvMaterialBuilder::Look& look)
+// The texture units of the look's own picture or gradient and of the
+// multi-texture laid over it.
+const char* const kLookUnit = "look";
+const char* const kMultiUnit = "multi";
+
+// Whether the look shows a picture file, which comes when its decode ends.
+bool showsPictureFile(const NuvMaterialBuilder::Look& look)
 {
-    const NuvPictureLoader& loader = NuvPictureLoader::instance();
-    return (look.texture.isEmpty() ? 0 : loader.stamp(look.texture)) + (look.multi.isEmpty() ? 0 : loader.stamp(look.multi));
+    return !look.texture.isEmpty() && !NuvVideoTextures::isKey(look.texture);
 }
 
-// The texture unit of the look's own picture or gradient (a multi-texture
-// lies over it in a unit of its own).
-const char* const kLookUnit = "look";
-
-// The texture the material shows of the look's picture or gradient; null
-// when it was made while the picture was not there.
-const NuvOgreContext::Texture* shownTexture(const Ogre::Material& material, const NuvMaterialBuilder::Look& look)
+void showIn(Ogre::TextureUnitState* unit, const Ogre::TexturePtr& texture)
 {
-    const Ogre::Pass* pass = material.getTechnique(0)->getPass(0);
-    return pass->getTextureUnitState(kLookUnit) ? lookTexture(look) : nullptr;
+    if (unit && unit->_getTexturePtr() != texture)
+        unit->setTexture(texture);
+}
+
+// A material made while its pictures were decoding has units for them that
+// show placeholders (white under the surface's colour, nothing over it):
+// they take the pictures in place once they are there, with no new
+// material. The texture of the look's picture or gradient shown now; null
+// while a picture is not there.
+const NuvOgreContext::Texture* showArrived(Ogre::Material& material, const NuvMaterialBuilder::Look& look)
+{
+    NuvOgreContext& context = NuvOgreContext::instance();
+    const Ogre::Pass* first = material.getTechnique(0)->getPass(0);
+    const bool ownUnit = first->getTextureUnitState(kLookUnit) != nullptr;
+    const NuvOgreContext::Texture* texture = ownUnit ? lookTexture(look) : nullptr;
+    const Ogre::TextureUnitState* multiUnit = first->getTextureUnitState(kMultiUnit);
+    const NuvOgreContext::Texture* multi =
+        multiUnit && multiUnit->_getTexturePtr() == context.placeholder(true) ? multiTexture(look) : nullptr;
+    const bool picture = ownUnit && showsPictureFile(look);
+    if (!picture && !multi)
+        return texture;
+    // The shader generator's technique is a copy of the first: both change.
+    for (Ogre::Technique* technique : material.getTechniques()) {
+        Ogre::Pass* pass = technique->getPass(0);
+        if (picture)
+            showIn(pass->getTextureUnitState(kLookUnit), texture ? texture->texture : context.placeholder(false));
+        if (multi)
+            showIn(pass->getTextureUnitState(kMultiUnit), multi->texture);
+    }
+    return texture;
 }
 
 Ogre::Matrix4 textureMatrix(const NuvMaterialBuilder::Look& look, double time)
@@ -223,7 +248,7 @@ Ogre::HighLevelGpuProgramPtr leanProgram(Ogre::GpuProgramType type)
 
 QString NuvMaterialBuilder::Look::key() const
 {
-    QString k = texture + '|' + gradient + '|' + multi + '|' + QString::number(arrived) + '|';
+    QString k = texture + '|' + gradient + '|' + multi + '|';
     if (!gradient.isEmpty())
         k += QString::number(box.width()) + 'x' + QString::number(box.height()) + '|';
     for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation, smallOnScreen})
@@ -240,7 +265,7 @@ bool NuvMaterialBuilder::Look::sameMaterial(const Look& other) const
     for (int i = 0; i < 5; ++i)
         if (!same(transform[i], other.transform[i]) || !same(animation[i], other.animation[i]))
             return false;
-    return texture == other.texture && gradient == other.gradient && multi == other.multi && arrived == other.arrived &&
+    return texture == other.texture && gradient == other.gradient && multi == other.multi &&
            (gradient.isEmpty() || (same(box.width(), other.box.width()) && same(box.height(), other.box.height()))) &&
            colourBlend == other.colourBlend && reflect == other.reflect && mirror == other.mirror &&
            culling == other.culling && repeat == other.repeat && lit == other.lit &&
@@ -303,7 +328,6 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const Q
     l.hasTransform = parseTextureValues(a->attrValue(n.transform, ""), l.transform) || l.hasAnimation;
     // A theme colour is one number, where a colour of its own has parts.
     l.steady = colour.contains(',') && l.texture.isEmpty() && l.gradient.isEmpty() && l.multi.isEmpty();
-    l.arrived = arrivals(l);
     return l;
 }
 
@@ -314,7 +338,6 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::picture(const QString& path, const 
         l.texture = resolveMediaPath(path, source.documentFile);
     l.repeat = false;
     l.lit = false;
-    l.arrived = arrivals(l);
     return l;
 }
 
@@ -384,10 +407,10 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
     pass->setLightingEnabled(true);
     pass->setSpecular(look.lit ? kSpecular : Ogre::ColourValue::Black);
     pass->setShininess(kShininess);
-    auto addUnit = [&](const NuvOgreContext::Texture* texture, const char* name) {
+    auto addUnit = [&](const Ogre::TexturePtr& texture, const char* name) {
         Ogre::TextureUnitState* unit = pass->createTextureUnitState();
         unit->setName(name);
-        unit->setTexture(texture->texture);
+        unit->setTexture(texture);
         unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
         unit->setTextureAddressingMode(!look.repeat  ? Ogre::TAM_CLAMP
                                        : look.mirror ? Ogre::TAM_MIRROR
@@ -404,11 +427,14 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
         }
         return unit;
     };
-    if (const NuvOgreContext::Texture* texture = lookTexture(look))
-        addUnit(texture, kLookUnit);
-    if (const NuvOgreContext::Texture* multi = multiTexture(look)) {
+    // Pictures still decoding get their units at once, with placeholders.
+    const NuvOgreContext::Texture* texture = lookTexture(look);
+    if (texture || showsPictureFile(look))
+        addUnit(texture ? texture->texture : context.placeholder(false), kLookUnit);
+    if (!look.multi.isEmpty()) {
+        const NuvOgreContext::Texture* multi = multiTexture(look);
         // Laid over what is below it by its own alpha, which it leaves as it is.
-        Ogre::TextureUnitState* unit = addUnit(multi, "multi");
+        Ogre::TextureUnitState* unit = addUnit(multi ? multi->texture : context.placeholder(true), kMultiUnit);
         unit->setColourOperationEx(Ogre::LBX_BLEND_TEXTURE_ALPHA, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
         unit->setAlphaOperation(Ogre::LBX_SOURCE2, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
     }
@@ -431,7 +457,7 @@ void NuvMaterialBuilder::animate(Ogre::Material& material, const Look& look, boo
 {
     const double alpha = qBound(0.0, look.alpha * opacity, 1.0);
     // A multi-texture on the picture keeps its alpha.
-    const NuvOgreContext::Texture* texture = shownTexture(material, look);
+    const NuvOgreContext::Texture* texture = showArrived(material, look);
     const bool blended = alpha < 1 || (texture && texture->translucent);
     // A textured face shows the picture's own colours unless blended with its
     // colour; a picture that did not load (or is still decoding) leaves the

@@ -46,10 +46,6 @@ public:
         // Read from the attributes alone: no theme colour, picture or
         // gradient, which can change while the attributes stay as they are.
         bool steady = true;
-        // Changes each time a decode of its picture or a composition of its
-        // multi-texture ends (NuvPictureLoader::stamp): a material made
-        // while they were not there is made again.
-        quint64 arrived = 0;
 
         bool isVisible() const { return alpha > 0; }
         // Everything a material is made of. Time, opacity and colour are set

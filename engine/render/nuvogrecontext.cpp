@@ -147,6 +147,8 @@ void NuvOgreContext::shutdown()
         hook.second();
     m_shutdownHooks.clear();
     m_textures.clear();
+    m_placeholders[0].reset();
+    m_placeholders[1].reset();
     if (m_bShaders && Ogre::RTShader::ShaderGenerator::getSingletonPtr())
         Ogre::RTShader::ShaderGenerator::destroy();
     m_bShaders = false;
@@ -263,6 +265,18 @@ const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const
     it->unused = it->texture.use_count();
     releaseUnusedTexturesSoon();
     return &*it;
+}
+
+const Ogre::TexturePtr& NuvOgreContext::placeholder(bool clear)
+{
+    Ogre::TexturePtr& texture = m_placeholders[clear];
+    if (!texture) {
+        const Ogre::uint32 pixel = clear ? 0 : 0xffffffff;
+        Ogre::Image image;
+        image.loadDynamicImage(reinterpret_cast<uchar*>(const_cast<Ogre::uint32*>(&pixel)), 1, 1, 1, Ogre::PF_A8R8G8B8);
+        texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("placeholder"), Ogre::RGN_DEFAULT, image);
+    }
+    return texture;
 }
 
 void NuvOgreContext::releaseUnusedTexturesSoon()

@@ -73,6 +73,9 @@ public:
     // Releases the textures that no material uses now, soon: once the
     // frames under way have let go of their materials.
     void releaseUnusedTexturesSoon();
+    // A 1 x 1 texture for a unit whose picture is not there yet: opaque
+    // white, or clear.
+    const Ogre::TexturePtr& placeholder(bool clear);
     // How many textures made from pictures are held, for tests.
     int textureCount() const { return m_textures.size(); }
     // The longest side of a texture: GL's limit, or less.
@@ -101,6 +104,7 @@ private:
     std::vector<std::string> m_groups;
     size_t m_nNextGroup = 0;
     QHash<QString, Texture> m_textures;
+    Ogre::TexturePtr m_placeholders[2];
     bool m_bSweepDue = false;
     std::map<int, std::function<void()>> m_shutdownHooks;
     int m_nHooks = 0;
