@@ -32,6 +32,16 @@ QString layerKey(const QString& path, const QSize& bound)
     return sizeText(bound) + '\n' + path;
 }
 
+// Pictures are kept in the form textures take them (NuvOgreContext::texture):
+// opaque ones as RGB32, others with straight alpha; converted on the worker,
+// since a large one takes long.
+QImage asTexturesTakeIt(const QImage& image)
+{
+    if (image.isNull() || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 // Keys in the media memory, apart from its other owners'.
 QString heldPicture(const QString& key)
 {
@@ -82,7 +92,7 @@ QImage NuvPictureLoader::picture(const QString& path, const QSize& bound)
         return QImage();
     // Off the GUI thread nothing waits on the window: read it there.
     if (QThread::currentThread() != thread())
-        return NuvPicture::read(path, bound);
+        return asTexturesTakeIt(NuvPicture::read(path, bound));
     QImage image;
     fetch(path, bound, image, m_nWaiting > 0);
     return image;
@@ -153,7 +163,7 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
                 }
                 return !NuvShutdown::quitting();
             };
-            decoded.image = NuvPicture::read(path, bound, &decoded.error, admit);
+            decoded.image = asTexturesTakeIt(NuvPicture::read(path, bound, &decoded.error, admit));
         }
         decoded.stopped = NuvShutdown::quitting();
         // Taken in on the loader's thread once the picture is there.
@@ -223,7 +233,7 @@ QImage NuvPictureLoader::composition(const QString& define, const QSize& size)
     if (define.isEmpty() || size.isEmpty())
         return QImage();
     if (QThread::currentThread() != thread())
-        return NuvMultiTexture::compose(define, size);
+        return asTexturesTakeIt(NuvMultiTexture::compose(define, size));
     const QString key = compositionKey(define, size);
     if (!m_compositions.contains(key))
         m_compositions.insert(key, Composition{define, size, QImage(), false, 0, QFuture<QImage>()});
@@ -276,9 +286,10 @@ void NuvPictureLoader::advance(const QString& key)
     gathered->job = job;
     ++m_nComposing;
     gathered->future = QtConcurrent::run(&m_pool, [this, key, job, define, size, layers] {
-        const QImage image = NuvMultiTexture::compose(define, size, [&](const QString& path, const QSize& bound) {
-            return layers.value(layerKey(path, bound));
-        });
+        const QImage image =
+            asTexturesTakeIt(NuvMultiTexture::compose(define, size, [&](const QString& path, const QSize& bound) {
+                return layers.value(layerKey(path, bound));
+            }));
         QMetaObject::invokeMethod(this, [this, key, job] { finishComposition(key, job); }, Qt::QueuedConnection);
         return image;
     });

@@ -31,7 +31,8 @@ public:
     static NuvPictureLoader& instance();
     ~NuvPictureLoader() override;
 
-    // The picture in the file as NuvPicture::read gives it; a null image
+    // The picture in the file as NuvPicture::read gives it, in RGB32 when
+    // opaque and ARGB32 otherwise, as textures take it; a null image
     // while it decodes, unless a Waiting is held. A picture over the budget
     // is null, and refused() tells it once. Asked on another thread, it
     // reads at once.
@@ -41,9 +42,10 @@ public:
     // header, or when nothing is there.
     QString pictureKey(const QString& path, const QSize& bound) const;
     // The layers of a multi-texture define composed at size from the shared
-    // decodes of their pictures, as NuvMultiTexture::compose paints them;
-    // null while it is made (unless a Waiting is held) or when no layer
-    // reads. Asked on another thread, it composes at once.
+    // decodes of their pictures, as NuvMultiTexture::compose paints them, in
+    // the form of picture(); null while it is made (unless a Waiting is
+    // held) or when no layer reads. Asked on another thread, it composes at
+    // once.
     QImage composition(const QString& define, const QSize& size);
     // What names composition(define, size) while its layer files stay as
     // they are.
