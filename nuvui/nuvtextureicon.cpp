@@ -1,6 +1,6 @@
 #include "nuvtextureicon.h"
 
-#include "nuvpicture.h"
+#include "nuvpictureloader.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +23,8 @@ QIcon makeTextureIcon(const QImage& image, int size, const QColor& color, bool b
 
 QImage readTextureIconPicture(const QString& file)
 {
+    // A thumbnail is wanted now; its decode is the one the views share.
+    NuvPictureLoader::Waiting waiting;
     // Thumbnails are a few dozen pixels; this leaves room for large screens.
-    return NuvPicture::read(file, QSize(256, 256));
+    return NuvPictureLoader::instance().picture(file, QSize(256, 256));
 }

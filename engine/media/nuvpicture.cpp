@@ -1,6 +1,8 @@
 #include "nuvpicture.h"
 
 #include "nuvfilegate.h"
+#include "nuvrowscaler.h"
+#include "nuvshutdown.h"
 #include "nuvxmlgate.h"
 
 #include <QBuffer>
@@ -15,10 +17,10 @@
 #include <csetjmp>
 #include <memory>
 #include <png.h>
+#include <tiffio.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
 }
 
 namespace {
@@ -45,18 +47,34 @@ bool couldHold(const QByteArray& format, const QSize& claimed, qint64 bytes)
 // data and a 4-byte CRC. The decoder takes a chunk's length at its word and
 // sets that much memory aside before it reads the data, so a few hundred
 // bytes could claim gigabytes: every length is checked against what is left
-// of the file first, up to the closing chunk. An animated PNG names its
-// frame count in its acTL chunk.
+// of the file first, up to the closing chunk. A kind is four ASCII letters,
+// so a file of zeros ends at its first chunk; and a file of countless empty
+// chunks ends after more chunks than any real picture has (an encoder
+// writing 8 KB chunks writes some 50,000 for 100 million pixels). An
+// animated PNG names its frame count in its acTL chunk.
+constexpr int kMostPngChunks = 1 << 18;
+
+bool isChunkKind(const uchar* kind)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!((kind[i] >= 'A' && kind[i] <= 'Z') || (kind[i] >= 'a' && kind[i] <= 'z')))
+            return false;
+    return true;
+}
+
 bool pngChunksFit(QIODevice* device, qint64& frames)
 {
     constexpr qint64 kSignature = 8, kHead = 8, kCrc = 4;
     const qint64 size = device->size();
-    for (qint64 at = kSignature; at + kHead <= size;) {
+    int chunks = 0;
+    for (qint64 at = kSignature; at + kHead <= size; ++chunks) {
+        if (chunks == kMostPngChunks || (chunks % 4096 == 0 && NuvShutdown::quitting()))
+            return false;
         uchar head[kHead + 4];
         if (!device->seek(at) || device->read(reinterpret_cast<char*>(head), kHead) != kHead)
             return false;
         const qint64 length = qFromBigEndian<quint32>(head);
-        if (length > size - at - kHead - kCrc)
+        if (!isChunkKind(head + 4) || length > size - at - kHead - kCrc)
             return false;
         if (memcmp(head + 4, "IEND", 4) == 0)
             break;
@@ -142,15 +160,10 @@ struct PngScaling
     QIODevice* device = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    SwsContext* scaler = nullptr;
-    QImage row;
+    NuvRowScaler scaler;
     QImage out;
 
-    ~PngScaling()
-    {
-        sws_freeContext(scaler);
-        png_destroy_read_struct(&png, &info, nullptr);
-    }
+    ~PngScaling() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
 void pngRead(png_structp png, png_bytep out, size_t count)
@@ -178,17 +191,17 @@ void premultiply(uchar* bgra, int width)
     }
 }
 
-enum class PngResult { Read, Failed, Interlaced };
+enum class Rows { Read, Failed, Unsupported };
 
 // Everything that changes after setjmp lives in s, outside this frame.
-PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
+Rows decodeScaledPng(PngScaling& s, const QSize& bound)
 {
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     s.info = s.png ? png_create_info_struct(s.png) : nullptr;
     if (!s.info)
-        return PngResult::Failed;
+        return Rows::Failed;
     if (setjmp(png_jmpbuf(s.png)))
-        return PngResult::Failed;
+        return Rows::Failed;
     png_set_read_fn(s.png, s.device, pngRead);
     png_read_info(s.png, s.info);
     const bool alpha = png_get_color_type(s.png, s.info) & PNG_COLOR_MASK_ALPHA
@@ -201,7 +214,7 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     png_read_update_info(s.png, s.info);
     const QSize size(int(png_get_image_width(s.png, s.info)), int(png_get_image_height(s.png, s.info)));
     if (png_get_rowbytes(s.png, s.info) != size_t(size.width()) * 4)
-        return PngResult::Failed;
+        return Rows::Failed;
     const QSize target = fitted(size, bound);
     // An interlaced picture comes in seven passes; the last holds every
     // other row whole, which is all a smaller picture needs. The passes
@@ -210,35 +223,145 @@ PngResult decodeScaledPng(PngScaling& s, const QSize& bound)
     int passedOver = 0;
     if (png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE) {
         if (size.height() < 2)
-            return PngResult::Interlaced;
+            return Rows::Unsupported;
         for (int pass = 0; pass < 6; ++pass)
             if (PNG_PASS_COLS(png_uint_32(size.width()), pass) > 0)
                 passedOver += int(PNG_PASS_ROWS(png_uint_32(size.height()), pass));
         source.setHeight(int(PNG_PASS_ROWS(png_uint_32(size.height()), 6)));
     }
-    s.row = NuvPicture::scalerTarget(QSize(size.width(), 1), QImage::Format_ARGB32_Premultiplied);
-    s.out = NuvPicture::scalerTarget(target, QImage::Format_ARGB32_Premultiplied);
-    s.scaler = sws_getContext(source.width(), source.height(), AV_PIX_FMT_BGRA, target.width(), target.height(),
-                              AV_PIX_FMT_BGRA, SWS_AREA, nullptr, nullptr, nullptr);
-    if (s.row.isNull() || s.out.isNull() || !s.scaler)
-        return PngResult::Failed;
-    uint8_t* const from[4] = {s.row.bits(), nullptr, nullptr, nullptr};
-    const int fromStride[4] = {int(s.row.bytesPerLine()), 0, 0, 0};
-    uint8_t* const to[4] = {s.out.bits(), nullptr, nullptr, nullptr};
-    const int toStride[4] = {int(s.out.bytesPerLine()), 0, 0, 0};
-    for (int y = 0; y < passedOver; ++y)
-        png_read_row(s.png, s.row.bits(), nullptr);
-    for (int y = 0; y < source.height(); ++y) {
-        png_read_row(s.png, s.row.bits(), nullptr);
-        premultiply(s.row.bits(), size.width());
-        sws_scale(s.scaler, from, fromStride, y, 1, to, toStride);
+    if (!s.scaler.start(source, target))
+        return Rows::Failed;
+    // An ending program does not wait for the rest of the rows.
+    for (int y = 0; y < passedOver; ++y) {
+        if (NuvShutdown::quitting())
+            return Rows::Failed;
+        png_read_row(s.png, s.scaler.row(), nullptr);
     }
-    if (!alpha)
-        s.out.reinterpretAsFormat(QImage::Format_RGB32);
-    return PngResult::Read;
+    for (int y = 0; y < source.height(); ++y) {
+        if (NuvShutdown::quitting())
+            return Rows::Failed;
+        png_read_row(s.png, s.scaler.row(), nullptr);
+        premultiply(s.scaler.row(), size.width());
+        s.scaler.take(y);
+    }
+    s.out = s.scaler.result(!alpha);
+    return Rows::Read;
 }
 
-QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error)
+// libtiff reads through the device; it never writes, maps the file or
+// says anything.
+tmsize_t tiffRead(thandle_t device, void* out, tmsize_t size)
+{
+    return tmsize_t(static_cast<QIODevice*>(device)->read(static_cast<char*>(out), qint64(size)));
+}
+
+tmsize_t tiffWrite(thandle_t, void*, tmsize_t)
+{
+    return 0;
+}
+
+toff_t tiffSeek(thandle_t handle, toff_t offset, int whence)
+{
+    auto* device = static_cast<QIODevice*>(handle);
+    const qint64 from = whence == SEEK_CUR ? device->pos() : whence == SEEK_END ? device->size() : 0;
+    const qint64 to = from + qint64(offset);
+    return device->seek(to) ? toff_t(to) : toff_t(-1);
+}
+
+int tiffClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t tiffSize(thandle_t handle)
+{
+    return toff_t(static_cast<QIODevice*>(handle)->size());
+}
+
+int tiffMap(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void tiffUnmap(thandle_t, void*, toff_t) {}
+
+int tiffQuiet(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+struct TiffFile
+{
+    TIFF* tiff = nullptr;
+    ~TiffFile()
+    {
+        if (tiff)
+            TIFFClose(tiff);
+    }
+};
+
+// A TIFF of 8-bit grey or RGB samples (with or without alpha) in strips,
+// read scanline by scanline into the scaler: neither the picture nor a
+// strip of it (one strip may hold all of it) sits whole in memory, and an
+// ending program does not wait for the rest. Other kinds are Qt's to read.
+Rows decodeScaledTiff(QIODevice* device, const QSize& size, const QSize& target, QImage& out)
+{
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, tiffQuiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, tiffQuiet, nullptr);
+    TiffFile f;
+    f.tiff = TIFFClientOpenExt("picture", "rm", device, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize, tiffMap,
+                               tiffUnmap, options);
+    TIFFOpenOptionsFree(options);
+    if (!f.tiff)
+        return Rows::Failed;
+    uint32_t width = 0, height = 0;
+    uint16_t samples = 1, bits = 1, photometric = 0, planar = 0, orientation = 0, sampleFormat = 0, extras = 0;
+    uint16_t* extra = nullptr;
+    TIFFGetField(f.tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(f.tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_EXTRASAMPLES, &extras, &extra);
+    if (!TIFFGetField(f.tiff, TIFFTAG_PHOTOMETRIC, &photometric))
+        return Rows::Unsupported;
+    const int colours = photometric == PHOTOMETRIC_RGB ? 3 : photometric == PHOTOMETRIC_MINISBLACK ? 1 : 0;
+    const bool alpha = extras == 1 && samples == colours + 1;
+    if (QSize(int(width), int(height)) != size || TIFFIsTiled(f.tiff) || bits != 8 || planar != PLANARCONFIG_CONTIG ||
+        orientation != ORIENTATION_TOPLEFT || sampleFormat != SAMPLEFORMAT_UINT || colours == 0 ||
+        (samples != colours && !alpha))
+        return Rows::Unsupported;
+    const bool associated = alpha && extra[0] == EXTRASAMPLE_ASSOCALPHA;
+    QByteArray line(int(qMin<tmsize_t>(TIFFScanlineSize(f.tiff), INT_MAX)), '\0');
+    NuvRowScaler scaler;
+    if (line.size() < int(width) * samples || !scaler.start(size, target))
+        return Rows::Failed;
+    bool opaque = true;
+    for (int y = 0; y < size.height(); ++y) {
+        if (NuvShutdown::quitting() || TIFFReadScanline(f.tiff, line.data(), uint32_t(y), 0) < 0)
+            return Rows::Failed;
+        const auto* in = reinterpret_cast<const uchar*>(line.constData());
+        uchar* bgra = scaler.row();
+        for (int x = 0; x < size.width(); ++x, in += samples, bgra += 4) {
+            const uint a = alpha ? in[colours] : 255;
+            opaque = opaque && a == 255;
+            for (int c = 0; c < 3; ++c) {
+                const uint v = in[colours == 3 ? 2 - c : 0];
+                bgra[c] = uchar(associated ? qMin(v, a) : (v * a + 127) / 255);
+            }
+            bgra[3] = uchar(a);
+        }
+        scaler.take(y);
+    }
+    out = scaler.result(opaque);
+    return Rows::Read;
+}
+
+QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error,
+                const NuvPicture::Admit& admit = nullptr)
 {
     QByteArray format;
     QSize claimed;
@@ -247,15 +370,23 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
     const Verdict verdict = checkPicture(device, formatHint, format, claimed);
     if (verdict == Verdict::OverBudget && error)
         *error = NuvPicture::overBudgetMessage();
-    if (verdict != Verdict::Plausible)
+    if (verdict != Verdict::Plausible || (admit && !admit(claimed)) || NuvShutdown::quitting())
         return QImage();
     const QSize target = fitted(claimed, bound);
     if (format == "png" && target != claimed) {
         PngScaling s;
         s.device = device;
-        const PngResult result = decodeScaledPng(s, bound);
-        if (result != PngResult::Interlaced)
-            return result == PngResult::Read ? s.out : QImage();
+        const Rows result = decodeScaledPng(s, bound);
+        if (result != Rows::Unsupported)
+            return result == Rows::Read ? s.out : QImage();
+        if (!device->seek(0))
+            return QImage();
+    }
+    if (format == "tiff" && target != claimed) {
+        QImage scaled;
+        const Rows result = decodeScaledTiff(device, claimed, target, scaled);
+        if (result != Rows::Unsupported)
+            return scaled;
         if (!device->seek(0))
             return QImage();
     }
@@ -272,12 +403,20 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
 
 QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error)
 {
-    if (path.isEmpty())
-        return QImage();
+    return read(path, bound, error, nullptr);
+}
+
+QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error, const Admit& admit)
+{
     QFile file;
-    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
+    if (path.isEmpty() || NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QImage();
-    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error);
+    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error, admit);
+}
+
+QSize NuvPicture::shownSize(const QSize& size, const QSize& bound)
+{
+    return fitted(size, bound);
 }
 
 QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)

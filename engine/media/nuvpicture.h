@@ -6,13 +6,16 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Pictures read at no more than the size they are shown at. A picture larger
 // than its bound is decoded straight to the smaller size where the format
-// allows it (PNG row by row, JPEG by its own scaling), so a huge picture
-// never sits whole in memory. A picture whose header claims more pixels
-// than its data can hold, whose data is cut short, or whose parts claim to be
-// longer than the file, is refused, and so is one whose header claims more
-// pixels than the budget, before anything is decoded.
+// allows it (PNG and TIFF row by row, JPEG by its own scaling), so a huge
+// picture never sits whole in memory. A picture whose header claims more
+// pixels than its data can hold, whose data is cut short, or whose parts
+// claim to be longer than the file, is refused, and so is one whose header
+// claims more pixels than the budget, before anything is decoded. Decodes of
+// an ending program (NuvShutdown) stop early with a null image.
 class NUVENGINE_EXPORT NuvPicture
 {
 public:
@@ -29,6 +32,13 @@ public:
     // to fit within bound; a null image when it cannot be read whole, with
     // overBudgetMessage() in *error when it is over the budget.
     static QImage read(const QString& path, const QSize& bound, QString* error = nullptr);
+    // Told the size a plausible picture's header claims before it is
+    // decoded; false leaves it undecoded.
+    using Admit = std::function<bool(const QSize& claimed)>;
+    // The same, with admit asked before the decode.
+    static QImage read(const QString& path, const QSize& bound, QString* error, const Admit& admit);
+    // The size a picture of size is shown at within bound, as read() gives it.
+    static QSize shownSize(const QSize& size, const QSize& bound);
     // The same for a picture file's bytes.
     static QImage fromData(const QByteArray& data, const QSize& bound);
     // The size a picture file's header claims, read without decoding the

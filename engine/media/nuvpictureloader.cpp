@@ -1,25 +1,63 @@
 #include "nuvpictureloader.h"
 
+#include "nuvfileidentity.h"
+#include "nuvmediamemory.h"
+#include "nuvmultitexture.h"
 #include "nuvpicture.h"
+#include "nuvshutdown.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
+
 namespace {
 
-QString entryKey(const QString& path, const QSize& bound)
+std::atomic<quint64> g_decodes{0};
+
+QString sizeText(const QSize& size)
 {
-    return QString::number(bound.width()) + 'x' + QString::number(bound.height()) + '\n' + path;
+    return QString::number(size.width()) + 'x' + QString::number(size.height());
+}
+
+QString pictureKeyOf(const QString& file, const QSize& shown)
+{
+    return file + '@' + sizeText(shown);
+}
+
+QString layerKey(const QString& path, const QSize& bound)
+{
+    return sizeText(bound) + '\n' + path;
+}
+
+// Pictures are kept in the form textures take them (NuvOgreContext::texture):
+// opaque ones as RGB32, others with straight alpha; converted on the worker,
+// since a large one takes long.
+QImage asTexturesTakeIt(const QImage& image)
+{
+    if (image.isNull() || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+// Keys in the media memory, apart from its other owners'.
+QString heldPicture(const QString& key)
+{
+    return "picture\n" + key;
+}
+
+QString heldComposition(const QString& key)
+{
+    return "composition\n" + key;
 }
 
 } // namespace
 
 NuvPictureLoader& NuvPictureLoader::instance()
 {
-    // Gone with the application, which waits for the decode under way.
+    // Gone with the application.
     static QPointer<NuvPictureLoader> loader;
     if (!loader)
         loader = new NuvPictureLoader(QCoreApplication::instance());
@@ -28,108 +66,282 @@ NuvPictureLoader& NuvPictureLoader::instance()
 
 NuvPictureLoader::NuvPictureLoader(QObject* parent) : QObject(parent)
 {
-    // One decode at a time: a large picture may take hundreds of megabytes
-    // while it decodes.
-    m_pool.setMaxThreadCount(1);
+    // Small pictures decode side by side; large ones take m_large in turn.
+    m_pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
 }
 
 NuvPictureLoader::~NuvPictureLoader()
 {
+    // The loader goes with the application: the program ends. Decodes not
+    // started never start, and those under way stop at their next step.
+    NuvShutdown::begin();
+    m_pool.clear();
     m_pool.waitForDone();
+    for (const QString& key : qAsConst(m_held))
+        NuvMediaMemory::instance().release(key);
+}
+
+quint64 NuvPictureLoader::decodeCount()
+{
+    return g_decodes.load();
 }
 
 QImage NuvPictureLoader::picture(const QString& path, const QSize& bound)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || bound.isEmpty())
         return QImage();
     // Off the GUI thread nothing waits on the window: read it there.
     if (QThread::currentThread() != thread())
-        return NuvPicture::read(path, bound);
-    const QString key = entryKey(path, bound);
-    const QDateTime modified = QFileInfo(path).lastModified();
-    auto it = m_entries.find(key);
-    if (it == m_entries.end() || it->modified != modified) {
-        QString error;
-        const QSize claimed = NuvPicture::claimedSize(path, &error);
-        if (!error.isEmpty())
-            tellRefused(path, modified, error);
-        if (!claimed.isValid())
-            return QImage();
-        if (qint64(claimed.width()) * claimed.height() <= kQuickPixels) {
-            m_entries.remove(key);
-            return NuvPicture::read(path, bound);
+        return asTexturesTakeIt(NuvPicture::read(path, bound));
+    QImage image;
+    fetch(path, bound, image, m_nWaiting > 0);
+    return image;
+}
+
+QString NuvPictureLoader::pictureKey(const QString& path, const QSize& bound) const
+{
+    const QString file = NuvFileIdentity::of(path).key();
+    const auto claimed = m_claimed.constFind(file);
+    if (file.isEmpty() || claimed == m_claimed.constEnd() || !claimed->isValid())
+        return QString();
+    return pictureKeyOf(file, NuvPicture::shownSize(*claimed, bound));
+}
+
+NuvPictureLoader::State NuvPictureLoader::fetch(const QString& path, const QSize& bound, QImage& out, bool wait)
+{
+    const QString file = NuvFileIdentity::of(path).key();
+    if (file.isEmpty())
+        return State::Unreadable;
+    for (;;) {
+        const auto claimed = m_claimed.constFind(file);
+        if (claimed != m_claimed.constEnd()) {
+            if (!claimed->isValid())
+                return State::Unreadable;
+            const QString key = pictureKeyOf(file, NuvPicture::shownSize(*claimed, bound));
+            const auto decoded = m_pictures.constFind(key);
+            if (decoded != m_pictures.constEnd()) {
+                NuvMediaMemory::instance().touch(heldPicture(key));
+                out = *decoded;
+                return out.isNull() ? State::Unreadable : State::Ready;
+            }
         }
-        it = m_entries.insert(key, Entry{path, modified, QImage(), QFuture<QImage>(), false, 0});
-        start(key, *it, bound);
+        // One decode of a file at a time: the first reads its header, which
+        // tells the shown size of every bound.
+        std::shared_ptr<Job> job = m_jobs.value(file);
+        if (!job) {
+            if (NuvShutdown::quitting())
+                return State::Unreadable;
+            job = start(file, path, bound);
+        }
+        if (!job->askedBy.contains(path))
+            job->askedBy.append(path);
+        if (!wait)
+            return State::Pending;
+        job->future.waitForFinished();
+        finish(job);
     }
-    if (it->decoding && m_nWaiting > 0) {
-        it->future.waitForFinished();
-        finish(key, it->job);
+}
+
+std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& file, const QString& path,
+                                                                const QSize& bound)
+{
+    auto job = std::make_shared<Job>();
+    job->file = file;
+    job->bound = bound;
+    m_jobs.insert(file, job);
+    QSemaphore* large = &m_large;
+    job->future = QtConcurrent::run(&m_pool, [this, job, path, bound, large] {
+        Decoded decoded;
+        if (!NuvShutdown::quitting()) {
+            ++g_decodes;
+            std::unique_ptr<QSemaphoreReleaser> turn;
+            const auto admit = [&](const QSize& claimed) {
+                decoded.claimed = claimed;
+                if (qint64(claimed.width()) * claimed.height() > kLargePixels) {
+                    large->acquire();
+                    turn = std::make_unique<QSemaphoreReleaser>(large);
+                }
+                return !NuvShutdown::quitting();
+            };
+            decoded.image = asTexturesTakeIt(NuvPicture::read(path, bound, &decoded.error, admit));
+        }
+        decoded.stopped = NuvShutdown::quitting();
+        // Taken in on the loader's thread once the picture is there.
+        QMetaObject::invokeMethod(this, [this, job] { finish(job); }, Qt::QueuedConnection);
+        return decoded;
+    });
+    return job;
+}
+
+void NuvPictureLoader::finish(const std::shared_ptr<Job>& job)
+{
+    const auto it = m_jobs.find(job->file);
+    if (it == m_jobs.end() || it.value() != job)
+        return;
+    m_jobs.erase(it);
+    const Decoded decoded = job->future.result();
+    job->future = QFuture<Decoded>();
+    if (decoded.stopped)
+        return;
+    if (!decoded.error.isEmpty())
+        tellRefused(job->askedBy.value(0), job->file, decoded.error);
+    m_claimed.insert(job->file, decoded.claimed);
+    if (decoded.claimed.isValid()) {
+        const QString key = pictureKeyOf(job->file, NuvPicture::shownSize(decoded.claimed, job->bound));
+        m_pictures.insert(key, decoded.image);
+        keep(heldPicture(key), decoded.image, [this, key] { m_pictures.remove(key); });
     }
-    return it->decoding ? QImage() : it->image;
+    ++m_nGeneration;
+    for (const QString& path : qAsConst(job->askedBy)) {
+        QString& content = m_contents[path];
+        if (!content.isEmpty() && content != job->file)
+            m_stamps[path] = m_nGeneration;
+        content = job->file;
+    }
+    // Compositions waiting for this picture may start.
+    const QStringList gathering = m_compositions.keys();
+    for (const QString& key : gathering)
+        advance(key);
+    // Told after the render that may be waiting for it.
+    const QString path = job->askedBy.value(0);
+    QMetaObject::invokeMethod(this, [this, path] { emit arrived(path); }, Qt::QueuedConnection);
+}
+
+// Decoded pictures are held within the media budget; a null one (a file
+// that does not read) costs nothing and stays known.
+void NuvPictureLoader::keep(const QString& memoryKey, const QImage& image, std::function<void()> drop)
+{
+    if (image.isNull())
+        return;
+    m_held.insert(memoryKey);
+    NuvMediaMemory::instance().hold(memoryKey, image.sizeInBytes(), [this, memoryKey, drop] {
+        m_held.remove(memoryKey);
+        drop();
+    });
+}
+
+QString NuvPictureLoader::compositionKey(const QString& define, const QSize& size) const
+{
+    QString key = sizeText(size) + '\n' + define;
+    for (const NuvMultiTexture::LayerPicture& layer : NuvMultiTexture::layerPictures(define, size))
+        key += '\n' + NuvFileIdentity::of(layer.path).key();
+    return key;
+}
+
+QImage NuvPictureLoader::composition(const QString& define, const QSize& size)
+{
+    if (define.isEmpty() || size.isEmpty())
+        return QImage();
+    if (QThread::currentThread() != thread())
+        return asTexturesTakeIt(NuvMultiTexture::compose(define, size));
+    const QString key = compositionKey(define, size);
+    if (!m_compositions.contains(key))
+        m_compositions.insert(key, Composition{define, size, QImage(), false, 0, QFuture<QImage>()});
+    for (;;) {
+        const auto it = m_compositions.constFind(key);
+        if (it == m_compositions.constEnd())
+            return QImage();
+        if (it->ready) {
+            NuvMediaMemory::instance().touch(heldComposition(key));
+            return it->image;
+        }
+        if (!it->job) {
+            // A render that waits has every layer decoded first.
+            const QVector<NuvMultiTexture::LayerPicture> layers = NuvMultiTexture::layerPictures(define, size);
+            for (int i = 0; m_nWaiting > 0 && i < layers.size(); ++i) {
+                QImage image;
+                fetch(layers[i].path, layers[i].bound, image, true);
+            }
+            advance(key);
+        }
+        const auto started = m_compositions.constFind(key);
+        if (m_nWaiting == 0 || started == m_compositions.constEnd() || !started->job)
+            return QImage();
+        QFuture<QImage> future = started->future;
+        future.waitForFinished();
+        finishComposition(key, started->job);
+    }
+}
+
+void NuvPictureLoader::advance(const QString& key)
+{
+    const auto it = m_compositions.constFind(key);
+    if (it == m_compositions.constEnd() || it->ready || it->job || NuvShutdown::quitting())
+        return;
+    const QString define = it->define;
+    const QSize size = it->size;
+    // Every layer decoded (or known not to read) first, each through the
+    // shared decodes; asking starts those not started.
+    QHash<QString, QImage> layers;
+    bool pending = false;
+    for (const NuvMultiTexture::LayerPicture& layer : NuvMultiTexture::layerPictures(define, size)) {
+        QImage image;
+        pending = fetch(layer.path, layer.bound, image, false) == State::Pending || pending;
+        layers.insert(layerKey(layer.path, layer.bound), image);
+    }
+    const auto gathered = m_compositions.find(key);
+    if (pending || gathered == m_compositions.end() || gathered->job)
+        return;
+    const quint64 job = ++m_nCompositions;
+    gathered->job = job;
+    ++m_nComposing;
+    gathered->future = QtConcurrent::run(&m_pool, [this, key, job, define, size, layers] {
+        const QImage image =
+            asTexturesTakeIt(NuvMultiTexture::compose(define, size, [&](const QString& path, const QSize& bound) {
+                return layers.value(layerKey(path, bound));
+            }));
+        QMetaObject::invokeMethod(this, [this, key, job] { finishComposition(key, job); }, Qt::QueuedConnection);
+        return image;
+    });
+}
+
+void NuvPictureLoader::finishComposition(const QString& key, quint64 job)
+{
+    const auto it = m_compositions.find(key);
+    if (it == m_compositions.end() || it->job != job || it->ready)
+        return;
+    --m_nComposing;
+    if (NuvShutdown::quitting()) {
+        m_compositions.erase(it);
+        return;
+    }
+    it->image = it->future.result();
+    it->future = QFuture<QImage>();
+    it->ready = true;
+    it->job = 0;
+    const QString define = it->define;
+    keep(heldComposition(key), it->image, [this, key] { m_compositions.remove(key); });
+    ++m_nGeneration;
+    QMetaObject::invokeMethod(this, [this, define] { emit arrived(define); }, Qt::QueuedConnection);
 }
 
 bool NuvPictureLoader::isDecoding(const QString& path) const
 {
-    for (const Entry& entry : m_entries)
-        if (entry.decoding && entry.path == path)
-            return true;
-    return false;
+    const QString file = NuvFileIdentity::of(path).key();
+    return !file.isEmpty() && m_jobs.contains(file);
+}
+
+bool NuvPictureLoader::isDecodingAny() const
+{
+    return !m_jobs.isEmpty() || m_nComposing > 0;
 }
 
 void NuvPictureLoader::settle(const QString& path)
 {
     if (m_nWaiting == 0)
         return;
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-        if (it->decoding && it->path == path) {
-            it->future.waitForFinished();
-            finish(it.key(), it->job);
-        }
-}
-
-bool NuvPictureLoader::isDecodingAny() const
-{
-    for (const Entry& entry : m_entries)
-        if (entry.decoding)
-            return true;
-    return false;
-}
-
-void NuvPictureLoader::start(const QString& key, Entry& entry, const QSize& bound)
-{
-    entry.decoding = true;
-    entry.job = ++m_nJobs;
-    const QString path = entry.path;
-    const quint64 job = entry.job;
-    entry.future = QtConcurrent::run(&m_pool, [this, key, path, bound, job] {
-        const QImage image = NuvPicture::read(path, bound);
-        // Taken in on the loader's thread once the picture is there.
-        QMetaObject::invokeMethod(this, [this, key, job] { finish(key, job); }, Qt::QueuedConnection);
-        return image;
-    });
-}
-
-void NuvPictureLoader::finish(const QString& key, quint64 job)
-{
-    const auto it = m_entries.find(key);
-    if (it == m_entries.end() || !it->decoding || it->job != job)
+    const std::shared_ptr<Job> job = m_jobs.value(NuvFileIdentity::of(path).key());
+    if (!job)
         return;
-    it->image = it->future.result();
-    it->decoding = false;
-    it->future = QFuture<QImage>();
-    m_stamps[it->path] = ++m_nGeneration;
-    // Told after the render that may be waiting for it.
-    const QString path = it->path;
-    QMetaObject::invokeMethod(this, [this, path] { emit arrived(path); }, Qt::QueuedConnection);
+    job->future.waitForFinished();
+    finish(job);
 }
 
-void NuvPictureLoader::tellRefused(const QString& path, const QDateTime& modified, const QString& reason)
+void NuvPictureLoader::tellRefused(const QString& path, const QString& file, const QString& reason)
 {
-    const QString told = modified.toString(Qt::ISODateWithMs) + '\n' + path;
-    if (m_told.contains(told))
+    if (m_told.contains(file))
         return;
-    m_told.insert(told);
+    m_told.insert(file);
     // Not from inside the paint that asked.
     QMetaObject::invokeMethod(this, [this, path, reason] { emit refused(path, reason); }, Qt::QueuedConnection);
 }

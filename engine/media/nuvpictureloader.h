@@ -1,50 +1,74 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSemaphore>
 #include <QSet>
+#include <QStringList>
 #include <QThreadPool>
 
-// Decodes the pictures the views show. A picture small enough to decode in
-// a blink is read at once; a larger one is read in a thread of its own, so
-// the window keeps answering while it decodes: picture() never waits for
-// it, and arrived() says when it is there. Lives on the GUI thread, like
-// all who ask it; one for the program.
+#include <memory>
+
+// Decodes the pictures the views show, each file once per identity and
+// shown size (NuvFileIdentity: every spelling of its path, a link to it),
+// however many objects, fills, texture layers and backgrounds name it. Every
+// decode and every multi-texture composition runs in the background, so a
+// frame never waits for one: picture() and composition() give a null image
+// until it is there, and arrived() says when. What is decoded is held within
+// the media memory budget (NuvMediaMemory), which drops the least recently
+// used. Lives on the GUI thread, like all who ask it; one for the program.
 class NUVENGINE_EXPORT NuvPictureLoader : public QObject
 {
     Q_OBJECT
 public:
-    // Pictures up to this many pixels are read at once: a few tens of
-    // milliseconds in the slowest format.
-    static constexpr qint64 kQuickPixels = qint64(2048) * 2048;
+    // Pictures of more pixels than this are decoded one at a time: one may
+    // take hundreds of megabytes while it decodes.
+    static constexpr qint64 kLargePixels = qint64(2048) * 2048;
 
     static NuvPictureLoader& instance();
     ~NuvPictureLoader() override;
 
-    // The picture in the file as NuvPicture::read gives it; a null image
-    // while a large one decodes, unless a Waiting is held. A picture over
-    // the budget is null, and refused() tells it once. Asked on another
-    // thread, it reads at once.
+    // The picture in the file as NuvPicture::read gives it, in RGB32 when
+    // opaque and ARGB32 otherwise, as textures take it; a null image
+    // while it decodes, unless a Waiting is held. A picture over the budget
+    // is null, and refused() tells it once. Asked on another thread, it
+    // reads at once.
     QImage picture(const QString& path, const QSize& bound);
+    // What names picture(path, bound) for every spelling of the path: one
+    // file at one shown size. Empty until a decode of the file has read its
+    // header, or when nothing is there.
+    QString pictureKey(const QString& path, const QSize& bound) const;
+    // The layers of a multi-texture define composed at size from the shared
+    // decodes of their pictures, as NuvMultiTexture::compose paints them, in
+    // the form of picture(); null while it is made (unless a Waiting is
+    // held) or when no layer reads. Asked on another thread, it composes at
+    // once.
+    QImage composition(const QString& define, const QSize& size);
+    // What names composition(define, size) while its layer files stay as
+    // they are.
+    QString compositionKey(const QString& define, const QSize& size) const;
+
     bool isDecoding(const QString& path) const;
     bool isDecodingAny() const;
     // Counts the background decodes that ended: what was made of pictures
     // before may look again.
     quint64 generation() const { return m_nGeneration; }
-    // Changes each time a background decode of the file ends.
+    // Changes each time a decode asked for under this path ends with
+    // another content than the one before (the file changed on disk).
     quint64 stamp(const QString& path) const { return m_stamps.value(path); }
     // While a Waiting is held, ends the file's decodes under way, so that
     // its stamp is the one of the picture that is there.
     void settle(const QString& path);
     // A Waiting is held: what is drawn now must be whole.
     bool isWaiting() const { return m_nWaiting > 0; }
+    // For tests: how many picture files the loader has decoded.
+    static quint64 decodeCount();
 
-    // While one is held, picture() waits for large pictures: for renders
-    // that must be whole, such as exports.
+    // While one is held, picture() and composition() wait for what they
+    // are asked: for renders that must be whole, such as exports.
     class NUVENGINE_EXPORT Waiting
     {
     public:
@@ -55,33 +79,62 @@ public:
     };
 
 signals:
-    // A background decode ended (the picture may still be null).
-    void arrived(const QString& path);
+    // A background decode or composition ended (the picture may still be
+    // null).
+    void arrived(const QString& pathOrDefine);
     // A picture over the budget; the reason names the budget.
     void refused(const QString& path, const QString& reason);
 
 private:
-    struct Entry
+    enum class State { Ready, Pending, Unreadable };
+    struct Decoded
     {
-        QString path;
-        QDateTime modified;
         QImage image;
+        QSize claimed; // invalid: not a picture that reads
+        QString error;
+        bool stopped = false; // the program was ending
+    };
+    struct Job
+    {
+        QString file; // identity key
+        QSize bound;
+        QStringList askedBy;
+        QFuture<Decoded> future;
+    };
+    struct Composition
+    {
+        QString define;
+        QSize size;
+        QImage image;
+        bool ready = false;
+        quint64 job = 0; // the composition under way, or 0
         QFuture<QImage> future;
-        bool decoding = false;
-        quint64 job = 0;
     };
 
     explicit NuvPictureLoader(QObject* parent);
-    void start(const QString& key, Entry& entry, const QSize& bound);
-    // Takes a finished decode into its entry (once; later calls do nothing).
-    void finish(const QString& key, quint64 job);
-    void tellRefused(const QString& path, const QDateTime& modified, const QString& reason);
+    // The picture as far as it is there; with wait, decoded first.
+    State fetch(const QString& path, const QSize& bound, QImage& out, bool wait);
+    std::shared_ptr<Job> start(const QString& file, const QString& path, const QSize& bound);
+    // Takes a finished decode in (once; later calls do nothing).
+    void finish(const std::shared_ptr<Job>& job);
+    // Starts the composition once none of its layers is still decoding.
+    void advance(const QString& key);
+    void finishComposition(const QString& key, quint64 job);
+    void keep(const QString& memoryKey, const QImage& image, std::function<void()> drop);
+    void tellRefused(const QString& path, const QString& file, const QString& reason);
 
     QThreadPool m_pool;
-    QHash<QString, Entry> m_entries; // by path and bound
+    QSemaphore m_large{1};
+    QHash<QString, QSize> m_claimed;   // by identity key, once a decode read the header
+    QHash<QString, QImage> m_pictures; // by identity key and shown size
+    QHash<QString, std::shared_ptr<Job>> m_jobs; // by identity key
+    QHash<QString, Composition> m_compositions;
+    QSet<QString> m_held; // keys held in the media memory
+    QHash<QString, QString> m_contents; // the identity last decoded, by path
     QHash<QString, quint64> m_stamps;
     QSet<QString> m_told;
     quint64 m_nGeneration = 0;
-    quint64 m_nJobs = 0;
+    quint64 m_nCompositions = 0;
+    int m_nComposing = 0;
     int m_nWaiting = 0;
 };

@@ -3,6 +3,7 @@
 #include "nuvpaths.h"
 #include "nuvpicture.h"
 #include "nuvprompt.h"
+#include "nuvshutdown.h"
 #include "nuvstrutil.h"
 #include "nuvxmlutil.h"
 
@@ -73,6 +74,27 @@ QString NuvMultiTexture::getInfo() const
 
 QImage NuvMultiTexture::compose(const QString& define, const QSize& size)
 {
+    return compose(define, size, [](const QString& path, const QSize& bound) { return NuvPicture::read(path, bound); });
+}
+
+QVector<NuvMultiTexture::LayerPicture> NuvMultiTexture::layerPictures(const QString& define, const QSize& size)
+{
+    QVector<LayerPicture> pictures;
+    if (size.isEmpty())
+        return pictures;
+    for (const Layer& layer : parse(define)) {
+        if (layer.texture.isEmpty())
+            continue;
+        // Less than one repeat shows part of the picture, enlarged.
+        const double shown = qMax(size.width(), size.height()) / qMin(1.0, qMin(layer.tileX, layer.tileY));
+        const int side = int(qMin<double>(NuvPicture::kLargestShown, std::ceil(shown)));
+        pictures.append(LayerPicture{resolveMediaPath(layer.texture), QSize(side, side)});
+    }
+    return pictures;
+}
+
+QImage NuvMultiTexture::compose(const QString& define, const QSize& size, const Pictures& picture)
+{
     if (size.isEmpty())
         return QImage();
     QImage result(size, QImage::Format_ARGB32_Premultiplied);
@@ -80,16 +102,17 @@ QImage NuvMultiTexture::compose(const QString& define, const QSize& size)
     QPainter painter(&result);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     bool painted = false;
+    const QVector<LayerPicture> pictures = layerPictures(define, size);
+    int next = 0;
     // Over the transparent start the first layer lands as it is, whatever
     // its mode; later layers combine with what lies below.
     for (const Layer& layer : parse(define)) {
         if (layer.texture.isEmpty())
             continue;
-        // Less than one repeat shows part of the picture, enlarged.
-        const double shown = qMax(size.width(), size.height()) / qMin(1.0, qMin(layer.tileX, layer.tileY));
-        const int side = int(qMin<double>(NuvPicture::kLargestShown, std::ceil(shown)));
-        const QImage texture = NuvPicture::read(resolveMediaPath(layer.texture), QSize(side, side))
-                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const LayerPicture& source = pictures[next++];
+        if (NuvShutdown::quitting())
+            return QImage();
+        const QImage texture = picture(source.path, source.bound).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (texture.isNull())
             continue;
         QBrush brush(texture);

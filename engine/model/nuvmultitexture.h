@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QVector>
 
+#include <functional>
+
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
@@ -29,6 +31,19 @@ public:
     // The layers of a define painted into an image of the given size, layer 1
     // first; a null image when no layer's texture can be loaded.
     static QImage compose(const QString& define, const QSize& size);
+    // The picture file of a layer and the bound it is read within.
+    struct LayerPicture
+    {
+        QString path;
+        QSize bound;
+    };
+    // The pictures compose() reads for a define at size, layer 1 first.
+    static QVector<LayerPicture> layerPictures(const QString& define, const QSize& size);
+    // The same composition from pictures given by picture(path, bound), as
+    // NuvPicture::read gives them. An ending program (NuvShutdown) gets a
+    // null image between layers.
+    using Pictures = std::function<QImage(const QString& path, const QSize& bound)>;
+    static QImage compose(const QString& define, const QSize& size, const Pictures& picture);
 
 private slots:
     void onBrowseClicked();

@@ -3,12 +3,10 @@
 #include "nuvcolorutil.h"
 #include "nuvgradient.h"
 #include "nuvmaterialbuilder.h"
-#include "nuvmultitexture.h"
 #include "nuvpaths.h"
 #include "nuvpicture.h"
 #include "nuvpictureloader.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QtMath>
 #include <cmath>
@@ -65,8 +63,11 @@ uint sample(const QImage& image, double s, double t, bool repeat)
     return lerpPixel(lerpPixel(r0[x0], r0[x1], ax), lerpPixel(r1[x0], r1[x1], ax), ay);
 }
 
+// Opaque pixels are their own premultiplied form.
 QImage premultiplied(const QImage& image)
 {
+    if (image.format() == QImage::Format_RGB32)
+        return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -74,16 +75,8 @@ QImage premultiplied(const QImage& image)
 
 QImage NuvMaterial::loadTexture(const QString& absolutePath)
 {
-    static QHash<QString, QImage> textures;
-    auto it = textures.constFind(absolutePath);
-    if (it != textures.constEnd())
-        return *it;
-    NuvPictureLoader& loader = NuvPictureLoader::instance();
-    const QImage image = premultiplied(loader.picture(absolutePath, QSize(NuvPicture::kLargestShown, NuvPicture::kLargestShown)));
-    // A picture still decoding is asked for again once it is there.
-    if (!loader.isDecoding(absolutePath))
-        textures.insert(absolutePath, image);
-    return image;
+    const QSize bound(NuvPicture::kLargestShown, NuvPicture::kLargestShown);
+    return premultiplied(NuvPictureLoader::instance().picture(absolutePath, bound));
 }
 
 void NuvMaterial::setPicture(const QString& path, const QString& documentFile)
@@ -112,7 +105,7 @@ void NuvMaterial::setTexture(const QString& value, const QString& documentFile)
         buildGradient(texture);
     else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
         m_texture = loadTexture(resolveMediaPath(texture, documentFile));
-    m_multi = multi.isEmpty() ? QImage() : premultiplied(NuvMultiTexture::compose(multi, kMultiSize));
+    m_multi = premultiplied(NuvPictureLoader::instance().composition(multi, kMultiSize));
 }
 
 void NuvMaterial::setTransform(const QString& transform, const QString& animation, double time)

@@ -41,7 +41,8 @@ public:
     // tile of a render. Where there is nothing to paint it is white.
     QImage paint(const QRect& rect, const QTransform& toUv, const QPointF& reference) const;
 
-    // Decoded textures, cached by absolute path.
+    // A texture file as the picture loader has it decoded: null while it
+    // decodes, unless a render that must be whole waits for it.
     static QImage loadTexture(const QString& absolutePath);
 
 private:

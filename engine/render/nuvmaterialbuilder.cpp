@@ -4,7 +4,6 @@
 #include "nuvcolorutil.h"
 #include "nuvgradient.h"
 #include "nuvmodel.h"
-#include "nuvmultitexture.h"
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
 #include "nuvpictureloader.h"
@@ -46,49 +45,95 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
     return image;
 }
 
-// A picture file, at most as large as a texture may be (a large one comes
-// once decoded in the background), or one a 3D model carries inside its
-// own file.
-QImage loadPicture(const QString& path)
+// A picture file at most as large as a texture may be, decoded in the
+// background (a render that must be whole waits for it), or one a 3D model
+// carries inside its own file. Every spelling of a file's path shows one
+// texture.
+const NuvOgreContext::Texture* pictureTexture(const QString& path)
 {
-    const int side = NuvOgreContext::instance().textureSide();
-    return NuvModel::isEmbeddedReference(path) ? NuvModel::embeddedPicture(path)
-                                               : NuvPictureLoader::instance().picture(path, QSize(side, side));
+    NuvOgreContext& context = NuvOgreContext::instance();
+    if (NuvModel::isEmbeddedReference(path))
+        return context.texture("embedded:" + path, [&] { return NuvModel::embeddedPicture(path); });
+    const QSize bound(context.textureSide(), context.textureSide());
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    QString key = loader.pictureKey(path, bound);
+    if (key.isEmpty()) {
+        loader.picture(path, bound);
+        key = loader.pictureKey(path, bound);
+        if (key.isEmpty())
+            return nullptr;
+    }
+    // A texture that is there needs no decode: the picture may have been
+    // dropped from memory since it was made.
+    return context.texture("picture:" + key, [&] { return loader.picture(path, bound); });
 }
 
 const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
 {
-    NuvOgreContext& context = NuvOgreContext::instance();
     if (NuvVideoTextures::isKey(look.texture))
         return NuvVideoTextures::texture(look.texture);
-    if (!look.texture.isEmpty()) {
-        const QString path = look.texture;
-        NuvPictureLoader& loader = NuvPictureLoader::instance();
-        loader.settle(path);
-        const QString stamp = QString::number(loader.stamp(path));
-        return context.texture("file:" + stamp + ':' + path, [&] { return loadPicture(path); });
-    }
+    if (!look.texture.isEmpty())
+        return pictureTexture(look.texture);
     if (!look.gradient.isEmpty()) {
         const QString key = QString("gradient:%1:%2:%3").arg(look.box.width()).arg(look.box.height()).arg(look.gradient);
-        return context.texture(key, [&] { return gradientPicture(look.gradient, look.box); });
+        return NuvOgreContext::instance().texture(key, [&] { return gradientPicture(look.gradient, look.box); });
     }
     return nullptr;
 }
 
+// Composed in the background from the shared decodes of its layers.
 const NuvOgreContext::Texture* multiTexture(const NuvMaterialBuilder::Look& look)
 {
     if (look.multi.isEmpty())
         return nullptr;
-    return NuvOgreContext::instance().texture("multi:" + look.multi,
-                                              [&] { return NuvMultiTexture::compose(look.multi, kMultiSize); });
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    return NuvOgreContext::instance().texture("multi:" + loader.compositionKey(look.multi, kMultiSize),
+                                              [&] { return loader.composition(look.multi, kMultiSize); });
 }
 
-// Whether the picture has see-through parts (a multi-texture on it keeps
-// its alpha).
-bool isTranslucent(const NuvMaterialBuilder::Look& look)
+// The texture units of the look's own picture or gradient and of the
+// multi-texture laid over it.
+const char* const kLookUnit = "look";
+const char* const kMultiUnit = "multi";
+
+// Whether the look shows a picture file, which comes when its decode ends.
+bool showsPictureFile(const NuvMaterialBuilder::Look& look)
 {
-    const NuvOgreContext::Texture* texture = lookTexture(look);
-    return texture && texture->translucent;
+    return !look.texture.isEmpty() && !NuvVideoTextures::isKey(look.texture);
+}
+
+void showIn(Ogre::TextureUnitState* unit, const Ogre::TexturePtr& texture)
+{
+    if (unit && unit->_getTexturePtr() != texture)
+        unit->setTexture(texture);
+}
+
+// A material made while its pictures were decoding has units for them that
+// show placeholders (white under the surface's colour, nothing over it):
+// they take the pictures in place once they are there, with no new
+// material. The texture of the look's picture or gradient shown now; null
+// while a picture is not there.
+const NuvOgreContext::Texture* showArrived(Ogre::Material& material, const NuvMaterialBuilder::Look& look)
+{
+    NuvOgreContext& context = NuvOgreContext::instance();
+    const Ogre::Pass* first = material.getTechnique(0)->getPass(0);
+    const bool ownUnit = first->getTextureUnitState(kLookUnit) != nullptr;
+    const NuvOgreContext::Texture* texture = ownUnit ? lookTexture(look) : nullptr;
+    const Ogre::TextureUnitState* multiUnit = first->getTextureUnitState(kMultiUnit);
+    const NuvOgreContext::Texture* multi =
+        multiUnit && multiUnit->_getTexturePtr() == context.placeholder(true) ? multiTexture(look) : nullptr;
+    const bool picture = ownUnit && showsPictureFile(look);
+    if (!picture && !multi)
+        return texture;
+    // The shader generator's technique is a copy of the first: both change.
+    for (Ogre::Technique* technique : material.getTechniques()) {
+        Ogre::Pass* pass = technique->getPass(0);
+        if (picture)
+            showIn(pass->getTextureUnitState(kLookUnit), texture ? texture->texture : context.placeholder(false));
+        if (multi)
+            showIn(pass->getTextureUnitState(kMultiUnit), multi->texture);
+    }
+    return texture;
 }
 
 Ogre::Matrix4 textureMatrix(const NuvMaterialBuilder::Look& look, double time)
@@ -362,9 +407,10 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
     pass->setLightingEnabled(true);
     pass->setSpecular(look.lit ? kSpecular : Ogre::ColourValue::Black);
     pass->setShininess(kShininess);
-    auto addUnit = [&](const NuvOgreContext::Texture* texture) {
+    auto addUnit = [&](const Ogre::TexturePtr& texture, const char* name) {
         Ogre::TextureUnitState* unit = pass->createTextureUnitState();
-        unit->setTexture(texture->texture);
+        unit->setName(name);
+        unit->setTexture(texture);
         unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
         unit->setTextureAddressingMode(!look.repeat  ? Ogre::TAM_CLAMP
                                        : look.mirror ? Ogre::TAM_MIRROR
@@ -381,11 +427,14 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
         }
         return unit;
     };
-    if (const NuvOgreContext::Texture* texture = lookTexture(look))
-        addUnit(texture);
-    if (const NuvOgreContext::Texture* multi = multiTexture(look)) {
+    // Pictures still decoding get their units at once, with placeholders.
+    const NuvOgreContext::Texture* texture = lookTexture(look);
+    if (texture || showsPictureFile(look))
+        addUnit(texture ? texture->texture : context.placeholder(false), kLookUnit);
+    if (!look.multi.isEmpty()) {
+        const NuvOgreContext::Texture* multi = multiTexture(look);
         // Laid over what is below it by its own alpha, which it leaves as it is.
-        Ogre::TextureUnitState* unit = addUnit(multi);
+        Ogre::TextureUnitState* unit = addUnit(multi ? multi->texture : context.placeholder(true), kMultiUnit);
         unit->setColourOperationEx(Ogre::LBX_BLEND_TEXTURE_ALPHA, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
         unit->setAlphaOperation(Ogre::LBX_SOURCE2, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
     }
@@ -407,10 +456,13 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
 void NuvMaterialBuilder::animate(Ogre::Material& material, const Look& look, bool flat, double opacity, double time)
 {
     const double alpha = qBound(0.0, look.alpha * opacity, 1.0);
-    const bool blended = alpha < 1 || isTranslucent(look);
+    // A multi-texture on the picture keeps its alpha.
+    const NuvOgreContext::Texture* texture = showArrived(material, look);
+    const bool blended = alpha < 1 || (texture && texture->translucent);
     // A textured face shows the picture's own colours unless blended with its
-    // colour; a picture that did not load leaves the colour.
-    const QColor base = lookTexture(look) && !look.colourBlend ? QColor(Qt::white) : look.colour;
+    // colour; a picture that did not load (or is still decoding) leaves the
+    // colour.
+    const QColor base = texture && !look.colourBlend ? QColor(Qt::white) : look.colour;
     const Ogre::ColourValue diffuse = look.lit ? ogreColour(base, alpha) : Ogre::ColourValue(0, 0, 0, float(alpha));
     const Ogre::ColourValue ambient = look.lit ? ogreColour(base) : Ogre::ColourValue::Black;
     const Ogre::ColourValue emissive = look.lit ? Ogre::ColourValue::Black : ogreColour(base);
@@ -442,6 +494,7 @@ void NuvMaterialBuilder::destroy(Ogre::MaterialPtr& material)
     if (NuvOgreContext::isRunning()) {
         NuvOgreContext::instance().releaseMaterial(*material);
         Ogre::MaterialManager::getSingleton().remove(material);
+        NuvOgreContext::instance().releaseUnusedTexturesSoon();
     }
     material.reset();
 }

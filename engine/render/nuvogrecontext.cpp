@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <GL/gl.h>
 #include <QImage>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -146,6 +147,8 @@ void NuvOgreContext::shutdown()
         hook.second();
     m_shutdownHooks.clear();
     m_textures.clear();
+    m_placeholders[0].reset();
+    m_placeholders[1].reset();
     if (m_bShaders && Ogre::RTShader::ShaderGenerator::getSingletonPtr())
         Ogre::RTShader::ShaderGenerator::destroy();
     m_bShaders = false;
@@ -224,35 +227,84 @@ const std::string& NuvOgreContext::resourceGroup()
 
 const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const std::function<QImage()>& make)
 {
-    auto it = m_textures.find(key);
-    if (it == m_textures.end()) {
-        Texture made;
-        QImage picture = make();
-        // GL refuses a texture past its limit, and no view shows more.
-        if (picture.width() > m_nTextureSide || picture.height() > m_nTextureSide)
-            picture = picture.scaled(m_nTextureSide, m_nTextureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        picture = picture.convertToFormat(QImage::Format_RGBA8888);
-        // OGRE takes the rows packed.
-        if (picture.bytesPerLine() != picture.width() * 4)
-            picture = picture.copy();
-        if (!picture.isNull()) {
-            Ogre::Image image;
-            image.loadDynamicImage(const_cast<uchar*>(picture.constBits()), Ogre::uint32(picture.width()),
-                                   Ogre::uint32(picture.height()), 1, Ogre::PF_BYTE_RGBA);
-            made.texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("texture"), Ogre::RGN_DEFAULT,
-                                                                          image);
-            for (int y = 0; y < picture.height() && !made.translucent; ++y) {
-                const uchar* line = picture.constScanLine(y);
-                for (int x = 0; x < picture.width(); ++x)
-                    if (line[4 * x + 3] != 255) {
-                        made.translucent = true;
-                        break;
-                    }
+    const auto found = m_textures.constFind(key);
+    if (found != m_textures.constEnd())
+        return &*found;
+    QImage picture = make();
+    if (picture.isNull())
+        return nullptr;
+    // GL refuses a texture past its limit, and no view shows more.
+    if (picture.width() > m_nTextureSide || picture.height() > m_nTextureSide)
+        picture = picture.scaled(m_nTextureSide, m_nTextureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Words of 0xAARRGGBB with straight alpha, as OGRE's A8R8G8B8 holds
+    // them: an opaque picture goes as it is, without a copy.
+    const bool opaque = !picture.hasAlphaChannel();
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // OGRE takes the rows packed.
+    if (picture.bytesPerLine() != picture.width() * 4)
+        picture = picture.copy();
+    if (picture.isNull())
+        return nullptr;
+    Texture made;
+    Ogre::Image image;
+    image.loadDynamicImage(const_cast<uchar*>(picture.constBits()), Ogre::uint32(picture.width()),
+                           Ogre::uint32(picture.height()), 1, Ogre::PF_A8R8G8B8);
+    made.texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("texture"), Ogre::RGN_DEFAULT, image);
+    for (int y = 0; !opaque && y < picture.height() && !made.translucent; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(line[x]) != 255) {
+                made.translucent = true;
+                break;
             }
-        }
-        it = m_textures.insert(key, made);
     }
-    return it->texture ? &*it : nullptr;
+    const auto it = m_textures.insert(key, std::move(made));
+    // The manager's lists and this cache: the count while no material
+    // holds it.
+    it->unused = it->texture.use_count();
+    releaseUnusedTexturesSoon();
+    return &*it;
+}
+
+const Ogre::TexturePtr& NuvOgreContext::placeholder(bool clear)
+{
+    Ogre::TexturePtr& texture = m_placeholders[clear];
+    if (!texture) {
+        const Ogre::uint32 pixel = clear ? 0 : 0xffffffff;
+        Ogre::Image image;
+        image.loadDynamicImage(reinterpret_cast<uchar*>(const_cast<Ogre::uint32*>(&pixel)), 1, 1, 1, Ogre::PF_A8R8G8B8);
+        texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("placeholder"), Ogre::RGN_DEFAULT, image);
+    }
+    return texture;
+}
+
+void NuvOgreContext::releaseUnusedTexturesSoon()
+{
+    if (m_bSweepDue || !QCoreApplication::instance())
+        return;
+    m_bSweepDue = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (g_state != State::Running)
+            return;
+        g_pContext->m_bSweepDue = false;
+        g_pContext->releaseUnusedTextures();
+    });
+}
+
+// Textures hold the pixels of what the views show: one that no material
+// holds any more costs memory for nothing.
+void NuvOgreContext::releaseUnusedTextures()
+{
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->texture.use_count() > it->unused) {
+            ++it;
+            continue;
+        }
+        Ogre::TexturePtr texture = it->texture;
+        it = m_textures.erase(it);
+        Ogre::TextureManager::getSingleton().remove(texture);
+    }
 }
 
 int NuvOgreContext::addShutdownHook(const std::function<void()>& hook)

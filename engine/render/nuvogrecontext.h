@@ -63,11 +63,21 @@ public:
     {
         Ogre::TexturePtr texture;
         bool translucent = false; // some texels are not opaque
+        long unused = 0; // the texture's use count while no material uses it
     };
-    // The texture made from a picture, once per key (an absolute path, a
-    // define); null when the picture is empty.
-    // A picture larger than textureSide() a side is scaled down to fit.
+    // The texture made from a picture, once per key (a picture's identity, a
+    // define); null when the picture is empty, and then asked again next
+    // time. A picture larger than textureSide() a side is scaled down to fit.
+    // A texture no material uses any more is released soon after.
     const Texture* texture(const QString& key, const std::function<QImage()>& make);
+    // Releases the textures that no material uses now, soon: once the
+    // frames under way have let go of their materials.
+    void releaseUnusedTexturesSoon();
+    // A 1 x 1 texture for a unit whose picture is not there yet: opaque
+    // white, or clear.
+    const Ogre::TexturePtr& placeholder(bool clear);
+    // How many textures made from pictures are held, for tests.
+    int textureCount() const { return m_textures.size(); }
     // The longest side of a texture: GL's limit, or less.
     int textureSide() const { return m_nTextureSide; }
     // Called before OGRE goes, so that views drop what they hold of it.
@@ -83,6 +93,7 @@ private:
     bool startWith(const std::string& plugin, QString& reason);
     void shutdown();
     static void shutdownAtExit();
+    void releaseUnusedTextures();
 
     Ogre::LogManager* m_pLogManager = nullptr;
     Ogre::Root* m_pRoot = nullptr;
@@ -93,6 +104,8 @@ private:
     std::vector<std::string> m_groups;
     size_t m_nNextGroup = 0;
     QHash<QString, Texture> m_textures;
+    Ogre::TexturePtr m_placeholders[2];
+    bool m_bSweepDue = false;
     std::map<int, std::function<void()>> m_shutdownHooks;
     int m_nHooks = 0;
 };

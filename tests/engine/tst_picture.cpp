@@ -187,8 +187,9 @@ void TestPicture::initTestCase()
     QDir().mkpath(dir());
 }
 
-// Every kind of PNG row (colour, alpha, palette, grey, 16 bits, interlaced)
-// and the other formats, 1000 x 400 or 300 x 1200, read at their bound:
+// Every kind of PNG row (colour, alpha, palette, grey, 16 bits, interlaced),
+// of TIFF (colour, alpha, grey, one strip, tiles) and the other formats,
+// 1000 x 400 or 300 x 1200, read at their bound:
 // the proportions kept, each quarter in its colour and transparency as Qt
 // reads them from the whole picture.
 void TestPicture::largePicturesComeAtTheirBound_data()
@@ -213,6 +214,11 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     convertedBy(d + "odd.png", d + "interlaced-odd.png", {"-interlace", "PNG"});
     convertedBy(d + "rgb.png", d + "grey.png", {"-colorspace", "Gray"});
     convertedBy(d + "rgb.png", d + "palette.gif");
+    QVERIFY(quarters(wide, false).convertToFormat(QImage::Format_RGB32).save(d + "rgb.tif"));
+    QVERIFY(quarters(tall, true).save(d + "alpha.tif"));
+    convertedBy(d + "rgb.png", d + "grey.tif", {"-colorspace", "Gray"});
+    convertedBy(d + "rgb.png", d + "one-strip.tif", {"-compress", "zip", "-define", "tiff:rows-per-strip=400"});
+    convertedBy(d + "rgb.png", d + "tiled.tif", {"-define", "tiff:tile-geometry=128x128"});
 
     QTest::newRow("rgb png") << d + "rgb.png" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("alpha png, tall") << d + "alpha.png" << QSize(200, 200) << QSize(50, 200);
@@ -224,6 +230,11 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     QTest::newRow("jpeg") << d + "source.jpg" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("bmp") << d + "source.bmp" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("gif") << d + "palette.gif" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("rgb tiff") << d + "rgb.tif" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("alpha tiff, tall") << d + "alpha.tif" << QSize(200, 200) << QSize(50, 200);
+    QTest::newRow("grey tiff") << d + "grey.tif" << QSize(64, 64) << QSize(64, 25);
+    QTest::newRow("tiff in one deflated strip") << d + "one-strip.tif" << QSize(500, 500) << QSize(500, 200);
+    QTest::newRow("tiled tiff") << d + "tiled.tif" << QSize(100, 100) << QSize(100, 40);
 }
 
 void TestPicture::largePicturesComeAtTheirBound()
@@ -264,8 +275,9 @@ void TestPicture::picturesWithinTheirBoundStayWhole()
     }
 }
 
-// Headers that claim more pixels than the data holds, and data cut short:
-// nothing comes back, whatever the bound, and no gigabytes are taken.
+// Headers that claim more pixels than the data holds, data cut short, and
+// more parts than any picture has: nothing comes back, whatever the bound,
+// and no gigabytes are taken.
 void TestPicture::lyingPicturesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -288,6 +300,9 @@ void TestPicture::lyingPicturesAreRefused_data()
     const QByteArray whole = nuvtest::plainPng(QSize(8, 8), Qt::red);
     QTest::newRow("png with a text chunk claiming 1.4 GB after its data")
         << whole.left(whole.size() - 12) + nuvtest::pngChunk("tEXt", "Title", 1400000000) + whole.right(12) << "png";
+    // Each chunk is read on its own: a few megabytes of them take long.
+    QTest::newRow("png of more chunks than any picture has")
+        << nuvtest::pngOf(QSize(1, 1), nuvtest::pngChunk("tEXt", QByteArray("a\0", 2)).repeated(300000)) << "png";
 
     QVERIFY(quarters(QSize(64, 64), false).save(dir() + "/small.jpg", "JPEG", 90));
     QByteArray jpeg = bytesOf(dir() + "/small.jpg");
