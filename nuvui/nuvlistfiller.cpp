@@ -17,6 +17,9 @@
 #include <atomic>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 // Files read at once before their entries go to the list.
@@ -42,6 +45,13 @@ QThreadPool& readingPool()
     return *pool;
 }
 
+// Reading gives way to the window's thread and the renderer's when the
+// machine is busy; on an idle one it runs as fast as ever.
+void yieldToTheWindow()
+{
+    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
+}
+
 // Runs work(i) for every i from 0 to count - 1 on the calling thread and on
 // the reading threads that are free, and returns when all are done.
 void forEachOnReadingThreads(int count, const std::function<void(int)>& work)
@@ -54,6 +64,7 @@ void forEachOnReadingThreads(int count, const std::function<void(int)>& work)
     QSemaphore helped;
     int helpers = 0;
     while (helpers < count - 1 && readingPool().tryStart([&] {
+        yieldToTheWindow();
         run();
         helped.release();
     }))
@@ -129,7 +140,10 @@ NuvListFiller* NuvListFiller::fill(QListWidget* list, const QString& folder, con
     list->setBatchSize(kLayoutBatch);
     auto* filler = new NuvListFiller(list, draggable);
     readingPool().start([state = filler->m_state, folder, filter, reader = std::move(reader),
-                         iconSize = list->iconSize()] { readFolder(state, folder, filter, reader, iconSize); });
+                         iconSize = list->iconSize()] {
+        yieldToTheWindow();
+        readFolder(state, folder, filter, reader, iconSize);
+    });
     return filler;
 }
 
