@@ -102,9 +102,10 @@ std::optional<NuvListFiller::Entry> templetEntry(const QString& path, TempletIco
 
 void fillTempletList(QListWidget* list, const QString& folder, const QString& filter, TempletIconHolder holder)
 {
-    NuvListFiller* filler = NuvListFiller::fill(list, folder, filter, false, [holder](const QString& path, const QSize& iconSize) {
+    const auto reader = [holder](const QString& path, const QSize& iconSize) {
         return templetEntry(path, holder, iconSize);
-    });
+    };
+    NuvListFiller* filler = NuvListFiller::fill(list, folder, filter, false, reader);
     const auto firstCurrent = [list] {
         if (list->currentRow() < 0)
             list->setCurrentRow(0);

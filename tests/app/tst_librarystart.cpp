@@ -20,8 +20,6 @@
 // file each), and folders of thousands of object and document templates.
 namespace {
 
-// Files named in an order other than the one they are written in, so the
-// lists show that they sort them.
 constexpr int kBigStyles = 3;
 constexpr int kObjectTemplates = 3000;
 constexpr int kDocumentTemplates = 2000;
@@ -66,7 +64,9 @@ QString documentTemplate(int i)
         image.fill(Qt::blue);
         return QString::fromLatin1(pictureBytes(image, "PNG").toBase64());
     }();
-    return QString("<presentation title='t%1'><slide name='main'><icon>%2</icon></slide></presentation>").arg(i).arg(picture);
+    return QString("<presentation title='t%1'><slide name='main'><icon>%2</icon></slide></presentation>")
+        .arg(i)
+        .arg(picture);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -76,7 +76,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The i-th of count names in name order, written as the (i * 7 mod count)-th.
+// The i-th of count names in name order, written as the (i * 7 mod count)-th:
+// files come in an order other than their names', so the lists show that
+// they sort them.
 QString numbered(const QString& prefix, int i, int count)
 {
     return prefix + QString("%1").arg(i * 7 % count, 5, 10, QChar('0'));
@@ -129,7 +131,7 @@ private slots:
     void bigIconsAndManyFilesStart();
 
 private:
-    static QListWidget* styleList(TovraMain& window) { return nuvtest::formWidget<QListWidget>(*window.m_pProperty, "listShapeStyle"); }
+    static QListWidget* styleList(TovraMain& window);
     static QListWidget* commonTemplates(TovraMain& window);
     static bool everythingListed(TovraMain& window);
 };
@@ -148,6 +150,11 @@ void TestLibraryStart::initTestCase()
     for (int i = 0; i < kDocumentTemplates; ++i)
         QVERIFY(writeBytes(file2LocalPath(numbered("", i, kDocumentTemplates) + ".kvt", "/media/template/text"),
                            packXmlFrame(documentTemplate(i))));
+}
+
+QListWidget* TestLibraryStart::styleList(TovraMain& window)
+{
+    return nuvtest::formWidget<QListWidget>(*window.m_pProperty, "listShapeStyle");
 }
 
 QListWidget* TestLibraryStart::commonTemplates(TovraMain& window)
