@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the slide and presentation template dialogs share: finding the
+// What the slide and presentation template dialogs share: finding the
 // template folders of the media tree and filling a list from one.
 
 #include "nuvlistfiller.h"
