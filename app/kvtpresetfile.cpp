@@ -70,7 +70,7 @@ QString templatePayload(NuvNode* node)
 
 } // namespace
 
-bool KvtPresetFile::read(const QString& path)
+bool KvtPresetFile::read(const QString& path, const QSize& iconBound)
 {
     QByteArray bytes;
     if (NuvFileGate::read(path, NuvFileGate::kLargestPreset, bytes) != NuvFileGate::Opened)
@@ -85,8 +85,7 @@ bool KvtPresetFile::read(const QString& path)
     for (int i = 0; i < attrs.count(); ++i)
         attributes.insert(attrs.item(i).toAttr().name(), attrs.item(i).toAttr().value());
     const QDomElement iconElement = root.firstChildElement("icon");
-    const QSize largest(NuvPicture::kLargestShown, NuvPicture::kLargestShown);
-    icon = NuvPicture::fromData(QByteArray::fromBase64(iconElement.text().toLatin1()), largest);
+    icon = NuvPicture::fromData(QByteArray::fromBase64(iconElement.text().toLatin1()), iconBound);
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "nuvpicture.h"
+
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -18,8 +20,10 @@ public:
 
     // False when the file cannot be opened, is not in the compressed frame
     // or does not hold well-formed XML. A missing payload or picture is no
-    // error: the attribute reads as "" and the icon is null.
-    bool read(const QString& path);
+    // error: the attribute reads as "" and the icon is null. The icon is read
+    // at no more than iconBound, the size it is shown at. Safe on any thread.
+    bool read(const QString& path,
+              const QSize& iconBound = QSize(NuvPicture::kLargestShown, NuvPicture::kLargestShown));
     // Writes through a temporary file; false when anything failed.
     bool write(const QString& path) const;
     QString attribute(const QString& key) const { return attributes.value(key); }

@@ -6,6 +6,7 @@
 
 #include "nuvcontentlimits.h"
 #include "nuvfilegate.h"
+#include "nuvlistfiller.h"
 #include "nuvpaths.h"
 #include "nuvprompt.h"
 #include "nuvslide.h"
@@ -38,9 +39,21 @@ const char* const kWhiteDocument =
     "                 background=\"&lt;node backgroundtype='color' backgroundcolor='1.0,1.0,1.0,1.0'/&gt;\">       "
     "                        <slide name='main' theme='%1'></slide></presentation>";
 
-QIcon slideIcon(const QDomElement& slide)
+// A template document's entry: its first slide's picture and its whole text.
+// One over a content limit could never make a document and is left out.
+std::optional<NuvListFiller::Entry> templateEntry(const QString& path, const QSize& iconSize)
 {
-    return QIcon(QPixmap::fromImage(NuvSlide::thumbnailOf(slide)));
+    QByteArray bytes;
+    if (NuvFileGate::read(path, NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
+        return std::nullopt;
+    const QString text = unpackXmlFrame(bytes);
+    QDomDocument doc;
+    if (!NuvContentLimits::parse(text, doc).isEmpty() || doc.isNull())
+        return std::nullopt;
+    const QDomElement slide = doc.documentElement().firstChildElement("slide");
+    if (slide.isNull())
+        return std::nullopt;
+    return NuvListFiller::Entry{QString(), NuvSlide::thumbnailOf(slide, iconSize), text};
 }
 
 } // namespace
@@ -67,23 +80,7 @@ void KvtTemplate::loadTemplate(QListWidget* list)
     list->setGridSize(QSize(245, 150));
     list->setIconSize(QSize(220, 120));
     const QString sub = list == ui->listLogo ? "logo" : list == ui->listButton ? "button" : "text";
-    const QDir folder(file2LocalPath("", "/media/template/" + sub));
-    for (const QFileInfo& info : folder.entryInfoList({"*.kvt"}, QDir::Files, QDir::Name)) {
-        QByteArray bytes;
-        if (NuvFileGate::read(info.absoluteFilePath(), NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
-            continue;
-        const QString text = unpackXmlFrame(bytes);
-        // A template over a content limit could never make a document.
-        QDomDocument doc;
-        if (!NuvContentLimits::parse(text, doc).isEmpty() || doc.isNull())
-            continue;
-        const QDomElement slide = doc.documentElement().firstChildElement("slide");
-        if (slide.isNull())
-            continue;
-        auto* item = new QListWidgetItem(slideIcon(slide), QString(), list);
-        item->setData(Qt::UserRole, text);
-        item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
-    }
+    NuvListFiller::fill(list, file2LocalPath("", "/media/template/" + sub), "*.kvt", false, templateEntry);
 }
 
 QString KvtTemplate::getDefault()

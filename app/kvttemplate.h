@@ -18,6 +18,8 @@ public:
     ~KvtTemplate() override;
 
     QString getDefault();
+    // Fills one of the three lists from its template folder; the entries
+    // come in the background, in name order.
     void loadTemplate(QListWidget* list);
 
     QString m_szDefine;

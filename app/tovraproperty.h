@@ -266,7 +266,7 @@ private:
     void startLightEditing();
 
     // Node-template library
-    void addNodeTypeTab(QString title, const QIcon& icon, QList<QFileInfo>& files);
+    void addNodeTypeTab(const QString& title, const QIcon& icon, const QString& folder);
     QIcon getIconName(const QString& category);
     QString getTransName(const QString& category);
     void fillPresetList(QListWidget* list, const QString& pattern);

@@ -10,6 +10,7 @@
 #include "ui_tovraproperty.h"
 
 #include "nuvattribute.h"
+#include "nuvlistfiller.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
@@ -38,21 +39,18 @@ const QStringList kTextKeysKept = {"font", "asianfont", "ascent", "fontrate", "f
 
 // The known template categories, in the order their pages come first.
 const char* const kCategories[] = {"text", "shape", "frame", "icon", "light"};
+const char* const kTemplateFiles = "*.nodetemplate";
 
-// Regular, visible files matching the pattern (ignoring case), ordered by
-// name code point by code point, so "B" comes before "a".
-QFileInfoList presetFiles(const QString& folder, const QString& pattern)
+// The entries of style presets or templates: no text, the icon at the size
+// the list shows it, the payload attribute as the value.
+NuvListFiller::Reader presetReader(const QString& payload)
 {
-    return QDir(folder).entryInfoList({pattern}, QDir::Files, QDir::Name);
-}
-
-void addPresetItem(QListWidget* list, const QFileInfo& file, const QString& payload)
-{
-    KvtPresetFile preset;
-    if (!preset.read(file.absoluteFilePath()))
-        return;
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(preset.icon)), QString(), list);
-    item->setData(Qt::UserRole, preset.attribute(payload));
+    return [payload](const QString& path, const QSize& iconSize) -> std::optional<NuvListFiller::Entry> {
+        KvtPresetFile preset;
+        if (!preset.read(path, iconSize))
+            return std::nullopt;
+        return NuvListFiller::Entry{QString(), preset.icon, preset.attribute(payload)};
+    };
 }
 
 QListWidget* makeTemplateList(QWidget* parent)
@@ -97,12 +95,9 @@ void TovraProperty::fillPresetList(QListWidget* list, const QString& pattern)
     list->setIconSize(QSize(60, 60));
     list->setGridSize(QSize(75, 75));
     // Emptied first, so that reading the folder again never lists a preset twice.
+    NuvListFiller::stop(list);
     list->clear();
-    for (const QFileInfo& file : presetFiles(file2LocalPath("", "/media/styles"), pattern)) {
-        addPresetItem(list, file, "style");
-        if (QListWidgetItem* item = list->item(list->count() - 1))
-            item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
-    }
+    NuvListFiller::fill(list, file2LocalPath("", "/media/styles"), pattern, false, presetReader("style"));
 }
 
 void TovraProperty::loadShapeStyle()
@@ -115,7 +110,7 @@ void TovraProperty::loadTextStyle()
     fillPresetList(m_pUi->listTextStyle, "*.textstyle");
 }
 
-void TovraProperty::addNodeTypeTab(QString title, const QIcon& icon, QList<QFileInfo>& files)
+void TovraProperty::addNodeTypeTab(const QString& title, const QIcon& icon, const QString& folder)
 {
     auto* page = new QWidget(m_pUi->tabNodeTemplate);
     auto* layout = new QHBoxLayout(page);
@@ -124,10 +119,12 @@ void TovraProperty::addNodeTypeTab(QString title, const QIcon& icon, QList<QFile
     connect(list, &QListWidget::itemClicked, this, &TovraProperty::on_listWidget_itemClicked);
     layout->addWidget(list);
     m_pUi->tabNodeTemplate->addTab(page, icon, title);
-    for (const QFileInfo& file : files)
-        addPresetItem(list, file, "node");
+    NuvListFiller::fill(list, folder, kTemplateFiles, true, presetReader("node"));
 }
 
+// A page for the root folder and one for each sub-folder with templates;
+// the pages' lists fill in the background. The old pages go with their
+// lists and whatever was still reading into them.
 void TovraProperty::loadObjectLibrary()
 {
     QTabWidget* library = m_pUi->tabNodeTemplate;
@@ -139,9 +136,8 @@ void TovraProperty::loadObjectLibrary()
     }
     const QString root = file2LocalPath("", "/media/nodes");
     QDir().mkpath(root);
-    QFileInfoList common = presetFiles(root, "*.nodetemplate");
-    if (!common.isEmpty())
-        addNodeTypeTab("Common", QIcon(), common);
+    if (NuvListFiller::hasFiles(root, kTemplateFiles))
+        addNodeTypeTab("Common", QIcon(), root);
 
     QStringList names;
     QStringList paths;
@@ -158,11 +154,9 @@ void TovraProperty::loadObjectLibrary()
         paths.move(at, known);
         ++known;
     }
-    for (int i = 0; i < names.size(); ++i) {
-        QFileInfoList files = presetFiles(paths[i], "*.nodetemplate");
-        if (!files.isEmpty())
-            addNodeTypeTab(QString(), getIconName(names[i]), files);
-    }
+    for (int i = 0; i < names.size(); ++i)
+        if (NuvListFiller::hasFiles(paths[i], kTemplateFiles))
+            addNodeTypeTab(QString(), getIconName(names[i]), paths[i]);
     if (current < library->count())
         library->setCurrentIndex(current);
 }

@@ -21,7 +21,6 @@ NuvPresentationTempletSetup::NuvPresentationTempletSetup(QWidget* parent)
     , m_pUi(new Ui_NuvPresentationTempletSetup)
 {
     m_pUi->setupUi(this);
-    m_defaultIcon = templetPlaceholderIcon();
     initTemplet();
 }
 
@@ -33,17 +32,17 @@ NuvPresentationTempletSetup::~NuvPresentationTempletSetup()
 void NuvPresentationTempletSetup::initTemplet()
 {
     addEmptyTab();
-    for (TempletFolder& folder : templetFolders(file2LocalPath("", kFolder), kFilter))
-        addTypeTab(folder.name, folder.files);
+    for (const TempletFolder& folder : templetFolders(file2LocalPath("", kFolder), kFilter))
+        addTypeTab(folder.name, folder.path);
 }
 
 void NuvPresentationTempletSetup::addEmptyTab()
 {
     m_listWidgets.append(addTab(tr("Common")));
     addEmptyTempletEntry(m_listWidgets.first(), tr("Empty"));
-    QList<QFileInfo> files = templetFiles(file2LocalPath("", kFolder), kFilter);
-    if (!files.isEmpty())
-        addTypeTab(QString(), files);
+    const QString root = file2LocalPath("", kFolder);
+    if (NuvListFiller::hasFiles(root, kFilter))
+        addTypeTab(QString(), root);
 }
 
 QListWidget* NuvPresentationTempletSetup::addTab(QString title)
@@ -56,12 +55,12 @@ QListWidget* NuvPresentationTempletSetup::addTab(QString title)
     return list;
 }
 
-void NuvPresentationTempletSetup::addTypeTab(QString title, QList<QFileInfo>& files)
+void NuvPresentationTempletSetup::addTypeTab(const QString& title, const QString& folder)
 {
     QListWidget* list = title.isEmpty() ? m_listWidgets.first() : addTab(title);
     if (!title.isEmpty())
         m_listWidgets.append(list);
-    fillTempletList(list, files, TempletIconHolder::FirstSlideChild, m_defaultIcon);
+    fillTempletList(list, folder, kFilter, TempletIconHolder::FirstSlideChild);
     connect(list, &QListWidget::itemDoubleClicked, this, &NuvPresentationTempletSetup::accept);
 }
 

@@ -2,9 +2,7 @@
 #include "nuvui_global.h"
 
 #include <QDialog>
-#include <QFileInfo>
-#include <QIcon>
-#include <QList>
+#include <QString>
 #include <QVector>
 
 class QListWidget;
@@ -24,9 +22,10 @@ public:
     void initTemplet();
     void addEmptyTab();
     QListWidget* addTab(QString title);
-    // Lists files on a new tab titled title, or on the Common list when the
-    // title is empty; a double click on one of them is OK.
-    void addTypeTab(QString title, QList<QFileInfo>& files);
+    // Lists the templates of folder on a new tab titled title, or on the
+    // Common list when the title is empty; a double click on one of them is
+    // OK. The entries come in the background.
+    void addTypeTab(const QString& title, const QString& folder);
 
     // Keeps the current entry's template; refuses (with a message) while no
     // tab or no entry is current.
@@ -37,5 +36,4 @@ public:
 private:
     QVector<QListWidget*> m_listWidgets;
     Ui_NuvPresentationTempletSetup* m_pUi;
-    QIcon m_defaultIcon;
 };

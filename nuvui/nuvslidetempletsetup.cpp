@@ -21,7 +21,6 @@ NuvSlideTempletSetup::NuvSlideTempletSetup(QWidget* parent)
 {
     setWindowFlags(Qt::Popup);
     setGeometry(0, 0, 505, 377);
-    m_defaultIcon = templetPlaceholderIcon();
     auto* title = new QLabel(tr("Slide Template"), this);
     m_pTabWidget = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
@@ -44,9 +43,9 @@ void NuvSlideTempletSetup::initTemplet()
     }
     m_listWidgets.clear();
     addEmptyTab();
-    for (TempletFolder& folder : templetFolders(file2LocalPath("", kFolder), kFilter)) {
+    for (const TempletFolder& folder : templetFolders(file2LocalPath("", kFolder), kFilter)) {
         const int known = m_typeFolders.indexOf(folder.name);
-        addTypeTab(known >= 0 ? m_typeTitles.at(known) : folder.name, folder.files);
+        addTypeTab(known >= 0 ? m_typeTitles.at(known) : folder.name, folder.path);
     }
 }
 
@@ -54,9 +53,9 @@ void NuvSlideTempletSetup::addEmptyTab()
 {
     m_listWidgets.append(addTab(tr("Common")));
     addEmptyTempletEntry(m_listWidgets.first(), tr("Empty"));
-    QList<QFileInfo> files = templetFiles(file2LocalPath("", kFolder), kFilter);
-    if (!files.isEmpty())
-        addTypeTab(QString(), files);
+    const QString root = file2LocalPath("", kFolder);
+    if (NuvListFiller::hasFiles(root, kFilter))
+        addTypeTab(QString(), root);
 }
 
 QListWidget* NuvSlideTempletSetup::addTab(QString title)
@@ -70,12 +69,12 @@ QListWidget* NuvSlideTempletSetup::addTab(QString title)
     return list;
 }
 
-void NuvSlideTempletSetup::addTypeTab(QString title, QList<QFileInfo>& files)
+void NuvSlideTempletSetup::addTypeTab(const QString& title, const QString& folder)
 {
     QListWidget* list = title.isEmpty() ? m_listWidgets.first() : addTab(title);
     if (!title.isEmpty())
         m_listWidgets.append(list);
-    fillTempletList(list, files, TempletIconHolder::RootSlide, m_defaultIcon);
+    fillTempletList(list, folder, kFilter, TempletIconHolder::RootSlide);
 }
 
 void NuvSlideTempletSetup::setCurSel(int row)

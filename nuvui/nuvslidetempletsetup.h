@@ -1,9 +1,7 @@
 #pragma once
 #include "nuvui_global.h"
 
-#include <QFileInfo>
-#include <QIcon>
-#include <QList>
+#include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -30,9 +28,10 @@ public:
 
     void addEmptyTab();
     QListWidget* addTab(QString title);
-    // Lists files on the tab titled title, or on the Common list when the
-    // title is empty.
-    void addTypeTab(QString title, QList<QFileInfo>& files);
+    // Lists the templates of folder on a new tab titled title, or on the
+    // Common list when the title is empty. The entries come in the
+    // background.
+    void addTypeTab(const QString& title, const QString& folder);
 
 signals:
     void addSlide(QString slideXml);
@@ -43,7 +42,6 @@ public slots:
 private:
     QTabWidget* m_pTabWidget;
     QVector<QListWidget*> m_listWidgets;
-    QIcon m_defaultIcon;
     // Known sub-folder names and their shown titles, index by index.
     QStringList m_typeFolders;
     QStringList m_typeTitles;

@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -23,16 +23,7 @@ QDomElement iconHolder(const QDomDocument& doc, TempletIconHolder holder)
     return root.firstChildElement("slide");
 }
 
-QIcon templetIcon(const QDomElement& slide, const QIcon& placeholder)
-{
-    if (slide.firstChildElement("icon").isNull())
-        return placeholder;
-    return QIcon(QPixmap::fromImage(NuvSlide::thumbnailOf(slide)));
-}
-
-} // namespace
-
-QIcon templetPlaceholderIcon()
+QImage paintPlaceholder()
 {
     QImage card(300, 168, QImage::Format_RGB32);
     card.fill(Qt::white);
@@ -41,13 +32,24 @@ QIcon templetPlaceholderIcon()
     painter.drawRect(QRect(QPoint(0, 0), QPoint(card.width() - 3, card.height() - 3)));
     painter.drawRect(QRect(QPoint(30, 30), QPoint(card.width() - 31, card.height() - 31)));
     painter.end();
-    return QIcon(QPixmap::fromImage(card));
+    return card;
 }
 
-QList<QFileInfo> templetFiles(const QString& folder, const QString& filter)
+// One picture for every template without one, so they share its icon.
+QImage placeholder()
 {
-    return QDir(folder).entryInfoList({filter}, QDir::Files, QDir::Name);
+    static const QImage card = paintPlaceholder();
+    return card;
 }
+
+QImage templetPicture(const QDomElement& slide, const QSize& iconSize)
+{
+    if (slide.firstChildElement("icon").isNull())
+        return placeholder();
+    return NuvSlide::thumbnailOf(slide, iconSize);
+}
+
+} // namespace
 
 QList<TempletFolder> templetFolders(const QString& root, const QString& filter)
 {
@@ -56,9 +58,8 @@ QList<TempletFolder> templetFolders(const QString& root, const QString& filter)
     for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (entry.absoluteFilePath().length() <= rootLength)
             continue;
-        const QList<QFileInfo> files = templetFiles(entry.absoluteFilePath(), filter);
-        if (!files.isEmpty())
-            folders.append({entry.fileName(), files});
+        if (NuvListFiller::hasFiles(entry.absoluteFilePath(), filter))
+            folders.append({entry.fileName(), entry.absoluteFilePath()});
     }
     return folders;
 }
@@ -84,28 +85,31 @@ void addEmptyTempletEntry(QListWidget* list, const QString& title)
     list->addItem(entry);
 }
 
-bool addTempletEntry(QListWidget* list, const QFileInfo& file, TempletIconHolder holder, const QIcon& placeholder)
+std::optional<NuvListFiller::Entry> templetEntry(const QString& path, TempletIconHolder holder, const QSize& iconSize)
 {
     QByteArray bytes;
-    if (NuvFileGate::read(file.absoluteFilePath(), NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
-        return false;
+    if (NuvFileGate::read(path, NuvFileGate::kLargestTemplate, bytes) != NuvFileGate::Opened)
+        return std::nullopt;
     const QString text = unpackXmlFrame(bytes);
     QDomDocument doc;
     if (!parseXml(text, doc))
-        return false;
+        return std::nullopt;
     const QDomElement slide = iconHolder(doc, holder);
     if (slide.isNull())
-        return false;
-    auto* entry = new QListWidgetItem(templetIcon(slide, placeholder), file.completeBaseName(), list);
-    entry->setData(Qt::UserRole, text);
-    entry->setFlags(entry->flags() & ~Qt::ItemIsDragEnabled);
-    return true;
+        return std::nullopt;
+    return NuvListFiller::Entry{QFileInfo(path).completeBaseName(), templetPicture(slide, iconSize), text};
 }
 
-void fillTempletList(QListWidget* list, const QList<QFileInfo>& files, TempletIconHolder holder,
-                     const QIcon& placeholder)
+void fillTempletList(QListWidget* list, const QString& folder, const QString& filter, TempletIconHolder holder)
 {
-    for (const QFileInfo& file : files)
-        addTempletEntry(list, file, holder, placeholder);
-    list->setCurrentRow(0);
+    const auto reader = [holder](const QString& path, const QSize& iconSize) {
+        return templetEntry(path, holder, iconSize);
+    };
+    NuvListFiller* filler = NuvListFiller::fill(list, folder, filter, false, reader);
+    const auto firstCurrent = [list] {
+        if (list->currentRow() < 0)
+            list->setCurrentRow(0);
+    };
+    QObject::connect(filler, &NuvListFiller::entriesAdded, list, firstCurrent);
+    firstCurrent();
 }

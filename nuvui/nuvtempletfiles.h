@@ -1,30 +1,27 @@
 #pragma once
-// Pieces the slide and presentation template dialogs share: finding the
-// template files of the media tree and turning each into a list entry.
+// What the slide and presentation template dialogs share: finding the
+// template folders of the media tree and filling a list from one.
 
-#include <QFileInfo>
-#include <QIcon>
+#include "nuvlistfiller.h"
+
 #include <QList>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 class QListWidget;
+class QWidget;
 
 // Where the template's picture lies: the document element itself, which must
 // be a "slide" (slide templates), or its first "slide" child (presentations).
 enum class TempletIconHolder { RootSlide, FirstSlideChild };
 
-// The picture of a template without one: a white 300 x 168 card with two
-// black frames.
-QIcon templetPlaceholderIcon();
-
-// The files of folder matching the name filter (any case), in name order.
-QList<QFileInfo> templetFiles(const QString& folder, const QString& filter);
-
-// A sub-folder of a template folder and its template files.
+// A sub-folder of a template folder.
 struct TempletFolder
 {
     QString name;
-    QList<QFileInfo> files;
+    QString path;
 };
 
 // The sub-folders of root (one level down, in name order) that hold files
@@ -37,13 +34,14 @@ QListWidget* createTempletList(QWidget* page, const QSize& grid, const QSize& ic
 // Appends the entry that stands for no template: "Empty", with no text.
 void addEmptyTempletEntry(QListWidget* list, const QString& title);
 
-// Reads one template file (a qCompress frame of XML) and appends its entry:
-// the file name less its last suffix, its picture (placeholder when it has
-// none) and the whole text in Qt::UserRole. A file that cannot be read, does
-// not inflate to XML or lacks the slide that holds the picture adds nothing
-// and gives false.
-bool addTempletEntry(QListWidget* list, const QFileInfo& file, TempletIconHolder holder, const QIcon& placeholder);
+// The entry of one template file (a qCompress frame of XML): the file name
+// less its last suffix, its picture at no more than iconSize (a white
+// 300 x 168 card with two black frames when it has none) and the whole text
+// as the value. Nothing for a file that cannot be read, does not inflate to
+// XML or lacks the slide that holds the picture. Safe on any thread.
+std::optional<NuvListFiller::Entry> templetEntry(const QString& path, TempletIconHolder holder, const QSize& iconSize);
 
-// Appends an entry for each file in order, then makes row 0 current.
-void fillTempletList(QListWidget* list, const QList<QFileInfo>& files, TempletIconHolder holder,
-                     const QIcon& placeholder);
+// Appends an entry for each file of folder matching the filter, in name
+// order, in the background (NuvListFiller); row 0 is made current as soon as
+// the list has one.
+void fillTempletList(QListWidget* list, const QString& folder, const QString& filter, TempletIconHolder holder);

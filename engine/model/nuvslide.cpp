@@ -132,13 +132,12 @@ void NuvSlide::loadDefine(const QDomElement& e)
     calcFixedAniLen(false);
 }
 
-QImage NuvSlide::thumbnailOf(const QDomElement& slide)
+QImage NuvSlide::thumbnailOf(const QDomElement& slide, const QSize& bound)
 {
     const QDomElement icon = slide.firstChildElement("icon");
     if (icon.isNull())
         return QImage();
-    return NuvPicture::fromData(decodeIconText(icon.text(), GetXmlNodeValue(slide, "icon_compress", 0) != 0),
-                                kThumbnailSize);
+    return NuvPicture::fromData(decodeIconText(icon.text(), GetXmlNodeValue(slide, "icon_compress", 0) != 0), bound);
 }
 
 QByteArray NuvSlide::iconImageBytes()

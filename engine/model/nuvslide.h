@@ -31,9 +31,9 @@ public:
     void loadDefine(const QDomElement& e);
     // The size thumbnails are made and shown at.
     static constexpr QSize kThumbnailSize{220, 140};
-    // The thumbnail a slide element holds, decoded at no more than that
-    // size; null when it has none or it does not decode.
-    static QImage thumbnailOf(const QDomElement& slide);
+    // The thumbnail a slide element holds, decoded at no more than bound;
+    // null when it has none or it does not decode.
+    static QImage thumbnailOf(const QDomElement& slide, const QSize& bound = kThumbnailSize);
     QDomElement getSlideDefine(QDomDocument& doc, bool withIcons, bool withView, bool compressIcons);
 
     void calcFixedAniLen(bool notify);

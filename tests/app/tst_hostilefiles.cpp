@@ -6,6 +6,7 @@
 #include "nuvcontentfixtures.h"
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
+#include "nuvtestlists.h"
 #include "nuvtesttools.h"
 #include "nuvtestwatch.h"
 
@@ -169,6 +170,7 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
     QVERIFY(w.m_pTemplate);
+    QVERIFY(nuvtest::listsFilled(w));
     for (QListWidget* list : {w.m_pTemplate->ui->listText, w.m_pTemplate->ui->listLogo})
         for (int i = 0; i < list->count(); ++i)
             QVERIFY(!list->item(i)->data(Qt::UserRole).toString().isEmpty());
@@ -246,6 +248,7 @@ void TestHostileFiles::startsPastOversizedLibraryFiles()
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QVERIFY(nuvtest::listsFilled(w));
     for (int i = 0; i < w.m_pTemplate->ui->listLogo->count(); ++i)
         QVERIFY(!w.m_pTemplate->ui->listLogo->item(i)->data(Qt::UserRole).toString().contains("huge"));
     QCOMPARE(nuvtest::formWidget<QListWidget>(*w.m_pProperty, "listShapeStyle")->count(), 0);

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestlists.h"
 
 #include "kvtpresetfile.h"
 #include "tovramain.h"
@@ -186,6 +187,7 @@ void TestLibraryFiles::roundTrip()
         // The library shows it at once.
         const auto* library = nuvtest::formWidget<QTabWidget>(*w->m_pProperty, "tabNodeTemplate");
         QCOMPARE(library->count(), 1);
+        QVERIFY(nuvtest::listsFilled(*library));
         const auto* list = library->widget(0)->findChild<QListWidget*>();
         QVERIFY(list);
         bool listed = false;
@@ -226,6 +228,7 @@ void TestLibraryFiles::panelReadsStyles()
     w->on_actionSaveTextStyle_triggered();
     w->m_pProperty->loadTextStyle();
     const auto* list = nuvtest::formWidget<QListWidget>(*w->m_pProperty, "listTextStyle");
+    QVERIFY(nuvtest::listsFilled(*list));
     KvtPresetFile saved;
     QVERIFY(saved.read(g_answer));
     const QList<QListWidgetItem*> items = list->findItems("", Qt::MatchContains);
@@ -236,7 +239,8 @@ void TestLibraryFiles::panelReadsStyles()
     QDomDocument style;
     QVERIFY(style.setContent((*item)->data(Qt::UserRole).toString()));
     QCOMPARE(style.documentElement().firstChildElement("text").attribute("font"), kFont);
-    QCOMPARE((*item)->icon().availableSizes().value(0, QSize(84, 84)), QSize(84, 84));
+    // The 84 x 84 picture is held at the size the list shows it.
+    QCOMPARE((*item)->icon().availableSizes(), QList<QSize>{list->iconSize()});
 }
 
 // A view made of a red middle half and blue around it, with a green right half,

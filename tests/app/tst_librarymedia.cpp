@@ -1,4 +1,5 @@
 #include "nuvapptest.h"
+#include "nuvtestlists.h"
 
 #include "kvtpresetfile.h"
 #include "tovraproperty.h"
@@ -197,6 +198,7 @@ void TestLibraryMedia::panelShowsThem()
     auto window = nuvtest::startWindowWithDocument();
     QVERIFY(window);
     TovraProperty& panel = *window->m_pProperty;
+    QVERIFY(nuvtest::listsFilled(panel));
     const auto* shapes = nuvtest::formWidget<QListWidget>(panel, "listShapeStyle");
     const auto* texts = nuvtest::formWidget<QListWidget>(panel, "listTextStyle");
     QCOMPARE(shapes->count(), filesUnder(media() + "/styles", "*.shapestyle").size());

@@ -1,4 +1,5 @@
 #include "nuvapptest.h"
+#include "nuvtestlists.h"
 
 #include "kvtpresetfile.h"
 #include "kvttoolbar.h"
@@ -21,6 +22,7 @@
 
 #include <QBuffer>
 #include <QDomDocument>
+#include <QPointer>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -141,6 +143,7 @@ private slots:
     void libraryPages_data();
     void libraryPages();
     void libraryKeepsCurrentPage();
+    void readingAgainWhileFillingListsEachOnce();
     void presetStripsKeptKeys_data();
     void presetStripsKeptKeys();
     void presetNeedsSelection();
@@ -221,6 +224,7 @@ void TestPropertyLibrary::clickTemplate(const QString& node)
     nuvtest::formWidget<QTabWidget>(panel(), "tabWidget")->setCurrentIndex(0);
     panel().loadObjectLibrary();
     QCOMPARE(library()->count(), 1);
+    QVERIFY(nuvtest::listsFilled(*library()));
     auto* list = library()->widget(0)->findChild<QListWidget*>();
     QVERIFY(list);
     QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), node);
@@ -271,6 +275,7 @@ void TestPropertyLibrary::presetReader()
 
     QListWidget* list = styleList("listShapeStyle");
     panel().loadShapeStyle();
+    QVERIFY(nuvtest::listsFilled(*list));
     QCOMPARE(NuvPrompt::log().size(), 0);
     const QStringList expected = listed ? QStringList{payload, "after"} : QStringList{"after"};
     QCOMPARE(payloadsOf(list), expected);
@@ -296,6 +301,7 @@ void TestPropertyLibrary::presetOrder()
     QListWidget* list = styleList("listTextStyle");
     panel().loadTextStyle();
     panel().loadTextStyle();
+    QVERIFY(nuvtest::listsFilled(*list));
     QCOMPARE(payloadsOf(list), QStringList({"10", "9", "B", "Z", "a", "b"}));
 }
 
@@ -337,6 +343,7 @@ void TestPropertyLibrary::libraryPages()
     }
     panel().loadObjectLibrary();
     QVERIFY(QFileInfo(nodesFolder()).isDir()); // made when missing
+    QVERIFY(nuvtest::listsFilled(*library()));
 
     QStringList shown;
     for (int i = 0; i < library()->count(); ++i) {
@@ -372,6 +379,41 @@ void TestPropertyLibrary::libraryKeepsCurrentPage()
     panel().loadObjectLibrary();
     QCOMPARE(library()->count(), 3);
     QCOMPARE(library()->currentIndex(), 0);
+}
+
+// Reading a library again while it still fills, as Save Object Template and
+// F5 do, lists every file once: into the same style list emptied first, and
+// into the new pages of the object library.
+void TestPropertyLibrary::readingAgainWhileFillingListsEachOnce()
+{
+    emptyFolder(stylesFolder());
+    QDir(nodesFolder()).removeRecursively();
+    QStringList payloads;
+    for (int i = 0; i < 1500; ++i) {
+        payloads << QString("p%1").arg(i, 4, 10, QChar('0'));
+        for (const QString& path : {stylesFolder() + payloads.last() + ".shapestyle",
+                                    nodesFolder() + "text/" + payloads.last() + ".nodetemplate"}) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(packXmlFrame(presetXml(path.endsWith("style") ? "shapestyle" : "nodetemplate",
+                                              path.endsWith("style") ? "style" : "node", payloads.last())));
+        }
+    }
+    QListWidget* styles = styleList("listShapeStyle");
+    panel().loadShapeStyle();
+    panel().loadObjectLibrary();
+    const QPointer<QListWidget> firstPage = library()->widget(0)->findChild<QListWidget*>();
+    QTRY_VERIFY(styles->count() > 0 && firstPage && firstPage->count() > 0);
+    panel().loadShapeStyle();
+    panel().loadObjectLibrary();
+    QVERIFY(!firstPage);
+    QVERIFY(nuvtest::listsFilled(panel(), 600000));
+    QCOMPARE(payloadsOf(styles), payloads);
+    QCOMPARE(library()->count(), 1);
+    QCOMPARE(payloadsOf(library()->widget(0)->findChild<QListWidget*>()), payloads);
+    emptyFolder(stylesFolder());
+    QDir(nodesFolder()).removeRecursively();
 }
 
 void TestPropertyLibrary::presetStripsKeptKeys_data()
@@ -416,6 +458,7 @@ void TestPropertyLibrary::presetStripsKeptKeys()
                 presetXml(part + "style", "style", style.toString(1)));
     QListWidget* presets = styleList(qPrintable(list));
     part == "shape" ? panel().loadShapeStyle() : panel().loadTextStyle();
+    QVERIFY(nuvtest::listsFilled(*presets));
 
     select(selection);
     QMap<int, QStringList> before;
@@ -447,6 +490,7 @@ void TestPropertyLibrary::presetNeedsSelection()
     writeFramed(stylesFolder() + "b.shapestyle", presetXml("shapestyle", "other", "x"));
     QListWidget* presets = styleList("listShapeStyle");
     panel().loadShapeStyle();
+    QVERIFY(nuvtest::listsFilled(*presets));
     manipulator()->clearNode(true);
     clickItem(presets, 0);
     QCOMPARE(NuvPrompt::log().size(), 1);

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestlists.h"
 
 #include "kvttemplate.h"
 #include "tovramain.h"
@@ -72,6 +73,7 @@ void TestTemplate::initTestCase()
 void TestTemplate::listsTemplatesInNameOrder()
 {
     KvtTemplate t(nullptr);
+    QVERIFY(nuvtest::listsFilled(t));
     QCOMPARE(t.ui->listText->count(), 3);
     QCOMPARE(t.ui->listLogo->count(), 1);
     QCOMPARE(t.ui->listButton->count(), 0); // missing folder: empty tab
@@ -87,6 +89,7 @@ void TestTemplate::listsTemplatesInNameOrder()
 void TestTemplate::okGivesSelectionOrEmpty()
 {
     KvtTemplate t(nullptr);
+    QVERIFY(nuvtest::listsFilled(t));
     t.ui->tabWidget->setCurrentIndex(1);
     t.ui->btn_OK->click();
     QCOMPARE(t.result(), int(QDialog::Accepted));
@@ -102,6 +105,7 @@ void TestTemplate::okGivesSelectionOrEmpty()
 void TestTemplate::doubleClickIsOk()
 {
     KvtTemplate t(nullptr);
+    QVERIFY(nuvtest::listsFilled(t));
     QListWidgetItem* item = t.ui->listText->item(1);
     t.ui->listText->setCurrentItem(item);
     emit t.ui->listText->itemDoubleClicked(item);

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestlists.h"
 
 #include "kvttemplate.h"
 #include "ui_kvttemplate.h"
@@ -59,6 +60,7 @@ void TestTemplateMedia::everyTemplateOpensAndRenders()
 void TestTemplateMedia::startDialogListsThem()
 {
     KvtTemplate dialog(nullptr);
+    QVERIFY(nuvtest::listsFilled(dialog));
     for (QListWidget* list : {dialog.ui->listText, dialog.ui->listLogo, dialog.ui->listButton}) {
         QVERIFY(list->count() >= 2);
         QVERIFY(!list->item(0)->icon().isNull());

@@ -1,5 +1,6 @@
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
+#include "nuvtestlists.h"
 
 #include "nuvpaths.h"
 #include "nuvpresentationtempletsetup.h"
@@ -164,6 +165,7 @@ void TestTempletSetup::slideTabsAndEntries()
     QDir().mkpath(root + "/Empty Folder");
 
     NuvSlideTempletSetup popup(nullptr);
+    QVERIFY(nuvtest::listsFilled(popup));
     // A sub-folder with a matching file gets a tab even when none of its
     // files reads; other sub-folders get none.
     QCOMPARE(tabTitles(popup), (QStringList{"Common", "Chart Table", "Image Wall", "Zeta"}));
@@ -196,6 +198,7 @@ void TestTempletSetup::slideClickHandsOverTemplate()
 {
     writeBytes(mediaFolder("slide") + "/b.sld", packXmlFrame(slideXml(QColor())));
     NuvSlideTempletSetup popup(nullptr);
+    QVERIFY(nuvtest::listsFilled(popup));
     QSignalSpy chosen(&popup, &NuvSlideTempletSetup::addSlide);
     QListWidget* common = tabList(popup, 0);
     for (int row : {1, 0}) {
@@ -220,6 +223,7 @@ void TestTempletSetup::slideRebuildKeepsTabsOnce()
     writeBytes(mediaFolder("slide") + "/3D Model/m.sld", packXmlFrame(slideXml(Qt::red)));
     popup.initTemplet();
     popup.initTemplet();
+    QVERIFY(nuvtest::listsFilled(popup));
     QCOMPARE(tabTitles(popup), (QStringList{"Common", "3D Model", "Navigation UI"}));
     QCOMPARE(entryTexts(tabList(popup, 0)), QStringList{"Empty"});
     QCOMPARE(entryTexts(tabList(popup, 2)), QStringList{"n"});
@@ -238,6 +242,7 @@ void TestTempletSetup::presentationTabsAndEntries()
     writeBytes(root + "/Slides Only/s.sld", packXmlFrame(slideXml(Qt::red)));
 
     NuvPresentationTempletSetup dialog(nullptr);
+    QVERIFY(nuvtest::listsFilled(dialog));
     QCOMPARE(dialog.windowTitle(), QString("New Presentation"));
     QCOMPARE(tabTitles(dialog), (QStringList{"Common", "Business", "chart table"}));
     QCOMPARE(tabs(dialog)->currentIndex(), 0);
@@ -274,6 +279,7 @@ void TestTempletSetup::presentationOk()
     writeBytes(mediaFolder("presentation") + "/p.nuv", packXmlFrame(presentationXml(slideXml(Qt::red))));
     writeBytes(mediaFolder("presentation") + "/Kind/g.nuv", packXmlFrame(presentationXml(slideXml(Qt::green))));
     NuvPresentationTempletSetup dialog(nullptr);
+    QVERIFY(nuvtest::listsFilled(dialog));
     dialog.m_szTemplet = "kept";
     if (step.startsWith("row"))
         tabList(dialog, 0)->setCurrentRow(step.mid(4).toInt());
@@ -309,6 +315,7 @@ void TestTempletSetup::presentationDoubleClickAccepts()
 {
     writeBytes(mediaFolder("presentation") + "/p.nuv", packXmlFrame(presentationXml(slideXml(Qt::red))));
     NuvPresentationTempletSetup dialog(nullptr);
+    QVERIFY(nuvtest::listsFilled(dialog));
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         clickEntry(tabList(dialog, 0), 1, true);
