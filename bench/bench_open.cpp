@@ -230,11 +230,11 @@ const qint64 kFullFrameWait = 60000;
 struct OpenTimes
 {
     bool opened = false;
-    double open = -1;     // File > Open, until it returned
-    double full = -1;     // until the view first showed the whole document
-    double cpu = 0;       // the main thread's processor time until then
-    double stallFull = 0; // the longest stall of the event loop until then
-    double stallAfter = 0; // ... and until 5 s after it
+    double open = -1;       // File > Open, until it returned
+    double full = -1;       // until the view first showed the whole document
+    double cpu = 0;         // the main thread's processor time until then
+    double stallFull = -1;  // the longest stall of the event loop until then
+    double stallAfter = -1; // ... and until 5 s after it
 };
 
 // File > Open run from the event loop as a user starts it, then the window
@@ -358,9 +358,9 @@ int benchWindow(const QList<Case>& cases)
                         qPrintable(refusal));
         else
             std::printf("window open %s nodes: median of %d: open %.1f ms, full frame %s ms (main thread cpu %.1f), "
-                        "longest stall %.1f ms until it, %.1f ms until 5 s after\n",
+                        "longest stall %s ms until it, %.1f ms until 5 s after\n",
                         qPrintable(c.name()), kRuns, median(open), qPrintable(medianText(full)), median(cpu),
-                        median(stallFull), median(stallAfter));
+                        qPrintable(medianText(stallFull)), median(stallAfter));
         std::fflush(stdout);
     }
     return 0;
