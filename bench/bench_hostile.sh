@@ -7,9 +7,11 @@
 # longest stall of the event loop from the command until 5 s after it (and
 # after the whole document showed), the whole program's peak resident
 # memory, and the time the program took to end once its window was closed,
-# each the median of the runs. A case that hits the timeout before the
-# window closes runs once and shows ">N s"; a program that does not end by
-# itself once its window is closed shows the end as ">N".
+# each the median of the runs. A case whose first run is killed at the
+# timeout is not repeated (killed runs would only give the timeout again as
+# the median): it shows ">N", 1 in "runs" and "run once" in its outcome. A
+# program that does not end by itself once its window is closed shows the
+# end as ">N".
 #
 # Aims: a document under 2 MB opens or is refused within 10 s, never stalls
 # over 1 s, peaks under 1 GB; 10,000 ordinary objects open, not refused,
@@ -18,16 +20,50 @@
 # Package of 300 files never stalls over 1 s; the program ends within 2 s
 # of its window closing.
 #
-#   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case pattern]
+#   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
+#   bench/bench_hostile.sh --list
+#
+# With case names (as the first column shows them, quoted), only those
+# cases run; MATCH=regex runs the cases whose names match instead.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+LISTING=0
+[ "${1:-}" = --list ] && LISTING=1 && set --
 BIN=$(realpath "${1:-build}")/bin/bench_hostile
 RUNS=${2:-5}
 LIMIT=${3:-60}
-PATTERN=${4:-.}
+CHOSEN=("${@:4}")
+MATCH=${MATCH:-}
 # No case may take the machine's memory from everything else (the window
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
+# The cases: name | setup | command | file ($D: the crafted documents).
+cases() {
+  sed '1,/^__CASES__$/d' "$0"
+}
+
+if [ "$LISTING" = 1 ]; then
+  cases | cut -d'|' -f1
+  exit 0
+fi
+
+chosen() {
+  local name=$1 c
+  if [ -n "$MATCH" ]; then
+    [[ $name =~ $MATCH ]]
+    return
+  fi
+  [ ${#CHOSEN[@]} = 0 ] && return 0
+  for c in "${CHOSEN[@]}"; do
+    [ "$c" = "$name" ] && return 0
+  done
+  return 1
+}
+
+for c in "${CHOSEN[@]}"; do
+  cases | cut -d'|' -f1 | grep -qxF -- "$c" || { echo "no case named \"$c\" (see --list)" >&2; exit 2; }
+done
+
 work=$(mktemp -d /tmp/bench_hostile.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 # The files take several minutes to make: FILES names a folder made before
@@ -125,17 +161,23 @@ pad() {
 
 row() { printf '%s %-8s %10s %10s %10s %8s %9s %5s  %s\n' "$(pad "$1" 36)" "${@:2}"; }
 
+echo "Each figure is the median of $RUNS runs; a case killed at the ${LIMIT} s timeout in its first run was run once (runs = 1)."
 row case command "time ms" "full ms" "stall ms" "peak MB" "end ms" runs outcome
-# name | setup | command | file
-while IFS='|' read -r name setup mode arg; do
-  [[ $name =~ $PATTERN ]] || continue
+while IFS='|' read -r -u 3 name setup mode arg; do
+  chosen "$name" || continue
+  arg=${arg//\$D/$D}
   times=() fulls=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
     run_once "$setup" "$mode" "$arg"
     peaks+=("$peak")
     if [ "$timedout" = 1 ] || [ -z "$took" ]; then
-      # One run that does not end is the figure, whatever the others did.
-      [ ${#times[@]} = 0 ] || said="$said (${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
+      # One run that does not end is the figure, whatever the others did;
+      # a first run killed at the timeout is not repeated.
+      if [ ${#times[@]} = 0 ]; then
+        [ "$timedout" = 1 ] && said="$said; run once"
+      else
+        said="$said in run $run (the ${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
+      fi
       times=(">$((LIMIT * 1000))") stalls=('-') fulls=('-') ends=("${ended:--}")
       break
     fi
@@ -149,7 +191,9 @@ while IFS='|' read -r name setup mode arg; do
   if [ "$mode" = open ]; then fl=$(figure "${fulls[@]}"); else fl=-; fi
   row "$name" "$mode" "$t" "$fl" "$s" "$(median "${peaks[@]}")" "$(figure "${ends[@]}")" "${#peaks[@]}" \
     "$(sed "s|$files/||g" <<<"$said")"
-done <<EOF
+done 3< <(cases)
+exit 0
+__CASES__
 clean start|none|start|
 small document|none|open|$D/small.kvt
 star outline, one|none|open|$D/star1.kvt
@@ -221,4 +265,3 @@ polygon of 1,000,000 points|none|open|$D/polygon-1M.kvt
 100,000 presets|library:presets-100k|start|
 100,000 templates|library:templates-100k|start|
 Save As Package, 300 pictures|none|package|$D/package300.kvt
-EOF
