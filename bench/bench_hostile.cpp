@@ -1,33 +1,49 @@
 // Crafted files through the real main window, one case a process: how long
-// the window takes to open a file or refuse it, how long its event loop
-// stands still from the command until 5 s after it, and (with the driver
-// bench/bench_hostile.sh, which runs each case under /usr/bin/time -v and a
-// hard timeout) the whole program's peak memory.
+// the window takes to open a file or refuse it, when the view first shows
+// the whole document, how long its event loop stands still from the
+// command until 5 s after it, and (with the driver bench/bench_hostile.sh,
+// which runs each case under /usr/bin/time -v and a hard timeout) the whole
+// program's peak memory and how long it takes to end once its window is
+// closed.
 //
-//   bench_hostile open <file>    File > Open of the file, answered as a user
-//   bench_hostile start          the program starting on the library and
-//                                settings of its sandbox (NUV_SANDBOX)
-//   bench_hostile export <file>  the file opened, then Export Animation of
-//                                its slide as an image sequence at 25 frames
-//                                per second into an empty folder
+//   bench_hostile open <file>     File > Open of the file, answered as a user
+//   bench_hostile start           the program starting on the library and
+//                                 settings of its sandbox (NUV_SANDBOX)
+//   bench_hostile export <file>   the file opened, then Export Animation of
+//                                 its slide as an image sequence at 25 frames
+//                                 per second into an empty folder
+//   bench_hostile package <file>  the file opened, then File > Save As
+//                                 Package into an empty folder
 //
-// Prints one line: the outcome, the milliseconds it took, the longest stall
-// and the message the window showed.
+// Prints the outcome, the milliseconds it took, the longest stall and the
+// message the window showed on one line; for an open that opened, the
+// milliseconds to the first frame with the whole document ("full frame in
+// N ms", or "no full frame"); then closes the window as a user does,
+// answering "No" to saving, after the line "closing the window at <ms
+// since the epoch>", and ends as the program does once its last window is
+// closed.
 #include "hoxexportanimation.h"
 #include "kvtlanguage.h"
 #include "tovramain.h"
+
+#include "nuvbenchwatch.h"
 
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,50 +51,16 @@
 #include <functional>
 #include <memory>
 
+using nuvbench::FullFrameWatch;
+using nuvbench::runFor;
+using nuvbench::runUntil;
+using nuvbench::StallClock;
+
 namespace {
 
-// The longest time between two ticks of a 10 ms timer; time before the loop
-// first runs counts as standing still too.
-struct StallClock
-{
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    StallClock()
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
-        clock.start();
-        timer.start();
-    }
-    void tick()
-    {
-        const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    }
-};
-
-// Runs the event loop until done() holds, checking every 20 ms.
-void runUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(20);
-    if (!done())
-        loop.exec();
-}
-
-void runFor(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    runUntil([&] { return t.elapsed() >= ms; });
-}
+// How long an open may take to show its whole document before the bench
+// says it did not and goes on.
+const qint64 kFullFrameWait = 30000;
 
 template <class T>
 T* child(QObject* form, const char* name)
@@ -89,20 +71,55 @@ T* child(QObject* form, const char* name)
     return w;
 }
 
+int filesUnder(const QString& folder)
+{
+    int files = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++files;
+    return files;
+}
+
+bool progressShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QProgressDialog*>(w))
+            return true;
+    return false;
+}
+
 struct Bench
 {
     QString mode, file, told;
-    QTemporaryDir exportDir;
+    // Where exports and packages go: in the sandbox, which the driver
+    // removes, so that the program's end does not include removing them.
+    QTemporaryDir scratch;
+    QString outputs;
     std::unique_ptr<TovraMain> window;
+    // Save As Package: the folder the package goes in, and when the bench
+    // saw it end (ms on the command's clock).
+    QString packageParent;
+    QElapsedTimer commandClock;
+    qint64 packageEnd = -1;
+
+    Bench()
+    {
+        const QString sandbox = qEnvironmentVariable("NUV_SANDBOX");
+        outputs = sandbox.isEmpty() ? scratch.path() : sandbox + "/home/bench";
+        QDir().mkpath(outputs);
+    }
 
     void answerPrompts()
     {
         NuvPrompt::setHandler([this](const NuvPromptRequest& r) -> std::optional<QVariant> {
             switch (r.kind) {
             case NuvPromptRequest::Exec:
-                return exportSettings(r.dialog);
+                return mode == "package" ? drivePackage(r.dialog) : exportSettings(r.dialog);
             case NuvPromptRequest::OpenFile:
                 return file;
+            case NuvPromptRequest::ExistingDirectory:
+                return packageParent;
+            case NuvPromptRequest::OpenUrl:
+                return true;
             case NuvPromptRequest::Question:
                 return int(QMessageBox::No);
             case NuvPromptRequest::Information:
@@ -123,9 +140,54 @@ struct Bench
             return int(QDialog::Rejected);
         child<QRadioButton>(settings, "radImages")->click();
         child<QDoubleSpinBox>(settings, "edFrameRate")->setValue(25);
-        child<QLineEdit>(settings, "edFilename")->setText(exportDir.path() + "/frame.png");
+        child<QLineEdit>(settings, "edFilename")->setText(outputs + "/frame.png");
         settings->accept();
         return settings->result();
+    }
+
+    // The package dialog shows as it does for a user, who picks the folder,
+    // presses Save and, once the package stands complete in the folder,
+    // Close. A progress window shows as it is; every other dialog is closed.
+    std::optional<QVariant> drivePackage(QDialog* dialog)
+    {
+        if (qobject_cast<QProgressDialog*>(dialog))
+            return std::nullopt;
+        auto* save = dialog ? dialog->findChild<QPushButton*>("btn_Save") : nullptr;
+        if (!save)
+            return int(QDialog::Rejected);
+        QTimer::singleShot(0, dialog, [dialog, save] {
+            child<QPushButton>(dialog, "btn_SavePath")->click();
+            save->click();
+        });
+        auto* poll = new QTimer(dialog);
+        QObject::connect(poll, &QTimer::timeout, dialog, [this, dialog, save, poll] {
+            if (!packageEnded(dialog, save))
+                return;
+            packageEnd = commandClock.elapsed();
+            poll->stop();
+            auto* close = dialog->findChild<QPushButton*>("btn_Close");
+            if (dialog->isVisible())
+                close && close->isEnabled() ? close->click() : dialog->reject();
+        });
+        poll->start(20);
+        return std::nullopt;
+    }
+
+    // The dialog closed, or it is idle again with the document and every
+    // media file it lists in the package folder, or it told a failure.
+    bool packageEnded(QDialog* dialog, QPushButton* save) const
+    {
+        if (!dialog->isVisible())
+            return true;
+        if (progressShown() || !save->isEnabled())
+            return false;
+        if (!told.isEmpty())
+            return true;
+        const QFileInfo document(file);
+        const QString folder = packageParent + "/" + document.baseName();
+        auto* media = dialog->findChild<QTableWidget*>("tableMedia");
+        return QFileInfo::exists(folder + "/" + document.fileName())
+               && filesUnder(folder + "/media") >= (media ? media->rowCount() : 0);
     }
 
     bool startWindow(qint64 limitMs)
@@ -139,23 +201,48 @@ struct Bench
         return window->m_pPresentation != nullptr;
     }
 
+    // An open that leaves the window with the document, and the first
+    // frame that shows all of it; false when the open failed.
+    bool openAndShow()
+    {
+        StallClock stalls;
+        FullFrameWatch frames(window->m_pOgreWidget, file, stalls);
+        frames.start();
+        if (!window->openPresentationFile(file))
+            return false;
+        frames.opened();
+        QElapsedTimer t;
+        t.start();
+        runUntil([&] { return frames.seen() || t.elapsed() > kFullFrameWait; });
+        return true;
+    }
+
     // Runs command from the event loop, so a command that holds the loop
-    // shows as a stall; then 5 s more of the window going on.
-    void measure(const std::function<QString()>& command)
+    // shows as a stall; then, for an open, waits for the whole document to
+    // show; then 5 s more of the window going on. The command's time is the
+    // package's end when the bench saw one, else until it returned.
+    void measure(const std::function<QString()>& command, FullFrameWatch* frames = nullptr)
     {
         StallClock stalls;
         QString outcome;
         qint64 took = -1;
         QTimer::singleShot(0, [&] {
-            QElapsedTimer t;
-            t.start();
+            if (frames)
+                frames->start();
+            commandClock.start();
             outcome = command();
-            took = t.elapsed();
+            took = packageEnd >= 0 ? packageEnd : commandClock.elapsed();
         });
         runUntil([&] { return took >= 0; });
+        if (frames && outcome == "opened")
+            runUntil([&] { return frames->seen() || commandClock.elapsed() > took + kFullFrameWait; });
         runFor(5000);
-        stalls.tick();
-        report(outcome, took, stalls.longest);
+        report(outcome, took, stalls.longest());
+        if (frames && frames->seen())
+            std::printf("full frame in %lld ms\n", frames->fullAt());
+        else if (frames && outcome == "opened")
+            std::printf("no full frame\n");
+        std::fflush(stdout);
     }
 
     void report(const QString& outcome, qint64 took, qint64 stall)
@@ -179,8 +266,7 @@ struct Bench
         const bool started = startWindow(120000);
         const qint64 took = sinceStart.elapsed();
         runFor(5000);
-        stalls.tick();
-        report(started ? "started" : "no document", took, stalls.longest);
+        report(started ? "started" : "no document", took, stalls.longest());
         return started ? 0 : 1;
     }
 
@@ -190,22 +276,71 @@ struct Bench
             return 1;
         runFor(1000);
         told.clear();
-        measure([this] { return window->on_open_triggered() ? QString("opened") : QString("refused"); });
+        StallClock frameStalls;
+        FullFrameWatch frames(window->m_pOgreWidget, file, frameStalls);
+        measure(
+            [&] {
+                if (!window->on_open_triggered())
+                    return QString("refused");
+                frames.opened();
+                return QString("opened");
+            },
+            &frames);
         return 0;
     }
 
     int exportAnimation()
     {
-        if (!startWindow(60000) || !window->openPresentationFile(file))
+        if (!startWindow(60000) || !openAndShow())
             return 1;
         runFor(1000);
         told.clear();
         measure([this] {
-            window->on_actionExport_Animation_triggered();
-            const int written = QDir(exportDir.path()).entryList(QDir::Files).size();
+            child<QAction>(window.get(), "actionExport_Animation")->trigger();
+            const int written = QDir(outputs).entryList(QDir::Files).size();
             return written ? QString("exported %1 files").arg(written) : QString("nothing written");
         });
         return 0;
+    }
+
+    int savePackage()
+    {
+        packageParent = outputs + "/package";
+        if (!QDir().mkpath(packageParent) || !startWindow(60000) || !openAndShow())
+            return 1;
+        runFor(1000);
+        told.clear();
+        measure([this] {
+            child<QAction>(window.get(), "actionSave_As_Package")->trigger();
+            const int written = filesUnder(packageParent);
+            return written ? QString("packaged %1 files").arg(written) : QString("nothing packaged");
+        });
+        return 0;
+    }
+
+    int run()
+    {
+        if (mode == "start")
+            return start();
+        if (mode == "open" && !file.isEmpty())
+            return open();
+        if (mode == "export" && !file.isEmpty())
+            return exportAnimation();
+        if (mode == "package" && !file.isEmpty())
+            return savePackage();
+        std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | package <file>\n");
+        return 2;
+    }
+
+    // As a user closes the main window; false when there is none to close.
+    bool closeWindow()
+    {
+        if (!window || !window->isVisible())
+            return false;
+        std::printf("closing the window at %lld\n", QDateTime::currentMSecsSinceEpoch());
+        std::fflush(stdout);
+        window->close();
+        return true;
     }
 };
 
@@ -216,20 +351,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Bench bench;
     bench.mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    bench.file = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    bench.file = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath() : QString();
     bench.answerPrompts();
     int rc = 2;
-    if (bench.mode == "start")
-        rc = bench.start();
-    else if (bench.mode == "open" && !bench.file.isEmpty())
-        rc = bench.open();
-    else if (bench.mode == "export" && !bench.file.isEmpty())
-        rc = bench.exportAnimation();
-    else
-        std::fprintf(stderr, "usage: %s start | open <file> | export <file>\n", argv[0]);
-    if (bench.window && bench.window->m_pPresentation)
-        bench.window->m_pPresentation->setModified(false);
-    if (rc == 1)
-        std::printf("the window made no document\n");
-    return rc;
+    // Everything runs inside the application's loop, so that closing the
+    // window ends the program as it ends the real one.
+    QTimer::singleShot(0, [&] {
+        rc = bench.run();
+        if (rc == 1)
+            std::printf("the window made no document\n");
+        if (!bench.closeWindow())
+            QCoreApplication::exit(rc);
+    });
+    const int quit = app.exec();
+    return rc != 0 ? rc : quit;
 }

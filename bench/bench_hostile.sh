@@ -2,31 +2,74 @@
 # Crafted files through the real main window (bench_hostile), each case in a
 # process of its own in a fresh sandbox, under /usr/bin/time -v and a hard
 # timeout, so every case ends. For each case it prints the time to open or
-# refuse the file (or to start, or to refuse an export), the longest stall
-# of the event loop from the command until 5 s after it, and the whole
-# program's peak resident memory, each the median of the runs. A case that
-# hits the timeout runs once and shows ">N s".
+# refuse the file (or to start, to refuse an export, or to save a package),
+# for an open the time until the view first showed the whole document, the
+# longest stall of the event loop from the command until 5 s after it (and
+# after the whole document showed), the whole program's peak resident
+# memory, and the time the program took to end once its window was closed,
+# each the median of the runs. A case whose first run is killed at the
+# timeout is not repeated (killed runs would only give the timeout again as
+# the median): it shows ">N", 1 in "runs" and "run once" in its outcome. A
+# program that does not end by itself once its window is closed shows the
+# end as ">N".
 #
 # Aims: a document under 2 MB opens or is refused within 10 s, never stalls
-# over 1 s, peaks under 1 GB; the program starts within 10 s with any library
-# or settings file; Export Animation refuses an impossible length within 1 s.
+# over 1 s, peaks under 1 GB; 10,000 ordinary objects open, not refused,
+# within 10 s; the program starts within 10 s with any library or settings
+# file; Export Animation refuses an impossible length within 1 s; Save As
+# Package of 300 files never stalls over 1 s; the program ends within 2 s
+# of its window closing.
 #
-#   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case pattern]
+#   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
+#   bench/bench_hostile.sh --list
+#
+# With case names (as the first column shows them, quoted), only those
+# cases run; MATCH=regex runs the cases whose names match instead.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+LISTING=0
+[ "${1:-}" = --list ] && LISTING=1 && set --
 BIN=$(realpath "${1:-build}")/bin/bench_hostile
 RUNS=${2:-5}
 LIMIT=${3:-60}
-PATTERN=${4:-.}
+CHOSEN=("${@:4}")
+MATCH=${MATCH:-}
 # No case may take the machine's memory from everything else (the window
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
+# The cases: name | setup | command | file ($D: the crafted documents).
+cases() {
+  sed '1,/^__CASES__$/d' "$0"
+}
+
+if [ "$LISTING" = 1 ]; then
+  cases | cut -d'|' -f1
+  exit 0
+fi
+
+chosen() {
+  local name=$1 c
+  if [ -n "$MATCH" ]; then
+    [[ $name =~ $MATCH ]]
+    return
+  fi
+  [ ${#CHOSEN[@]} = 0 ] && return 0
+  for c in "${CHOSEN[@]}"; do
+    [ "$c" = "$name" ] && return 0
+  done
+  return 1
+}
+
+for c in "${CHOSEN[@]}"; do
+  cases | cut -d'|' -f1 | grep -qxF -- "$c" || { echo "no case named \"$c\" (see --list)" >&2; exit 2; }
+done
+
 work=$(mktemp -d /tmp/bench_hostile.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-# The files take a couple of minutes to make: FILES names a folder made
-# before by bench/make_hostile_files.py to use instead.
+# The files take several minutes to make: FILES names a folder made before
+# by bench/make_hostile_files.py to use instead.
 files=${FILES:-$work}
-[ -n "${FILES:-}" ] || python3 bench/make_hostile_files.py "$work"
+[ -n "${FILES:-}" ] || python3 bench/make_hostile_files.py "$work" >/dev/null
 F=$files/files
 D=$files/docs
 sb=$work/sandbox
@@ -36,6 +79,13 @@ fresh() {
   rm -rf "$sb"
   mkdir -p "$sb"/config "$sb"/data/media "$sb"/data/fonts "$sb"/home "$sb"/runtime
   chmod 700 "$sb/runtime"
+  # A library made by make_hostile_files.py, linked rather than copied:
+  # the program only reads it.
+  if [[ $1 == library:* ]]; then
+    local tree=$files/library/${1#library:}/media
+    cp -al "$tree/." "$sb/data/media/" 2>/dev/null || cp -a "$tree/." "$sb/data/media/"
+    return
+  fi
   local kind=${1%-*} form=${1##*-} path
   case "$kind" in
     themes) path=$sb/config/themes.xml ;;
@@ -52,7 +102,10 @@ fresh() {
   esac
 }
 
-# Runs one case once; sets took, stall, peak (MB), said and timedout.
+now_ms() { date +%s%3N; }
+
+# Runs one case once; sets took, full, stall, peak (MB), ended (ms from the
+# window's close to the program's end), said and timedout.
 run_once() {
   local setup=$1 mode=$2 arg=$3
   fresh "$setup"
@@ -61,14 +114,15 @@ run_once() {
     exec env NUV_SANDBOX="$sb" HOME="$sb/home" XDG_RUNTIME_DIR="$sb/runtime" XDG_CONFIG_HOME="$sb/home/.config" \
       /usr/bin/time -v -o "$work/time" timeout -k 5 "$LIMIT" "$BIN" "$mode" ${arg:+"$arg"}
   ) >"$work/out" 2>"$work/err"
-  local rc=$?
+  local rc=$? exited
+  exited=$(now_ms)
   peak=$(( $(awk -F: '/Maximum resident set size/ {print $2 + 0}' "$work/time" 2>/dev/null || echo 0) / 1024 ))
   # A program that ignored the timeout's TERM is killed with the timeout
   # itself, which then reports only its own size.
   [ "$peak" -ge 10 ] || peak='?'
   said=$(head -1 "$work/out")
   timedout=0
-  took='' stall=''
+  took='' stall='' full='' ended=''
   if [[ $said =~ in\ ([0-9]+)\ ms,\ longest\ stall\ ([0-9]+)\ ms ]]; then
     took=${BASH_REMATCH[1]} stall=${BASH_REMATCH[2]}
   elif [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
@@ -76,34 +130,70 @@ run_once() {
   else
     said="ended with status $rc: $(grep -v '^$' "$work/err" | tail -1 | cut -c1-100)"
   fi
+  full=$(sed -n 's/^full frame in \([0-9]*\) ms$/\1/p' "$work/out")
+  grep -q '^no full frame$' "$work/out" && full=none
+  local closed
+  closed=$(sed -n 's/^closing the window at \([0-9]*\)$/\1/p' "$work/out")
+  if [ -n "$closed" ]; then
+    ended=$((exited - closed))
+    { [ "$rc" = 124 ] || [ "$rc" = 137 ]; } && ended=">$ended"
+  fi
 }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-printf '%-26s %-8s %12s %12s %9s %5s  %s\n' case command "time ms" "stall ms" "peak MB" runs outcome
-# name | setup | command | file
-while IFS='|' read -r name setup mode arg; do
-  [[ $name =~ $PATTERN ]] || continue
-  times=() stalls=() peaks=()
+# The median of figures that may be missing ('' or '-'), "none" (no full
+# frame) or bounds (">N", a program killed): the first of those wins.
+figure() {
+  local v
+  for v in "$@"; do
+    case "$v" in '' | -) echo -; return ;; none | '>'*) echo "$v"; return ;; esac
+  done
+  median "$@"
+}
+
+# Pads by characters, not bytes: case names hold "²".
+pad() {
+  local LC_ALL=C.UTF-8 text=$1 room
+  room=$(($2 - ${#text}))
+  printf '%s%*s' "$text" $((room > 0 ? room : 0)) ''
+}
+
+row() { printf '%s %-8s %10s %10s %10s %8s %9s %5s  %s\n' "$(pad "$1" 36)" "${@:2}"; }
+
+echo "Each figure is the median of $RUNS runs; a case killed at the ${LIMIT} s timeout in its first run was run once (runs = 1)."
+row case command "time ms" "full ms" "stall ms" "peak MB" "end ms" runs outcome
+while IFS='|' read -r -u 3 name setup mode arg; do
+  chosen "$name" || continue
+  arg=${arg//\$D/$D}
+  times=() fulls=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
     run_once "$setup" "$mode" "$arg"
     peaks+=("$peak")
     if [ "$timedout" = 1 ] || [ -z "$took" ]; then
-      # One run that does not end is the figure, whatever the others did.
-      [ ${#times[@]} = 0 ] || said="$said (${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
-      times=(">$((LIMIT * 1000))") stalls=('-')
+      # One run that does not end is the figure, whatever the others did;
+      # a first run killed at the timeout is not repeated.
+      if [ ${#times[@]} = 0 ]; then
+        [ "$timedout" = 1 ] && said="$said; run once"
+      else
+        said="$said in run $run (the ${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
+      fi
+      times=(">$((LIMIT * 1000))") stalls=('-') fulls=('-') ends=("${ended:--}")
       break
     fi
-    times+=("$took") stalls+=("$stall")
+    times+=("$took") stalls+=("$stall") fulls+=("${full:--}") ends+=("${ended:--}")
   done
   if [ "${times[0]:0:1}" = '>' ] || [ -z "$took" ]; then
     t=${times[0]:-'-'} s=${stalls[0]:-'-'}
   else
     t=$(median "${times[@]}") s=$(median "${stalls[@]}")
   fi
-  printf '%-26s %-8s %12s %12s %9s %5s  %s\n' "$name" "$mode" "$t" "$s" "$(median "${peaks[@]}")" "${#peaks[@]}" \
+  if [ "$mode" = open ]; then fl=$(figure "${fulls[@]}"); else fl=-; fi
+  row "$name" "$mode" "$t" "$fl" "$s" "$(median "${peaks[@]}")" "$(figure "${ends[@]}")" "${#peaks[@]}" \
     "$(sed "s|$files/||g" <<<"$said")"
-done <<EOF
+done 3< <(cases)
+exit 0
+__CASES__
 clean start|none|start|
 small document|none|open|$D/small.kvt
 star outline, one|none|open|$D/star1.kvt
@@ -139,4 +229,39 @@ text inflating to 255 MB|none|open|$D/text-255MB.kvt
 UTF-16 with BOM|none|open|$D/utf16-bom.kvt
 UTF-16 without BOM|none|open|$D/utf16-le.kvt
 export anilen 80,000,000 s|none|export|$D/export-long.kvt
-EOF
+one node, 30,000 attributes|none|open|$D/attrs-30k.kvt
+one node, 300,000 attributes|none|open|$D/attrs-300k.kvt
+one shape, 100,000 attributes|none|open|$D/shape-attrs-100k.kvt
+500 nodes x 1,000 attributes|none|open|$D/attrs-many.kvt
+PNG chunks over 900 MB of zeros|none|open|$D/png-zeros-900M.kvt
+PNG chunks over 100 MB of zeros|none|open|$D/png-zeros-100M.kvt
+PNG 1-bit 9999² x 100|none|open|$D/png9999-x100.kvt
+PNG 1-bit 9999² x 200|none|open|$D/png9999-x200.kvt
+TIFF 10000², 10 fills x 3 layers|none|open|$D/tif-layers-10x3.kvt
+PNG 1-bit 9999², 100 spellings|none|open|$D/png9999-spellings.kvt
+video 8K x 20|none|open|$D/video-8k-x20.kvt
+video 320x240 x 500|none|open|$D/video-small-x500.kvt
+SVG star of 9,700 crossings x 50|none|open|$D/svgstar-x50.kvt
+SVG star of 9,700 crossings x 500|none|open|$D/svgstar-x500.kvt
+SVG star of 9,700 crossings x 2,000|none|open|$D/svgstar-x2000.kvt
+text shape of 200,000 letters|none|open|$D/textshape-200k.kvt
+revolved profile, 2,000 points|none|open|$D/profile-2k.kvt
+revolved profile, 20,000 points|none|open|$D/profile-20k.kvt
+revolved profile, 200,000 points|none|open|$D/profile-200k.kvt
+polygon of 100,000 points|none|open|$D/polygon-100k.kvt
+polygon of 1,000,000 points|none|open|$D/polygon-1M.kvt
+2,000 texts of 25 letters|none|open|$D/texts-2000-plain.kvt
+2,000 texts, bevel, shadow, mirror|none|open|$D/texts-2000-bevelled.kvt
+2,000 texts, 2,000 missing fonts|none|open|$D/texts-2000-fonts.kvt
+50,000 key frames|none|open|$D/keyframes-50k.kvt
+500,000 key frames|none|open|$D/keyframes-500k.kvt
+2,000 objects|none|open|$D/objects-2000.kvt
+5,000 objects|none|open|$D/objects-5000.kvt
+10,000 objects|none|open|$D/objects-10000.kvt
+20 presets, icons 9999²|library:presets-icons9999|start|
+20 styles, icons 9999²|library:styles-icons9999|start|
+20 presets, icons 4096²|library:presets-icons4096|start|
+20 styles, icons 4096²|library:styles-icons4096|start|
+100,000 presets|library:presets-100k|start|
+100,000 templates|library:templates-100k|start|
+Save As Package, 300 pictures|none|package|$D/package300.kvt

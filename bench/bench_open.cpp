@@ -3,10 +3,12 @@
 //
 //   bench_open            the engine alone: two slides of 1,000 nodes read,
 //                         inflated, parsed and built.
-//   bench_open --window   the main window: TovraMain::openPresentationFile
-//                         of 1,000 and 2,000 nodes and of two slides of
-//                         1,000, then the events it posted up to the view's
-//                         first paint with the document; each run in a
+//   bench_open --window   the main window: File > Open of 1,000 and 2,000
+//                         nodes and of two slides of 1,000, run from the
+//                         event loop: the time until it returned, until the
+//                         view first drew a frame with every object of the
+//                         document, and the longest stall of the event loop
+//                         until then and until 5 s after it; each run in a
 //                         program of its own, started as a user starts it.
 //   bench_open --edits    the main window's per-object commands on 1,000
 //                         nodes: select all, copy, paste, delete, undo, redo,
@@ -14,8 +16,8 @@
 //                         posts (the tree, panels and bars), the view's
 //                         frames left out.
 //
-// The most a document may hold (NuvContentLimits) bounds the cases: a
-// larger one is refused when it is opened.
+// A document over what the program opens is refused: the window case
+// says so, with the message the window showed.
 // Further arguments pick the cases (1000, 2x1000 ...) and --runs=N the runs
 // per figure. Each figure is the median of the runs (five by default), in
 // milliseconds. Run under an X server:
@@ -34,6 +36,8 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include "nuvbenchwatch.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +46,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -158,15 +163,28 @@ int benchEngine()
 
 // ---------------------------------------------------------------- main window
 
+// What the window told the user last (a refusal, say).
+QString g_told;
+
 // The main window as the program starts it, its start-up document made.
-std::unique_ptr<TovraMain> startWindow()
+// File > Open is answered with openFile.
+std::unique_ptr<TovraMain> startWindow(const QString& openFile = QString())
 {
-    NuvPrompt::setHandler([](const NuvPromptRequest& r) -> std::optional<QVariant> {
-        if (r.kind == NuvPromptRequest::Exec)
+    NuvPrompt::setHandler([openFile](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        switch (r.kind) {
+        case NuvPromptRequest::Exec:
             return int(QDialog::Rejected);
-        if (r.kind == NuvPromptRequest::Question)
+        case NuvPromptRequest::Question:
             return int(QMessageBox::No);
-        return QVariant();
+        case NuvPromptRequest::OpenFile:
+            return openFile;
+        case NuvPromptRequest::Information:
+        case NuvPromptRequest::Warning:
+            g_told = r.text;
+            return int(QMessageBox::Ok);
+        default:
+            return QVariant();
+        }
     });
     auto window = std::make_unique<TovraMain>(nullptr);
     window->showMaximized();
@@ -198,30 +216,6 @@ void openSmallDocument(TovraMain& window)
         window.m_pOgreWidget->repaint();
 }
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-struct OpenTimes
-{
-    double open, shown;
-    // The main thread's processor time over both: on a machine busy with
-    // other work, about what the two take on an idle one.
-    double cpu;
-    double total() const { return open + shown; }
-};
-
 double threadCpuMs()
 {
     timespec t{};
@@ -229,46 +223,87 @@ double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The open, then what the window does before it is idle again: the events
-// the open posted, among them the view's paint that shows the document
-// (or a repaint, when none was posted).
+// How long the view may take to show the whole document before the run
+// says it did not.
+const qint64 kFullFrameWait = 60000;
+
+struct OpenTimes
+{
+    bool opened = false;
+    double open = -1;       // File > Open, until it returned
+    double full = -1;       // until the view first showed the whole document
+    double cpu = 0;         // the main thread's processor time until then
+    double stallFull = -1;  // the longest stall of the event loop until then
+    double stallAfter = -1; // ... and until 5 s after it
+};
+
+// File > Open run from the event loop as a user starts it, then the window
+// going on until its view has shown the whole document and 5 s more.
 OpenTimes openOnce(TovraMain& window, const QString& path)
 {
-    OpenTimes t{-1, 0, 0};
-    PaintCounter counter(window.m_pOgreWidget);
-    const double cpu = threadCpuMs();
+    OpenTimes t;
+    nuvbench::StallClock stalls;
+    nuvbench::FullFrameWatch frames(window.m_pOgreWidget, path, stalls);
     QElapsedTimer timer;
-    timer.start();
-    if (!window.openPresentationFile(path))
-        return t;
-    t.open = msSince(timer);
-    timer.restart();
-    const int paintsInOpen = counter.paints;
-    QApplication::processEvents();
-    if (counter.paints == paintsInOpen)
-        window.m_pOgreWidget->repaint();
-    t.shown = msSince(timer);
-    t.cpu = threadCpuMs() - cpu;
+    double cpu = 0;
+    QTimer::singleShot(0, [&] {
+        frames.start();
+        timer.start();
+        cpu = threadCpuMs();
+        t.opened = window.on_open_triggered();
+        if (t.opened)
+            frames.opened();
+        t.open = msSince(timer);
+    });
+    nuvbench::runUntil([&] { return t.open >= 0; });
+    if (t.opened) {
+        nuvbench::runUntil([&] { return frames.seen() || timer.elapsed() > kFullFrameWait; });
+        t.cpu = threadCpuMs() - cpu;
+        if (frames.seen()) {
+            t.full = frames.fullAt();
+            t.stallFull = frames.stallUntilFull();
+        }
+    }
+    nuvbench::runFor(5000);
+    t.stallAfter = stalls.longest();
     return t;
 }
 
 // One run in this process, freshly started as the program is: the start-up
-// document, then the open. Prints "times <open> <shown>".
+// document, then the open. Prints "times <open> <full> <cpu> <stall until
+// full> <stall until 5 s after>", or "refused <open> <stall> told <message>".
 int openInWindow(const QString& path, const Case& c)
 {
-    std::unique_ptr<TovraMain> window = startWindow();
+    std::unique_ptr<TovraMain> window = startWindow(path);
     if (!window) {
         std::printf("the main window made no document\n");
         return 1;
     }
+    // The start-up document's own frames first.
+    nuvbench::runFor(1000);
+    g_told.clear();
     const OpenTimes t = openOnce(*window, path);
-    if (t.open < 0 || nodeCount(*window->m_pPresentation) != c.slides * c.nodes
+    if (!t.opened) {
+        std::printf("refused %.3f %.3f told %s\n", t.open, t.stallAfter, qPrintable(g_told.replace('\n', ' ')));
+        return 0;
+    }
+    if (nodeCount(*window->m_pPresentation) != c.slides * c.nodes
         || window->m_pToolbar->m_pNodeTree->topLevelItemCount() != c.nodes) {
         std::printf("open of %s failed\n", qPrintable(c.name()));
         return 1;
     }
-    std::printf("times %.3f %.3f %.3f\n", t.open, t.shown, t.cpu);
+    std::printf("times %.3f %.3f %.3f %.3f %.3f\n", t.open, t.full, t.cpu, t.stallFull, t.stallAfter);
+    window->m_pPresentation->setModified(false);
     return 0;
+}
+
+// A figure's median, or "-" when a run had none.
+QString medianText(const std::vector<double>& v)
+{
+    for (double x : v)
+        if (x < 0)
+            return "-";
+    return QString::number(median(v), 'f', 1);
 }
 
 // Each run opens the document in a program of its own, as a user opens a
@@ -280,29 +315,52 @@ int benchWindow(const QList<Case>& cases)
         const QString path = dir.filePath(c.name() + ".kvt");
         if (!writeDocument(path, c))
             return 1;
-        std::vector<double> total, open, shown, cpu;
+        std::vector<double> open, full, cpu, stallFull, stallAfter;
+        QString refusal;
         for (int i = 0; i < kRuns; ++i) {
             QProcess run;
             run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             run.start(QCoreApplication::applicationFilePath(), {"--open-once", path, c.name()});
             run.waitForFinished(-1);
-            const QStringList words = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QRegularExpression("\\s+"));
-            const int at = words.indexOf("times");
-            if (run.exitCode() != 0 || at < 0 || at + 3 >= words.size()) {
+            const QString said = QString::fromLocal8Bit(run.readAllStandardOutput());
+            const QStringList words = said.split(QRegularExpression("\\s+"));
+            int at = words.indexOf("times");
+            const int refused = words.indexOf("refused");
+            if (run.exitCode() == 0 && refused >= 0 && refused + 2 < words.size()) {
+                open.push_back(words[refused + 1].toDouble());
+                stallAfter.push_back(words[refused + 2].toDouble());
+                refusal = said.mid(said.indexOf(" told ") + 6).trimmed();
+                std::printf("  %s run %d: refused in %.1f ms, longest stall %.1f ms\n", qPrintable(c.name()), i + 1,
+                            open.back(), stallAfter.back());
+                std::fflush(stdout);
+                continue;
+            }
+            if (run.exitCode() != 0 || at < 0 || at + 5 >= words.size()) {
                 std::printf("open of %s failed: %s\n", qPrintable(c.name()), qPrintable(words.join(' ')));
                 return 1;
             }
-            const OpenTimes t{words[at + 1].toDouble(), words[at + 2].toDouble(), words[at + 3].toDouble()};
-            total.push_back(t.total());
-            open.push_back(t.open);
-            shown.push_back(t.shown);
-            cpu.push_back(t.cpu);
-            std::printf("  %s run %d: %.1f ms (open %.1f, then shown %.1f; main thread cpu %.1f)\n",
-                        qPrintable(c.name()), i + 1, t.total(), t.open, t.shown, t.cpu);
+            open.push_back(words[++at].toDouble());
+            full.push_back(words[++at].toDouble());
+            cpu.push_back(words[++at].toDouble());
+            stallFull.push_back(words[++at].toDouble());
+            stallAfter.push_back(words[++at].toDouble());
+            std::printf("  %s run %d: open %.1f ms, full frame %.1f ms (main thread cpu %.1f), longest stall %.1f ms "
+                        "until it, %.1f ms until 5 s after\n",
+                        qPrintable(c.name()), i + 1, open.back(), full.back(), cpu.back(), stallFull.back(),
+                        stallAfter.back());
             std::fflush(stdout);
         }
-        std::printf("window open %s nodes: median of %d %.1f ms (open %.1f, then shown %.1f; main thread cpu %.1f)\n",
-                    qPrintable(c.name()), kRuns, median(total), median(open), median(shown), median(cpu));
+        if (!refusal.isEmpty() && full.empty())
+            std::printf("window open %s nodes: refused, median of %d %.1f ms, longest stall %.1f ms: %s\n",
+                        qPrintable(c.name()), kRuns, median(open), median(stallAfter), qPrintable(refusal));
+        else if (!refusal.isEmpty())
+            std::printf("window open %s nodes: refused in some runs only: %s\n", qPrintable(c.name()),
+                        qPrintable(refusal));
+        else
+            std::printf("window open %s nodes: median of %d: open %.1f ms, full frame %s ms (main thread cpu %.1f), "
+                        "longest stall %s ms until it, %.1f ms until 5 s after\n",
+                        qPrintable(c.name()), kRuns, median(open), qPrintable(medianText(full)), median(cpu),
+                        qPrintable(medianText(stallFull)), median(stallAfter));
         std::fflush(stdout);
     }
     return 0;

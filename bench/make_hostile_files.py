@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
 """Writes the crafted files of bench_hostile.sh into a folder:
 
-files/  pictures whose headers claim huge sizes, self-crossing star outlines,
-        a FIFO
-docs/   documents (each under 2 MB) that name them, or that hold too much
+files/    pictures whose headers claim huge sizes, self-crossing star
+          outlines, sparse files of zeros, videos, a FIFO
+docs/     documents (each under 2 MB) that name them, or that hold too much
+library/  libraries for a start, each a "media" tree to put in the data
+          folder: presets and styles with huge icons, or very many files
+
+Every file is made the same way each time (fixed seeds, no dates).
 
 usage: make_hostile_files.py <folder>
 """
+import base64
 import math
 import os
+import random
+import shutil
 import struct
 import subprocess
 import sys
@@ -146,12 +153,25 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
 
-def png_one_bit(name, side):
+def png(width, height, depth, colour_type, data):
+    ihdr = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + png_chunk(b"IDAT", data)
+            + png_chunk(b"IEND", b""))
+
+
+def png_one_bit_bytes(side):
     row = b"\0" + b"\0" * ((side + 7) // 8)
-    data = deflated(repeated(row, len(row) * side))
-    ihdr = struct.pack(">IIBBBBB", side, side, 1, 0, 0, 0, 0)
-    open(f(name), "wb").write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + png_chunk(b"IDAT", data)
-                              + png_chunk(b"IEND", b""))
+    return png(side, side, 1, 0, deflated(repeated(row, len(row) * side)))
+
+
+def png_one_bit(name, side):
+    open(f(name), "wb").write(png_one_bit_bytes(side))
+
+
+def png_noise_bytes(side, rng):
+    """RGB noise, which does not compress: the file is about 3 bytes a pixel."""
+    rows = [b"\0" + rng.randbytes(side * 3) for _ in range(side)]
+    return png(side, side, 8, 2, deflated(rows))
 
 
 def jpeg_claiming(name, side):
@@ -272,6 +292,221 @@ sizes["utf16-bom.kvt"] = kvt("utf16-bom.kvt", [utf16.encode("utf-16")], len(utf1
 sizes["utf16-le.kvt"] = kvt("utf16-le.kvt", [utf16.encode("utf-16-le")], len(utf16.encode("utf-16-le")))
 sizes["export-long.kvt"] = document("export-long.kvt", text("Long"), slide_attrs=" anilen='80000000'")
 
+# ---------------------------------------------------------------- many of one kind
+
+def place(i):
+    """The i-th object's place on a grid over the frame."""
+    return "%d,%d,0" % (i % 50 * 2 - 50, i // 50 % 40 - 20)
+
+
+def box(i, node_attrs="", element_attrs=""):
+    return ("<node nodeid='%d' name='Box %d' type='basenode' width='2' height='2' depth='1' pos='%s' "
+            "animatestyle='0'%s><shapeelement shapetype='rect' fillcolor='1,0,0'%s/></node>"
+            % (i + 2, i, place(i), node_attrs, element_attrs))
+
+
+def outline(i, element_attrs):
+    return ("<node nodeid='%d' name='Shape %d' type='basenode' width='4' height='4' depth='1' pos='%s' "
+            "animatestyle='0'><shapeelement fillcolor='0,0.5,1'%s/></node>" % (i + 2, i, place(i), element_attrs))
+
+
+def media(i, kind, key, path):
+    return ("<node nodeid='%d' name='Media %d' type='%s' %s='%s' width='4' height='3' depth='0' pos='%s' "
+            "animatestyle='0'/>" % (i + 2, i, kind, key, esc(path), place(i)))
+
+
+def texts(count, text_attrs="", node_attrs=""):
+    """count texts of 25 letters each."""
+    for i in range(count):
+        letters = ("%05dABCDEFGHIJKLMNOPQRST" % i)[:25]
+        yield ("<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='6' height='2' pos='%s' "
+               "animatestyle='0'%s><textelement text='%s' type='1' depth='4' fillcolor='1,0,0'%s/></node>"
+               % (i + 2, i, place(i), node_attrs, letters, text_attrs % {"i": i}))
+
+
+def extra_attributes(count, values=None):
+    """count attributes no reader knows; values picks each value."""
+    return "".join(" x%d='%d'" % (i, values(i) if values else i % 10) for i in range(count))
+
+
+def relink(target, link):
+    if os.path.lexists(link):
+        os.remove(link)
+    os.symlink(target, link)
+
+
+def video_file(name, size):
+    """One second of a plain colour in H.264: small, however large its frames."""
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x3060c0:s=%s:r=25:d=1" % size,
+                    "-c:v", "libx264", "-preset", "ultrafast", "-threads", "1", "-pix_fmt", "yuv420p",
+                    "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1", f(name)], check=True)
+
+
+def points(count, make):
+    return ";".join(make(i) for i in range(count))
+
+
+# Attributes: on one node, on one shape, and on many nodes at once.
+for count, label in ((30000, "30k"), (300000, "300k")):
+    sizes["attrs-%s.kvt" % label] = stream("attrs-%s.kvt" % label,
+                                           [HEAD % ("", ""), box(0, extra_attributes(count)), TAIL])
+sizes["shape-attrs-100k.kvt"] = stream("shape-attrs-100k.kvt",
+                                       [HEAD % ("", ""), box(0, element_attrs=extra_attributes(100000)), TAIL])
+noise = random.Random(1)
+sizes["attrs-many.kvt"] = stream("attrs-many.kvt", [HEAD % ("", "")] + [
+    box(i, extra_attributes(1000, lambda _: noise.randrange(1000))) for i in range(500)] + [TAIL])
+
+# A picture's chunks walked over a file of zeros that costs no disk.
+for label, size in (("900M", 900 * 1000 * 1000), ("100M", 100 * 1000 * 1000)):
+    with open(f("zeros-%s.png" % label), "wb") as zeros:
+        zeros.truncate(size)
+    sizes["png-zeros-%s.kvt" % label] = document("png-zeros-%s.kvt" % label, picture(f("zeros-%s.png" % label)))
+
+# One picture named many times: by many objects, in the layers of many
+# fills, and under different spellings of its path.
+png_one_bit("bits-9999.png", 9999)
+for count in (100, 200):
+    sizes["png9999-x%d.kvt" % count] = document(
+        "png9999-x%d.kvt" % count, "".join(media(i, "imagenode", "image", f("bits-9999.png")) for i in range(count)))
+tiff_deflated("zeros-10000.tif", 10000)
+layers = "<multexture %s/>" % " ".join("texture%d='%s' mode%d='multiply' tile%d='1,1'" % (n, f("zeros-10000.tif"), n, n)
+                                        for n in (1, 2, 3))
+sizes["tif-layers-10x3.kvt"] = document(
+    "tif-layers-10x3.kvt", "".join(box(i, element_attrs=' filltexture="%s"' % esc(layers)) for i in range(10)))
+spelt = f("spelt")
+os.makedirs(spelt, exist_ok=True)
+shutil.copyfile(f("bits-9999.png"), os.path.join(spelt, "p.png"))
+spellings = [os.path.join(spelt, "p.png")]
+for k in range(1, 34):
+    relink("p.png", os.path.join(spelt, "link%d.png" % k))
+    spellings += [spelt + "/" + "./" * k + "p.png", spelt + "/" * (k + 1) + "p.png",
+                  os.path.join(spelt, "link%d.png" % k)]
+sizes["png9999-spellings.kvt"] = document(
+    "png9999-spellings.kvt", "".join(media(i, "imagenode", "image", path) for i, path in enumerate(spellings)))
+
+# Videos: one 8K video named twenty times, a small one 500 times.
+video_file("plain-8k.mp4", "7680x4320")
+video_file("plain-small.mp4", "320x240")
+for name, count in (("plain-8k.mp4", 20), ("plain-small.mp4", 500)):
+    doc = "video-%s-x%d.kvt" % (name[6:-4], count)
+    sizes[doc] = document(doc, "".join(media(i, "videonode", "video", f(name)) for i in range(count)))
+
+# Outlines: one star of ~9,700 self-crossings named by many shapes, a text
+# shape of many letters, revolved profiles and a polygon of many points.
+svg("star9700.svg", star(141, 70, 500, 500, 480))
+for count in (50, 500, 2000):
+    sizes["svgstar-x%d.kvt" % count] = document("svgstar-x%d.kvt" % count, "".join(
+        outline(i, " shapetype='svg' svgfile='%s'" % esc(f("star9700.svg"))) for i in range(count)))
+sizes["textshape-200k.kvt"] = stream("textshape-200k.kvt", [
+    HEAD % ("", ""), outline(0, " shapetype='textshape' font='DejaVu Sans' text='%s'" % ("ABCDEFGHIJ" * 20000)),
+    TAIL])
+scatter = random.Random(2)
+for count, label in ((2000, "2k"), (20000, "20k"), (200000, "200k")):
+    profile = points(count, lambda _: "%.2f,%.2f" % (scatter.uniform(0, 50), scatter.uniform(-50, 50)))
+    sizes["profile-%s.kvt" % label] = stream("profile-%s.kvt" % label, [
+        HEAD % ("", ""), outline(0, " shapetype='custom1' polygon0='%s'" % profile), TAIL])
+# Random corners of a small grid: a million points still under 2 MB.
+for count, label in ((100000, "100k"), (1000000, "1M")):
+    polygon = points(count, lambda _: "%d,%d" % (scatter.randrange(16), scatter.randrange(16)))
+    sizes["polygon-%s.kvt" % label] = stream("polygon-%s.kvt" % label, [
+        HEAD % ("", ""), outline(0, " shapetype='custom' polygon0='%s'" % polygon), TAIL])
+
+# Ordinary content at the limits.
+for label, text_attrs, node_attrs in (
+        ("plain", "", ""),
+        ("bevelled", " bevel='3' bevelheight='0.3' bevelround='1' shadow='1'", " reflection='1'"),
+        ("fonts", " font='Missing Font %(i)04d'", "")):
+    sizes["texts-2000-%s.kvt" % label] = stream("texts-2000-%s.kvt" % label,
+                                                [HEAD % ("", "")] + list(texts(2000, text_attrs, node_attrs)) + [TAIL])
+
+
+def keyframes(count):
+    yield ("<node nodeid='2' name='Box' type='basenode' width='20' height='20' depth='2' animatestyle='0'>"
+           "<shapeelement shapetype='rect' fillcolor='1,0,0'/>")
+    for i in range(count):
+        yield "<keyframe keypos='%.2f' pos='%d,0,0'/>" % (i / 100, i % 40 - 20)
+    yield "</node>"
+
+
+for count, label in ((500000, "500k"), (50000, "50k")):
+    sizes["keyframes-%s.kvt" % label] = stream("keyframes-%s.kvt" % label,
+                                               [HEAD % ("", "")] + list(keyframes(count)) + [TAIL])
+
+
+# Ordinary documents as bench_open writes them: texts and ellipses.
+def ordinary(count):
+    yield "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='slide1'>"
+    for n in range(count):
+        pos = "%d,%d,0" % (n % 100 - 50, n // 100 % 60 - 30)
+        if n % 2:
+            yield ("<node nodeid='%d' name='Shape %d' type='basenode' width='2' height='2' pos='%s'>"
+                   "<shapeelement shapetype='ellipse' fillcolor='0,0.5,1'/></node>" % (n + 1, n + 1, pos))
+        else:
+            yield ("<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='6' height='2' pos='%s'>"
+                   "<textelement text='Node %d' fillcolor='1,0,0'/></node>" % (n + 1, n + 1, pos, n + 1))
+    yield "</slide></presentation>"
+
+
+for count in (2000, 5000, 10000):
+    sizes["objects-%d.kvt" % count] = stream("objects-%d.kvt" % count, list(ordinary(count)))
+
+# Save As Package: 300 pictures of about 100 KB, each its own file.
+package = f("package")
+os.makedirs(package, exist_ok=True)
+grain = random.Random(3)
+pictures = []
+for i in range(300):
+    pictures.append(os.path.join(package, "picture%03d.png" % i))
+    open(pictures[-1], "wb").write(png_noise_bytes(180, grain))
+sizes["package300.kvt"] = document("package300.kvt",
+                                   "".join(media(i, "imagenode", "image", p) for i, p in enumerate(pictures)))
+
+# ---------------------------------------------------------------- libraries
+
+library = os.path.join(out, "library")
+
+
+def framed(xml):
+    data = xml.encode()
+    return struct.pack(">I", len(data)) + deflated([data])
+
+
+def library_files(name, folder, pattern, count, data):
+    """count files of the same bytes in library/<name>/media/<folder>."""
+    where = os.path.join(library, name, "media", folder)
+    shutil.rmtree(os.path.join(library, name), ignore_errors=True)
+    os.makedirs(where)
+    for i in range(count):
+        with open(os.path.join(where, pattern % i), "wb") as out_:
+            out_.write(data)
+
+
+def preset(icon):
+    node = ("<node type='basenode' name='Box' width='20' height='20' depth='2'>"
+            "<shapeelement shapetype='rect' fillcolor='1,0,0'/></node>")
+    return framed("<nodetemplate node=\"%s\"><icon>%s</icon></nodetemplate>"
+                  % (esc(node), base64.b64encode(icon).decode()))
+
+
+def shape_style(icon):
+    return framed("<shapestyle style=\"%s\"><icon>%s</icon></shapestyle>"
+                  % (esc("<style><shape fillcolor='0,0.5,1'/></style>"), base64.b64encode(icon).decode()))
+
+
+def template(icon):
+    return framed(HEAD % ("", " icon_compress='0'") + "<icon>%s</icon>" % base64.b64encode(icon).decode()
+                  + text("Hello") + TAIL)
+
+
+tiny = png(8, 8, 8, 2, deflated([b"\0" + b"\x30\x60\xc0" * 8] * 8))
+for side in (9999, 4096):
+    icon = png_one_bit_bytes(side)
+    library_files("presets-icons%d" % side, "nodes", "preset%02d.nodetemplate", 20, preset(icon))
+    library_files("styles-icons%d" % side, "styles", "style%02d.shapestyle", 20, shape_style(icon))
+library_files("presets-100k", "nodes", "preset%06d.nodetemplate", 100000, preset(tiny))
+library_files("templates-100k", "template/text", "template%06d.kvt", 100000, template(tiny))
+
 for name in sorted(sizes):
+    print("%-28s %9d" % (name, sizes[name]))
     if sizes[name] >= 2 << 20:
         sys.exit("%s is %d bytes, over 2 MB" % (name, sizes[name]))
