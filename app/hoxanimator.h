@@ -1,4 +1,6 @@
 #pragma once
+#include "nuvbudgetnotice.h"
+
 #include <QItemSelectionModel>
 #include <QMap>
 #include <QPointer>
@@ -128,6 +130,10 @@ private:
     void showCurrentName();
     // Adds (or renews) the target's key frame at the cursor; false without a target.
     bool addKeyAtCursor();
+    // Whether one more key frame keeps the document within its budget; a
+    // key replacing one at the same time adds none.
+    bool keyFrameFits(bool replaces);
+    NuvBudgetNotice m_budgetNotice;
     // After the target's key frames changed: the slide is modified and the
     // ruler shows the change.
     void keysEdited();

@@ -252,17 +252,28 @@ bool HoxAnimator::addKeyAtCursor()
         return false;
     if (i == kNodeTarget) {
         NuvNode* node = currentNode();
-        if (!node)
+        if (!node || !keyFrameFits(node->getKeyFrame(t) != nullptr))
             return false;
         node->addKeyFrame(t, QString());
         node->refreshAniType();
     } else if (isSlideTarget(i) && m_pSlide) {
+        if (!keyFrameFits(NuvKeyFrameAnimation::keyFrameAt(m_pSlide->m_keyFrameLists[i - 1], t) != nullptr))
+            return false;
         m_pSlide->addKeyFrame(t, i - 1);
     } else {
         return false;
     }
     keysEdited();
     return true;
+}
+
+bool HoxAnimator::keyFrameFits(bool replaces)
+{
+    NuvPresentation* doc = m_pSlide ? m_pSlide->m_pPresentation : nullptr;
+    if (replaces || !doc)
+        return true;
+    NuvDocumentCost cost = NuvDocumentCost::of(*doc);
+    return m_budgetNotice.allows(this, NuvDocumentCost::KeyFrame, cost.addKeyFrames(1));
 }
 
 void HoxAnimator::on_btn_AddKey_clicked()

@@ -155,12 +155,10 @@ void KvtTextToolbar::on_changeAttrs(QString style, QStringList&)
     QDomDocument doc;
     if (!parseXml(style, doc))
         return;
-    const QDomNamedNodeMap attrs = doc.documentElement().firstChildElement("text").attributes();
-    for (int i = 0; i < attrs.count(); ++i) {
-        const QDomAttr a = attrs.item(i).toAttr();
-        if (m_textAttrs.contains(a.name()))
-            m_textAttrs[a.name()] = a.value();
-    }
+    const QMap<QString, QString> attrs = xmlAttributes(doc.documentElement().firstChildElement("text"));
+    for (auto it = attrs.cbegin(); it != attrs.cend(); ++it)
+        if (m_textAttrs.contains(it.key()))
+            m_textAttrs[it.key()] = it.value();
 }
 
 void KvtTextToolbar::setStyle(QString style, bool textFormat)
@@ -168,11 +166,14 @@ void KvtTextToolbar::setStyle(QString style, bool textFormat)
     QOgreGLWidget* view = renderWidget();
     if (!view || view->m_bBusy)
         return;
-    QStringList unused;
-    on_changeAttrs(style, unused);
     const QVector<NuvNode*> nodes = selectedNodes();
     NuvPresentation* doc = view->m_pPresentation;
     NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
+    if (doc && !nodes.isEmpty()
+        && !m_budgetNotice.allows(this, NuvDocumentCost::Change, NuvDocumentCost::withStyle(*doc, nodes, style)))
+        return;
+    QStringList unused;
+    on_changeAttrs(style, unused);
     if (nodes.isEmpty() || !slide)
         return;
     QDomDocument h;

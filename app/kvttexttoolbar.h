@@ -1,4 +1,6 @@
 #pragma once
+#include "nuvbudgetnotice.h"
+
 #include <QMap>
 #include <QPoint>
 #include <QString>
@@ -62,4 +64,8 @@ private:
     // A text's box grows and shrinks with its font size, as the drawn
     // text is fitted into the box; the change joins the undo record.
     void followFontSize(NuvNode* node, double oldSize, QDomElement& record);
+
+    // A change that would take the document past a budget (a family typed
+    // letter by letter, one more font past the most) is refused, told once.
+    NuvBudgetNotice m_budgetNotice;
 };

@@ -176,10 +176,14 @@ void KvtToolbox::addNode(NuvNode* node)
     m->addNode(node, true);
 }
 
-void KvtToolbox::addDirect(const QString& nodeXml, const QString& styleXml)
+bool KvtToolbox::addDirect(const QString& nodeXml, const QString& styleXml)
 {
-    if (NuvPresentation* doc = document())
-        addNode(doc->addNode(nodeXml, styleXml));
+    NuvPresentation* doc = document();
+    NuvNode* node = doc ? doc->addNode(nodeXml, styleXml) : nullptr;
+    if (doc && !node && !doc->refusal().isEmpty())
+        nuvInformation(this, QString(), doc->refusal());
+    addNode(node);
+    return node != nullptr;
 }
 
 void KvtToolbox::refuseFile(const QString& text, const QString& file)
@@ -389,9 +393,9 @@ void KvtToolbox::on_btn_add3dmodel_clicked()
                        tr("The 3D model %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), reason));
         } else {
             const QString node = QStringLiteral("<node name='%1' type='modelnode' model='%2' model_option='%3'/>");
-            addDirect(node.arg(escape(tr("3D Model")), escape(file), QString::number(option)),
-                      themeStyle(21, 4, true, true));
-            if (!model->missingTextures().isEmpty())
+            const bool added = addDirect(node.arg(escape(tr("3D Model")), escape(file), QString::number(option)),
+                                         themeStyle(21, 4, true, true));
+            if (added && !model->missingTextures().isEmpty())
                 nuvWarning(this, QString(),
                            tr("The 3D model %1 was imported without these textures, which were not found:\n%2")
                                .arg(QDir::toNativeSeparators(path), model->missingTextures().join('\n')));

@@ -70,8 +70,9 @@ private:
     void armAdd(QAbstractButton* button, const QString& nodeXml, int shapeStyle, int textStyle, bool withShape,
                 bool withBevel);
     void armShape(QAbstractButton* button, const QString& shapeType, bool flat);
-    // Adds a template to the document at once and registers the new node.
-    void addDirect(const QString& nodeXml, const QString& styleXml);
+    // Adds a template to the document at once and registers the new node;
+    // false, having said why, when the document would pass a budget with it.
+    bool addDirect(const QString& nodeXml, const QString& styleXml);
     QString themeStyle(int shapeStyle, int textStyle, bool withShape, bool withBevel) const;
     // Runs the polygon designer; the shape element of the design, or an
     // empty string when it was cancelled or holds no polygon.

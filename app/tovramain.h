@@ -177,7 +177,8 @@ private:
     QImage* grabExportFrame();
     int convertedFrameCount();
     int runRenderSizeDialog(NuvAttribute* attribute);
-    void warnIfItWillNotOpen(const QString& path, const QString& xml);
+    // True, having warned, when the saved text will not open again as it is.
+    bool warnIfItWillNotOpen(const QString& path, const QString& xml);
     void attachPresentation(NuvPresentation* doc);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
     void saveLibraryFile(const QString& rootName, bool fullSize);

@@ -319,28 +319,29 @@ bool TovraMain::savePresentationFile(QString path)
     const QString xml = m_pPresentation->getPresentationDefine(true, true, true);
     QString error;
     const bool ok = writeFileSafely(path, packXmlFrame(xml), &error);
-    if (ok)
-        m_pPresentation->setModified(false);
-    else
+    if (!ok)
         nuvWarning(this, QString(), tr("The document could not be saved to %1.\n%2").arg(path, error));
     m_bSaving = false;
-    if (ok)
-        warnIfItWillNotOpen(path, xml);
+    // A document that will not open again as it is stays modified: New and
+    // Exit ask about it before it is gone.
+    if (ok && !warnIfItWillNotOpen(path, xml) && m_pPresentation)
+        m_pPresentation->setModified(false);
     return ok;
 }
 
-// Editing may take a document past what a document file may hold to be
-// opened (pasting objects, typing letters). Its file is written all the
-// same, so nothing is lost, and the user learns now, while the document is
-// still open to take some out, not when it is refused next time.
-void TovraMain::warnIfItWillNotOpen(const QString& path, const QString& xml)
+// Edits stop at the budgets of a document's cost, but a document may still
+// pass one another way. Its file is written all the same, so nothing is
+// lost, and the user learns now, while the document is still open to take
+// some out, not when it is refused next time.
+bool TovraMain::warnIfItWillNotOpen(const QString& path, const QString& xml)
 {
-    const QString over = NuvContentLimits::overALimit(xml);
+    const QString over = NuvContentLimits::overALimit(xml, path);
     if (!over.isEmpty())
         nuvWarning(this, QString(),
                    tr("The document was saved to %1, but it will not open again as it is: %2\nTake some of it out and "
                       "save it again before you close it.")
                        .arg(QDir::toNativeSeparators(path), over));
+    return !over.isEmpty();
 }
 
 void TovraMain::updateWindowTitle()

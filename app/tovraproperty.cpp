@@ -334,6 +334,10 @@ void TovraProperty::setStyle(QString szStyle, bool bTextCustomAttr)
     const QVector<NuvNode*> nodes = selectedNodes();
     if (!view || view->m_bBusy || nodes.isEmpty())
         return;
+    if (view->m_pPresentation
+        && !m_budgetNotice.allows(this, NuvDocumentCost::Change,
+                                  NuvDocumentCost::withStyle(*view->m_pPresentation, nodes, szStyle)))
+        return;
     QStringList keys;
     on_changeAttrs(szStyle, keys);
     QDomDocument doc;
@@ -355,18 +359,15 @@ void TovraProperty::on_changeAttrs(QString szStyle, QStringList& keys)
     if (!parseXml(szStyle, doc))
         return;
     const QDomElement root = doc.documentElement();
-    const QDomNamedNodeMap text = root.firstChildElement("text").attributes();
-    for (int i = 0; i < text.count(); ++i) {
-        const QDomAttr a = text.item(i).toAttr();
-        if (m_textAttrs.contains(a.name()))
-            m_textAttrs[a.name()] = a.value();
-    }
-    const QDomNamedNodeMap shape = root.firstChildElement("shape").attributes();
-    for (int i = 0; i < shape.count(); ++i) {
-        const QDomAttr a = shape.item(i).toAttr();
-        keys.append(a.name());
-        if (m_shapeAttrs.contains(a.name()))
-            m_shapeAttrs[a.name()] = a.value();
+    const QMap<QString, QString> text = xmlAttributes(root.firstChildElement("text"));
+    for (auto it = text.cbegin(); it != text.cend(); ++it)
+        if (m_textAttrs.contains(it.key()))
+            m_textAttrs[it.key()] = it.value();
+    const QMap<QString, QString> shape = xmlAttributes(root.firstChildElement("shape"));
+    for (auto it = shape.cbegin(); it != shape.cend(); ++it) {
+        keys.append(it.key());
+        if (m_shapeAttrs.contains(it.key()))
+            m_shapeAttrs[it.key()] = it.value();
     }
 }
 

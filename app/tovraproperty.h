@@ -1,4 +1,5 @@
 #pragma once
+#include "nuvbudgetnotice.h"
 #include "nuvcolorpicker.h"
 
 #include <QDockWidget>
@@ -84,6 +85,8 @@ private:
     Ui_TovraProperty* m_pUi = nullptr;
     // Set while controls are filled, so their change handlers write nothing.
     bool m_bRefreshing = false;
+    // A style that would take the document past a budget is refused, told once.
+    NuvBudgetNotice m_budgetNotice;
 
 public:
     // Write paths: a style fragment to every selected node (one "updnode"

@@ -10,6 +10,7 @@
 #include "ui_tovraproperty.h"
 
 #include "nuvattribute.h"
+#include "nuvcontentlimits.h"
 #include "nuvlistfiller.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
@@ -229,6 +230,10 @@ void TovraProperty::on_listWidget_itemClicked(QListWidgetItem* item)
 void TovraProperty::insertTemplate(NuvPresentation* presentation, const QString& xml)
 {
     NuvNode* node = isUsableTemplate(xml) ? presentation->addNode(xml, QString()) : nullptr;
+    if (!node && !presentation->refusal().isEmpty()) {
+        nuvInformation(this, QString(), presentation->refusal());
+        return;
+    }
     if (!node) {
         nuvWarning(this, QString(), tr("This template is empty or damaged, so nothing was added."));
         return;
@@ -244,6 +249,13 @@ void TovraProperty::replaceByTemplate(NuvPresentation* presentation, NuvNode* no
 {
     if (!isUsableTemplate(xml)) {
         nuvWarning(this, QString(), tr("This template is empty or damaged, so the selected object was not replaced."));
+        return;
+    }
+    NuvDocumentCost::Pending replaced;
+    replaced.removed.insert(node);
+    const NuvDocumentCost::Budget passed = NuvContentLimits::withNodes(*presentation, xml, replaced);
+    if (passed != NuvDocumentCost::Within) {
+        nuvInformation(this, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Add, passed));
         return;
     }
     NuvNode* parent = node->m_pParentNode;

@@ -33,7 +33,7 @@ Reading readDocument(const QString& path, qint64 limit)
     bool tooLarge = false;
     const QString text = unpackXmlFrame(bytes, &tooLarge);
     bytes.clear();
-    r.refusal = tooLarge ? NuvContentLimits::textMessage() : NuvContentLimits::parse(text, r.doc);
+    r.refusal = tooLarge ? NuvContentLimits::textMessage() : NuvContentLimits::parse(text, r.doc, path);
     if (!r.refusal.isEmpty())
         r.outcome = NuvDocumentProgress::Refused;
     else if (r.doc.documentElement().tagName() == "presentation")

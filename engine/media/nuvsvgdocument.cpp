@@ -2,6 +2,7 @@
 
 #include "nuvboundsoverlap.h"
 #include "nuvfilegate.h"
+#include "nuvfileidentity.h"
 #include "nuvoutlinecrossings.h"
 #include "nuvoutlineunion.h"
 #include "nuvpaths.h"
@@ -10,11 +11,13 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QTransform>
 #include <QVector>
 #include <QtMath>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -693,12 +696,14 @@ NuvSvgDocument* NuvSvgDocument::load(const QString& path, QString* why)
     paths.reserve(reader.pieces.size());
     for (const Piece& piece : reader.pieces)
         paths << piece.path;
-    if (NuvOutlineCrossings::count(paths) > NuvOutlineCrossings::kLimit) {
+    const qint64 crossings = NuvOutlineCrossings::count(paths);
+    if (crossings > NuvOutlineCrossings::kLimit) {
         if (why)
             *why = NuvOutlineCrossings::refusal();
         return nullptr;
     }
     std::unique_ptr<NuvSvgDocument> doc(new NuvSvgDocument);
+    doc->m_nCrossings = crossings;
     doc->m_declaredSize = reader.declaredSize;
     doc->m_viewBox = reader.viewBox;
     if (!combine(reader.pieces, doc->m_outline)) {
@@ -710,6 +715,77 @@ NuvSvgDocument* NuvSvgDocument::load(const QString& path, QString* why)
     if (!isFinite(doc->m_outline.boundingRect()))
         doc->m_outline = QPainterPath();
     return doc.release();
+}
+
+namespace {
+
+// Drawings read, by file identity. A shape asks on the thread that builds
+// its mesh; the first to ask reads the file while the others wait for it,
+// and different files are read side by side.
+class SharedDrawings
+{
+public:
+    struct Entry
+    {
+        std::once_flag read;
+        std::shared_ptr<const NuvSvgDocument> doc;
+        QString why;
+        quint64 lastUse = 0;
+    };
+
+    std::shared_ptr<Entry> entry(const QString& key)
+    {
+        const QMutexLocker lock(&m_mutex);
+        std::shared_ptr<Entry>& slot = m_entries[key];
+        if (!slot) {
+            dropLeastUsed();
+            slot = std::make_shared<Entry>();
+        }
+        slot->lastUse = ++m_nUses;
+        return slot;
+    }
+
+private:
+    // Far more drawings than a document shows at once; a file changed on
+    // disk leaves its old entry behind, dropped here in time.
+    static constexpr int kMostEntries = 64;
+
+    void dropLeastUsed()
+    {
+        if (m_entries.size() < kMostEntries)
+            return;
+        auto oldest = m_entries.begin();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it.value() && (!oldest.value() || it.value()->lastUse < oldest.value()->lastUse))
+                oldest = it;
+        m_entries.erase(oldest);
+    }
+
+    QMutex m_mutex;
+    QHash<QString, std::shared_ptr<Entry>> m_entries;
+    quint64 m_nUses = 0;
+};
+
+SharedDrawings& sharedDrawings()
+{
+    static SharedDrawings drawings;
+    return drawings;
+}
+
+} // namespace
+
+std::shared_ptr<const NuvSvgDocument> NuvSvgDocument::shared(const QString& path, QString* why)
+{
+    if (why)
+        why->clear();
+    const QString key = NuvFileIdentity::of(path).key();
+    if (key.isEmpty())
+        return nullptr;
+    const std::shared_ptr<SharedDrawings::Entry> entry = sharedDrawings().entry(key);
+    std::call_once(entry->read, [&] { entry->doc.reset(load(path, &entry->why)); });
+    if (why)
+        *why = entry->why;
+    return entry->doc;
 }
 
 void NuvSvgDocument::appendOutline(QPainterPath& out) const
@@ -734,7 +810,7 @@ QSizeF getSVGBound(const QString& file, QString* why)
         why->clear();
     if (file.isEmpty())
         return QSizeF();
-    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media"), why));
+    const std::shared_ptr<const NuvSvgDocument> doc = NuvSvgDocument::shared(file2LocalPath(file, "/media"), why);
     if (!doc || doc->outline().isEmpty())
         return QSizeF();
     return doc->outline().boundingRect().size();

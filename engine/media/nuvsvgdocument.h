@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 // The filled outline of an SVG drawing: every path, rect, circle, ellipse,
 // line, polyline and polygon, with the group and element transforms and the
 // fill rules applied, in the drawing's own pixels (y down). Colours, strokes
@@ -23,6 +25,10 @@ public:
     // tells the limit it passed (and stays empty for a file that does not
     // read). The caller deletes the result.
     static NuvSvgDocument* load(const QString& path, QString* why = nullptr);
+    // The same, read once per file however its path is spelled and shared
+    // by every shape that draws it, on any thread; a file changed on disk is
+    // read again.
+    static std::shared_ptr<const NuvSvgDocument> shared(const QString& path, QString* why = nullptr);
 
     // Adds the drawing's outline to out. An empty out takes the outline's
     // fill rule.
@@ -30,6 +36,8 @@ public:
     const QPainterPath& outline() const { return m_outline; }
     // The declared size, else the view box's size, else the outline's bounds.
     QSizeF size() const;
+    // How often the edges of the drawing's shapes cross each other.
+    qint64 crossings() const { return m_nCrossings; }
 
 private:
     NuvSvgDocument() = default;
@@ -37,6 +45,7 @@ private:
     QPainterPath m_outline;
     QSizeF m_declaredSize;
     QRectF m_viewBox;
+    qint64 m_nCrossings = 0;
 };
 
 // Size of the drawn outline of an SVG file in the drawing's pixels; a

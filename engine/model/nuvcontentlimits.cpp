@@ -4,241 +4,318 @@
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
+#include <QMap>
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace {
 
-enum class Limit { None, LettersPerText, Letters, Objects, Slides, Text, Markup };
+using Budget = NuvDocumentCost::Budget;
 
-// The limit in words that follow "it".
-QString reason(Limit limit)
+QString present(const QString& value)
 {
-    switch (limit) {
-    case Limit::LettersPerText:
-        return NuvContentLimits::tr("one of its texts has more than %L1 letters, the most a text may have.")
-            .arg(NuvContentLimits::kMaxLettersPerText);
-    case Limit::Letters:
-        return NuvContentLimits::tr("its texts have more than %L1 letters in all, the most a document may have.")
-            .arg(NuvContentLimits::kMaxLetters);
-    case Limit::Objects:
-        return NuvContentLimits::tr("it has more than %L1 objects, the most a document may have.")
-            .arg(NuvContentLimits::kMaxObjects);
-    case Limit::Slides:
-        return NuvContentLimits::tr("it has more than %L1 slides, the most a document may have.")
-            .arg(NuvContentLimits::kMaxSlides);
-    case Limit::Text:
-        return NuvContentLimits::tr("its text is larger than %L1 MB, the most a document may hold.")
-            .arg(kMaxFrameText >> 20);
-    case Limit::Markup:
-        return NuvContentLimits::tr("it has more than %L1 elements and attributes, the most a document may have.")
-            .arg(NuvXmlGate::kMaxNodes);
-    case Limit::None:
-        break;
-    }
-    return QString();
+    return value.isNull() ? QString("") : value;
 }
 
-QString notOpened(Limit limit)
+// The attributes of the one element of an XML text stored in an attribute
+// (an element of a node, a background define), as the document reader
+// reads them; none when that reader would not read the text.
+std::optional<QMap<QString, QString>> inlinedElement(const QString& xml)
 {
-    return limit == Limit::None ? QString()
-                                : NuvContentLimits::tr("The document was not opened: %1").arg(reason(limit));
-}
-
-// No text with entity declarations reaches a parser here: the gate
-// refuses them, and the stream reader would expand them.
-bool declaresEntities(const QString& xml)
-{
-    return xml.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive);
-}
-
-// The letters of a text element stored as XML in a node's attribute.
-int inlinedLetters(const QString& xml)
-{
-    if (declaresEntities(xml))
-        return 0;
+    if (xml.isEmpty() || !NuvXmlGate::admits(xml))
+        return std::nullopt;
+    QMap<QString, QString> values;
     QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
+    bool first = true;
     while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            return reader.attributes().value("text").size();
-    return 0;
+        if (reader.readNext() == QXmlStreamReader::StartElement && first) {
+            first = false;
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                values.insert(a.qualifiedName().toString(), a.value().toString());
+        }
+    if (!reader.hasError())
+        return values;
+    // Read as the tree's parser reads it, which is less strict.
+    QDomDocument doc;
+    if (!parseXml(xml, doc))
+        return std::nullopt;
+    return xmlAttributes(doc.documentElement());
 }
 
-// Counts what the document reader builds, element by element in document
-// order: slides under the root, nodes under slides and nodes, and the text
-// of each node's text element in either of its two forms (a child element,
-// or an attribute holding the element's XML). It is fed from the text as it
-// streams by, so a text far over a limit costs no more than reading to
-// where it passes it, or from a tree already built.
+NuvDocumentCost::Values valuesOf(const QMap<QString, QString>& map)
+{
+    return [&map](const QString& key) {
+        const auto it = map.constFind(key);
+        return it == map.constEnd() ? QString() : present(*it);
+    };
+}
+
+// Feeds what the document reader builds to the cost, element by element in
+// document order: slides under the root, their pictures and key frames,
+// nodes under slides and nodes, each node's elements and key frames. A
+// node's elements count when it ends: a later element of a kind replaces an
+// earlier one, and one stored as XML in the node's attribute replaces both,
+// as the reader reads them. Fed from the text as it streams by, or from a
+// tree already built.
 class Counter
 {
 public:
-    // attribute(name) gives the value of the element's attribute.
-    template <class Attribute>
-    Limit start(const QString& name, Attribute attribute)
+    // With nodes, the text holds nodes as a slide does: "<nodes>" holding
+    // them, or one "<node>".
+    Counter(NuvDocumentCost& cost, bool nodes) : m_cost(cost), m_bNodes(nodes) {}
+
+    // value(key) gives the value of the element's attribute, null when it
+    // has none; it has attributes of them.
+    Budget start(const QString& name, int attributes, const NuvDocumentCost::Values& value)
     {
-        const Kind parent = m_open.isEmpty() ? Other : m_open.last().kind;
-        Kind kind = Other;
-        if (m_open.size() == 1 && name == QLatin1String("slide"))
-            kind = Slide;
-        else if (parent != Other && name == QLatin1String("node"))
-            kind = Node;
-        if (parent == Node && name == QLatin1String("textelement"))
-            m_open.last().letters = qMax(m_open.last().letters, int(attribute(QStringLiteral("text")).size()));
-        m_open.append({kind, kind == Node ? inlinedLetters(attribute(QStringLiteral("textelement"))) : 0});
-        if (kind == Slide && ++m_slides > NuvContentLimits::kMaxSlides)
-            return Limit::Slides;
-        if (kind == Node && ++m_objects > NuvContentLimits::kMaxObjects)
-            return Limit::Objects;
-        return Limit::None;
+        Open open{kindOf(name)};
+        if (open.kind != Other && open.kind != KeyFrames && open.kind != Icon)
+            m_cost.addAttributes(attributes);
+        switch (open.kind) {
+        case Root:
+            if (const auto background = inlinedElement(value(QStringLiteral("background"))))
+                m_cost.addBackground(valuesOf(*background));
+            break;
+        case Slide:
+            if (!m_open.isEmpty() || !m_bNodes)
+                m_cost.addSlide();
+            break;
+        case Icon:
+            if (!m_open.last().icon)
+                m_cost.addSlideIcon();
+            m_open.last().icon = true;
+            break;
+        case Node:
+            m_cost.addNode(value);
+            for (int k = 0; k < 2; ++k) {
+                const QString key = QString::fromLatin1(kElementKinds[k]) + QLatin1String("element");
+                const auto inlined = inlinedElement(value(key));
+                if (!inlined)
+                    continue;
+                m_cost.addAttributes(inlined->size());
+                open.inlined[k] = m_cost.element(kElementKinds[k], valuesOf(*inlined));
+            }
+            break;
+        case ShapeElement:
+        case TextElement: {
+            const int k = open.kind == TextElement;
+            m_open.last().child[k] = m_cost.element(kElementKinds[k], value);
+            break;
+        }
+        case KeyFrame:
+            m_cost.addKeyFrames(1);
+            break;
+        case Other:
+        case KeyFrames:
+            break;
+        }
+        m_open.append(open);
+        return m_cost.passed();
     }
 
-    Limit end()
+    Budget end()
     {
         const Open closed = m_open.takeLast();
-        return closed.kind == Node ? addText(closed.letters) : Limit::None;
+        if (closed.kind == Node)
+            for (int k = 0; k < 2; ++k)
+                if (const Element& element = closed.inlined[k] ? closed.inlined[k] : closed.child[k])
+                    m_cost.addElement(*element);
+        return m_cost.passed();
     }
 
 private:
-    enum Kind { Other, Slide, Node };
+    enum Kind { Other, Root, Slide, Icon, Node, ShapeElement, TextElement, KeyFrames, KeyFrame };
+    using Element = std::optional<NuvDocumentCost::Element>;
+    static constexpr const char* kElementKinds[2] = {"shape", "text"};
 
-    Limit addText(int letters)
+    Kind kindOf(const QString& name) const
     {
-        if (letters > NuvContentLimits::kMaxLettersPerText)
-            return Limit::LettersPerText;
-        m_letters += letters;
-        return m_letters > NuvContentLimits::kMaxLetters ? Limit::Letters : Limit::None;
+        if (m_open.isEmpty()) {
+            if (m_bNodes)
+                return name == QLatin1String("nodes") ? Slide : name == QLatin1String("node") ? Node : Other;
+            return name == QLatin1String("presentation") ? Root : Other;
+        }
+        const Kind parent = m_open.last().kind;
+        // Below the container of nodes, a slide's icon and key frames are none of its.
+        const bool slide = parent == Slide && m_open.size() > 1;
+        if (parent == Root && name == QLatin1String("slide"))
+            return Slide;
+        if ((parent == Slide || parent == Node) && name == QLatin1String("node"))
+            return Node;
+        if (parent == Node && name == QLatin1String("shapeelement"))
+            return ShapeElement;
+        if (parent == Node && name == QLatin1String("textelement"))
+            return TextElement;
+        if ((parent == Node || parent == KeyFrames) && name == QLatin1String("keyframe"))
+            return KeyFrame;
+        if (slide && name == QLatin1String("keyframes"))
+            return KeyFrames;
+        if (slide && name == QLatin1String("icon"))
+            return Icon;
+        return Other;
     }
 
     struct Open
     {
         Kind kind;
-        int letters;
+        Element child[2] = {};   // the last shape and text element read
+        Element inlined[2] = {}; // those stored as XML in the node's attributes
+        bool icon = false;
     };
+    NuvDocumentCost& m_cost;
+    bool m_bNodes;
     QVector<Open> m_open;
-    int m_slides = 0;
-    int m_objects = 0;
-    qint64 m_letters = 0;
 };
 
-struct StreamCount
+// Counts a text as it streams by; true when the reader read it to the end,
+// so that every element was counted.
+bool countStream(const QString& xml, NuvDocumentCost& cost, bool nodes)
 {
-    Limit passed = Limit::None;
-    // The reader went to the end: every element was counted.
-    bool whole = false;
-};
-
-StreamCount countStream(const QString& xml)
-{
-    if (declaresEntities(xml))
-        return {};
-    Counter counter;
+    Counter counter(cost, nodes);
     QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        Limit passed = Limit::None;
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = reader.attributes();
-            passed = counter.start(reader.name().toString(),
-                                   [&](const QString& key) { return attributes.value(key).toString(); });
+            counter.start(reader.qualifiedName().toString(), attributes.size(), [&attributes](const QString& key) {
+                return attributes.hasAttribute(key) ? present(attributes.value(key).toString()) : QString();
+            });
         } else if (token == QXmlStreamReader::EndElement) {
-            passed = counter.end();
+            counter.end();
         }
-        if (passed != Limit::None)
-            return {passed, false};
+        if (cost.passed() != NuvDocumentCost::Within)
+            return false;
     }
-    return {Limit::None, !reader.hasError()};
+    return !reader.hasError();
 }
 
 // The same count over a tree, in the same order, without recursion.
-Limit countTree(const QDomElement& root)
+void countTree(const QDomElement& root, NuvDocumentCost& cost, bool nodes)
 {
-    Counter counter;
+    Counter counter(cost, nodes);
     QVector<QDomElement> open;
     QDomElement e = root;
     while (!e.isNull()) {
-        Limit passed = counter.start(e.tagName(), [&](const QString& key) { return e.attribute(key); });
+        Budget passed = counter.start(e.tagName(), e.attributes().count(), [&e](const QString& key) {
+            return e.hasAttribute(key) ? present(e.attribute(key)) : QString();
+        });
         open.append(e);
         QDomElement next = e.firstChildElement();
-        while (next.isNull() && passed == Limit::None && !open.isEmpty()) {
+        while (next.isNull() && passed == NuvDocumentCost::Within && !open.isEmpty()) {
             passed = counter.end();
             next = open.takeLast().nextSiblingElement();
             if (open.isEmpty())
                 next = QDomElement();
         }
-        if (passed != Limit::None)
-            return passed;
+        if (passed != NuvDocumentCost::Within)
+            return;
         e = next;
     }
-    return Limit::None;
 }
 
-// The limit a document's text passes, counted before any tree is built
-// where the stream reader reads it. That reader is stricter than the
-// tree's parser about a few forms (characters XML does not allow, say): a
-// text it could not read to the end is counted on its tree. doc is the
-// tree when one was built and no limit is passed, else null.
-Limit limitOf(const QString& xml, QDomDocument& doc, bool buildTree)
+// Counts a text into cost: on the stream where the stream reader reads it
+// to the end, else on its tree (that reader is stricter than the tree's
+// parser about a few forms, characters XML does not allow, say). The tree,
+// when one was built, goes into doc. False when the text is no XML the
+// reader reads.
+bool count(const QString& xml, NuvDocumentCost& cost, bool nodes, QDomDocument& doc, bool buildTree)
 {
     doc.clear();
-    const StreamCount streamed = countStream(xml);
-    Limit passed = streamed.passed;
-    if (passed == Limit::None && (buildTree || !streamed.whole)) {
-        if (parseXml(xml, doc))
-            passed = streamed.whole ? Limit::None : countTree(doc.documentElement());
-        else if (NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded) // crowded, not broken
-            passed = Limit::Markup;
-        else
-            doc.clear(); // what a failed parse left
-    } else if (passed == Limit::None && NuvXmlGate::verdict(xml) == NuvXmlGate::Crowded) {
-        passed = Limit::Markup;
+    // The gate first: the stream reader checks each attribute of an element
+    // against those before it, and must never see an element of thousands.
+    const NuvXmlGate::Verdict gate = NuvXmlGate::verdict(xml);
+    if (gate == NuvXmlGate::Refused)
+        return false;
+    if (gate == NuvXmlGate::CrowdedElement) {
+        cost.pass(NuvDocumentCost::Attributes);
+        return true;
     }
-    if (passed != Limit::None)
+    const NuvDocumentCost before = cost;
+    const bool whole = countStream(xml, cost, nodes);
+    // Markup no text may build: named when the count passes no budget first.
+    if (gate == NuvXmlGate::Crowded)
+        cost.pass(NuvDocumentCost::Markup);
+    if (cost.passed() != NuvDocumentCost::Within || (whole && !buildTree))
+        return true;
+    if (!parseXml(xml, doc)) {
         doc.clear();
-    return passed;
+        return false;
+    }
+    if (!whole) {
+        cost = before;
+        countTree(doc.documentElement(), cost, nodes);
+    }
+    return true;
+}
+
+Budget limitOf(const QString& xml, QDomDocument& doc, bool buildTree, const QString& documentFile)
+{
+    NuvDocumentCost cost(documentFile);
+    count(xml, cost, false, doc, buildTree);
+    if (cost.passed() != NuvDocumentCost::Within)
+        doc.clear();
+    return cost.passed();
 }
 
 } // namespace
 
-QString NuvContentLimits::overALimit(const QString& xml)
+QString NuvContentLimits::overALimit(const QString& xml, const QString& documentFile)
 {
     if (xml.toUtf8().size() > kMaxFrameText)
-        return reason(Limit::Text);
+        return NuvDocumentCost::reason(NuvDocumentCost::Text);
     QDomDocument doc;
-    return reason(limitOf(xml, doc, false));
+    return NuvDocumentCost::reason(limitOf(xml, doc, false, documentFile));
 }
 
-QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc)
+QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc, const QString& documentFile)
 {
-    return notOpened(limitOf(xml, doc, true));
+    return NuvDocumentCost::refusal(limitOf(xml, doc, true, documentFile));
+}
+
+NuvDocumentCost::Budget NuvContentLimits::addNodes(NuvDocumentCost& cost, const QString& xml)
+{
+    QDomDocument doc;
+    count(xml, cost, true, doc, false);
+    return cost.passed();
+}
+
+NuvDocumentCost::Budget NuvContentLimits::withNodes(const NuvPresentation& doc, const QString& xml,
+                                                    const NuvDocumentCost::Pending& pending)
+{
+    NuvDocumentCost cost = NuvDocumentCost::of(doc, pending);
+    return cost.passed() != NuvDocumentCost::Within ? cost.passed() : addNodes(cost, xml);
 }
 
 QString NuvContentLimits::lettersPerTextMessage()
 {
-    return notOpened(Limit::LettersPerText);
+    return NuvDocumentCost::refusal(NuvDocumentCost::LettersPerText);
 }
 
 QString NuvContentLimits::lettersMessage()
 {
-    return notOpened(Limit::Letters);
+    return NuvDocumentCost::refusal(NuvDocumentCost::Letters);
 }
 
 QString NuvContentLimits::objectsMessage()
 {
-    return notOpened(Limit::Objects);
+    return NuvDocumentCost::refusal(NuvDocumentCost::Objects);
 }
 
 QString NuvContentLimits::slidesMessage()
 {
-    return notOpened(Limit::Slides);
+    return NuvDocumentCost::refusal(NuvDocumentCost::Slides);
 }
 
 QString NuvContentLimits::textMessage()
 {
-    return notOpened(Limit::Text);
+    return NuvDocumentCost::refusal(NuvDocumentCost::Text);
 }
 
 QString NuvContentLimits::markupMessage()
 {
-    return notOpened(Limit::Markup);
+    return NuvDocumentCost::refusal(NuvDocumentCost::Markup);
 }

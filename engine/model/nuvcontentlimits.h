@@ -1,35 +1,43 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include <QCoreApplication>
+#include "nuvdocumentcost.h"
+
 #include <QString>
 
 class QDomDocument;
 
-// How much one document may hold. Each object, slide and letter costs
-// meshes, scene nodes and time when the document is shown, so a small file
-// can ask for more than the machine has; these bounds keep the largest
-// document within them to about a second of work and a few hundred
-// megabytes, and are far above any document made by hand.
+// How much one document may hold, counted on its text: what the document
+// reader would build from it is fed, element by element in document order,
+// to the document's cost (NuvDocumentCost) as the text streams by, so a
+// text far over a budget costs no more than reading to where it passes it.
 class NUVENGINE_EXPORT NuvContentLimits
 {
-    Q_DECLARE_TR_FUNCTIONS(NuvContentLimits)
 public:
-    static constexpr int kMaxLettersPerText = 20000;
-    static constexpr int kMaxLetters = 50000;
-    static constexpr int kMaxObjects = 10000;
-    static constexpr int kMaxSlides = 2000;
+    static constexpr int kMaxLettersPerText = NuvDocumentCost::kMaxLettersPerText;
+    static constexpr int kMaxLetters = NuvDocumentCost::kMaxLetters;
+    static constexpr int kMaxObjects = NuvDocumentCost::kMaxObjects;
+    static constexpr int kMaxSlides = NuvDocumentCost::kMaxSlides;
 
     // Why a document's text, as the program writes it, would not open
-    // again: the limit it passes in words that follow "it" ("it has more
-    // than 2,000 objects, …"); "" when it would open.
-    static QString overALimit(const QString& xml);
-    // Counts what a document's text would build, as far as the first limit
-    // it passes, before any tree is built from it, then parses it. The
-    // message naming the limit it passes, the count's or the XML gate's,
-    // with doc left null; "" when it is within them, with doc the tree, or
-    // null when the text is no XML.
-    static QString parse(const QString& xml, QDomDocument& doc);
+    // again: the budget it passes in words that follow "it" ("it has more
+    // than 10,000 objects, …"); "" when it would open. Its media paths
+    // resolve beside documentFile.
+    static QString overALimit(const QString& xml, const QString& documentFile = QString());
+    // Counts what a document's text would build, as far as the first
+    // budget it passes, before any tree is built from it, then parses it.
+    // The message naming the budget it passes, the count's or the XML
+    // gate's, with doc left null; "" when it is within them, with doc the
+    // tree, or null when the text is no XML.
+    static QString parse(const QString& xml, QDomDocument& doc, const QString& documentFile = QString());
+    // Adds to cost what the nodes of xml would build, added to a slide:
+    // "<nodes>" holding nodes, or one "<node>". The budget cost passes
+    // then; text that is no XML adds nothing.
+    static NuvDocumentCost::Budget addNodes(NuvDocumentCost& cost, const QString& xml);
+    // The budget a document would pass with the nodes of xml added to it,
+    // and the pending changes of the same edit made.
+    static NuvDocumentCost::Budget withNodes(const NuvPresentation& doc, const QString& xml,
+                                             const NuvDocumentCost::Pending& pending = NuvDocumentCost::Pending());
 
     static QString lettersPerTextMessage();
     static QString lettersMessage();

@@ -52,17 +52,6 @@ bool isIgnoredStyleKey(const QString& tag, const QString& key)
     return tag == "shape" && key == "depth";
 }
 
-QMap<QString, QString> elementAttributes(const QDomElement& e)
-{
-    QMap<QString, QString> map;
-    const QDomNamedNodeMap attrs = e.attributes();
-    for (int i = 0; i < attrs.count(); ++i) {
-        const QDomAttr a = attrs.item(i).toAttr();
-        map.insert(a.name(), a.value());
-    }
-    return map;
-}
-
 QString styleXml(const QMap<QString, QMap<QString, QString>>& parts)
 {
     QString xml = "<style>";
@@ -99,7 +88,7 @@ NuvNode::~NuvNode()
 
 void NuvNode::loadDefine(const QDomElement& e)
 {
-    QMap<QString, QString> attrs = elementAttributes(e);
+    QMap<QString, QString> attrs = xmlAttributes(e);
     // Elements may also arrive as attributes holding "<element …/>" text.
     const QString shapeText = attrs.take(kShapeTag);
     const QString textText = attrs.take(kTextTag);
@@ -118,7 +107,7 @@ void NuvNode::loadDefine(const QDomElement& e)
             readElement(c, "text");
         else if (tag == "keyframe") {
             NuvAttribute values;
-            QMap<QString, QString> keyed = elementAttributes(c);
+            QMap<QString, QString> keyed = xmlAttributes(c);
             holdWithinReach(keyed);
             values.assign(keyed);
             m_keyFrames.append(new NuvKeyFrame(values));
@@ -142,7 +131,7 @@ void NuvNode::loadDefine(const QDomElement& e)
 
 void NuvNode::readElement(const QDomElement& e, const QString& kind)
 {
-    QMap<QString, QString> attrs = elementAttributes(e);
+    QMap<QString, QString> attrs = xmlAttributes(e);
     NuvElement* element = nullptr;
     if (kind == "shape") {
         if (!m_pShape)
@@ -292,7 +281,7 @@ void NuvNode::setStyleDefine(const QString& style, int, bool update)
         NuvElement* element = elementForStyleTag(part.tagName());
         if (!element)
             continue;
-        const QMap<QString, QString> values = elementAttributes(part);
+        const QMap<QString, QString> values = xmlAttributes(part);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (!isIgnoredStyleKey(part.tagName(), it.key()))
                 element->m_pAttribute->setAttrValue(it.key(), it.value());
@@ -310,7 +299,7 @@ void NuvNode::fillStyleDefine(QString& style, int)
     for (QDomElement part = doc.documentElement().firstChildElement(); !part.isNull();
          part = part.nextSiblingElement()) {
         const NuvElement* element = elementForStyleTag(part.tagName());
-        QMap<QString, QString> values = elementAttributes(part);
+        QMap<QString, QString> values = xmlAttributes(part);
         for (auto it = values.begin(); it != values.end(); ++it)
             *it = element ? element->m_pAttribute->attrValue(it.key(), "") : QString();
         parts.insert(part.tagName(), values);
@@ -409,7 +398,7 @@ void NuvNode::beginEndStyleHistory(QDomNode& history, const QString& style)
         const NuvElement* element = elementForStyleTag(part.tagName());
         if (!element)
             continue;
-        QMap<QString, QString> values = elementAttributes(part);
+        QMap<QString, QString> values = xmlAttributes(part);
         for (const QString& key : values.keys())
             if (isIgnoredStyleKey(part.tagName(), key))
                 values.remove(key);

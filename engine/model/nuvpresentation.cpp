@@ -24,15 +24,6 @@ namespace {
 
 const char* const kDefaultBackground = "<node type='backgroundnode' backgroundtype='color' backgroundcolor='0,0,0,1'/>";
 
-QMap<QString, QString> attributesOf(const QDomElement& e)
-{
-    QMap<QString, QString> map;
-    const QDomNamedNodeMap attrs = e.attributes();
-    for (int i = 0; i < attrs.count(); ++i)
-        map.insert(attrs.item(i).toAttr().name(), attrs.item(i).toAttr().value());
-    return map;
-}
-
 void walk(NuvNode* node, const std::function<void(NuvNode*)>& fn)
 {
     for (NuvNode* child : node->m_children) {
@@ -75,7 +66,7 @@ NuvPresentation::NuvPresentation(QOgreGLWidget* widget)
     m_pBackground = new NuvNode(nullptr, widget);
     QDomDocument doc;
     parseXml(kDefaultBackground, doc);
-    m_pBackground->m_pAttribute->assign(attributesOf(doc.documentElement()));
+    m_pBackground->m_pAttribute->assign(xmlAttributes(doc.documentElement()));
     m_attribute->setHook([this](const QString& key) {
         if (key.isEmpty() || key == "size")
             refreshDpi();
@@ -112,7 +103,7 @@ bool NuvPresentation::initialize(const QString& xml)
     // Counted before anything is built: one object or letter too many
     // costs meshes and time, so content over a limit is refused whole.
     QDomDocument doc;
-    const QString refusal = NuvContentLimits::parse(xml, doc);
+    const QString refusal = NuvContentLimits::parse(xml, doc, m_szFile);
     const bool built = refusal.isEmpty() && initialize(doc);
     m_szRefusal = refusal;
     return built;
@@ -128,7 +119,7 @@ bool NuvPresentation::initialize(const QDomDocument& doc)
         m_pOgreWidget->m_pManipulator->clearNode(true);
     clearContent();
 
-    QMap<QString, QString> attrs = attributesOf(root);
+    QMap<QString, QString> attrs = xmlAttributes(root);
     m_nNextId = qBound(1, attrs.take("nextid").toInt(), kMaxNodeId);
     for (int i = 0; i < 3; ++i) {
         const QString define = attrs.take(QString("light%1").arg(i + 1));
@@ -140,7 +131,7 @@ bool NuvPresentation::initialize(const QDomDocument& doc)
     QDomDocument bg;
     if (!parseXml(background, bg))
         parseXml(kDefaultBackground, bg);
-    QMap<QString, QString> bgAttrs = attributesOf(bg.documentElement());
+    QMap<QString, QString> bgAttrs = xmlAttributes(bg.documentElement());
     bgAttrs.insert("type", "backgroundnode");
     m_pBackground->m_pAttribute->assign(bgAttrs);
     m_attribute->assign(attrs);
@@ -281,9 +272,15 @@ void NuvPresentation::getMdieList(QMap<QString, QString>& out) const
 
 NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXml)
 {
+    m_szRefusal.clear();
     NuvSlide* slide = currentSlide();
     if (!slide)
         return nullptr;
+    const NuvDocumentCost::Budget passed = NuvContentLimits::withNodes(*this, nodeXml);
+    if (passed != NuvDocumentCost::Within) {
+        m_szRefusal = NuvDocumentCost::editRefusal(NuvDocumentCost::Add, passed);
+        return nullptr;
+    }
     // Media without a size of their own take their picture's.
     NuvNode* node = slide->addNode(withMediaSize(nodeXml, getRenderSize(), m_szFile), nullptr, styleXml, false);
     if (!node)
@@ -373,7 +370,7 @@ void NuvPresentation::SetBackGround(QString& define, bool)
     QDomDocument doc;
     if (!parseXml(define, doc) || !doc.documentElement().hasAttribute("backgroundtype"))
         return;
-    QMap<QString, QString> attrs = attributesOf(doc.documentElement());
+    QMap<QString, QString> attrs = xmlAttributes(doc.documentElement());
     attrs.insert("type", "backgroundnode");
     m_pBackground->m_pAttribute->assign(attrs);
     setModified(true);

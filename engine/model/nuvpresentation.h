@@ -36,8 +36,9 @@ public:
     // The same from a document's XML tree, read and counted already
     // (NuvContentLimits::parse).
     bool initialize(const QDomDocument& doc);
-    // Why the last initialize() refused its text when a content limit did:
-    // the message naming the limit; "" otherwise.
+    // Why the last initialize() refused its text when a budget of the
+    // document's cost did, or the last addNode() its node: the message
+    // naming the budget; "" otherwise.
     QString refusal() const { return m_szRefusal; }
     QString getPresentationDefine(bool withIcons, bool withView, bool compressIcons);
     QString getTitle() const;
@@ -55,6 +56,9 @@ public:
     // texture, image, video, model, svg, background or font (key: family).
     void getMdieList(QMap<QString, QString>& pathToKind) const;
 
+    // Adds a node to the current slide as one undo step; null, with
+    // refusal() saying why, when the document would pass a budget of its
+    // cost with it.
     NuvNode* addNode(const QString& nodeXml, const QString& styleXml);
     void addHistory(const QString& xml);
     void endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys);

@@ -2,10 +2,12 @@
 
 #include "nuvattribute.h"
 #include "nuvnode.h"
+#include "nuvoutlinecrossings.h"
 #include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvsvgdocument.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QStringList>
 #include <QtMath>
@@ -188,20 +190,39 @@ QPainterPath polygonPoints(const QString& text)
     return path;
 }
 
+// Whether a polygon's text is within the limit of one polygon; the user is
+// told of one that is not, which is left out.
+bool withinPointLimit(const QString& text)
+{
+    if (NuvShapeElement::polygonPointCount(text) <= NuvShapeElement::kMaxPolygonPoints)
+        return true;
+    NuvOutlineNotice::instance().tell(NuvShapeElement::tooManyPointsMessage());
+    return false;
+}
+
 QPainterPath customPolygons(const NuvAttribute* a)
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    for (int i = 0; a->hasAttr(QString("polygon%1").arg(i)); ++i)
-        path.addPath(polygonPoints(a->attrValue(QString("polygon%1").arg(i), "")));
+    for (int i = 0; a->hasAttr(QString("polygon%1").arg(i)); ++i) {
+        const QString polygon = a->attrValue(QString("polygon%1").arg(i), "");
+        if (!withinPointLimit(polygon))
+            return QPainterPath();
+        path.addPath(polygonPoints(polygon));
+    }
     return path;
 }
 
 // A revolving solid seen from the front: its profile beside the axis and
-// the profile's mirror image across it.
+// the profile's mirror image across it. Uniting them works through every
+// crossing of the profile, so one crossing itself past the limit is left
+// out before.
 QPainterPath revolvedProfile(const NuvAttribute* a)
 {
-    QPolygonF profile = NuvShapeElement::parsePolygon(a->attrValue("polygon0", ""));
+    const QString text = a->attrValue("polygon0", "");
+    if (!withinPointLimit(text))
+        return QPainterPath();
+    QPolygonF profile = NuvShapeElement::parsePolygon(text);
     for (QPointF& p : profile)
         p.setX(std::abs(p.x()));
     QPainterPath path;
@@ -209,6 +230,10 @@ QPainterPath revolvedProfile(const NuvAttribute* a)
         return path;
     path.addPolygon(profile);
     path.closeSubpath();
+    if (NuvOutlineCrossings::count(QVector<QPainterPath>{path}) > NuvOutlineCrossings::kLimit) {
+        NuvOutlineNotice::instance().tell(NuvOutlineCrossings::refusal());
+        return QPainterPath();
+    }
     path = path.united(QTransform::fromScale(-1, 1).map(path));
     return path;
 }
@@ -230,7 +255,7 @@ QPainterPath svgPath(const NuvAttribute* a)
     if (file.isEmpty())
         return path;
     QString why;
-    std::unique_ptr<NuvSvgDocument> doc(NuvSvgDocument::load(file2LocalPath(file, "/media"), &why));
+    const std::shared_ptr<const NuvSvgDocument> doc = NuvSvgDocument::shared(file2LocalPath(file, "/media"), &why);
     if (doc)
         doc->appendOutline(path);
     else if (!why.isEmpty()) // a drawing past a limit: the shape stays unbuilt
@@ -365,9 +390,31 @@ double NuvShapeElement::ringHoleShare(const NuvAttribute* a)
     return (1 - tube) / (1 + tube);
 }
 
+qint64 NuvShapeElement::polygonPointCount(const QString& text)
+{
+    qint64 points = 0;
+    bool inPoint = false;
+    for (const QChar c : text) {
+        if (c == ';')
+            inPoint = false;
+        else if (!inPoint)
+            inPoint = true, ++points;
+    }
+    return points;
+}
+
+QString NuvShapeElement::tooManyPointsMessage()
+{
+    return QCoreApplication::translate("NuvShapeElement", "The outline has more than %L1 points, the most a shape may "
+                                                          "have.")
+        .arg(kMaxPolygonPoints);
+}
+
 QPolygonF NuvShapeElement::parsePolygon(const QString& text)
 {
     QPolygonF poly;
+    if (polygonPointCount(text) > kMaxPolygonPoints)
+        return poly;
     for (const QString& pt : text.split(';', Qt::SkipEmptyParts)) {
         const QStringList xy = pt.split(',');
         bool okX = false, okY = false;

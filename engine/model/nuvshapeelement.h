@@ -25,6 +25,17 @@ public:
     static double ringHoleShare(const NuvAttribute* a);
     static bool getElementPath(NuvAttribute* attr, QPainterPath& out);
     // The points of a designed polygon ("x,y;x,y;…"); pairs that do not
-    // read as two numbers are left out.
+    // read as two numbers are left out. None for a polygon of more than
+    // kMaxPolygonPoints.
     static QPolygonF parsePolygon(const QString& text);
+    // How many points a polygon's text holds at most, counted without
+    // reading them: a polygon of a million points costs no more than its
+    // text.
+    static qint64 polygonPointCount(const QString& text);
+    // One designed polygon or profile has at most this many points: more
+    // would hold the window for seconds before any budget of the document
+    // could tell.
+    static constexpr int kMaxPolygonPoints = 20000;
+    // Why a polygon of more points is left out, naming the limit.
+    static QString tooManyPointsMessage();
 };

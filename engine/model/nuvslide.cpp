@@ -97,11 +97,7 @@ int NuvSlide::slideId() const
 
 void NuvSlide::loadDefine(const QDomElement& e)
 {
-    QMap<QString, QString> attrs;
-    const QDomNamedNodeMap map = e.attributes();
-    for (int i = 0; i < map.count(); ++i)
-        attrs.insert(map.item(i).toAttr().name(), map.item(i).toAttr().value());
-    m_pAttribute->assign(attrs);
+    m_pAttribute->assign(xmlAttributes(e));
     m_fAniLen = m_pAttribute->attrValue("anilen", 0.0f);
     loadRootTransform(m_pRoot, m_pAttribute);
 
@@ -120,11 +116,7 @@ void NuvSlide::loadDefine(const QDomElement& e)
             const int type = qBound(0, c.attribute("type").toInt(), 4);
             for (QDomElement k = c.firstChildElement("keyframe"); !k.isNull(); k = k.nextSiblingElement("keyframe")) {
                 NuvAttribute values;
-                QMap<QString, QString> kv;
-                const QDomNamedNodeMap km = k.attributes();
-                for (int i = 0; i < km.count(); ++i)
-                    kv.insert(km.item(i).toAttr().name(), km.item(i).toAttr().value());
-                values.assign(kv);
+                values.assign(xmlAttributes(k));
                 m_keyFrameLists[type].append(new NuvKeyFrame(values));
             }
         }

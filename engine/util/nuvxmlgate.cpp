@@ -153,14 +153,16 @@ int declarationEnd(const QString& text, int from)
 }
 
 // Walks the markup as the parser reads it: elements nest no deeper than
-// maxDepth, and they and their attributes number no more than the gate's
-// limit. Comments, CDATA and processing instructions build no elements; a
+// maxDepth, no element has more attributes than the gate's limit, and
+// elements and attributes together number no more than its limit. A text
+// crowded past that limit is walked to its end all the same, so an element
+// of too many attributes is found wherever it stands. Comments, CDATA and processing instructions build no elements; a
 // declaration that does not end is refused, since the parser might end it
 // earlier and build what follows.
 NuvXmlGate::Verdict elementsWithin(const QString& xml, int maxDepth)
 {
     int depth = 0;
-    int nodes = 0;
+    qint64 nodes = 0;
     for (int i = xml.indexOf('<'); i >= 0 && i < xml.size(); i = xml.indexOf('<', i)) {
         const QStringRef rest = xml.midRef(i);
         if (rest.startsWith(QLatin1String("<!--"))) {
@@ -180,14 +182,14 @@ NuvXmlGate::Verdict elementsWithin(const QString& xml, int maxDepth)
             bool selfClosing = false;
             int attributes = 0;
             i = tagEnd(xml, i + 1, &selfClosing, &attributes);
+            if (attributes > NuvXmlGate::kMaxAttributes)
+                return NuvXmlGate::CrowdedElement;
             nodes += 1 + attributes;
-            if (nodes > NuvXmlGate::kMaxNodes)
-                return NuvXmlGate::Crowded;
             if (!selfClosing && ++depth > maxDepth)
                 return NuvXmlGate::Refused;
         }
     }
-    return NuvXmlGate::Admitted;
+    return nodes > NuvXmlGate::kMaxNodes ? NuvXmlGate::Crowded : NuvXmlGate::Admitted;
 }
 
 bool blank(const QString& text)

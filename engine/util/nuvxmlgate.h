@@ -20,12 +20,18 @@ public:
     // a DOM of a few hundred megabytes at the most, however short the
     // attributes a text crowds into its tags.
     static constexpr int kMaxNodes = 1 << 20;
+    // Attributes of one element. The program writes a few dozen at most;
+    // readers check each attribute of an element against those before it,
+    // so an element far past this would take them minutes.
+    static constexpr int kMaxAttributes = 256;
     // Characters in one text; more than the largest document frame inflates to.
     static constexpr int kMaxChars = 1 << 28;
 
     // What the gate says of a text: Admitted, or why not. Crowded: more
-    // characters, elements or attributes than the limits above.
-    enum Verdict { Admitted, Refused, Crowded };
+    // characters, elements or attributes than the limits above;
+    // CrowdedElement: an element with more attributes than kMaxAttributes
+    // (said before Crowded). Refused also tells markup nested too deep.
+    enum Verdict { Admitted, Refused, Crowded, CrowdedElement };
     static Verdict verdict(const QString& text, int maxDepth = kMaxDepth);
     // True when the text may be parsed: not empty, any encoding its
     // declaration names is one decode() reads, it declares no entities, and

@@ -3,6 +3,8 @@
 #include "nuvstrutil.h"
 #include "nuvxmlgate.h"
 
+#include <QTextStream>
+
 #include <new>
 #include <zlib.h>
 
@@ -51,6 +53,58 @@ void SetXmlNodeValue(QDomNode node, const QString& key, const QString& value)
         e.setAttribute(key, value);
 }
 
+namespace {
+
+// QDomNamedNodeMap::item(i) steps through the element's map from its start
+// on every call: reading each attribute so costs time in the square of
+// their number. Up to this many that is still less than the other way.
+const int kItemReadsUpTo = 128;
+
+// The attribute names of an element, in one pass: the start tag as the
+// DOM writes it (name="value", with any quote inside a value escaped).
+QStringList attributeNames(const QDomElement& e)
+{
+    QString tag;
+    {
+        QTextStream stream(&tag);
+        stream.setCodec("UTF-8");
+        e.cloneNode(false).save(stream, -1);
+    }
+    QStringList names;
+    int i = tag.indexOf(' ');
+    while (i >= 0 && i < tag.size()) {
+        while (i < tag.size() && tag.at(i).isSpace())
+            ++i;
+        const int equals = tag.indexOf(QLatin1String("=\""), i);
+        if (equals < 0)
+            break;
+        names.append(tag.mid(i, equals - i));
+        const int close = tag.indexOf('"', equals + 2);
+        i = close < 0 ? -1 : close + 1;
+    }
+    return names;
+}
+
+} // namespace
+
+QMap<QString, QString> xmlAttributes(const QDomElement& e)
+{
+    QMap<QString, QString> map;
+    const QDomNamedNodeMap attrs = e.attributes();
+    if (attrs.count() <= kItemReadsUpTo) {
+        for (int i = 0; i < attrs.count(); ++i) {
+            const QDomAttr a = attrs.item(i).toAttr();
+            map.insert(a.name(), a.value());
+        }
+        return map;
+    }
+    // Namespace declarations the writer adds are no attributes of the element.
+    for (const QString& name : attributeNames(e))
+        if (e.hasAttribute(name))
+            map.insert(name, e.attribute(name));
+    return map;
+}
+
 static QString escapeText(const QString& text)
 {
     QString out = text;
@@ -72,12 +126,7 @@ static void writeNode(const QDomNode& node, QString& out)
     // Attributes are written sorted so the same element always gives the
     // same text, whatever order the parser kept them in.
     const QDomElement e = node.toElement();
-    const QDomNamedNodeMap attrs = e.attributes();
-    QMap<QString, QString> sorted;
-    for (int i = 0; i < attrs.count(); ++i) {
-        const QDomAttr a = attrs.item(i).toAttr();
-        sorted.insert(a.name(), a.value());
-    }
+    const QMap<QString, QString> sorted = xmlAttributes(e);
     out += '<' + e.tagName();
     for (auto it = sorted.cbegin(); it != sorted.cend(); ++it)
         out += ' ' + it.key() + "='" + escape(it.value()) + '\'';
@@ -119,11 +168,9 @@ void getXmlAttribute(const QString& xml, QMap<QString, QString>& values)
     QDomDocument doc;
     if (!parseXml(xml, doc))
         return;
-    const QDomNamedNodeMap attrs = doc.documentElement().attributes();
-    for (int i = 0; i < attrs.count(); ++i) {
-        const QDomAttr a = attrs.item(i).toAttr();
-        values.insert(a.name(), a.value());
-    }
+    const QMap<QString, QString> read = xmlAttributes(doc.documentElement());
+    for (auto it = read.cbegin(); it != read.cend(); ++it)
+        values.insert(it.key(), it.value());
 }
 
 QByteArray packXmlFrame(const QString& xml)

@@ -12,6 +12,9 @@ NUVENGINE_EXPORT int GetXmlNodeValue(const QDomNode& node, const QString& key, i
 NUVENGINE_EXPORT float GetXmlNodeValue(const QDomNode& node, const QString& key, float def);
 
 NUVENGINE_EXPORT void SetXmlNodeValue(QDomNode node, const QString& key, const QString& value);
+// Every attribute of an element, name to value, read in time linear in
+// their number (the gate bounds how many one element has).
+NUVENGINE_EXPORT QMap<QString, QString> xmlAttributes(const QDomElement& e);
 // Compact serialisation of one node and its subtree.
 NUVENGINE_EXPORT QString GetNodeXml(const QDomNode& node);
 

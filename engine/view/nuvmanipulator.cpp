@@ -1,6 +1,7 @@
 #include "nuvmanipulator.h"
 
 #include "nuvattribute.h"
+#include "nuvcontentlimits.h"
 #include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
@@ -337,6 +338,12 @@ void NuvManipulator::pasteNode()
     QDomDocument parsed;
     if (!slide || !parseXml(xml, parsed) || parsed.documentElement().tagName() != "nodes")
         return;
+    // All of it or nothing: every document the program writes opens again.
+    const NuvDocumentCost::Budget passed = NuvContentLimits::withNodes(*doc, xml);
+    if (passed != NuvDocumentCost::Within) {
+        nuvInformation(m_pWidget, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Paste, passed));
+        return;
+    }
     QVector<NuvNode*> added;
     for (QDomElement e = parsed.documentElement().firstChildElement("node"); !e.isNull();
          e = e.nextSiblingElement("node")) {
@@ -445,6 +452,14 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     }
     local2RelativePath(file);
     NuvPresentation* doc = m_pWidget->m_pPresentation;
+    NuvDocumentCost::Pending pending;
+    pending.values[node->m_pAttribute] = node->m_pAttribute->pairs();
+    pending.values[node->m_pAttribute].insert("image", file);
+    const NuvDocumentCost::Budget passed = NuvDocumentCost::of(*doc, pending).passed();
+    if (passed != NuvDocumentCost::Within) {
+        nuvInformation(m_pWidget, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Change, passed));
+        return;
+    }
     QMap<QString, QString> keys{{"image", ""}};
     QVector<NuvNode*> nodes{node};
     node->beginHistory(keys);
@@ -718,8 +733,11 @@ void NuvManipulator::finishAdd(const QPoint& end)
     const QString style = m_szAddNodeStyle;
     setAddNodeFinish();
     NuvNode* node = doc->addNode(GetNodeXml(e), style);
-    if (!node)
+    if (!node) {
+        if (!doc->refusal().isEmpty())
+            nuvInformation(m_pWidget, QString(), doc->refusal());
         return;
+    }
     emit addNodeTree(node);
     clearNode(true);
     addNode(node, true);

@@ -29,8 +29,10 @@ NuvTextNodeEditor::NuvTextNodeEditor(QOgreGLWidget* view, NuvNode* node)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setToolTip(tr("Enter: done   Shift+Enter: new line   Esc: cancel"));
     setPlainText(m_szOriginal);
+    m_szAccepted = m_szOriginal;
     selectAll();
     placeOverNode();
+    connect(this, &QPlainTextEdit::textChanged, this, &NuvTextNodeEditor::keepWithinBudgets);
     connect(this, &QPlainTextEdit::textChanged, this, &NuvTextNodeEditor::fitLines);
     // Another selection (a click in the tree, undo, a closed document) ends
     // the edit as a click elsewhere does.
@@ -72,6 +74,34 @@ void NuvTextNodeEditor::fitLines()
     const int needed = heightFor(blockCount());
     if (needed > height())
         setGeometry(insideView(QRect(pos(), QSize(width(), needed))));
+}
+
+void NuvTextNodeEditor::keepWithinBudgets()
+{
+    const QString text = toPlainText();
+    // Fewer letters never pass a budget of letters.
+    if (text.size() <= m_szAccepted.size() || !nodeStillShown() || !m_pNode->m_pText) {
+        m_szAccepted = text;
+        return;
+    }
+    if (!m_pOthers) {
+        NuvDocumentCost::Pending withoutText;
+        withoutText.values[m_pNode->m_pText->m_pAttribute] = m_pNode->m_pText->m_pAttribute->pairs();
+        withoutText.values[m_pNode->m_pText->m_pAttribute].insert("text", QString());
+        m_pOthers = std::make_unique<NuvDocumentCost>(NuvDocumentCost::of(*m_pDoc, withoutText));
+    }
+    NuvDocumentCost cost = *m_pOthers;
+    if (m_notice.allows(this, NuvDocumentCost::Typing, cost.addText(text.size()))) {
+        m_szAccepted = text;
+        return;
+    }
+    // Back to the text before, the cursor where the typing began.
+    const int position = textCursor().position() - int(text.size() - m_szAccepted.size());
+    const QSignalBlocker quiet(this);
+    setPlainText(m_szAccepted);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(qBound(0, position, int(m_szAccepted.size())));
+    setTextCursor(cursor);
 }
 
 bool NuvTextNodeEditor::nodeStillShown() const

@@ -1,7 +1,11 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include "nuvbudgetnotice.h"
+
 #include <QPlainTextEdit>
+
+#include <memory>
 
 class NuvNode;
 class NuvPresentation;
@@ -11,6 +15,8 @@ class QOgreGLWidget;
 // field does: Enter keeps the text, Shift+Enter starts a new line, Escape
 // drops the edit, and leaving the editor (a click elsewhere, another
 // selection) keeps it. The kept text goes to the node as one undo step.
+// Typing that would take the document past a budget of letters is undone
+// at once, and the user told.
 class NUVENGINE_EXPORT NuvTextNodeEditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -33,11 +39,18 @@ private:
     int heightFor(int lines) const;
     QRect insideView(QRect area) const;
     bool nodeStillShown() const;
+    void keepWithinBudgets();
 
     QOgreGLWidget* m_pView;
     NuvNode* m_pNode;
     NuvPresentation* m_pDoc;
     int m_nNodeId;
     QString m_szOriginal;
+    // The text as it last stood within the budgets.
+    QString m_szAccepted;
+    // The document's cost without this text's letters, counted at the first
+    // letters added.
+    std::unique_ptr<NuvDocumentCost> m_pOthers;
+    NuvBudgetNotice m_notice;
     bool m_bFinished = false;
 };

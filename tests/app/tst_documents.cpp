@@ -16,7 +16,6 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
-#include <QMenu>
 #include <QPointer>
 #include <QSettings>
 #include <csignal>
@@ -54,13 +53,6 @@ int countKind(NuvPromptRequest::Kind kind)
 {
     return int(std::count_if(NuvPrompt::log().begin(), NuvPrompt::log().end(),
                              [kind](const NuvPromptRequest& r) { return r.kind == kind; }));
-}
-
-void trigger(TovraMain& w, const QString& text)
-{
-    for (QAction* a : w.m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
-        if (a->text() == text)
-            a->trigger();
 }
 
 void addText(NuvPresentation* doc, const QString& text)
@@ -390,38 +382,36 @@ void TestDocuments::saveAsAddsTheSuffix()
 
 void TestDocuments::saveOverALimitIsWritten_data()
 {
-    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("letters");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("objects pasted past the limit") << "paste" << NuvContentLimits::objectsMessage();
-    QTest::newRow("a text past its letters") << "long text" << NuvContentLimits::lettersPerTextMessage();
-    QTest::newRow("within every limit") << "short text" << QString();
+    QTest::newRow("a text past its letters") << NuvContentLimits::kMaxLettersPerText + 1
+                                             << NuvContentLimits::lettersPerTextMessage();
+    QTest::newRow("within every limit") << 20 << QString();
 }
 
-// Editing can take a document past what a document may hold to be opened.
-// Its save still writes every object, and says it will not open again while
-// the document is there to take some out; within the limits it says nothing.
+// Edits stop at the budgets, but a document can still pass one by a way no
+// edit checks (here a text put into the model directly). Its save still
+// writes every object and says it will not open again while the document
+// is there to take some out, and the document stays modified, so New asks
+// about it first. Within the budgets the save says nothing and counts.
 void TestDocuments::saveOverALimitIsWritten()
 {
-    QFETCH(QString, edit);
+    QFETCH(int, letters);
     QFETCH(QString, reason);
     TovraMain& w = *m_window;
-    const int objects = NuvContentLimits::kMaxObjects * 3 / 4;
+    const int objects = 1500;
     const QString start = path("start.kvt");
     QVERIFY(writeFileSafely(start, packXmlFrame(nuvtest::documentHolding(nuvtest::Content::Objects, objects))));
     QVERIFY(w.openPresentationFile(start));
-    if (edit == "paste") {
-        trigger(w, "Select All");
-        trigger(w, "Copy");
-        trigger(w, "Paste");
-    } else {
-        addText(w.m_pPresentation, QString(edit == "long text" ? NuvContentLimits::kMaxLettersPerText + 1 : 20, 'A'));
-    }
+    QVERIFY(w.m_pPresentation->currentSlide()->addNode(
+        QString("<node type='basenode' subtype='text'><textelement text='%1'/></node>").arg(QString(letters, 'A')),
+        nullptr, QString(), false));
     const int count = w.m_pPresentation->currentSlide()->m_pRoot->m_children.size();
-    QCOMPARE(count, edit == "paste" ? 2 * objects : objects + 1);
+    QCOMPARE(count, objects + 1);
     const QString saved = path("it's over.kvt");
     NuvPrompt::clearLog();
     QVERIFY(w.savePresentationFile(saved));
-    QVERIFY(!w.m_pPresentation->m_bModified);
+    QCOMPARE(w.m_pPresentation->m_bModified, !reason.isEmpty());
     QCOMPARE(countKind(NuvPromptRequest::Warning), reason.isEmpty() ? 0 : 1);
     if (!reason.isEmpty()) {
         const QString told = NuvPrompt::log().last().text;
@@ -432,6 +422,12 @@ void TestDocuments::saveOverALimitIsWritten()
     QCOMPARE(reread.initialize(unpackXmlFrame(readAll(saved))), reason.isEmpty());
     QCOMPARE(reread.refusal(), reason);
     QCOMPARE(unpackXmlFrame(readAll(saved)), w.m_pPresentation->getPresentationDefine(true, true, true));
+    // New asks before a document that will not open again is gone.
+    NuvPrompt::clearLog();
+    g_answers.question = QMessageBox::Cancel;
+    w.on_action_New_triggered();
+    QCOMPARE(countKind(NuvPromptRequest::Question), reason.isEmpty() ? 0 : 1);
+    QCOMPARE(w.m_pPresentation->currentSlide()->m_pRoot->m_children.size(), count);
 }
 
 NUV_TEST_MAIN(TestDocuments)

@@ -393,6 +393,14 @@ void TestHostileFiles::contentOverALimitIsRefused_data()
     row("letters at the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
     row("objects at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
     row("slides at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
+    row("an element of 300,000 attributes", Content::AttributesOfOneElement, 300000,
+        NuvDocumentCost::refusal(NuvDocumentCost::Attributes));
+    row("an element at the bound of attributes", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes, QString());
+    row("1,900 objects of the most attributes", Content::ObjectsOfMostAttributes, 1900, QString());
+    row("4,000 objects of the most attributes", Content::ObjectsOfMostAttributes, 4000,
+        NuvDocumentCost::refusal(NuvDocumentCost::AllAttributes));
+    row("a text shape past the letters of a text", Content::LettersInTextShape,
+        NuvContentLimits::kMaxLettersPerText + 1, NuvContentLimits::lettersPerTextMessage());
     QTest::newRow("a text inflating to 255 MB")
         << zlibBomb(qint64(255) << 20, "<presentation><slide><node><textelement text='")
         << NuvContentLimits::textMessage();

@@ -3,6 +3,7 @@
 #include "nuvtestenv.h"
 
 #include "nuvattribute.h"
+#include "nuvdocumentcost.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
@@ -79,6 +80,8 @@ private slots:
     void contentLimits_data();
     void contentLimits();
     void contentLimitsPastAStrictReader();
+    void editsPastABudgetCountAsTheTextDoes_data();
+    void editsPastABudgetCountAsTheTextDoes();
     void utf16Documents_data();
     void utf16Documents();
     void nestingDepth_data();
@@ -374,6 +377,19 @@ void TestDocument::contentLimits_data()
     row("slides, one over", Content::Slides, NuvContentLimits::kMaxSlides + 1, slides);
     row("a million letters", Content::LettersInOneText, 1000000, perText);
     row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes, NuvContentLimits::markupMessage());
+    row("letters of a text shape, at the limit", Content::LettersInTextShape, maxText, QString());
+    row("letters of a text shape, one over", Content::LettersInTextShape, maxText + 1, perText);
+    using Cost = NuvDocumentCost;
+    row("key frames, at the budget", Content::KeyFrames, Cost::kMaxKeyFrames, QString());
+    row("key frames, one over", Content::KeyFrames, Cost::kMaxKeyFrames + 1, Cost::refusal(Cost::KeyFrames));
+    row("fonts, at the budget", Content::Fonts, Cost::kMaxFonts, QString());
+    row("fonts, one over", Content::Fonts, Cost::kMaxFonts + 1, Cost::refusal(Cost::Fonts));
+    row("outline points, at the budget", Content::PolygonPoints, Cost::kMaxOutlinePoints, QString());
+    row("outline points, one over", Content::PolygonPoints, Cost::kMaxOutlinePoints + 1, Cost::refusal(Cost::OutlinePoints));
+    row("attributes of an element, at the bound", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes, QString());
+    row("attributes of an element, one over", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes + 1,
+        Cost::refusal(Cost::Attributes));
+    row("300,000 attributes of an element", Content::AttributesOfOneElement, 300000, Cost::refusal(Cost::Attributes));
 }
 
 // A text the tree's parser reads though the stream reader stops early (a
@@ -402,10 +418,68 @@ void TestDocument::contentLimits()
     QVERIFY(doc.initialize(kRichDocument));
     QCOMPARE(doc.initialize(xml), refusal.isEmpty());
     QCOMPARE(doc.refusal(), refusal);
-    if (refusal.isEmpty())
+    if (refusal.isEmpty()) {
+        // What opened counts as within from its model, and so does the text it saves.
+        QCOMPARE(NuvDocumentCost::of(doc).passed(), NuvDocumentCost::Within);
+        QCOMPARE(NuvContentLimits::overALimit(doc.getPresentationDefine(true, true, true)), QString());
         return;
+    }
     QCOMPARE(doc.m_slides.size(), 2);
     QVERIFY(doc.findNode(5));
+}
+
+void TestDocument::editsPastABudgetCountAsTheTextDoes_data()
+{
+    using nuvtest::Content;
+    using Cost = NuvDocumentCost;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<int>("budget");
+    const auto row = [](const char* name, Content kind, int count, const QString& added, Cost::Budget budget) {
+        QTest::newRow(name) << int(kind) << count << added << int(budget);
+    };
+    const QString text = "<node type='basenode' subtype='text'><textelement text='%1' font='%2'/></node>";
+    row("an object", Content::Objects, Cost::kMaxObjects, "<node type='basenode'/>", Cost::Objects);
+    row("objects in a group", Content::Objects, Cost::kMaxObjects - 1,
+        "<nodes><node type='groupnode'><node type='basenode'/></node></nodes>", Cost::Objects);
+    row("a letter", Content::LettersInTexts, Cost::kMaxLetters, text.arg("A", "DejaVu Sans"), Cost::Letters);
+    row("a text shape's letter", Content::LettersInTexts, Cost::kMaxLetters,
+        "<node type='basenode' shapeelement=\"&lt;element shapetype='textshape' text='A'/&gt;\"/>", Cost::Letters);
+    row("a key frame", Content::KeyFrames, Cost::kMaxKeyFrames, "<node><keyframe keypos='1'/></node>", Cost::KeyFrames);
+    row("a font", Content::Fonts, Cost::kMaxFonts, text.arg("Hi", "Another Family"), Cost::Fonts);
+    row("the same font", Content::Fonts, Cost::kMaxFonts, text.arg("Hi", "family 3"), Cost::Within);
+    row("outline points", Content::PolygonPoints, Cost::kMaxOutlinePoints,
+        "<node><shapeelement shapetype='custom' polygon0='0,0;1,0;1,1'/></node>", Cost::OutlinePoints);
+    // A node as the program writes it, with its id.
+    QString crowded = "<node nodeid='500' type='basenode'";
+    for (int i = 2; i < NuvXmlGate::kMaxAttributes; ++i)
+        crowded += QString(" kept%1='%1'").arg(i);
+    row("an element at the bound", Content::Objects, 1, crowded + "/>", Cost::Within);
+    row("an element past the bound", Content::Objects, 1, crowded + " one='more'/>", Cost::Attributes);
+}
+
+// A document at a budget counted from its model, and what an edit would
+// add counted from its text, pass the budget together exactly where the
+// text of both would.
+void TestDocument::editsPastABudgetCountAsTheTextDoes()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QString, added);
+    QFETCH(int, budget);
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(nuvtest::documentHolding(nuvtest::Content(kind), count)));
+    NuvDocumentCost cost = NuvDocumentCost::of(doc);
+    QCOMPARE(cost.passed(), NuvDocumentCost::Within);
+    QCOMPARE(int(NuvContentLimits::addNodes(cost, added)), budget);
+    // The document with the addition, read whole, says the same; an element
+    // past the bound is not read at all.
+    if (budget == NuvDocumentCost::Attributes)
+        return;
+    QVERIFY(doc.currentSlide()->addNode(added.startsWith("<nodes>") ? added.mid(7, added.size() - 15) : added, nullptr,
+                                        QString(), false));
+    QCOMPARE(NuvContentLimits::overALimit(doc.getPresentationDefine(true, true, true)), NuvDocumentCost::reason(NuvDocumentCost::Budget(budget)));
 }
 
 void TestDocument::utf16Documents_data()

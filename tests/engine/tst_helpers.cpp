@@ -27,6 +27,8 @@ private slots:
     void strToNumbersUseCLocale();
     void quaternionEulerRoundTrip();
     void xmlAttributesAreDeterministic();
+    void everyAttributeIsRead_data();
+    void everyAttributeIsRead();
     void themeColours();
     void parseMultiTexture_data();
     void parseMultiTexture();
@@ -126,6 +128,35 @@ void TestHelpers::xmlAttributesAreDeterministic()
     QCOMPARE(GetXmlNodeValue(e, "missing", "d"), QString("d"));
     QCOMPARE(GetXmlNodeValue(e, "n", 7), 7);
     QCOMPARE(GetXmlNodeValue(e, "f", 0.0f), 2.5f);
+}
+
+void TestHelpers::everyAttributeIsRead_data()
+{
+    QTest::addColumn<int>("count");
+    for (const int count : {0, 1, 32, 33, 256})
+        QTest::newRow(qPrintable(QString("%1 attributes").arg(count))) << count;
+}
+
+// However many attributes an element has, each is read with its value as
+// written: quotes, markup, spaces, line breaks and names of every form.
+void TestHelpers::everyAttributeIsRead()
+{
+    QFETCH(int, count);
+    const QStringList values = {"plain", "\"quoted\" it's", "a<b>&amp;c", " spaced  out ", "two\nlines\tand tab",
+                                QString::fromUtf8("三维"), ""};
+    const QStringList names = {"n", "with-dash", "with.dot", "x:prefixed", "_under", "N9"};
+    QMap<QString, QString> written;
+    for (int i = 0; i < count; ++i)
+        written.insert(names[i % names.size()] + QString::number(i), values[i % values.size()]);
+    QDomDocument doc;
+    QDomElement e = doc.createElement("e");
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        e.setAttribute(it.key(), it.value());
+    e.appendChild(doc.createElement("child")).toElement().setAttribute("inner", "not mine");
+    doc.appendChild(e);
+    QDomDocument read;
+    QVERIFY(parseXml(doc.toString(-1), read));
+    QCOMPARE(xmlAttributes(read.documentElement()), written);
 }
 
 void TestHelpers::themeColours()

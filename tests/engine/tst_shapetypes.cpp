@@ -1,6 +1,8 @@
 #include "nuvtestenv.h"
 
 #include "nuvattribute.h"
+#include "nuvoutlinecrossings.h"
+#include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
@@ -9,6 +11,8 @@
 
 #include <QDomDocument>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QRandomGenerator>
 #include <cmath>
 
 namespace {
@@ -144,6 +148,8 @@ private slots:
     void oddParametersStayFinite_data();
     void oddParametersStayFinite();
     void textShapeIsTheGlyph();
+    void designedOutlinesPastTheirLimitAreLeftOut_data();
+    void designedOutlinesPastTheirLimitAreLeftOut();
     void everyShapeKeyDrawsItsOwnPicture();
     void parametersShowInOutlineAndPicture_data();
     void parametersShowInOutlineAndPicture();
@@ -276,6 +282,51 @@ void TestShapeTypes::oddParametersStayFinite()
     QVERIFY(QRectF(-20.001, -20.001, 40.002, 40.002).contains(r));
     for (int i = 0; i < path.elementCount(); ++i)
         QVERIFY(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
+}
+
+void TestShapeTypes::designedOutlinesPastTheirLimitAreLeftOut_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QString>("refusal");
+    const int most = NuvShapeElement::kMaxPolygonPoints;
+    const QString points = NuvShapeElement::tooManyPointsMessage();
+    QTest::newRow("polygon of the most points") << "custom" << most << false << QString();
+    QTest::newRow("polygon of a point more") << "custom" << most + 1 << false << points;
+    QTest::newRow("polygon of a million points") << "custom" << 1000000 << false << points;
+    QTest::newRow("profile of the most points") << "custom1" << most << false << QString();
+    QTest::newRow("profile of a point more") << "custom1" << most + 1 << false << points;
+    QTest::newRow("profile of points at random") << "custom1" << 2000 << true << NuvOutlineCrossings::refusal();
+    QTest::newRow("profile of a few points at random") << "custom1" << 30 << true << QString();
+}
+
+// One designed polygon or revolving profile whose outline alone would hold
+// the window for seconds (a million points, a profile crossing itself
+// hundreds of thousands of times) is left out before its outline is made,
+// and the user told why; at the limit it is drawn.
+void TestShapeTypes::designedOutlinesPastTheirLimitAreLeftOut()
+{
+    QFETCH(QString, key);
+    QFETCH(int, points);
+    QFETCH(bool, random);
+    QFETCH(QString, refusal);
+    QStringList xy;
+    QRandomGenerator numbers(7);
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * M_PI * i / points;
+        xy << (random ? QString("%1,%2").arg(numbers.bounded(1, 1000)).arg(numbers.bounded(-1000, 1000))
+                      : QString("%1,%2").arg(500 + 400 * std::cos(a)).arg(500 + 400 * std::sin(a)));
+    }
+    NuvAttribute attr = shapeAttrs(key);
+    attr.setAttrValue("polygon0", xy.join(';'));
+    QSignalSpy told(&NuvOutlineNotice::instance(), &NuvOutlineNotice::refused);
+    QPainterPath path;
+    QCOMPARE(NuvShapeElement::getElementPath(&attr, path), refusal.isEmpty());
+    QCOMPARE(path.isEmpty(), !refusal.isEmpty());
+    QCOMPARE(told.size(), refusal.isEmpty() ? 0 : 1);
+    if (!refusal.isEmpty())
+        QCOMPARE(told.first().first().toString(), refusal);
 }
 
 // "textshape" draws the glyph of its font upright: a "V" is wide at the top.

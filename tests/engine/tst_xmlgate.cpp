@@ -55,6 +55,7 @@ private slots:
     void countsWhatTheParserBuilds_data();
     void countsWhatTheParserBuilds();
     void elementsAreCapped();
+    void attributesOfOneElementAreCapped();
     void svgPicturesPassTheGate();
 };
 
@@ -164,18 +165,46 @@ void TestXmlGate::countsWhatTheParserBuilds()
     QCOMPARE(NuvXmlGate::admits(xml), within);
 }
 
-// A flat text of tiny elements, or of short attributes crowded into a few
-// tags, is capped by their number, every one counted.
+// A flat text of tiny elements, or of short attributes crowded into tags,
+// is capped by their number, every one counted.
 void TestXmlGate::elementsAreCapped()
 {
     const QString many = "<a>" + QString("<c/>").repeated(NuvXmlGate::kMaxNodes - 1);
     QVERIFY(NuvXmlGate::admits(many + "</a>"));
     QVERIFY(!NuvXmlGate::admits(many + "<c/></a>"));
+    // Tags of as many attributes as one may have, the root holding the rest.
+    const int each = NuvXmlGate::kMaxAttributes;
     QString attributes;
-    for (int i = 0; i < NuvXmlGate::kMaxNodes / 2 - 2; ++i)
+    for (int i = 0; i < each - 2; ++i)
         attributes += QString(" a%1=''").arg(i);
-    QVERIFY(NuvXmlGate::admits("<a" + attributes + "><c" + attributes + " x='=' y=\"a=b\"/></a>"));
-    QVERIFY(!NuvXmlGate::admits("<a" + attributes + "><c" + attributes + " x='' y='' z=''/></a>"));
+    const QString tag = "<c" + attributes + " x='=' y=\"a=b\"/>";
+    const int tags = (NuvXmlGate::kMaxNodes - 1) / (1 + each);
+    const int rest = NuvXmlGate::kMaxNodes - 1 - tags * (1 + each);
+    QString root = "<a";
+    for (int i = 0; i < rest; ++i)
+        root += QString(" r%1=''").arg(i);
+    QCOMPARE(NuvXmlGate::verdict(root + ">" + tag.repeated(tags) + "</a>"), NuvXmlGate::Admitted);
+    QCOMPARE(NuvXmlGate::verdict(root + " one='more'>" + tag.repeated(tags) + "</a>"), NuvXmlGate::Crowded);
+}
+
+// One element has at most the gate's number of attributes ("=" inside a
+// value is none): a parser checks each against those before it. One more
+// is refused wherever the element stands, however crowded the text before.
+void TestXmlGate::attributesOfOneElementAreCapped()
+{
+    QString most;
+    for (int i = 0; i < NuvXmlGate::kMaxAttributes - 2; ++i)
+        most += QString(" a%1='x=y'").arg(i);
+    most += " p='=' q=\"a=b\"";
+    QCOMPARE(NuvXmlGate::verdict("<a" + most + "/>"), NuvXmlGate::Admitted);
+    QCOMPARE(NuvXmlGate::verdict("<a" + most + " one='more'/>"), NuvXmlGate::CrowdedElement);
+    const QString crowded =
+        "<a>" + QString("<c/>").repeated(NuvXmlGate::kMaxNodes) + "<c" + most + " one='more'/></a>";
+    QCOMPARE(NuvXmlGate::verdict(crowded), NuvXmlGate::CrowdedElement);
+    QString thousands;
+    for (int i = 0; i < 300000; ++i)
+        thousands += QString(" a%1=''").arg(i);
+    QCOMPARE(NuvXmlGate::verdict("<a" + thousands + "/>"), NuvXmlGate::CrowdedElement);
 }
 
 // A picture whose bytes are SVG is drawn by Qt's own SVG reader: a plain

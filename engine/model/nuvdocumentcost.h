@@ -1,0 +1,174 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class NuvAttribute;
+class NuvNode;
+class NuvPresentation;
+
+// What a document makes when it is shown, in total, against one budget for
+// each kind of work: objects, letters, the points and crossings of drawn
+// outlines, the pixels of its pictures and video frames, video decoders,
+// key frames, fonts. Each item alone may be small while a document names
+// it thousands of times; so the whole is counted before anything is built,
+// from the document's text as it is read and from the model before an edit,
+// item by item through the same calls. Pictures, videos and drawings count
+// once per file, however their paths are spelled.
+class NUVENGINE_EXPORT NuvDocumentCost
+{
+    Q_DECLARE_TR_FUNCTIONS(NuvDocumentCost)
+public:
+    // Each budget lets a document at it open in a few seconds and within a
+    // gigabyte, measured through the window; far above what documents made
+    // by hand hold.
+    static constexpr int kMaxSlides = 2000;
+    static constexpr int kMaxObjects = 10000;
+    // One text is built as one mesh: 10,000 bevelled letters take seconds,
+    // twice as many over a minute.
+    static constexpr int kMaxLettersPerText = 10000;
+    static constexpr int kMaxLetters = 50000;
+    // Points of designed polygons, profiles and drawings, each shape that
+    // shows them counted.
+    static constexpr qint64 kMaxOutlinePoints = 200000;
+    // Where drawings cross themselves, each shape showing them counted: a
+    // shape of 10,000 crossings takes about a second to build.
+    static constexpr qint64 kMaxCrossings = 40000;
+    // Decoded pixels of the pictures (each file once, at the size shown)
+    // and the slides' thumbnails: three pictures of the largest size shown.
+    static constexpr qint64 kMaxPixels = 64000000;
+    // Decoders of distinct video files, and the pixels of their frames.
+    static constexpr int kMaxVideos = 8;
+    static constexpr qint64 kMaxVideoPixels = 32000000;
+    static constexpr int kMaxKeyFrames = 50000;
+    // Distinct font families: each one missing is looked for among all
+    // fonts of the system.
+    static constexpr int kMaxFonts = 64;
+    // Attributes of the root, slides, objects, their elements and key
+    // frames together: each is built into the model on the window's thread.
+    static constexpr int kMaxAttributesInAll = 500000;
+
+    // The budget a document passes first; Within while it passes none.
+    // Attributes: an element with more than NuvXmlGate::kMaxAttributes;
+    // AllAttributes: more than kMaxAttributesInAll;
+    // Text: a text larger than a document file inflates to; Markup: more
+    // elements and attributes than the XML gate lets any text build.
+    enum Budget {
+        Within,
+        Slides,
+        Objects,
+        LettersPerText,
+        Letters,
+        OutlinePoints,
+        Crossings,
+        Pixels,
+        Videos,
+        VideoPixels,
+        KeyFrames,
+        Fonts,
+        Attributes,
+        AllAttributes,
+        Text,
+        Markup
+    };
+    // The edit that a budget stops.
+    enum Edit { Paste, Add, Typing, Change, KeyFrame };
+
+    // One value of an item by its key: a null string when the item has no
+    // such key, an empty one when its value is empty.
+    using Values = std::function<QString(const QString& key)>;
+
+    // What one shape or text element makes, read from its values.
+    struct Element
+    {
+        int letters = 0;
+        QStringList fonts;
+        qint64 outlinePoints = 0;
+        QString drawing;      // an SVG file, resolved
+        QStringList pictures; // resolved
+    };
+
+    // Media paths resolve as the renderer resolves them for this document.
+    explicit NuvDocumentCost(const QString& documentFile = QString());
+
+    // Each adds one item and returns the first budget passed so far.
+    Budget addSlide();
+    Budget addSlideIcon();
+    // A node: one object, and the picture or video of a media node.
+    Budget addNode(const Values& node);
+    // A node's shape or text element, as read by element().
+    Budget addElement(const Element& element);
+    // The letters of one text (or text shape).
+    Budget addText(int letters);
+    Budget addKeyFrames(int count);
+    // The document's background define.
+    Budget addBackground(const Values& background);
+    // An item of the document (the root, a slide, an object, an element or a
+    // key frame) with count attributes.
+    Budget addAttributes(int count);
+    // Marks a budget passed that the count alone cannot see (the size of
+    // the text, the crowded markup).
+    void pass(Budget budget);
+    Budget passed() const { return m_passed; }
+
+    // What an element of that kind ("shape" or "text") makes.
+    Element element(const QString& kind, const Values& values) const;
+
+    // What an edit is about to change, to count the document as it would
+    // be after it: new values of the attributes of nodes and elements (by
+    // their attribute map), and nodes it takes out with their subtrees.
+    struct Pending
+    {
+        QHash<const NuvAttribute*, QMap<QString, QString>> values;
+        QSet<const NuvNode*> removed;
+    };
+    // The cost of a document's model as it stands, or as it would be with
+    // the pending changes made. A walk of the model: files already counted
+    // once are not read again.
+    static NuvDocumentCost of(const NuvPresentation& doc, const Pending& pending = Pending());
+    // The budget the document would pass with a style fragment
+    // ("<style><shape …/><text …/></style>") given to the nodes' elements.
+    static Budget withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
+
+    int objects() const { return m_nObjects; }
+    qint64 letters() const { return m_nLetters; }
+    qint64 pixels() const { return m_nPixels; }
+
+    // "The document was not opened: it has more than …": "" for Within.
+    static QString refusal(Budget budget);
+    // The budget in words that follow "it" ("it has more than 10,000
+    // objects, …"), as a document has passed it.
+    static QString reason(Budget budget);
+    // Why an edit changed nothing: "Nothing was pasted: the document would
+    // have more than …".
+    static QString editRefusal(Edit edit, Budget budget);
+
+private:
+    Budget check(Budget budget, bool over);
+    Budget addPicture(const QString& path);
+    Budget addVideo(const QString& path);
+    Budget addFont(const QString& family);
+
+    QString m_szDocumentFile;
+    Budget m_passed = Within;
+    int m_nSlides = 0;
+    int m_nObjects = 0;
+    qint64 m_nLetters = 0;
+    qint64 m_nOutlinePoints = 0;
+    qint64 m_nCrossings = 0;
+    qint64 m_nPixels = 0;
+    qint64 m_nVideoPixels = 0;
+    qint64 m_nKeyFrames = 0;
+    qint64 m_nAttributes = 0;
+    QSet<QString> m_pictures; // file identities
+    QSet<QString> m_videos;
+    QSet<QString> m_fonts;    // families, case folded
+};

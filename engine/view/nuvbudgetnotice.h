@@ -1,0 +1,20 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include "nuvdocumentcost.h"
+
+class QWidget;
+
+// Tells the user that an edit stopped at a budget of the document's cost,
+// once: an edit repeated at every keystroke or value change is refused each
+// time, told the first time; an edit that goes through ends the silence.
+class NUVENGINE_EXPORT NuvBudgetNotice
+{
+public:
+    // True when nothing was passed; else tells why (unless told already)
+    // and gives false.
+    bool allows(QWidget* parent, NuvDocumentCost::Edit edit, NuvDocumentCost::Budget passed);
+
+private:
+    NuvDocumentCost::Budget m_told = NuvDocumentCost::Within;
+};

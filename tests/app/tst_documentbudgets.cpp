@@ -1,0 +1,362 @@
+// What a document makes in total, against the budgets of its cost: items
+// each small enough on their own, named past a budget all together, refuse
+// the document with the budget's message, whether they are shapes naming
+// one drawing, pictures or videos; a file named under many spellings counts
+// once.
+#include "nuvmediafixtures.h"
+#include "nuvtestenv.h"
+#include "nuvtestwatch.h"
+
+#include "kvttexttoolbar.h"
+#include "tovramain.h"
+#include "ui_kvttexttoolbar.h"
+
+#include "nuvattribute.h"
+#include "nuvdocumentcost.h"
+#include "nuvmanipulator.h"
+#include "nuvtextelement.h"
+#include "nuvtextnodeeditor.h"
+#include "nuvnode.h"
+#include "nuvpresentation.h"
+#include "nuvslide.h"
+#include "nuvstrutil.h"
+#include "nuvsvgdocument.h"
+#include "nuvsysutil.h"
+#include "nuvxmlutil.h"
+#include "qogreglwidget.h"
+
+#include <QDir>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <cmath>
+
+namespace {
+
+using Cost = NuvDocumentCost;
+
+QString folder()
+{
+    const QString path = nuvtest::sandbox().path() + "/budget-media";
+    QDir().mkpath(path);
+    return path;
+}
+
+// A star of points corners, each edge reaching step corners on: every edge
+// crosses 2 (step - 1) others.
+bool writeStar(const QString& path, int points, int step)
+{
+    QStringList corners;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * M_PI * (i * step % points) / points;
+        corners << QString("%1,%2").arg(500 + 480 * std::cos(a), 0, 'f', 3).arg(500 + 480 * std::sin(a), 0, 'f', 3);
+    }
+    return writeFileSafely(path, QString("<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='1000'>"
+                                         "<polygon points='%1'/></svg>")
+                                     .arg(corners.join(' '))
+                                     .toUtf8());
+}
+
+// A document of objects in a row, each built from one node define with
+// "%1" replaced by the object's media path.
+QString documentOf(const QStringList& paths, const QString& define)
+{
+    QString nodes;
+    for (int i = 0; i < paths.size(); ++i)
+        nodes += QString(define).replace("%1", escape(paths[i])).replace("%id", QString::number(i + 2))
+                     .replace("%x", QString::number(i % 10 * 6 - 27));
+    return "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>" + nodes
+           + "</slide></presentation>";
+}
+
+// The same file, spelled differently each time.
+QStringList spellings(const QString& file, int count)
+{
+    const QFileInfo info(file);
+    const QString dir = info.absolutePath(), name = info.fileName();
+    QDir().mkpath(dir + "/sub");
+    const QString link = dir + "/link-to-" + name;
+    QFile::link(file, link);
+    const QStringList forms = {file, dir + "/./" + name, dir + "//" + name, dir + "/sub/../" + name, link};
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << forms[i % forms.size()];
+    return out;
+}
+
+const char* const kSvgShape = "<node nodeid='%id' type='basenode' width='10' height='10' depth='1' pos='%x,0,0' "
+                              "animatestyle='0' shapeelement=\"&lt;element shapetype='svg' svgfile='%1'/&gt;\"/>";
+const char* const kPicture = "<node nodeid='%id' type='imagenode' image='%1' width='5' height='5' pos='%x,0,0'/>";
+const char* const kVideo = "<node nodeid='%id' type='videonode' video='%1' width='5' height='5' pos='%x,0,0'/>";
+
+// A document of that many empty groups, each an object.
+QString groups(int count)
+{
+    QString nodes;
+    for (int i = 0; i < count; ++i)
+        nodes += QString("<node nodeid='%1' type='groupnode'/>").arg(i + 2);
+    return "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>" + nodes
+           + "</slide></presentation>";
+}
+
+// A document of texts, the last one current in the tests: each given its
+// letters and font.
+QString texts(const QVector<QPair<int, QString>>& letterCountsAndFonts)
+{
+    QString nodes;
+    for (int i = 0; i < letterCountsAndFonts.size(); ++i)
+        nodes += QString("<node nodeid='%1' type='basenode' subtype='text' width='40' height='10' pos='0,%2,0' "
+                         "animatestyle='0'><textelement text='%3' font='%4' type='0'/></node>")
+                     .arg(i + 2)
+                     .arg(i * 12 - 30)
+                     .arg(QString(letterCountsAndFonts[i].first, 'A'), escape(letterCountsAndFonts[i].second));
+    return "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>" + nodes
+           + "</slide></presentation>";
+}
+
+void trigger(TovraMain& w, const QString& text)
+{
+    for (QAction* a : w.m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
+        if (a->text() == text)
+            a->trigger();
+}
+
+QStringList told()
+{
+    QStringList texts;
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        if (r.kind == NuvPromptRequest::Information || r.kind == NuvPromptRequest::Warning)
+            texts << r.text;
+    return texts;
+}
+
+} // namespace
+
+class TestDocumentBudgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawingNamedPastTheBudgetIsRefused_data();
+    void drawingNamedPastTheBudgetIsRefused();
+    void mediaCountOncePerFile_data();
+    void mediaCountOncePerFile();
+    void pasteStopsAtTheBudget_data();
+    void pasteStopsAtTheBudget();
+    void typingStopsAtTheBudget_data();
+    void typingStopsAtTheBudget();
+    void typedFontStopsAtTheBudget();
+
+private:
+    // File > Open of a document of that text in a shown window: whether it
+    // opened; refusal is what the window said when it did not.
+    bool open(TovraMain& w, const QString& xml, QString& refusal);
+};
+
+bool TestDocumentBudgets::open(TovraMain& w, const QString& xml, QString& refusal)
+{
+    const QString file = nuvtest::sandbox().path() + "/budget.kvt";
+    if (!writeFileSafely(file, packXmlFrame(xml)))
+        return false;
+    nuvtest::answerOpenWith(file);
+    NuvPrompt::clearLog();
+    const bool opened = w.on_open_triggered();
+    refusal = opened || NuvPrompt::log().isEmpty() ? QString() : NuvPrompt::log().last().text;
+    return opened;
+}
+
+void TestDocumentBudgets::drawingNamedPastTheBudgetIsRefused_data()
+{
+    QTest::addColumn<bool>("pastTheBudget");
+    QTest::newRow("shapes past the budget of crossings") << true;
+    QTest::newRow("two shapes") << false;
+}
+
+// A drawing that crosses itself a couple of thousand times, well within
+// what one shape may, named by as many shapes as take the document past
+// its budget of crossings: refused, naming that budget. Two such shapes
+// open and are drawn.
+void TestDocumentBudgets::drawingNamedPastTheBudgetIsRefused()
+{
+    QFETCH(bool, pastTheBudget);
+    const QString star = folder() + "/star.svg";
+    QVERIFY(writeStar(star, 101, 21));
+    const auto drawing = NuvSvgDocument::shared(star);
+    QVERIFY(drawing && drawing->crossings() > 1000);
+    const int shapes = pastTheBudget ? int(Cost::kMaxCrossings / drawing->crossings()) + 1 : 2;
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    QTRY_VERIFY(w->m_pPresentation != nullptr);
+    QString refusal;
+    QCOMPARE(open(*w, documentOf(QVector<QString>(shapes, star).toList(), kSvgShape), refusal), !pastTheBudget);
+    if (pastTheBudget) {
+        QCOMPARE(refusal, Cost::refusal(Cost::Crossings));
+    } else {
+        NuvSlide* slide = w->m_pPresentation->currentSlide();
+        QCOMPARE(slide->m_pRoot->m_children.size(), shapes);
+        const QImage shown = w->m_pOgreWidget->renderImage(320, 180);
+        for (NuvNode* node : slide->m_pRoot->m_children)
+            node->setVisible(false);
+        QVERIFY(shown != w->m_pOgreWidget->renderImage(320, 180));
+    }
+    w->m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestDocumentBudgets::mediaCountOncePerFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("oneFile");
+    QTest::newRow("one picture under many spellings") << "picture" << true;
+    QTest::newRow("as many pictures, each a file") << "picture" << false;
+    QTest::newRow("one video under many spellings") << "video" << true;
+    QTest::newRow("as many videos, each a file") << "video" << false;
+}
+
+// A picture of the largest size shown, named more often than the budget of
+// pixels holds it, and a video named by more objects than a document may
+// play: named as one file under many spellings (links, "./", "//",
+// "sub/..") they count once and the document opens; as many files of their
+// own they pass the budget, and the document is refused with its message.
+void TestDocumentBudgets::mediaCountOncePerFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, oneFile);
+    const bool picture = kind == "picture";
+    const int side = 4096;
+    const int names = picture ? int(Cost::kMaxPixels / (qint64(side) * side)) + 1 : Cost::kMaxVideos + 1;
+    QStringList paths;
+    for (int i = 0; i < (oneFile ? 1 : names); ++i) {
+        const QString path = folder() + QString("/%1%2.%3").arg(kind).arg(i).arg(picture ? "png" : "mp4");
+        if (!QFile::exists(path))
+            QVERIFY(picture ? writeFileSafely(path, nuvtest::plainPng(QSize(side, side), QColor(200, 40, 40)))
+                            : nuvtest::writeTestVideo(path));
+        paths << path;
+    }
+    if (oneFile)
+        paths = spellings(paths.first(), names);
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    QTRY_VERIFY(w->m_pPresentation != nullptr);
+    QString refusal;
+    QCOMPARE(open(*w, documentOf(paths, picture ? kPicture : kVideo), refusal), oneFile);
+    if (oneFile)
+        QCOMPARE(w->m_pPresentation->currentSlide()->m_pRoot->m_children.size(), names);
+    else
+        QCOMPARE(refusal, Cost::refusal(picture ? Cost::Pixels : Cost::Videos));
+    w->m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestDocumentBudgets::pasteStopsAtTheBudget_data()
+{
+    QTest::addColumn<int>("objects");
+    QTest::newRow("twice as many, past the budget") << Cost::kMaxObjects / 2 + 1;
+    QTest::newRow("twice as many, at the budget") << Cost::kMaxObjects / 2;
+}
+
+// Select All, Copy and Paste from the Edit menu of a document of objects:
+// when the copies would take it past the budget of objects nothing is
+// pasted, the document stays as it was and the user is told which budget;
+// up to the budget everything is pasted.
+void TestDocumentBudgets::pasteStopsAtTheBudget()
+{
+    QFETCH(int, objects);
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    QTRY_VERIFY(w->m_pPresentation != nullptr);
+    QString refusal;
+    QVERIFY(open(*w, groups(objects), refusal));
+    const bool past = 2 * objects > Cost::kMaxObjects;
+    NuvPrompt::clearLog();
+    trigger(*w, "Select All");
+    trigger(*w, "Copy");
+    trigger(*w, "Paste");
+    NuvSlide* slide = w->m_pPresentation->currentSlide();
+    QCOMPARE(slide->m_pRoot->m_children.size(), past ? objects : 2 * objects);
+    QCOMPARE(w->m_pPresentation->m_bModified, !past);
+    QCOMPARE(told(), past ? QStringList{Cost::editRefusal(Cost::Paste, Cost::Objects)} : QStringList());
+    w->m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestDocumentBudgets::typingStopsAtTheBudget_data()
+{
+    QTest::addColumn<int>("othersLetters");
+    QTest::addColumn<int>("ownLetters");
+    QTest::addColumn<int>("budget");
+    const int perText = Cost::kMaxLettersPerText;
+    QTest::newRow("the letters of a text") << 0 << perText - 5 << int(Cost::LettersPerText);
+    QTest::newRow("the letters of the document") << Cost::kMaxLetters - 5000 << 5000 - 5 << int(Cost::Letters);
+}
+
+// Typing into a text in the view, letter by letter past a budget of
+// letters: the letters up to the budget are taken, the ones past it are
+// not, the user is told once, and Enter writes the text as it stood at the
+// budget.
+void TestDocumentBudgets::typingStopsAtTheBudget()
+{
+    QFETCH(int, othersLetters);
+    QFETCH(int, ownLetters);
+    QFETCH(int, budget);
+    QVector<QPair<int, QString>> content;
+    for (int left = othersLetters; left > 0; left -= Cost::kMaxLettersPerText)
+        content.append({qMin(left, int(Cost::kMaxLettersPerText)), "DejaVu Sans"});
+    content.append({ownLetters, "DejaVu Sans"});
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    QTRY_VERIFY(w->m_pPresentation != nullptr);
+    QString refusal;
+    QVERIFY(open(*w, texts(content), refusal));
+    NuvManipulator* m = w->m_pOgreWidget->m_pManipulator;
+    NuvNode* node = w->m_pPresentation->findNode(content.size() + 1);
+    m->selectNodes({node}, true);
+    m->editNode();
+    NuvTextNodeEditor* editor = m->textEditor();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    NuvPrompt::clearLog();
+    QTest::keyClicks(editor, "BCDEFGHIJK");
+    const int room = 5;
+    QCOMPARE(editor->toPlainText(), QString(ownLetters, 'A') + QString("BCDEFGHIJK").left(room));
+    QCOMPARE(told(), QStringList{Cost::editRefusal(Cost::Typing, Cost::Budget(budget))});
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(node->m_pText->m_pAttribute->attrValue("text", ""), QString(ownLetters, 'A') + "BCDEF");
+    w->m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+// Typing a family into the text bar's font box for a text whose font
+// another text shares, in a document that uses as many fonts as it may:
+// each letter would make one font more, so none is written, and the user
+// is told once; the text keeps its font.
+void TestDocumentBudgets::typedFontStopsAtTheBudget()
+{
+    QVector<QPair<int, QString>> content;
+    for (int i = 0; i < Cost::kMaxFonts; ++i)
+        content.append({2, QString("Family %1").arg(i)});
+    content.append({2, "Family 0"});
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    QTRY_VERIFY(w->m_pPresentation != nullptr);
+    QString refusal;
+    QVERIFY(open(*w, texts(content), refusal));
+    NuvNode* node = w->m_pPresentation->findNode(content.size() + 1);
+    w->m_pOgreWidget->m_pManipulator->selectNodes({node}, true);
+    QLineEdit* edit = w->m_pTextToolbar->ui->fontComboBox->lineEdit();
+    edit->selectAll();
+    NuvPrompt::clearLog();
+    QTest::keyClicks(edit, "Other");
+    QCOMPARE(node->m_pText->m_pAttribute->attrValue("font", ""), QString("Family 0"));
+    QCOMPARE(told(), QStringList{Cost::editRefusal(Cost::Change, Cost::Fonts)});
+    QVERIFY(!w->m_pPresentation->m_bModified);
+    // A text whose font no other shares takes a typed family as before.
+    NuvNode* alone = w->m_pPresentation->findNode(3);
+    w->m_pOgreWidget->m_pManipulator->selectNodes({alone}, true);
+    w->m_pTextToolbar->ui->fontComboBox->setEditText("Family X");
+    QCOMPARE(alone->m_pText->m_pAttribute->attrValue("font", ""), QString("Family X"));
+    w->m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+NUV_TEST_MAIN(TestDocumentBudgets)
+#include "tst_documentbudgets.moc"
