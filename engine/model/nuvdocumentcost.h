@@ -32,9 +32,9 @@ public:
     // by hand hold.
     static constexpr int kMaxSlides = 2000;
     static constexpr int kMaxObjects = 10000;
-    // One text is built as one mesh: 10,000 bevelled letters take seconds,
-    // twice as many over a minute.
-    static constexpr int kMaxLettersPerText = 10000;
+    // One text is built as one mesh, in the background: 20,000 bevelled
+    // letters take a few seconds and over half a gigabyte.
+    static constexpr int kMaxLettersPerText = 20000;
     static constexpr int kMaxLetters = 50000;
     // Points of designed polygons, profiles and drawings, each shape that
     // shows them counted.
