@@ -222,6 +222,10 @@ QPainterPath revolvedProfile(const NuvAttribute* a)
     const QString text = a->attrValue("polygon0", "");
     if (!withinPointLimit(text))
         return QPainterPath();
+    if (!NuvShapeElement::profileWithinSweep(a)) {
+        NuvOutlineNotice::instance().tell(NuvShapeElement::tooManyProfilePointsMessage(a));
+        return QPainterPath();
+    }
     QPolygonF profile = NuvShapeElement::parsePolygon(text);
     for (QPointF& p : profile)
         p.setX(std::abs(p.x()));
@@ -408,6 +412,27 @@ QString NuvShapeElement::tooManyPointsMessage()
     return QCoreApplication::translate("NuvShapeElement", "The outline has more than %L1 points, the most a shape may "
                                                           "have.")
         .arg(kMaxPolygonPoints);
+}
+
+namespace {
+// The steps a revolving solid is swept in, as its mesh bounds them.
+int sweepSteps(const NuvAttribute* a)
+{
+    return qBound(3, a->attrValue("tess", 40), 300);
+}
+} // namespace
+
+bool NuvShapeElement::profileWithinSweep(const NuvAttribute* a)
+{
+    return polygonPointCount(a->attrValue("polygon0", "")) * sweepSteps(a) <= kMaxProfileSweep;
+}
+
+QString NuvShapeElement::tooManyProfilePointsMessage(const NuvAttribute* a)
+{
+    return QCoreApplication::translate("NuvShapeElement", "The profile has more than %L1 points, the most a profile "
+                                                          "turned in %L2 steps may have.")
+        .arg(kMaxProfileSweep / sweepSteps(a))
+        .arg(sweepSteps(a));
 }
 
 QPolygonF NuvShapeElement::parsePolygon(const QString& text)

@@ -38,4 +38,13 @@ public:
     static constexpr int kMaxPolygonPoints = 20000;
     // Why a polygon of more points is left out, naming the limit.
     static QString tooManyPointsMessage();
+    // A revolving profile is swept round in "tess" steps, each point making
+    // a quad of the solid in each: its points times its steps stay within
+    // this (5,000 points at the usual 40 steps), so one solid draws and
+    // uploads in a moment.
+    static constexpr int kMaxProfileSweep = 200000;
+    // The profile's points within kMaxProfileSweep at its steps.
+    static bool profileWithinSweep(const NuvAttribute* a);
+    // Why a profile of more points is left out, naming the limit at its steps.
+    static QString tooManyProfilePointsMessage(const NuvAttribute* a);
 };

@@ -523,6 +523,8 @@ void NuvNodeMeshes::buildRevolvingSolid(const NuvNode* node)
     const NuvAttribute* a = node->m_pShape->m_pAttribute;
     const double w = n->attrValue("width", 10.0), h = n->attrValue("height", 10.0);
     const double d = n->attrValue("depth", 1.0);
+    if (!NuvShapeElement::profileWithinSweep(a))
+        return;
     NuvMesh mesh = NuvMeshBuilder::revolve(NuvShapeElement::parsePolygon(a->attrValue("polygon0", "")), w, h, d,
                                            a->attrValue("tess", 40));
     if (!mesh.isEmpty())

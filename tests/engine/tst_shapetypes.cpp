@@ -295,8 +295,13 @@ void TestShapeTypes::designedOutlinesPastTheirLimitAreLeftOut_data()
     QTest::newRow("polygon of the most points") << "custom" << most << false << QString();
     QTest::newRow("polygon of a point more") << "custom" << most + 1 << false << points;
     QTest::newRow("polygon of a million points") << "custom" << 1000000 << false << points;
-    QTest::newRow("profile of the most points") << "custom1" << most << false << QString();
-    QTest::newRow("profile of a point more") << "custom1" << most + 1 << false << points;
+    const int sweep = NuvShapeElement::kMaxProfileSweep / 40; // at the usual steps
+    NuvAttribute steps = shapeAttrs("custom1");
+    steps.setAttrValue("tess", "40");
+    QTest::newRow("profile of the most points at its steps") << "custom1" << sweep << false << QString();
+    QTest::newRow("profile of a point more than its steps allow")
+        << "custom1" << sweep + 1 << false << NuvShapeElement::tooManyProfilePointsMessage(&steps);
+    QTest::newRow("profile past the points of a polygon") << "custom1" << most + 1 << false << points;
     QTest::newRow("profile of points at random") << "custom1" << 2000 << true << NuvOutlineCrossings::refusal();
     QTest::newRow("profile of a few points at random") << "custom1" << 30 << true << QString();
 }
