@@ -80,10 +80,7 @@ bool KvtPresetFile::read(const QString& path, const QSize& iconBound)
         return false;
     const QDomElement root = doc.documentElement();
     rootName = root.tagName();
-    attributes.clear();
-    const QDomNamedNodeMap attrs = root.attributes();
-    for (int i = 0; i < attrs.count(); ++i)
-        attributes.insert(attrs.item(i).toAttr().name(), attrs.item(i).toAttr().value());
+    attributes = xmlAttributes(root);
     const QDomElement iconElement = root.firstChildElement("icon");
     icon = NuvPicture::fromData(QByteArray::fromBase64(iconElement.text().toLatin1()), iconBound);
     return true;
