@@ -11,6 +11,23 @@ namespace {
 const double kInf = std::numeric_limits<double>::infinity();
 const int kMaxCells = 1024; // per side
 
+// How many cells of that size span the extent, within bounds; an outline
+// whose numbers overflowed (infinite or not a number) gets one.
+int cellsSpanning(double extent, double cell)
+{
+    const double n = extent / cell;
+    if (!(n >= 0))
+        return 1;
+    return n < kMaxCells ? int(n) + 1 : kMaxCells;
+}
+
+// The cell an offset falls in, within [0, count); not a number falls in the first.
+int cellAt(double offset, double cell, int count)
+{
+    const double c = std::floor(offset / cell);
+    return c >= 0 ? int(std::min(count - 1.0, c)) : 0;
+}
+
 } // namespace
 
 NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
@@ -33,8 +50,8 @@ NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
     m_cell = std::max({2 * total / double(segments.size()), std::sqrt(w * h / (4.0 * segments.size())),
                        w / kMaxCells, h / kMaxCells});
     m_origin = QPointF(x0, y0);
-    m_cols = std::max(1, std::min(kMaxCells, int(w / m_cell) + 1));
-    m_rows = std::max(1, std::min(kMaxCells, int(h / m_cell) + 1));
+    m_cols = cellsSpanning(w, m_cell);
+    m_rows = cellsSpanning(h, m_cell);
 
     // The cells each segment passes through, then the same grouped by cell.
     for (size_t i = 0; i < segments.size(); ++i) {
@@ -63,12 +80,12 @@ NuvSegmentGrid::NuvSegmentGrid(const std::vector<NuvSegment>& segments)
 
 int NuvSegmentGrid::col(double x) const
 {
-    return int(std::max(0.0, std::min(m_cols - 1.0, std::floor((x - m_origin.x()) / m_cell))));
+    return cellAt(x - m_origin.x(), m_cell, m_cols);
 }
 
 int NuvSegmentGrid::row(double y) const
 {
-    return int(std::max(0.0, std::min(m_rows - 1.0, std::floor((y - m_origin.y()) / m_cell))));
+    return cellAt(y - m_origin.y(), m_cell, m_rows);
 }
 
 template <typename F>
