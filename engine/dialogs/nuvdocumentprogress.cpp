@@ -68,26 +68,7 @@ NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint
     watcher.setFuture(QtConcurrent::run(readDocument, path, limit));
 
     NuvDocumentProgress bar(parent, path);
-    bool cancelled = false;
-    connect(&bar, &QProgressDialog::canceled, &loop, [&] {
-        cancelled = true;
-        loop.quit();
-    });
-    QTimer delay;
-    delay.setSingleShot(true);
-    connect(&delay, &QTimer::timeout, &bar, [&] {
-        if (!watcher.isFinished())
-            bar.show();
-    });
-    delay.start(kShowAfter);
-    // Until the bar shows, input waits, so nothing is started meanwhile;
-    // timers and painting go on.
-    while (!bar.isVisible() && !watcher.isFinished())
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    if (!watcher.isFinished())
-        loop.exec();
-    cancelled = cancelled || bar.wasCanceled();
-    bar.hide();
+    const bool cancelled = bar.waitUntil(loop, [&] { return watcher.isFinished(); });
     // A Cancel holds even when the read ended meanwhile. The parser cannot
     // be stopped half way: it ends on its own and what it built is dropped
     // with the future.
@@ -110,23 +91,30 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
     connect(view, &QOgreGLWidget::frameCompleted, &loop, &QEventLoop::quit);
     NuvDocumentProgress bar(parent, path);
     bar.setLabelText(tr("Showing the document %1…").arg(QFileInfo(path).fileName()));
+    return !bar.waitUntil(loop, [view] { return view->frameComplete(); });
+}
+
+bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()>& done)
+{
     bool cancelled = false;
-    connect(&bar, &QProgressDialog::canceled, &loop, [&] {
+    connect(this, &QProgressDialog::canceled, &loop, [&] {
         cancelled = true;
         loop.quit();
     });
     QTimer delay;
     delay.setSingleShot(true);
-    connect(&delay, &QTimer::timeout, &bar, [&] {
-        if (!view->frameComplete())
-            bar.show();
+    connect(&delay, &QTimer::timeout, this, [&] {
+        if (!done())
+            show();
     });
     delay.start(kShowAfter);
-    while (!bar.isVisible() && !view->frameComplete())
+    // Until the bar shows, input waits, so nothing is started meanwhile;
+    // timers and painting go on.
+    while (!isVisible() && !done())
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    if (!view->frameComplete() && !cancelled)
+    if (!done() && !cancelled)
         loop.exec();
-    cancelled = cancelled || bar.wasCanceled();
-    bar.hide();
-    return !cancelled;
+    cancelled = cancelled || wasCanceled();
+    hide();
+    return cancelled;
 }

@@ -5,6 +5,9 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <functional>
+
+class QEventLoop;
 class QOgreGLWidget;
 
 // Reads a document file in the background: the file, its inflation, the XML
@@ -28,5 +31,8 @@ public:
     static bool showWhole(QOgreGLWidget* view, const QString& path, QWidget* parent);
 
 private:
+    // Runs loop until done holds or the user cancels, the bar shown once
+    // the wait has lasted a moment; whether the user cancelled.
+    bool waitUntil(QEventLoop& loop, const std::function<bool()>& done);
     explicit NuvDocumentProgress(QWidget* parent, const QString& path);
 };
