@@ -179,7 +179,7 @@ private:
     int runRenderSizeDialog(NuvAttribute* attribute);
     // True, having warned, when the saved text will not open again as it is.
     bool warnIfItWillNotOpen(const QString& path, const QString& xml);
-    void attachPresentation(NuvPresentation* doc);
+    void attachPresentation(NuvPresentation* doc, bool drawLater = false);
     QToolBar* addBar(QWidget* bar, Qt::ToolBarArea area, const QString& title, const QString& icon);
     void saveLibraryFile(const QString& rootName, bool fullSize);
     QImage grabLibraryView(bool redraw);

@@ -118,9 +118,9 @@ void TovraMain::on_action_New_triggered()
     m_pStatusbar->setMessage(tr("Select object begin edit!"));
 }
 
-void TovraMain::attachPresentation(NuvPresentation* doc)
+void TovraMain::attachPresentation(NuvPresentation* doc, bool drawLater)
 {
-    m_pOgreWidget->setNuvPresentation(doc);
+    m_pOgreWidget->setNuvPresentation(doc, drawLater);
     doc->setCurSlide(0, false, false);
     m_pProperty->setPresentation(doc);
     m_pToolbar->setPresentation(doc);
@@ -210,7 +210,7 @@ bool TovraMain::openPresentationFile(QString path)
         newPrePresentation(none, empty);
         return false;
     }
-    attachPresentation(m_pPresentation);
+    attachPresentation(m_pPresentation, true);
     m_pOgreWidget->setCursor(Qt::ArrowCursor);
     recoverRenderSize();
     // The objects come in as they are built; a Cancel leaves the empty

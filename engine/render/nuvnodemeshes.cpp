@@ -148,6 +148,36 @@ QHash<const NuvNode*, LetterSize>& letterSizes()
     return sizes;
 }
 
+// Letter sizes by the text's geometry key: like texts (thousands of copies)
+// are laid out once.
+QHash<QString, LetterSize>& letterSizesByGeometry()
+{
+    static QHash<QString, LetterSize> sizes;
+    return sizes;
+}
+
+// A node's geometry key as of its revision: a frame asks for it several
+// times, and for every node of a document just opened.
+struct KnownKey
+{
+    quint64 revision = 0;
+    QString key;
+    quint64 lastUsed = 0;
+};
+
+QHash<QPair<const NuvNode*, int>, KnownKey>& geometryKeys()
+{
+    static QHash<QPair<const NuvNode*, int>, KnownKey> keys;
+    return keys;
+}
+
+template <typename Table>
+void dropUnused(Table& table)
+{
+    for (auto it = table.begin(); it != table.end();)
+        it = it->lastUsed + 2 < g_nSweep ? table.erase(it) : std::next(it);
+}
+
 // Builds by what they are made of (see sharedKey), so nodes of the same
 // geometry, such as copies pasted many times, share one build, and views
 // share one upload of it.
@@ -216,6 +246,20 @@ qint64 elementCost(const NuvNode* node, NuvOutline::Kind kind)
 
 QString NuvNodeMeshes::geometryKey(const NuvNode* node, NuvOutline::Kind kind)
 {
+    // A model's key follows its read, and key frames move a distortion.
+    if (kind == NuvOutline::Box || !keyedIntensity(node, kind).isEmpty())
+        return makeGeometryKey(node, kind);
+    KnownKey& known = geometryKeys()[qMakePair(node, int(kind))];
+    known.lastUsed = g_nSweep;
+    if (known.key.isEmpty() || known.revision != node->geometryRevision()) {
+        known.key = makeGeometryKey(node, kind);
+        known.revision = node->geometryRevision();
+    }
+    return known.key;
+}
+
+QString NuvNodeMeshes::makeGeometryKey(const NuvNode* node, NuvOutline::Kind kind)
+{
     QString key = QString::number(int(kind)) + '\n';
     for (const char* name : {"type", "width", "height", "depth", "s_tesswinding", "t_tesswinding"})
         key += node->m_pAttribute->attrValue(name, "") + '\n';
@@ -256,16 +300,25 @@ bool NuvNodeMeshes::isSmallOnScreen(double sizeInPixels)
     return sizeInPixels > 0 && sizeInPixels < kNormalPixels;
 }
 
+double NuvNodeMeshes::laidOutLetterSize(const NuvNode* node)
+{
+    LetterSize& shared = letterSizesByGeometry()[geometryKey(node, NuvOutline::Text)];
+    shared.lastUsed = g_nSweep;
+    if (shared.revision == 0) {
+        const NuvAttribute* n = node->m_pAttribute;
+        shared.size = NuvTextLayout::letterSize(node->m_pText->m_pAttribute,
+                                                QSizeF(n->attrValue("width", 10.0), n->attrValue("height", 10.0)));
+        shared.revision = 1;
+    }
+    return shared.size;
+}
+
 double NuvNodeMeshes::letterSize(const NuvNode* node)
 {
     LetterSize& known = letterSizes()[node];
     known.lastUsed = g_nSweep;
     if (known.revision != node->geometryRevision()) {
-        const NuvAttribute* n = node->m_pAttribute;
-        known.size = node->m_pText ? NuvTextLayout::letterSize(node->m_pText->m_pAttribute,
-                                                               QSizeF(n->attrValue("width", 10.0),
-                                                                      n->attrValue("height", 10.0)))
-                                   : 0;
+        known.size = node->m_pText ? laidOutLetterSize(node) : 0;
         known.revision = node->geometryRevision();
     }
     return known.size;
@@ -333,26 +386,26 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::ready(const NuvNode* node, N
     return entry.meshes;
 }
 
-qint64 NuvNodeMeshes::buildCost(const QVector<Request>& requests, qint64 enough)
+qint64 NuvNodeMeshes::buildCost(QVector<Request>& requests, qint64 enough)
 {
     qint64 cost = 0;
     QSet<QString> counted;
     const auto& entries = cache();
     const auto& builds = sharedBuilds();
-    for (const Request& r : requests) {
+    for (Request& r : requests) {
         if (r.kind == NuvOutline::Box)
             continue;
         const auto entry = entries.constFind(CacheKey{r.node, int(r.kind), r.tolerance, r.coarseness});
         const bool known = entry != entries.constEnd() && entry->meshes && !entry->keyed;
         if (known && entry->revision == r.node->geometryRevision())
             continue;
-        const QString geometry = geometryKey(r.node, r.kind);
-        if (known && geometry == entry->geometry)
+        r.geometry = geometryKey(r.node, r.kind);
+        if (known && r.geometry == entry->geometry)
             continue;
-        const QString shared = sharedKey(r.node, r.tolerance, r.coarseness, geometry);
-        if (counted.contains(shared) || !builds.value(shared).expired())
+        r.shared = sharedKey(r.node, r.tolerance, r.coarseness, r.geometry);
+        if (counted.contains(r.shared) || !builds.value(r.shared).expired())
             continue;
-        counted.insert(shared);
+        counted.insert(r.shared);
         cost += elementCost(r.node, r.kind);
         if (cost > enough)
             break;
@@ -402,8 +455,9 @@ void NuvNodeMeshes::prepare(const QVector<Request>& requests)
         const QString shape = r.kind == NuvOutline::Shape ? r.node->m_pShape->m_pAttribute->attrValue("shapetype", "rect", true) : "";
         if (shape == QLatin1String("svg") || (shape == QLatin1String("textshape") && !fonts))
             continue;
-        Job job{r, geometryKey(r.node, r.kind), QString()};
-        job.shared = sharedKey(r.node, r.tolerance, r.coarseness, job.geometry);
+        Job job{r, r.geometry.isEmpty() ? geometryKey(r.node, r.kind) : r.geometry, r.shared};
+        if (job.shared.isEmpty())
+            job.shared = sharedKey(r.node, r.tolerance, r.coarseness, job.geometry);
         if (!builds.value(job.shared).expired() || building.contains(job.shared)) {
             waiting.append(job);
             continue;
@@ -439,9 +493,9 @@ void NuvNodeMeshes::sweep()
     auto& builds = sharedBuilds();
     for (auto it = builds.begin(); it != builds.end();)
         it = it->expired() ? builds.erase(it) : std::next(it);
-    auto& sizes = letterSizes();
-    for (auto it = sizes.begin(); it != sizes.end();)
-        it = it->lastUsed + 2 < g_nSweep ? sizes.erase(it) : std::next(it);
+    dropUnused(letterSizes());
+    dropUnused(letterSizesByGeometry());
+    dropUnused(geometryKeys());
     ++g_nSweep;
 }
 

@@ -16,6 +16,9 @@ const int kSamples = 4;
 // Objects and materials not shown for this many frames are freed.
 const quint64 kKeepFrames = 3;
 const int kMaxTargets = 2;
+// What drawing one object costs beyond its triangles, in triangles: in
+// software GL a draw costs about as much as 1,300 of them.
+const qint64 kDrawCallCost = 1300;
 // How a surface's colour is made up: an ambient share, the slide lights'
 // share of their colours, and a camera light that shines from above right
 // of the view. Together they light a face towards the viewer, or one turned
@@ -292,6 +295,19 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
     return uploaded;
 }
 
+qint64 NuvOgreScene::drawCost(const Item& item)
+{
+    return trianglesOf(item) + kDrawCallCost;
+}
+
+qint64 NuvOgreScene::trianglesOf(const Item& item)
+{
+    qint64 triangles = 0;
+    for (int i = item.part; i < item.part + item.parts; ++i)
+        triangles += item.meshes->parts()[i].mesh.triangleCount();
+    return triangles;
+}
+
 NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
 {
     const ObjectKey key{item.node, int(item.kind), item.part, item.parts, item.reflection};
@@ -418,7 +434,7 @@ void NuvOgreScene::destroyObject(Object& object)
     object.mesh.reset();
 }
 
-int NuvOgreScene::sync(const QVector<Item>& items, double time, int uploadMs)
+int NuvOgreScene::sync(const QVector<Item>& items, double time, int uploadMs, qint64 maxNewCost)
 {
     if (!m_pManager)
         return 0;
@@ -427,18 +443,28 @@ int NuvOgreScene::sync(const QVector<Item>& items, double time, int uploadMs)
     const QDeadlineTimer uploadsUntil = uploadMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(uploadMs);
     int leftOut = 0;
     bool uploaded = false;
-    for (const Item& item : items) {
-        const bool mayUpload = !uploaded || !uploadsUntil.hasExpired();
+    qint64 newCost = 0;
+    const auto place = [&](const Item& item) {
+        const bool mayUpload = !uploaded || (!uploadsUntil.hasExpired() && (maxNewCost < 0 || newCost < maxNewCost));
         Object* object = objectFor(item, mayUpload);
-        uploaded = uploaded || (mayUpload && object && object->mesh && object->uploadedIn == m_nSync);
+        if (mayUpload && object && object->mesh && object->uploadedIn == m_nSync) {
+            uploaded = true;
+            newCost += drawCost(item);
+        }
         if (!object || object->meshesId != item.meshes->id())
             ++leftOut;
         if (!object)
-            continue;
+            return;
         placeObject(*object, item, time);
         object->shown = item;
         object->shown.meshes = object->meshes; // what it shows until its new meshes are uploaded
-    }
+    };
+    // Mirror images come after what they mirror: they blend, so every frame
+    // draws them again, and a frame that brings objects in draws only those.
+    for (bool reflections : {false, true})
+        for (const Item& item : items)
+            if (item.reflection == reflections)
+                place(item);
     // What this frame did not show is hidden, and freed after a while.
     for (auto it = m_objects.begin(); it != m_objects.end();) {
         Object& object = **it;

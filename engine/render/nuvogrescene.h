@@ -89,8 +89,13 @@ public:
     // every frame gets on): an item past it is left out of the frame (an
     // object with older meshes shows those) and counted in the result, so a
     // view's frame of thousands of new objects takes a bounded time and the
-    // rest come in later frames. A negative uploadMs makes every object.
-    int sync(const QVector<Item>& items, double time, int uploadMs = -1);
+    // rest come in later frames; so are items past maxNewCost in the drawing
+    // of the objects it adds (drawCost). A negative uploadMs and maxNewCost
+    // make every object.
+    int sync(const QVector<Item>& items, double time, int uploadMs = -1, qint64 maxNewCost = -1);
+    static qint64 trianglesOf(const Item& item);
+    // What drawing the item costs, in triangles.
+    static qint64 drawCost(const Item& item);
     // Renders into target (ARGB32 premultiplied, of the size to render).
     // False when OGRE refused; the target is then left as it was.
     bool render(const Frame& frame, QImage& target);

@@ -103,7 +103,7 @@ void NuvOgreScene::sortTransparent()
 
 // What a view frame does with the layer. Objects count as unchanged when
 // the view (camera, size, lights, clear, slide time) and the object are as
-// in the view's last frame. The layer is used while it holds exactly the
+// in the view's last frame, or the object is new. The layer is used while it holds exactly the
 // unchanged opaque objects; otherwise it is drawn anew of them when they
 // are at least half the opaque ones, and dropped when fewer (the camera
 // turned, everything plays): a layer would then cost more than it saves.
@@ -120,8 +120,10 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
         object->joins = false;
         const bool shown = object->lastSync == m_nSync;
         if (shown) {
-            const bool same = viewAsBefore && object->viewFrame + 1 == m_nViewFrames
-                              && sameShown(object->viewed, object->shown);
+            // An object that arrives is drawn into the layer at once: a
+            // document being built adds thousands.
+            const bool wasShown = object->viewFrame > 0 && object->viewFrame + 1 == m_nViewFrames;
+            const bool same = !wasShown || (viewAsBefore && sameShown(object->viewed, object->shown));
             object->viewed = object->shown;
             object->viewFrame = m_nViewFrames;
             object->unchanged = same && !object->transparent;

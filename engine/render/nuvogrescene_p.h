@@ -22,7 +22,7 @@ struct NuvOgreScene::Object
     Item viewed; // as the view's last frame showed it
     quint64 viewFrame = 0;
     bool transparent = false; // some section blends
-    bool unchanged = false;   // opaque, and as in the view's last frame
+    bool unchanged = false;   // opaque, and as in the view's last frame or new
     bool inLayer = false;
     bool joins = false;  // goes into the layer on this frame's repair
     QRect layerBounds;   // its pixels in the layer

@@ -48,6 +48,13 @@ const double kReach = 1e15;
 const qint64 kMaxUnderlayArea = 3840 * 2160;
 // How long a view's frame may spend uploading new objects (ms).
 const int kViewUploadMs = 60;
+// A view's frame aims to be drawn within this (ms), in software GL too: the
+// objects it adds are bounded by the time it has left, at a drawing cost of
+// about this many triangles a millisecond, and at least about 100 ms of
+// drawing; the rest come in the frames after.
+const int kViewFrameMs = 400;
+const qint64 kTrianglesPerMs = 7500;
+const qint64 kLeastNewCost = 100 * kTrianglesPerMs;
 
 // The box behind a text only shows when its style gives it an alpha.
 double defaultAlpha(const NuvNode* node, NuvOutline::Kind kind)
@@ -280,7 +287,7 @@ NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline:
     if (sizeInPixels)
         *sizeInPixels = 0;
     if (distance < kNear)
-        return {node, kind, frameTolerance};
+        return {node, kind, frameTolerance, 1, QString(), QString()};
     const Ogre::Matrix3 linear = world.linear();
     const double scale = std::max({linear.GetColumn(0).length(), linear.GetColumn(1).length(),
                                    linear.GetColumn(2).length()});
@@ -296,7 +303,7 @@ NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline:
     }
     if (sizeInPixels)
         *sizeInPixels = pixels;
-    return {node, kind, tolerance, tolerance / frameTolerance};
+    return {node, kind, tolerance, tolerance / frameTolerance, QString(), QString()};
 }
 
 // The parts of an element. A text's letters each turn about their centre
@@ -624,9 +631,44 @@ QByteArray NuvRenderer::underlayKey(const QRect& tile) const
     return key;
 }
 
+// The scene of the view's last frame, when that frame left objects out
+// only for lack of time and nothing changed since: the frames that bring
+// them in need not build it again.
+bool NuvRenderer::sceneStillArriving(const QByteArray& key, Scene& scene) const
+{
+    if (!m_bViewFrame || key.isEmpty() || key != m_arrivingKey)
+        return false;
+    scene = m_arriving;
+    return true;
+}
+
+void NuvRenderer::keepArriving(const QByteArray& key, const Scene& scene)
+{
+    const bool arriving = m_bViewFrame && m_bUploadsLeft && !m_bMeshesPending && !key.isEmpty();
+    m_arriving = arriving ? scene : Scene();
+    m_arrivingKey = arriving ? key : QByteArray();
+}
+
+// Gives target the view's last frame when it drew everything that frame
+// shows but the shadow, which this one adds under it.
+bool NuvRenderer::drawnButShadow(const QByteArray& key, QImage& target)
+{
+    const bool drawn = m_bViewFrame && !key.isEmpty() && key == m_shadowlessKey && m_shadowless.size() == target.size()
+                       && m_shadowless.format() == target.format();
+    if (drawn)
+        target = m_shadowless;
+    m_shadowless = QImage();
+    m_shadowlessKey.clear();
+    return drawn;
+}
+
 void NuvRenderer::forgetUnderlay()
 {
     dropUnderlay();
+    m_shadowless = QImage();
+    m_shadowlessKey.clear();
+    m_arriving = Scene();
+    m_arrivingKey.clear();
     if (m_pScene)
         m_pScene->forgetLayer();
 }
@@ -648,6 +690,8 @@ bool NuvRenderer::renderViewFrame(QImage& target, const QRect& tile)
 
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
+    QElapsedTimer frameClock;
+    frameClock.start();
     prepare();
     NuvPresentation* doc = m_pWidget->m_pPresentation;
     if (!doc || target.isNull()) {
@@ -665,35 +709,52 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     // The view's own frames draw a model or a large picture when its read
     // ends; other renders wait for it.
     std::unique_ptr<NuvPictureLoader::Waiting> waiting(m_bViewFrame ? nullptr : new NuvPictureLoader::Waiting);
-    m_bWaitForModels = !m_bViewFrame;
-    buildScene(scene);
-    m_bWaitForModels = false;
-    m_nTriangles = 0;
-    for (const Item& item : scene.items)
-        for (int i = item.part; i < item.part + item.parts; ++i)
-            m_nTriangles += item.meshes->parts()[i].mesh.triangleCount();
+    const bool built = !sceneStillArriving(key, scene);
+    if (built) {
+        m_bWaitForModels = !m_bViewFrame;
+        buildScene(scene);
+        m_bWaitForModels = false;
+        m_nTriangles = 0;
+        for (const Item& item : scene.items)
+            m_nTriangles += NuvOgreScene::trianglesOf(item);
+    }
     const bool background = doc->useBackGround();
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
     updateVideoFrames(scene.items);
     // A view's frame uploads new objects for a moment; the rest come in the
-    // frames after it, and the soft shadow of all of them with the last.
+    // frames after it, and the soft shadow of all of them in the frame after
+    // the last, laid under its picture.
     m_nUploadMs = m_bViewFrame ? kViewUploadMs : -1;
-    const bool coming = m_bViewFrame && (m_bMeshesPending || m_bUploadsLeft);
-    const bool shadowLater = coming && castsShadow(scene);
-    const QImage shadow = shadowLater ? QImage() : dropShadow(scene, tile);
+    const bool wasIncomplete = m_bIncomplete;
+    const bool casts = castsShadow(scene);
     // A plain colour is the clear colour of the render; anything else (and
     // a colour under a shadow) is painted under the scene, which is then
-    // rendered on a transparent clear.
+    // rendered on a transparent clear. Frames that leave the shadow for
+    // later clear alike, so the one that adds it keeps their layer.
     QColor clear = Qt::transparent;
-    const bool solid = background && shadow.isNull() && NuvBackgroundPainter::solidColour(doc, clear);
+    const bool solid = background && !casts && NuvBackgroundPainter::solidColour(doc, clear);
     if (!solid)
         clear = Qt::transparent;
-    const int leftOut = m_pScene->sync(scene.items, m_fTime, m_nUploadMs);
-    m_bUploadsLeft = leftOut > 0;
+    const bool reused = drawnButShadow(key, target);
+    if (!reused) {
+        const qint64 newCost =
+            m_bViewFrame ? qMax(kLeastNewCost, (kViewFrameMs - frameClock.elapsed()) * kTrianglesPerMs) : -1;
+        m_bUploadsLeft = m_pScene->sync(scene.items, m_fTime, m_nUploadMs, newCost) > 0;
+        renderScene(scene, tile, clear, target);
+    }
+    const bool coming = m_bViewFrame && (m_bMeshesPending || m_bUploadsLeft);
+    const bool shadowLater = casts && (coming || (m_bViewFrame && wasIncomplete && !reused));
     m_bIncomplete = m_bMeshesPending || m_bUploadsLeft || shadowLater;
     m_bDrawAgain = m_bUploadsLeft || (shadowLater && !m_bMeshesPending);
-    renderScene(scene, tile, clear, target);
+    if (shadowLater && !coming && !key.isEmpty()) {
+        m_shadowless = target.copy();
+        m_shadowlessKey = key;
+    }
+    // Made after the frame's own render: it places only the objects that
+    // cast it.
+    const QImage shadow = shadowLater ? QImage() : dropShadow(scene, tile);
+    keepArriving(key, scene);
 
     QPainter p(&target);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
@@ -711,9 +772,12 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         m_bUnderlayOpaque = background;
     }
     finish(target, tile, scene);
-    NuvOutline::sweep();
-    NuvNodeMeshes::sweep();
-    m_looks.sweep();
+    // Caches count frames that built a scene: one taken again used nothing.
+    if (built) {
+        NuvOutline::sweep();
+        NuvNodeMeshes::sweep();
+        m_looks.sweep();
+    }
     return background;
 }
 

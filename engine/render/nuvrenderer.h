@@ -123,6 +123,9 @@ private:
     void dropUnderlay();
     void finish(QImage& target, const QRect& tile, const Scene& scene);
 
+    bool sceneStillArriving(const QByteArray& key, Scene& scene) const;
+    void keepArriving(const QByteArray& key, const Scene& scene);
+    bool drawnButShadow(const QByteArray& key, QImage& target);
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);
     QVector<QPointF> lightGizmos() const;
@@ -141,6 +144,13 @@ private:
     Scene m_underlayScene;
     QByteArray m_underlayKey;
     bool m_bUnderlayOpaque = false;
+    // The view's scene as drawn whole but for its soft shadow, and its key:
+    // the frame that adds the shadow lays it under this picture.
+    QImage m_shadowless;
+    QByteArray m_shadowlessKey;
+    // The view's last scene while its objects still arrive, and its key.
+    Scene m_arriving;
+    QByteArray m_arrivingKey;
     bool m_bViewFrame = false;
     bool m_bWaitForModels = false;
     // The scene being built takes the meshes that are made, and leaves the

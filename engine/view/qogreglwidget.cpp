@@ -32,6 +32,9 @@ const Ogre::Vector3 kDefaultCameraPos(0, 0, 120.71f);
 const Ogre::Vector3 kDefaultCameraEuler(-0.57f, 0, 0);
 // The widening around a document frame stops at this many render pixels.
 const int kMaxAreaSide = 16384;
+// A frame that renders longer than this lets the event loop run everything
+// that came due meanwhile before the next (ms).
+const int kLongFrameMs = 40;
 
 // A frame rendered premultiplied into image, handed over with straight
 // alpha; an opaque frame needs no conversion.
@@ -55,8 +58,22 @@ NuvProjector viewProjector(QOgreGLWidget* view)
 
 QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
     : QWidget(parent, f), m_pManipulator(new NuvManipulator(this)), m_pTheme(new NuvTheme),
-      m_pAnimationManager(new NuvAnimationManager), m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this))
+      m_pAnimationManager(new NuvAnimationManager), m_pThread(new QOgreThread(this)), m_bMain(bMain), m_pRenderer(new NuvRenderer(this)),
+      m_pDrawRest(new QTimer(this))
 {
+    // A timer, not a posted call: posted events run before timers, so frames
+    // asked for by posted events (builds that end, one after another) would
+    // follow each other with input and timers waiting. After a long frame no
+    // frame is due until it fires, so every timer that came due meanwhile
+    // runs before the next.
+    m_pDrawRest->setSingleShot(true);
+    m_pDrawRest->setInterval(0);
+    connect(m_pDrawRest, &QTimer::timeout, this, [this] {
+        m_bYielding = false;
+        m_bDrawLater = false;
+        if (frameDue())
+            update();
+    });
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Handles show what a drag would do while the mouse only hovers.
@@ -126,13 +143,22 @@ Ogre::Camera* QOgreGLWidget::getCamera()
     return m_pCamera;
 }
 
-void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc)
+void QOgreGLWidget::setNuvPresentation(NuvPresentation* doc, bool drawLater)
 {
     m_pPresentation = doc;
     m_pManipulator->clearNode(false);
     if (doc)
         doc->setCurSlide(doc->m_nCurSlide, false);
-    repaint();
+    if (!drawLater) {
+        repaint();
+        return;
+    }
+    // Drawn once the event loop has turned: a document of thousands of
+    // objects may just have been built.
+    m_bSceneChanged = true;
+    m_bDrawLater = true;
+    m_bYielding = true;
+    m_pDrawRest->start();
 }
 
 void QOgreGLWidget::sceneChanged()
@@ -147,7 +173,7 @@ void QOgreGLWidget::drawRest()
     if (m_pRenderer->lastRenderComplete())
         return;
     m_bSceneChanged = true;
-    update();
+    m_pDrawRest->start();
 }
 
 bool QOgreGLWidget::frameComplete() const
@@ -157,6 +183,8 @@ bool QOgreGLWidget::frameComplete() const
 
 bool QOgreGLWidget::frameDue() const
 {
+    if (m_bYielding)
+        return false;
     return m_bSceneChanged || m_lastFrame.size() != tileRect().size() || NuvFrameInputs::of(*this) != m_lastFrameInputs;
 }
 
@@ -351,7 +379,12 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     // The camera is made before the inputs are read, as the render would.
     createCamera();
     QByteArray inputs = NuvFrameInputs::of(*this);
-    if (m_bSceneChanged || m_lastFrame.size() != tile.size() || inputs != m_lastFrameInputs) {
+    // Export tiles render everything; the screen keeps what did not change,
+    // and the last frame until the event loop has turned after a document
+    // was opened.
+    const bool onScreen = !m_bTexture && !m_bExportRender;
+    const bool due = m_bSceneChanged || m_lastFrame.size() != tile.size() || inputs != m_lastFrameInputs;
+    if (due && !(onScreen && m_bDrawLater && m_lastFrame.size() == tile.size())) {
         m_lastFrameInputs = std::move(inputs);
         m_bSceneChanged = false;
         // The frame's buffer is kept from paint to paint while its size holds.
@@ -360,16 +393,20 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
         else
             m_lastFrame.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
         m_pRenderer->setArea(areaSize());
-        // Export tiles render everything; the screen keeps what did not change.
-        const bool onScreen = !m_bTexture && !m_bExportRender;
         const bool wasComplete = m_pRenderer->lastRenderComplete();
+        QElapsedTimer rendering;
+        rendering.start();
         straighten(m_lastFrame, onScreen ? m_pRenderer->renderViewFrame(m_lastFrame, tile)
                                          : m_pRenderer->render(m_lastFrame, tile));
         ++m_nFramesRendered;
+        if (rendering.elapsed() > kLongFrameMs) {
+            m_bYielding = true;
+            m_pDrawRest->start();
+        }
         // Objects left out for lack of time come in the next frame; those
         // whose meshes are being built, when the builds end.
         if (m_pRenderer->lastRenderLeftUploads())
-            QTimer::singleShot(0, this, &QOgreGLWidget::drawRest);
+            drawRest();
         else if (!wasComplete && m_pRenderer->lastRenderComplete())
             emit frameCompleted();
     }

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+class QTimer;
+
 namespace Ogre {
 class Camera;
 }
@@ -36,7 +38,9 @@ public:
     ~QOgreGLWidget() override;
 
     void initialise();
-    void setNuvPresentation(NuvPresentation* doc);
+    // Shows doc: drawn at once, or once the event loop has turned (a
+    // document just opened, perhaps of thousands of objects).
+    void setNuvPresentation(NuvPresentation* doc, bool drawLater = false);
     // Something the view shows changed that it cannot see by itself (an
     // overlay's state, say): the next paint renders everything afresh, and
     // one is scheduled.
@@ -144,4 +148,9 @@ private:
     QByteArray m_lastFrameInputs;
     bool m_bSceneChanged = false;
     quint64 m_nFramesRendered = 0;
+    // Starts the frame that draws the rest once the event loop has nothing
+    // else to do.
+    QTimer* m_pDrawRest;
+    bool m_bYielding = false; // no frame is due until the timer fires
+    bool m_bDrawLater = false; // nor is one drawn
 };

@@ -11,6 +11,7 @@
 
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -61,6 +62,7 @@ private slots:
     void cleanup();
     void tenThousandObjectsOpen();
     void cancelledWhileShowing();
+    void timersRunBetweenTheFramesOfHeavyObjects();
 
 private:
     QString write(const QString& name, const QString& xml)
@@ -153,6 +155,46 @@ void TestLargeDocuments::cancelledWhileShowing()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+}
+
+// Thousands of like bevelled texts share one mesh, so they are all ready
+// at once: the view still brings them in over several frames, and the
+// window's timers run between every two of them.
+void TestLargeDocuments::timersRunBetweenTheFramesOfHeavyObjects()
+{
+    QString xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>";
+    for (int i = 0; i < 2000; ++i)
+        xml += QString("<node nodeid='%1' type='basenode' subtype='text' width='6' height='2' pos='%2,%3,%4'>"
+                       "<textelement text='Gold letters of a sign' type='1' depth='0.5' fillcolor='1,0.8,0.2' "
+                       "bevel='3' bevelheight='0.3' bevelround='1'/></node>")
+                   .arg(i + 2)
+                   .arg(i % 50 * 2 - 50)
+                   .arg(i / 50 % 40 * 1.5 - 30)
+                   .arg(-(i % 9));
+    const QString file = write("like texts.kvt", xml + "</slide></presentation>");
+    QVERIFY(!file.isEmpty());
+    answerOpenWith(file);
+    // Each tick notes the frames rendered so far: two frames with no tick
+    // between show as a count no tick saw.
+    QSet<quint64> seen;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] { seen.insert(view()->framesRendered()); });
+    tick.start(0);
+    const quint64 before = view()->framesRendered();
+    NuvPrompt::clearLog();
+    const bool opened = m_window->on_open_triggered();
+    tick.stop();
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
+    QVERIFY(opened);
+    QVERIFY(view()->frameComplete());
+    const quint64 after = view()->framesRendered();
+    QVERIFY2(after > before + 2, "the objects were not brought in over several frames");
+    QStringList unseen;
+    for (quint64 frame = before + 1; frame < after; ++frame)
+        if (!seen.contains(frame))
+            unseen << QString::number(frame - before);
+    QVERIFY2(unseen.isEmpty(), qPrintable("frames followed by another with no timer between: " + unseen.join(", ")));
 }
 
 NUV_TEST_MAIN(TestLargeDocuments)

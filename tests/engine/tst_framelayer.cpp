@@ -14,6 +14,7 @@
 #include "qogreglwidget.h"
 
 #include <OgreCamera.h>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <functional>
 #include <memory>
@@ -156,6 +157,7 @@ private slots:
     void viewChangeAfterLayeredFrames();
     void mouseDragWithUndoMatchesFullRender();
     void seeThroughPaneShowsEverySectionBehindIt();
+    void heavyObjectsArriveOverFramesAsOneRenderShowsThem();
 };
 
 void TestFrameLayer::dragFramesMatchFullRender_data()
@@ -345,6 +347,47 @@ void TestFrameLayer::seeThroughPaneShowsEverySectionBehindIt()
         }
     QVERIFY2(behind > 1000, qPrintable(QString::number(behind)));
     QVERIFY2(hidden < behind / 100, qPrintable(QString("%1 of %2 hidden").arg(hidden).arg(behind)));
+}
+
+// Two thousand like bevelled texts with a soft shadow and mirror images,
+// more than one view frame may draw: the view's frames bring them in over
+// several frames, the shadow with the last, and that frame and the next
+// equal one render of everything at once.
+void TestFrameLayer::heavyObjectsArriveOverFramesAsOneRenderShowsThem()
+{
+    QString nodes;
+    for (int i = 0; i < 2000; ++i)
+        nodes += QString("<node nodeid='%1' type='basenode' subtype='text' width='4' height='1.5' pos='%2,%3,%4' "
+                         "reflection='1' animatestyle='0'><textelement text='Like letters' type='1' depth='0.5' "
+                         "fillcolor='0.9,0.6,0.1' bevel='3' bevelheight='0.3' bevelround='1' shadow='1'/></node>")
+                     .arg(i + 2)
+                     .arg(i % 40 * 5 - 100)
+                     .arg(i / 40 * 2 - 50)
+                     .arg(-(i % 7) * 2);
+    Layered s;
+    s.view.setNuvPresentation(nullptr);
+    QVERIFY(s.doc.initialize(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\"><slide "
+                                     "id='1' name='main'>%2</slide></presentation>")
+                                 .arg(escape("<node type='backgroundnode' backgroundtype='color' "
+                                             "backgroundcolor='1,1,1,1'/>"),
+                                      nodes)));
+    s.view.setNuvPresentation(&s.doc);
+    QImage last;
+    QVector<int> drawn;
+    QDeadlineTimer enough(120000);
+    do {
+        if (!drawn.isEmpty())
+            QTest::qWait(5);
+        last = s.viewFrame();
+        drawn.append(s.layered.objectsDrawn());
+    } while (!s.layered.lastRenderComplete() && !enough.hasExpired());
+    QVERIFY2(s.layered.lastRenderComplete(), "the objects never all came");
+    QVERIFY2(*std::max_element(drawn.begin(), drawn.end()) < 4000, "one frame drew every object");
+    COMPARE_PICTURES(last, s.fullRender());
+    // Then only the mirror images, which blend, are drawn again.
+    const QImage again = s.viewFrame();
+    QCOMPARE(s.layered.objectsDrawn(), 2000);
+    COMPARE_PICTURES(again, s.fullRender());
 }
 
 NUV_TEST_MAIN(TestFrameLayer)
