@@ -253,6 +253,8 @@ polygon of 1,000,000 points|none|open|$D/polygon-1M.kvt
 2,000 texts of 25 letters|none|open|$D/texts-2000-plain.kvt
 2,000 texts, bevel, shadow, mirror|none|open|$D/texts-2000-bevelled.kvt
 2,000 texts, 2,000 missing fonts|none|open|$D/texts-2000-fonts.kvt
+10,000 like texts, bevel, shadow, mirror|none|open|$D/like-texts-10000.kvt
+1,900 nodes x 253 attributes|none|open|$D/attrs-1900x253.kvt
 50,000 key frames|none|open|$D/keyframes-50k.kvt
 500,000 key frames|none|open|$D/keyframes-500k.kvt
 2,000 objects|none|open|$D/objects-2000.kvt

@@ -420,6 +420,22 @@ for label, text_attrs, node_attrs in (
                                                 [HEAD % ("", "")] + list(texts(2000, text_attrs, node_attrs)) + [TAIL])
 
 
+# Ten thousand like texts, bevelled round with a shadow and a mirror image:
+# one shared mesh, millions of triangles a frame.
+def like_texts(count):
+    for i in range(count):
+        yield ("<node nodeid='%d' type='basenode' subtype='text' width='3' height='1.5' pos='%s' reflection='1' "
+               "animatestyle='0'><textelement text='Gold' type='1' depth='1' fillcolor='1,0.8,0.2' bevel='3' "
+               "bevelheight='0.3' bevelround='1' shadow='1'/></node>" % (i + 2, place(i)))
+
+
+sizes["like-texts-10000.kvt"] = stream("like-texts-10000.kvt",
+                                       [HEAD % ("", "")] + list(like_texts(10000)) + [TAIL])
+# Attributes in all near their budget, each node under its own.
+sizes["attrs-1900x253.kvt"] = stream("attrs-1900x253.kvt", [HEAD % ("", "")] + [
+    box(i, extra_attributes(245)) for i in range(1900)] + [TAIL])
+
+
 def keyframes(count):
     yield ("<node nodeid='2' name='Box' type='basenode' width='20' height='20' depth='2' animatestyle='0'>"
            "<shapeelement shapetype='rect' fillcolor='1,0,0'/>")

@@ -16,6 +16,9 @@ namespace {
 
 // Reads quicker than this show no bar (ms).
 const int kShowAfter = 500;
+// A document's first frames are waited for this long before a bar is made
+// for the rest (ms).
+const int kQuickFrame = 200;
 
 struct Reading
 {
@@ -89,6 +92,15 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
         return true;
     QEventLoop loop;
     connect(view, &QOgreGLWidget::frameCompleted, &loop, &QEventLoop::quit);
+    // Most documents are whole with their first frame, drawn as soon as the
+    // event loop turns: they need no bar.
+    QTimer quick;
+    quick.setSingleShot(true);
+    quick.start(kQuickFrame);
+    while (quick.isActive() && !view->frameComplete())
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (view->frameComplete())
+        return true;
     NuvDocumentProgress bar(parent, path);
     bar.setLabelText(tr("Showing the document %1…").arg(QFileInfo(path).fileName()));
     return !bar.waitUntil(loop, [view] { return view->frameComplete(); });
