@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -62,18 +63,18 @@ void NuvMeshBuilds::request(const NuvNode* node, const Waiter& waiter, const QSt
     m_jobs.insert(shared, Job{{waiter}, false});
     if (NuvShutdown::quitting())
         return;
-    NuvNode* copy = node->detachedCopy();
+    // Held by the job: a job cleared from the queue unrun frees it too.
+    const std::shared_ptr<NuvNode> copy(node->detachedCopy());
     const NuvOutline::Kind kind = waiter.kind;
     const double tolerance = waiter.tolerance, coarseness = waiter.coarseness;
     QPointer<NuvMeshBuilds> self(this);
     m_pool.start([self, copy, kind, tolerance, coarseness, shared] {
         std::shared_ptr<const NuvNodeMeshes> meshes;
         if (!NuvShutdown::quitting())
-            meshes = NuvNodeMeshes::build(copy, kind, tolerance, coarseness);
+            meshes = NuvNodeMeshes::build(copy.get(), kind, tolerance, coarseness);
         // The copy's outlines are of no use to anyone else.
-        NuvOutline::forget(copy, NuvOutline::Shape);
-        NuvOutline::forget(copy, NuvOutline::Text);
-        delete copy;
+        NuvOutline::forget(copy.get(), NuvOutline::Shape);
+        NuvOutline::forget(copy.get(), NuvOutline::Text);
         if (!self)
             return;
         QMetaObject::invokeMethod(
