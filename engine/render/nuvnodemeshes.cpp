@@ -150,9 +150,15 @@ QHash<const NuvNode*, LetterSize>& letterSizes()
 
 // Letter sizes by the text's geometry key: like texts (thousands of copies)
 // are laid out once.
-QHash<QString, LetterSize>& letterSizesByGeometry()
+struct SharedLetterSize
 {
-    static QHash<QString, LetterSize> sizes;
+    double size = 0;
+    quint64 lastUsed = 0;
+};
+
+QHash<QString, SharedLetterSize>& letterSizesByGeometry()
+{
+    static QHash<QString, SharedLetterSize> sizes;
     return sizes;
 }
 
@@ -302,15 +308,18 @@ bool NuvNodeMeshes::isSmallOnScreen(double sizeInPixels)
 
 double NuvNodeMeshes::laidOutLetterSize(const NuvNode* node)
 {
-    LetterSize& shared = letterSizesByGeometry()[geometryKey(node, NuvOutline::Text)];
-    shared.lastUsed = g_nSweep;
-    if (shared.revision == 0) {
+    auto& sizes = letterSizesByGeometry();
+    const QString key = geometryKey(node, NuvOutline::Text);
+    auto known = sizes.find(key);
+    if (known == sizes.end()) {
         const NuvAttribute* n = node->m_pAttribute;
-        shared.size = NuvTextLayout::letterSize(node->m_pText->m_pAttribute,
-                                                QSizeF(n->attrValue("width", 10.0), n->attrValue("height", 10.0)));
-        shared.revision = 1;
+        known = sizes.insert(key, {NuvTextLayout::letterSize(node->m_pText->m_pAttribute,
+                                                             QSizeF(n->attrValue("width", 10.0),
+                                                                    n->attrValue("height", 10.0))),
+                                   0});
     }
-    return shared.size;
+    known->lastUsed = g_nSweep;
+    return known->size;
 }
 
 double NuvNodeMeshes::letterSize(const NuvNode* node)
@@ -386,26 +395,26 @@ std::shared_ptr<const NuvNodeMeshes> NuvNodeMeshes::ready(const NuvNode* node, N
     return entry.meshes;
 }
 
-qint64 NuvNodeMeshes::buildCost(QVector<Request>& requests, qint64 enough)
+qint64 NuvNodeMeshes::buildCost(const QVector<Request>& requests, qint64 enough)
 {
     qint64 cost = 0;
     QSet<QString> counted;
     const auto& entries = cache();
     const auto& builds = sharedBuilds();
-    for (Request& r : requests) {
+    for (const Request& r : requests) {
         if (r.kind == NuvOutline::Box)
             continue;
         const auto entry = entries.constFind(CacheKey{r.node, int(r.kind), r.tolerance, r.coarseness});
         const bool known = entry != entries.constEnd() && entry->meshes && !entry->keyed;
         if (known && entry->revision == r.node->geometryRevision())
             continue;
-        r.geometry = geometryKey(r.node, r.kind);
-        if (known && r.geometry == entry->geometry)
+        const QString geometry = geometryKey(r.node, r.kind);
+        if (known && geometry == entry->geometry)
             continue;
-        r.shared = sharedKey(r.node, r.tolerance, r.coarseness, r.geometry);
-        if (counted.contains(r.shared) || !builds.value(r.shared).expired())
+        const QString shared = sharedKey(r.node, r.tolerance, r.coarseness, geometry);
+        if (counted.contains(shared) || !builds.value(shared).expired())
             continue;
-        counted.insert(r.shared);
+        counted.insert(shared);
         cost += elementCost(r.node, r.kind);
         if (cost > enough)
             break;
@@ -455,9 +464,8 @@ void NuvNodeMeshes::prepare(const QVector<Request>& requests)
         const QString shape = r.kind == NuvOutline::Shape ? r.node->m_pShape->m_pAttribute->attrValue("shapetype", "rect", true) : "";
         if (shape == QLatin1String("svg") || (shape == QLatin1String("textshape") && !fonts))
             continue;
-        Job job{r, r.geometry.isEmpty() ? geometryKey(r.node, r.kind) : r.geometry, r.shared};
-        if (job.shared.isEmpty())
-            job.shared = sharedKey(r.node, r.tolerance, r.coarseness, job.geometry);
+        Job job{r, geometryKey(r.node, r.kind), QString()};
+        job.shared = sharedKey(r.node, r.tolerance, r.coarseness, job.geometry);
         if (!builds.value(job.shared).expired() || building.contains(job.shared)) {
             waiting.append(job);
             continue;

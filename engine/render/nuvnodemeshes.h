@@ -43,8 +43,6 @@ public:
         NuvOutline::Kind kind;
         double tolerance;
         double coarseness = 1;
-        // Its geometry and shared build keys, once buildCost made them.
-        QString geometry, shared;
     };
     static void prepare(const QVector<Request>& requests);
     // For frames that must not wait: the meshes as far as they are made.
@@ -57,7 +55,7 @@ public:
     // About how much building the meshes asked for would take, in letters
     // and outline pieces: those that have none yet or whose geometry
     // changed, each build once; counted only until it passes enough.
-    static qint64 buildCost(QVector<Request>& requests, qint64 enough);
+    static qint64 buildCost(const QVector<Request>& requests, qint64 enough);
     // What the view may build while it draws a frame; more is built in the
     // background.
     static constexpr qint64 kFrameBuildCost = 600;

@@ -287,7 +287,7 @@ NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline:
     if (sizeInPixels)
         *sizeInPixels = 0;
     if (distance < kNear)
-        return {node, kind, frameTolerance, 1, QString(), QString()};
+        return {node, kind, frameTolerance};
     const Ogre::Matrix3 linear = world.linear();
     const double scale = std::max({linear.GetColumn(0).length(), linear.GetColumn(1).length(),
                                    linear.GetColumn(2).length()});
@@ -303,7 +303,7 @@ NuvNodeMeshes::Request NuvRenderer::meshRequest(const NuvNode* node, NuvOutline:
     }
     if (sizeInPixels)
         *sizeInPixels = pixels;
-    return {node, kind, tolerance, tolerance / frameTolerance, QString(), QString()};
+    return {node, kind, tolerance, tolerance / frameTolerance};
 }
 
 // The parts of an element. A text's letters each turn about their centre

@@ -65,6 +65,17 @@ private slots:
     void timersRunBetweenTheFramesOfHeavyObjects();
 
 private:
+    // File > Open, answered with the file: whether it opened, and in said
+    // the first information or warning it gave.
+    bool openSayingNothing(QString& said)
+    {
+        NuvPrompt::clearLog();
+        const bool opened = m_window->on_open_triggered();
+        for (const NuvPromptRequest& r : NuvPrompt::log())
+            if (said.isEmpty() && (r.kind == NuvPromptRequest::Information || r.kind == NuvPromptRequest::Warning))
+                said = r.text;
+        return opened;
+    }
     QString write(const QString& name, const QString& xml)
     {
         const QString path = m_dir.path() + '/' + name;
@@ -102,11 +113,10 @@ void TestLargeDocuments::tenThousandObjectsOpen()
     connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(0);
     const quint64 framesBefore = view()->framesRendered();
-    NuvPrompt::clearLog();
-    const bool opened = m_window->on_open_triggered();
+    QString said;
+    const bool opened = openSayingNothing(said);
     tick.stop();
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
+    QVERIFY2(said.isEmpty(), qPrintable(said));
     QVERIFY(opened);
     QCOMPARE(doc()->currentSlide()->m_pRoot->m_children.size(), 10000);
     QVERIFY2(ticks > 1, "the window stood still while the objects were built");
@@ -181,11 +191,10 @@ void TestLargeDocuments::timersRunBetweenTheFramesOfHeavyObjects()
     connect(&tick, &QTimer::timeout, [&] { seen.insert(view()->framesRendered()); });
     tick.start(0);
     const quint64 before = view()->framesRendered();
-    NuvPrompt::clearLog();
-    const bool opened = m_window->on_open_triggered();
+    QString said;
+    const bool opened = openSayingNothing(said);
     tick.stop();
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
+    QVERIFY2(said.isEmpty(), qPrintable(said));
     QVERIFY(opened);
     QVERIFY(view()->frameComplete());
     const quint64 after = view()->framesRendered();
