@@ -23,6 +23,7 @@
 #include "nuvmodelloader.h"
 #include "nuvpictureloader.h"
 #include "nuvmodelprogress.h"
+#include "nuvnumbernotice.h"
 #include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
@@ -100,6 +101,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     m_pExportVideo = new NuvExportVideo(this);
     watchModelReads();
     watchOutlineRefusals();
+    watchUnusableNumbers();
 
     const QString startFile = startFileFrom(QCoreApplication::arguments());
     if (!startFile.isEmpty()) {
@@ -153,6 +155,20 @@ void TovraMain::watchOutlineRefusals()
                 return;
             m_toldOutlineRefusals << why;
             nuvWarning(this, QString(), tr("A shape of the document was left out.") + "\n" + why);
+        },
+        Qt::QueuedConnection);
+}
+
+// A number of the document that is not finite reads as its default
+// wherever it is read; that is said once a document.
+void TovraMain::watchUnusableNumbers()
+{
+    connect(
+        &NuvNumberNotice::instance(), &NuvNumberNotice::unusable, this,
+        [this] {
+            nuvWarning(this, QString(),
+                       tr("The document holds numbers the program cannot draw with: not finite, or too large. "
+                          "Their default values are used instead."));
         },
         Qt::QueuedConnection);
 }

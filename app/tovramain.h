@@ -164,6 +164,7 @@ private:
     void readWindowSettings();
     void watchModelReads();
     void watchOutlineRefusals();
+    void watchUnusableNumbers();
     void buildSaveTemplateMenu();
     void buildRenderWidget();
     void buildLanguageMenu(int index);

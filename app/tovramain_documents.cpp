@@ -18,6 +18,7 @@
 #include "nuvdocumentprogress.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
+#include "nuvnumbernotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -83,6 +84,7 @@ void TovraMain::closePresentation()
     delete m_pPresentation;
     m_pPresentation = nullptr;
     m_toldOutlineRefusals.clear();
+    NuvNumberNotice::instance().forget();
 }
 
 void TovraMain::createTemplate()
