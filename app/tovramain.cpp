@@ -30,6 +30,7 @@
 #include "nuvprompt.h"
 #include "nuvscenenode.h"
 #include "nuvscratchfiles.h"
+#include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
@@ -183,7 +184,7 @@ QString TovraMain::startFileFrom(const QStringList& arguments)
 void TovraMain::readWindowSettings()
 {
     QSettings settings = appSettings();
-    const float fps = qBound(1.0f, settings.value("FPS", "25").toString().toFloat(), 30.0f);
+    const float fps = qBound(1.0f, Str2Float(settings.value("FPS", "25").toString()), 30.0f);
     m_nFps = int(fps);
     settings.setValue("FPS", m_nFps);
     m_bSaveTemplate = settings.value("SaveTemplate", 0).toInt() != 0;
