@@ -271,13 +271,12 @@ void TovraMain::copyViewToClipboard()
     m_pOgreWidget->getExportSize(frame, false);
     const bool overlaysHidden = m_pOgreWidget->m_bExportRender;
     m_pOgreWidget->m_bExportRender = true;
-    m_pOgreWidget->renderToTexture(true, area.width(), area.height(), 0, 0, 1, 1);
-    myWait(150);
-    m_pOgreWidget->repaint();
-    myWait(150);
+    // A large frame is rendered in tiles, as Export Image renders it: one
+    // render of its whole size would take gigabytes in software GL.
     QImage whole(area.size(), QImage::Format_ARGB32);
     if (!whole.isNull())
-        m_pOgreWidget->grabThumbnail(whole, true);
+        KvtExportImage::renderArea(m_pOgreWidget, whole, KvtExportImage::renderPlan(area.size(), false), area.width(),
+                                   area.height(), 150);
     m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
     m_pOgreWidget->m_bExportRender = overlaysHidden;
     m_pOgreWidget->update();
