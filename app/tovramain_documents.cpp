@@ -21,6 +21,7 @@
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+#include "nuvrendersize.h"
 #include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvviewer.h"
@@ -42,6 +43,17 @@ namespace {
 qint64 largestDocumentFile()
 {
     return qint64(compressBound(uLong(kMaxFrameText))) + 4;
+}
+
+// What the render size dialog sets, as the view and the exports follow it:
+// the same size spelled another way is no change.
+QString renderSetupOf(const NuvAttribute& attribute)
+{
+    NuvRenderSize size = NuvRenderSize::parse(attribute.attrValue("size", ""));
+    size.shortForm = false;
+    return QStringList{size.toString(), QString::number(attribute.attrValue("direction", 0)),
+                       QString::number(attribute.attrValue("correctaspectratio", 0))}
+        .join('|');
 }
 
 } // namespace
@@ -368,7 +380,12 @@ void TovraMain::on_renderSize_setup()
 {
     if (!m_pPresentation || documentBusy())
         return;
-    if (runRenderSizeDialog(m_pPresentation->m_attribute) == QDialog::Accepted) {
+    NuvAttribute* attribute = m_pPresentation->m_attribute;
+    const QString before = renderSetupOf(*attribute);
+    if (runRenderSizeDialog(attribute) == QDialog::Accepted) {
+        // The size is saved with the document: New, Open and Exit ask first.
+        if (m_pPresentation && renderSetupOf(*attribute) != before)
+            m_pPresentation->setModified(true);
         recoverRenderSize();
         m_pStatusbar->updateStatus();
     }
