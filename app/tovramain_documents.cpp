@@ -15,6 +15,7 @@
 #include "nuvsaveaspackage.h"
 
 #include "nuvattribute.h"
+#include "nuvcloserequest.h"
 #include "nuvdocumentprogress.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
@@ -197,6 +198,7 @@ bool TovraMain::openPresentationFile(QString path)
     m_bOpenCancelled = false;
     if (documentBusy())
         return false;
+    const NuvCloseRequest::Operation opening;
     // Read, inflated, parsed and counted off the window's thread: a large
     // document shows a bar with Cancel instead of freezing the window, and
     // one over a content limit is refused before anything is built.
@@ -316,6 +318,8 @@ bool TovraMain::savePresentationFile(QString path)
     // A save asked for while another waits has not saved anything.
     if (m_bSaving)
         return false;
+    // A close asked meanwhile comes once the document is written.
+    const NuvCloseRequest::Operation saving;
     m_bSaving = true;
     NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
     manipulator->showSelection(false);
@@ -472,8 +476,9 @@ void TovraMain::on_actionSave_As_Package_triggered()
 
 void TovraMain::runPackageDialog()
 {
+    // A close of the window stops the package's copy and closes the dialog.
+    const NuvCloseRequest::Operation packaging;
     NuvSaveasPackage dialog(0, true, this);
     dialog.m_nProduct = 1;
-    m_pPackageDialog = &dialog;
     nuvExec(&dialog);
 }
