@@ -7,6 +7,7 @@
 
 #include "nuvimagefile.h"
 
+#include "nuvcloserequest.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -73,6 +74,11 @@ QRect previewPlace(const QSize& widget, const QSize& image)
     return QRect((aw - dw) / 2 + 1, 1, dw + 1, ah);
 }
 
+bool closing()
+{
+    return NuvCloseRequest::instance().isAsked();
+}
+
 } // namespace
 
 KvtExportImage::KvtExportImage(QWidget* parent) : QDialog(parent), ui(new Ui::KvtExportImage)
@@ -99,27 +105,28 @@ KvtExportImage::~KvtExportImage()
 
 // Renders the whole area W x H tile by tile, so that no off-screen render
 // exceeds kMaxTile a side; the widening that evens out the tiles is cut off
-// on both sides.
+// on both sides. A close of the window asked meanwhile ends it: the export
+// is cancelled.
 void KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
                                 int settleMs)
 {
     if (plan.cols == 1 && plan.rows == 1) {
         gl->renderToTexture(true, W, H, 0, 0, 1, 1);
-        myWait(settleMs);
+        waitUnlessClosing(settleMs);
         gl->repaint();
-        myWait(settleMs);
+        waitUnlessClosing(settleMs);
         gl->grabThumbnail(target, true);
         return;
     }
     target.fill(0);
     QPainter p(&target);
     setRenderHints(p);
-    for (int c = 0; c < plan.cols; ++c) {
-        for (int r = 0; r < plan.rows; ++r) {
+    for (int c = 0; c < plan.cols && !closing(); ++c) {
+        for (int r = 0; r < plan.rows && !closing(); ++r) {
             gl->renderToTexture(true, plan.tileW, plan.tileH, -c, -r, plan.cols, plan.rows);
-            myWait(50);
+            waitUnlessClosing(50);
             gl->repaint();
-            myWait(50);
+            waitUnlessClosing(50);
             QImage tile(plan.tileW, plan.tileH, QImage::Format_ARGB32);
             gl->grabThumbnail(tile, true);
             p.drawImage(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, tile);
@@ -365,7 +372,8 @@ void KvtExportImage::accept()
     output.setDotsPerMeterY(dotsPerMeter);
 
     const QString name = chooseFileName();
-    if (name.isEmpty())
+    // A close of the window asked meanwhile cancels the export.
+    if (name.isEmpty() || closing())
         return;
     setLastOpenPath(kExportFolderSlot, name, 0);
     QString why;

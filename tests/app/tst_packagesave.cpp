@@ -104,7 +104,8 @@ void TestPackageSave::windowAnswersWhileCopying()
 }
 
 // Closing the window while the package copies returns at once, with the
-// copy still running; the copy then stops and takes back all it wrote.
+// copy still running; the copy then stops and takes back all it wrote, and
+// the window closes.
 void TestPackageSave::closingWindowStopsTheCopy()
 {
     auto window = windowWithPictures(root() + "/docs/closing.kvt");
@@ -128,7 +129,7 @@ void TestPackageSave::closingWindowStopsTheCopy()
     });
 
     QVERIFY(closed);
-    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(!window->isVisible());
     QVERIFY(copyingAfterClose);
     QCOMPARE(contents(folder), QStringList());
 }
