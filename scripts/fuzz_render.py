@@ -98,6 +98,9 @@ def rich_define(media):
     light = lambda n, ax, ay: html.escape(
         f"<light name='light{n}' color='255,240,220' speccolor='255,255,255' anglex='{ax}' angley='{ay}' enabled='1'/>",
         quote=True)
+    gradient = html.escape("<custome type='0' angle='45' stops='0:1,0,0,1;0.5:0,1,0,0.5;1:0,0,1,1'/>", quote=True)
+    layered = html.escape(f"{os.path.join(media, 'picture.png')}|<multexture texture1='{os.path.join(media, 'backdrop.png')}' "
+                          "mode1='multiply' tile1='2,0.5'/>", quote=True)
     background = html.escape(f"<node type='backgroundnode' backgroundtype='image' backgroundimage='{m('backdrop.png')}'/>",
                              quote=True)
     return (
@@ -111,9 +114,11 @@ def rich_define(media):
         "<keyframe keypos='0.5' pos='0,10,0' rotate='0,30,0' scale='1.2,1.2,1'/>"
         "<keyframe keypos='1' pos='0,20,0'/></node>"
         "<node nodeid='3' name='Star' type='basenode' width='20' height='20' depth='4' pos='-40,-10,0' alpha='0.8'>"
-        "<shapeelement shapetype='star' bevel='2' bevelheight='0.6' fillcolor='0.2,0.6,1' distort='1' distortint='30'/></node>"
+        "<shapeelement shapetype='star' bevel='2' bevelheight='0.6' fillcolor='0.2,0.6,1' distort='1' distortint='30' "
+        f"beveltexture=\"{gradient}\"/></node>"
         "<node nodeid='4' name='Sphere' type='basenode' width='16' height='16' depth='16' pos='40,-10,0'>"
-        "<shapeelement shapetype='sphere' fillcolor='0.9,0.2,0.2'/></node>"
+        f"<shapeelement shapetype='sphere' fillcolor='0.9,0.2,0.2' filltexture='{m('picture.png')}' "
+        "filltexturetransform='2,2,30,0.5,0.5' filltextureanimation='1,1,10,0,0'/></node>"
         f"<node nodeid='5' name='Picture' type='imagenode' image='{m('picture.png')}' width='24' height='18' pos='-20,-30,0'/>"
         f"<node nodeid='6' name='Drawing' type='basenode' width='20' height='20' depth='3' pos='20,-30,0'>"
         f"<shapeelement shapetype='svg' svgfile='{m('drawing.svg')}' bevel='1' bevelheight='0.4'/></node>"
@@ -122,7 +127,7 @@ def rich_define(media):
         "<node nodeid='9' type='basenode' width='10' height='10' depth='10' pos='-50,0,0'>"
         "<shapeelement shapetype='roundcube' round='0.3' tess='12'/></node>"
         "<node nodeid='10' type='basenode' width='10' height='10' depth='10' pos='-30,0,0'>"
-        "<shapeelement shapetype='cylinder' sidenum='24'/></node>"
+        f"<shapeelement shapetype='cylinder' sidenum='24' filltexture=\"{layered}\"/></node>"
         "<node nodeid='11' type='basenode' width='10' height='10' depth='10' pos='-10,0,0'>"
         "<shapeelement shapetype='cone'/></node>"
         "<node nodeid='12' type='basenode' width='12' height='12' depth='4' pos='10,0,0'>"
