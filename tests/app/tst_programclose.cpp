@@ -5,6 +5,7 @@
 // windows on the X server) or through File > Exit.
 #include "nuvapptest.h"
 #include "nuvpackagefixtures.h"
+#include "nuvtesttools.h"
 #include "nuvtestxcb.h"
 
 #include "hoxexportanimation.h"
@@ -48,17 +49,6 @@ const char* const kLongAnimation =
     "<presentation size='160:120:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>"
     "<node nodeid='2' type='basenode' subtype='text' width='60' height='20' animatestyle='1' animatelen='20'>"
     "<textelement text='Hi' type='1' depth='4' fillcolor='1,0,0'/></node></slide></presentation>";
-
-// Every path below a folder.
-QStringList contents(const QString& folder)
-{
-    QStringList paths;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QDir(folder).relativeFilePath(it.next());
-    paths.sort();
-    return paths;
-}
 
 QByteArray bytesOf(const QString& path)
 {
@@ -181,7 +171,7 @@ void TestProgramClose::closeDuringPackageCopy()
     m_window->on_actionSave_As_Package_triggered();
     QVERIFY(closeSent);
     QTRY_VERIFY(!m_window->isVisible());
-    QCOMPARE(contents(folder), QStringList());
+    QCOMPARE(nuvtest::folderContents(folder), QStringList());
 }
 
 void TestProgramClose::closeDuringAnimationExport_data()
@@ -249,7 +239,7 @@ void TestProgramClose::closeDuringAnimationExport()
     bool closeSent = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        const bool writing = type == 2 && !highQuality ? m_window->m_nFrame > 6 : contents(folder).size() > int(older);
+        const bool writing = type == 2 && !highQuality ? m_window->m_nFrame > 6 : nuvtest::folderContents(folder).size() > int(older);
         if (m_window->m_bExporting && writing && !closeSent) {
             closeSent = true;
             closeAs(*m_window, how);
@@ -260,7 +250,7 @@ void TestProgramClose::closeDuringAnimationExport()
     watch.stop();
     QVERIFY(closeSent);
     QVERIFY(!m_window->m_bExporting);
-    QCOMPARE(contents(folder), older ? QStringList{name} : QStringList());
+    QCOMPARE(nuvtest::folderContents(folder), older ? QStringList{name} : QStringList());
     if (older)
         QCOMPARE(bytesOf(target), olderBytes);
 
