@@ -1,5 +1,7 @@
 #include "kvtexportimage.h"
 
+#include "nuvdocumentprogress.h"
+
 #include "ui_kvtexportimage.h"
 
 #include "exportframe.h"
@@ -8,6 +10,7 @@
 #include "nuvimagefile.h"
 
 #include "nuvcloserequest.h"
+#include "nuvdocumentprogress.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -107,16 +110,21 @@ KvtExportImage::~KvtExportImage()
 // exceeds kMaxTile a side; the widening that evens out the tiles is cut off
 // on both sides. A close of the window asked meanwhile ends it: the export
 // is cancelled.
-void KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
+bool KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
                                 int settleMs)
 {
-    if (plan.cols == 1 && plan.rows == 1) {
-        gl->renderToTexture(true, W, H, 0, 0, 1, 1);
+    const bool single = plan.cols == 1 && plan.rows == 1;
+    // What the render shows comes first, with the window answering: the
+    // render itself would wait for it.
+    gl->renderToTexture(true, single ? W : plan.tileW, single ? H : plan.tileH, 0, 0, plan.cols, plan.rows);
+    if (!NuvDocumentProgress::waitForExportMedia(gl, gl->window()))
+        return false;
+    if (single) {
         waitUnlessClosing(settleMs);
         gl->repaint();
         waitUnlessClosing(settleMs);
         gl->grabThumbnail(target, true);
-        return;
+        return !closing();
     }
     target.fill(0);
     QPainter p(&target);
@@ -132,6 +140,7 @@ void KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderP
             p.drawImage(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, tile);
         }
     }
+    return !closing();
 }
 
 KvtExportImage::RenderPlan KvtExportImage::renderPlan(const QSize& area, bool softwareAA)
@@ -208,21 +217,19 @@ void KvtExportImage::grabImage()
         frame = scaledRect(frame, f);
 
     const bool wholeArea = frame == area;
-    QImage scratch;
-    QImage& target = wholeArea ? m_image : scratch;
-    target = QImage(area.size(), QImage::Format_ARGB32);
+    QImage target(area.size(), QImage::Format_ARGB32);
 
     setCursor(Qt::WaitCursor);
     // Overlays (gizmos, light handles) belong to the view, not to the picture.
     const bool overlaysHidden = gl->m_bExportRender;
     gl->m_bExportRender = true;
-    renderArea(gl, target, plan, area.width(), area.height());
+    m_bCancelled = !renderArea(gl, target, plan, area.width(), area.height());
     gl->m_bExportRender = overlaysHidden;
-    if (!wholeArea)
-        m_image = cutFrame(scratch, frame);
+    if (!m_bCancelled)
+        m_image = wholeArea ? target : cutFrame(target, frame);
     setCursor(Qt::ArrowCursor);
 
-    if (f >= 2)
+    if (f >= 2 && !m_bCancelled)
         m_image = m_image
                       .scaled(qRound(double(m_image.width()) / f), qRound(double(m_image.height()) / f),
                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

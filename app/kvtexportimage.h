@@ -31,16 +31,20 @@ public:
     static RenderPlan renderPlan(const QSize& area, bool softwareAA);
     // Renders the whole area W x H (the plan's factor applied) off screen
     // into target, tile by tile as the plan has it; a single render waits
-    // settleMs before and after it.
-    static void renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
+    // settleMs before and after it. What it shows is waited for first, behind
+    // a bar with Cancel; false when cancelled or the window is to close.
+    static bool renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
                            int settleMs = 260);
 
     // Renders the document frame at output size into m_image.
     void grabImage();
+    // The last render was cancelled while it waited for what it shows.
+    bool wasCancelled() const { return m_bCancelled; }
 
     QImage m_image;      // ARGB32, one pixel per output pixel
     QRectF m_saveRect;   // left, top, width, height in percent of m_image
     bool m_bUpdating = true;
+    bool m_bCancelled = false;
     Ui::KvtExportImage* ui;
 
 public slots:

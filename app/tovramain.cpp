@@ -25,6 +25,7 @@
 #include "nuvpictureloader.h"
 #include "nuvmodelprogress.h"
 #include "nuvnumbernotice.h"
+#include "nuvresolutionnotice.h"
 #include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
@@ -105,6 +106,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     watchModelReads();
     watchOutlineRefusals();
     watchUnusableNumbers();
+    watchShownResolution();
 
     const QString startFile = startFileFrom(QCoreApplication::arguments());
     if (!startFile.isEmpty()) {
@@ -164,6 +166,21 @@ void TovraMain::watchOutlineRefusals()
 
 // A number of the document that is not finite reads as its default
 // wherever it is read; that is said once a document.
+void TovraMain::watchShownResolution()
+{
+    connect(&NuvResolutionNotice::instance(), &NuvResolutionNotice::reduced, this, &TovraMain::showReadyMessage);
+}
+
+// What the status bar says once a document is there: that its pictures
+// are shown smaller, when they are, stays until a new document.
+void TovraMain::showReadyMessage()
+{
+    m_pStatusbar->setMessage(NuvResolutionNotice::instance().wasTold()
+                                 ? tr("The slide's pictures are shown at a lower resolution, so that they fit in "
+                                      "memory.")
+                                 : tr("Select object begin edit!"));
+}
+
 void TovraMain::watchUnusableNumbers()
 {
     connect(

@@ -162,6 +162,8 @@ private:
     void watchModelReads();
     void watchOutlineRefusals();
     void watchUnusableNumbers();
+    void watchShownResolution();
+    void showReadyMessage();
     void buildSaveTemplateMenu();
     void buildRenderWidget();
     void buildLanguageMenu(int index);

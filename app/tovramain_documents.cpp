@@ -20,6 +20,7 @@
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
 #include "nuvnumbernotice.h"
+#include "nuvresolutionnotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -98,6 +99,7 @@ void TovraMain::closePresentation()
     m_pPresentation = nullptr;
     m_toldOutlineRefusals.clear();
     NuvNumberNotice::instance().forget();
+    NuvResolutionNotice::instance().forget();
 }
 
 void TovraMain::createTemplate()
@@ -130,7 +132,7 @@ void TovraMain::on_action_New_triggered()
     setCursor(Qt::WaitCursor);
     newPrePresentation(attrs, xml);
     setCursor(Qt::ArrowCursor);
-    m_pStatusbar->setMessage(tr("Select object begin edit!"));
+    showReadyMessage();
 }
 
 void TovraMain::attachPresentation(NuvPresentation* doc, bool drawLater)
@@ -240,7 +242,7 @@ bool TovraMain::openPresentationFile(QString path)
     }
     m_pStatusbar->updateStatus();
     addRecentFile(path);
-    m_pStatusbar->setMessage(tr("Select object begin edit!"));
+    showReadyMessage();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "nuvexportvideo.h"
 
 #include "nuvcloserequest.h"
+#include "nuvdocumentprogress.h"
 #include "nuvmanipulator.h"
 #include "nuvmodelprogress.h"
 #include "nuvnode.h"
@@ -121,6 +122,11 @@ void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
         roundVideoFrame();
     m_renderRect = scaled(m_renderRect, factor);
     m_pOgreWidget->renderToTexture(true, m_renderRect.width(), m_renderRect.height(), 0, 0, 1, 1);
+    // What the frames show comes first, with the window answering.
+    if (!NuvDocumentProgress::waitForExportMedia(m_pOgreWidget, this)) {
+        m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+        return;
+    }
     waitUnlessClosing(500);
     if (factor >= 2)
         m_frameRect = scaled(m_frameRect, factor);
@@ -276,7 +282,8 @@ void TovraMain::on_actionExport_triggered()
     if (!NuvModelProgress::waitForSlide(m_pPresentation->currentSlide(), this) || !m_pPresentation)
         return;
     KvtExportImage dialog(ui->centralWidget);
-    runExportDialog(dialog);
+    if (!dialog.wasCancelled())
+        runExportDialog(dialog);
 }
 
 void TovraMain::on_actionExport_Clipboard_triggered()
@@ -306,15 +313,15 @@ void TovraMain::copyViewToClipboard()
     // A large frame is rendered in tiles, as Export Image renders it: one
     // render of its whole size would take gigabytes in software GL.
     QImage whole(area.size(), QImage::Format_ARGB32);
-    if (!whole.isNull())
-        KvtExportImage::renderArea(m_pOgreWidget, whole, KvtExportImage::renderPlan(area.size(), false), area.width(),
-                                   area.height(), 150);
+    const bool rendered = !whole.isNull() && KvtExportImage::renderArea(m_pOgreWidget, whole,
+                                                                        KvtExportImage::renderPlan(area.size(), false),
+                                                                        area.width(), area.height(), 150);
     m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
     m_pOgreWidget->m_bExportRender = overlaysHidden;
     m_pOgreWidget->update();
     // The document may have closed while the waits ran the event loop; a
     // close of the window asked meanwhile cancels the copy.
-    QImage image = cutFrame(whole, frame);
+    QImage image = rendered ? cutFrame(whole, frame) : QImage();
     if (!m_pPresentation || image.isNull() || closing())
         return;
     const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);

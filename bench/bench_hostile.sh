@@ -267,3 +267,14 @@ polygon of 1,000,000 points|none|open|$D/polygon-1M.kvt
 100,000 presets|library:presets-100k|start|
 100,000 templates|library:templates-100k|start|
 Save As Package, 300 pictures|none|package|$D/package300.kvt
+6 phone photos as pictures|none|open|$D/photos-pictures-6.kvt
+10 phone photos as pictures|none|open|$D/photos-pictures-10.kvt
+20 phone photos as pictures|none|open|$D/photos-pictures-20.kvt
+6 phone photos as fills|none|open|$D/photos-fills-6.kvt
+10 phone photos as fills|none|open|$D/photos-fills-10.kvt
+20 phone photos as fills|none|open|$D/photos-fills-20.kvt
+6 phone photos one a slide|none|open|$D/photos-slides-6.kvt
+10 phone photos one a slide|none|open|$D/photos-slides-10.kvt
+20 phone photos one a slide|none|open|$D/photos-slides-20.kvt
+nine 1080p videos|none|open|$D/videos-1080p-9.kvt
+four 4K clips|none|open|$D/videos-4k-4.kvt

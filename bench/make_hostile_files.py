@@ -477,6 +477,53 @@ for i in range(300):
 sizes["package300.kvt"] = document("package300.kvt",
                                    "".join(media(i, "imagenode", "image", p) for i, p in enumerate(pictures)))
 
+# ---------------------------------------------------------------- ordinary media
+
+# What users bring, each of which must open (not be refused): phone photos
+# as pictures, as fills and one a slide, 1080p videos and 4K clips.
+def photo(name, hue):
+    """A phone photo's size (4032 x 3024) and grain, in a hue of its own."""
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                    "testsrc2=s=4032x3024:r=1,hue=h=%d,noise=alls=12:allf=t" % hue, "-frames:v", "1",
+                    "-q:v", "4", "-fflags", "+bitexact", "-map_metadata", "-1", f(name)], check=True)
+
+
+def clip(name, size, seconds):
+    """A moving test pattern: every frame decodes anew."""
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=%s:r=25:d=%d" % (size, seconds),
+                    "-c:v", "libx264", "-preset", "ultrafast", "-threads", "2", "-pix_fmt", "yuv420p",
+                    "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1", f(name)], check=True)
+
+
+def filled(i, path):
+    return ("<node nodeid='%d' name='Fill %d' type='basenode' width='4' height='3' depth='0.5' pos='%s' "
+            "animatestyle='0'><shapeelement shapetype='rect' filltexture='%s'/></node>"
+            % (i + 2, i, place(i), esc(path)))
+
+
+photos = []
+for i in range(20):
+    photos.append(f("photo%02d.jpg" % i))
+    photo("photo%02d.jpg" % i, i * 18)
+for count in (6, 10, 20):
+    sizes["photos-pictures-%d.kvt" % count] = document(
+        "photos-pictures-%d.kvt" % count,
+        "".join(media(i, "imagenode", "image", p) for i, p in enumerate(photos[:count])))
+    sizes["photos-fills-%d.kvt" % count] = document(
+        "photos-fills-%d.kvt" % count, "".join(filled(i, p) for i, p in enumerate(photos[:count])))
+    slides = "".join("<slide id='%d' name='s%d'>%s</slide>" % (i + 1, i + 1, media(0, "imagenode", "image", p))
+                     for i, p in enumerate(photos[:count]))
+    xml = ("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'>" + slides + "</presentation>").encode()
+    sizes["photos-slides-%d.kvt" % count] = kvt("photos-slides-%d.kvt" % count, [xml], len(xml))
+for label, size, count in (("1080p", "1920x1080", 9), ("4k", "3840x2160", 4)):
+    clips = []
+    for i in range(count):
+        clips.append(f("clip-%s-%d.mp4" % (label, i)))
+        clip("clip-%s-%d.mp4" % (label, i), size, 4)
+    sizes["videos-%s-%d.kvt" % (label, count)] = document(
+        "videos-%s-%d.kvt" % (label, count),
+        "".join(media(i, "videonode", "video", p) for i, p in enumerate(clips)))
+
 # ---------------------------------------------------------------- libraries
 
 library = os.path.join(out, "library")

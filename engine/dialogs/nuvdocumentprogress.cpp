@@ -21,6 +21,8 @@ const int kShowAfter = 500;
 // A document's first frames are waited for this long before a bar is made
 // for the rest (ms).
 const int kQuickFrame = 200;
+// An export asks this often whether what it shows has come (ms).
+const int kAskEvery = 100;
 
 struct Reading
 {
@@ -108,6 +110,30 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
     NuvDocumentProgress bar(parent, path);
     bar.setLabelText(tr("Showing the document %1…").arg(QFileInfo(path).fileName()));
     return !bar.waitUntil(loop, [view] { return view->frameComplete(); });
+}
+
+bool NuvDocumentProgress::waitForExportMedia(QOgreGLWidget* view, QWidget* parent)
+{
+    if (NuvCloseRequest::instance().isAsked())
+        return false;
+    if (!view->exportMediaPending())
+        return true;
+    // The view draws no export frame meanwhile: one would wait for them.
+    const QOgreGLWidget::FramesHeld held(view);
+    QEventLoop loop;
+    bool pending = true;
+    QTimer ask;
+    ask.setInterval(kAskEvery);
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+        pending = view->exportMediaPending();
+        if (!pending)
+            loop.quit();
+    });
+    ask.start();
+    NuvDocumentProgress bar(parent, QString());
+    bar.setWindowTitle(tr("Export"));
+    bar.setLabelText(tr("Waiting for the pictures and models the export shows…"));
+    return !bar.waitUntil(loop, [&] { return !pending; });
 }
 
 bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()>& done)

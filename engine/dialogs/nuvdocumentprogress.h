@@ -31,6 +31,12 @@ public:
     // long. False when Cancel was pressed.
     static bool showWhole(QOgreGLWidget* view, const QString& path, QWidget* parent);
 
+    // Waits, with the window answering, until what an export render of the
+    // view (set to render to a texture) needs has come: meshes, models,
+    // pictures at the export's size. The same bar shows when it takes long.
+    // False when Cancel was pressed or the window is to close.
+    static bool waitForExportMedia(QOgreGLWidget* view, QWidget* parent);
+
 private:
     // Runs loop until done holds or the user cancels, the bar shown once
     // the wait has lasted a moment; whether the user cancelled.

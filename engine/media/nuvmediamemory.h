@@ -30,6 +30,7 @@ public:
     void release(const QString& key);
     bool holds(const QString& key) const { return m_entries.contains(key); }
     qint64 held() const { return m_nHeld; }
+    qint64 budget() const { return m_nBudget; }
     // For tests: a smaller budget (0 restores kBudget).
     void setBudget(qint64 bytes);
 

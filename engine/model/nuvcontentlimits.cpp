@@ -83,11 +83,6 @@ public:
             if (!m_open.isEmpty() || !m_bNodes)
                 m_cost.addSlide();
             break;
-        case Icon:
-            if (!m_open.last().icon)
-                m_cost.addSlideIcon();
-            m_open.last().icon = true;
-            break;
         case Node:
             m_cost.addNode(value);
             for (int k = 0; k < 2; ++k) {
@@ -163,7 +158,6 @@ private:
         Kind kind;
         Element child[2] = {};   // the last shape and text element read
         Element inlined[2] = {}; // those stored as XML in the node's attributes
-        bool icon = false;
     };
     NuvDocumentCost& m_cost;
     bool m_bNodes;

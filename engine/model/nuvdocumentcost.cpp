@@ -4,7 +4,6 @@
 #include "nuvcolorutil.h"
 #include "nuvfileidentity.h"
 #include "nuvkeyframe.h"
-#include "nuvmediaprobe.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpicture.h"
@@ -21,16 +20,6 @@
 #include <QMutex>
 
 namespace {
-
-// The pixels a picture or video frame of that size is shown with: larger
-// ones are scaled down to the largest size shown.
-qint64 shownPixels(QSize size)
-{
-    const int most = NuvPicture::kLargestShown;
-    if (size.width() > most || size.height() > most)
-        size = size.scaled(most, most, Qt::KeepAspectRatio);
-    return size.isValid() ? qint64(size.width()) * size.height() : 0;
-}
 
 // What the headers of media files say, by file identity: an edit checks the
 // whole document again, and reads no file a second time.
@@ -60,12 +49,6 @@ private:
 };
 
 HeaderCache& pictureSizes()
-{
-    static HeaderCache cache;
-    return cache;
-}
-
-HeaderCache& videoSizes()
 {
     static HeaderCache cache;
     return cache;
@@ -130,20 +113,12 @@ NuvDocumentCost::Budget NuvDocumentCost::addSlide()
     return check(Slides, ++m_nSlides > kMaxSlides);
 }
 
-NuvDocumentCost::Budget NuvDocumentCost::addSlideIcon()
-{
-    m_nPixels += qint64(NuvSlide::kThumbnailSize.width()) * NuvSlide::kThumbnailSize.height();
-    return check(Pixels, m_nPixels > kMaxPixels);
-}
-
 NuvDocumentCost::Budget NuvDocumentCost::addNode(const Values& node)
 {
     check(Objects, ++m_nObjects > kMaxObjects);
     const QString type = node("type");
     if (type == QLatin1String("imagenode"))
         addPicture(resolveMediaPath(node("image"), m_szDocumentFile));
-    else if (type == QLatin1String("videonode"))
-        addVideo(resolveMediaPath(node("video"), m_szDocumentFile));
     return m_passed;
 }
 
@@ -214,8 +189,6 @@ NuvDocumentCost::Budget NuvDocumentCost::addBackground(const Values& background)
     QStringList pictures;
     if (type == QLatin1String("image"))
         pictures << resolveMediaPath(background("backgroundimage"), m_szDocumentFile);
-    else if (type == QLatin1String("video"))
-        addVideo(resolveMediaPath(background("backgroundvideo"), m_szDocumentFile));
     else if (type == QLatin1String("dynamic"))
         pictures = materialPictures(background("dynamicmaterial"), m_szDocumentFile);
     else if (type == QLatin1String("sky"))
@@ -235,27 +208,21 @@ NuvDocumentCost::Budget NuvDocumentCost::addAttributes(int count)
 
 NuvDocumentCost::Budget NuvDocumentCost::addPicture(const QString& path)
 {
+    // Pictures are held as large as the slide that shows them can afford
+    // (NuvShownResolution), so they pass no budget; their headers are read
+    // here, off the window's thread, for the renders to know their sizes.
     const QString key = NuvFileIdentity::of(path).key();
     if (key.isEmpty() || m_pictures.contains(key))
         return m_passed;
     m_pictures.insert(key);
-    m_nPixels += shownPixels(pictureSizes().size(key, [&path] { return NuvPicture::claimedSize(path); }));
-    return check(Pixels, m_nPixels > kMaxPixels);
+    pictureSizes().size(key, [&path] { return NuvPicture::claimedSize(path); });
+    return m_passed;
 }
 
-NuvDocumentCost::Budget NuvDocumentCost::addVideo(const QString& path)
+QSize NuvDocumentCost::pictureSize(const QString& path)
 {
     const QString key = NuvFileIdentity::of(path).key();
-    if (key.isEmpty() || m_videos.contains(key))
-        return m_passed;
-    const QSize frame = videoSizes().size(key, [&path] { return NuvMediaProbe::videoSize(path); });
-    // A file that holds no video plays nothing.
-    if (frame.isEmpty())
-        return m_passed;
-    m_videos.insert(key);
-    check(Videos, m_videos.size() > kMaxVideos);
-    m_nVideoPixels += shownPixels(frame);
-    return check(VideoPixels, m_nVideoPixels > kMaxVideoPixels);
+    return key.isEmpty() ? QSize() : pictureSizes().size(key, [&path] { return NuvPicture::claimedSize(path); });
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addFont(const QString& family)
@@ -328,8 +295,6 @@ NuvDocumentCost NuvDocumentCost::of(const NuvPresentation& doc, const Pending& p
     for (const NuvSlide* slide : doc.m_slides) {
         cost.addSlide();
         cost.addAttributes(slide->m_pAttribute->count());
-        if (!slide->m_icon.isNull())
-            cost.addSlideIcon();
         for (const auto& keys : slide->m_keyFrameLists)
             walk.addKeyFrames(keys);
         for (const NuvNode* node : slide->m_pRoot->m_children)
@@ -388,14 +353,6 @@ QString NuvDocumentCost::reason(Budget budget)
         return tr("the outlines of its drawings cross themselves more than %L1 times in all, the most a document may "
                   "have.")
             .arg(kMaxCrossings);
-    case Pixels:
-        return tr("its pictures have more than %L1 million pixels in all, the most a document may have.")
-            .arg(kMaxPixels / 1000000);
-    case Videos:
-        return tr("it has more than %L1 videos, the most a document may have.").arg(kMaxVideos);
-    case VideoPixels:
-        return tr("the frames of its videos have more than %L1 million pixels in all, the most a document may have.")
-            .arg(kMaxVideoPixels / 1000000);
     case KeyFrames:
         return tr("it has more than %L1 key frames, the most a document may have.").arg(kMaxKeyFrames);
     case Fonts:
@@ -443,16 +400,6 @@ QString wouldPass(NuvDocumentCost::Budget budget)
         return C::tr("the outlines of the document's drawings would cross themselves more than %L1 times in all, the "
                      "most a document may have.")
             .arg(C::kMaxCrossings);
-    case C::Pixels:
-        return C::tr("the document's pictures would have more than %L1 million pixels in all, the most a document may "
-                     "have.")
-            .arg(C::kMaxPixels / 1000000);
-    case C::Videos:
-        return C::tr("the document would have more than %L1 videos, the most a document may have.").arg(C::kMaxVideos);
-    case C::VideoPixels:
-        return C::tr("the frames of the document's videos would have more than %L1 million pixels in all, the most a "
-                     "document may have.")
-            .arg(C::kMaxVideoPixels / 1000000);
     case C::KeyFrames:
         return C::tr("the document would have more than %L1 key frames, the most a document may have.")
             .arg(C::kMaxKeyFrames);

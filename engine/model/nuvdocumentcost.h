@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,13 +17,14 @@ class NuvNode;
 class NuvPresentation;
 
 // What a document makes when it is shown, in total, against one budget for
-// each kind of work: objects, letters, the points and crossings of drawn
-// outlines, the pixels of its pictures and video frames, video decoders,
-// key frames, fonts. Each item alone may be small while a document names
-// it thousands of times; so the whole is counted before anything is built,
-// from the document's text as it is read and from the model before an edit,
-// item by item through the same calls. Pictures, videos and drawings count
-// once per file, however their paths are spelled.
+// each kind of work no reduction can hold: objects, letters, the points and
+// crossings of drawn outlines, key frames, fonts. Each item alone may be
+// small while a document names it thousands of times; so the whole is
+// counted before anything is built, from the document's text as it is read
+// and from the model before an edit, item by item through the same calls.
+// Pictures and drawings count once per file, however their paths are
+// spelled; pictures are shown smaller where memory runs short, so they are
+// not counted against a budget.
 class NUVENGINE_EXPORT NuvDocumentCost
 {
     Q_DECLARE_TR_FUNCTIONS(NuvDocumentCost)
@@ -42,12 +44,6 @@ public:
     // Where drawings cross themselves, each shape showing them counted: a
     // shape of 10,000 crossings takes about a second to build.
     static constexpr qint64 kMaxCrossings = 40000;
-    // Decoded pixels of the pictures (each file once, at the size shown)
-    // and the slides' thumbnails: three pictures of the largest size shown.
-    static constexpr qint64 kMaxPixels = 64000000;
-    // Decoders of distinct video files, and the pixels of their frames.
-    static constexpr int kMaxVideos = 8;
-    static constexpr qint64 kMaxVideoPixels = 32000000;
     static constexpr int kMaxKeyFrames = 50000;
     // Distinct font families: each one missing is looked for among all
     // fonts of the system.
@@ -69,9 +65,6 @@ public:
         Letters,
         OutlinePoints,
         Crossings,
-        Pixels,
-        Videos,
-        VideoPixels,
         KeyFrames,
         Fonts,
         Attributes,
@@ -101,7 +94,6 @@ public:
 
     // Each adds one item and returns the first budget passed so far.
     Budget addSlide();
-    Budget addSlideIcon();
     // A node: one object, and the picture or video of a media node.
     Budget addNode(const Values& node);
     // A node's shape or text element, as read by element().
@@ -138,9 +130,13 @@ public:
     // ("<style><shape …/><text …/></style>") given to the nodes' elements.
     static Budget withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
 
+    // The size a picture file's header claims, read once per file identity
+    // (a document's are read as it is counted); invalid when it is no
+    // picture.
+    static QSize pictureSize(const QString& path);
+
     int objects() const { return m_nObjects; }
     qint64 letters() const { return m_nLetters; }
-    qint64 pixels() const { return m_nPixels; }
 
     // "The document was not opened: it has more than …": "" for Within.
     static QString refusal(Budget budget);
@@ -154,7 +150,6 @@ public:
 private:
     Budget check(Budget budget, bool over);
     Budget addPicture(const QString& path);
-    Budget addVideo(const QString& path);
     Budget addFont(const QString& family);
 
     QString m_szDocumentFile;
@@ -164,11 +159,8 @@ private:
     qint64 m_nLetters = 0;
     qint64 m_nOutlinePoints = 0;
     qint64 m_nCrossings = 0;
-    qint64 m_nPixels = 0;
-    qint64 m_nVideoPixels = 0;
     qint64 m_nKeyFrames = 0;
     qint64 m_nAttributes = 0;
     QSet<QString> m_pictures; // file identities
-    QSet<QString> m_videos;
     QSet<QString> m_fonts;    // families, case folded
 };

@@ -53,7 +53,8 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
     };
     QString key = type + '\n' + QString::number(areaSize.width()) + 'x' + QString::number(areaSize.height()) + '\n' +
                   QString::number(tile.x()) + ',' + QString::number(tile.y()) + ',' + QString::number(tile.width()) +
-                  ',' + QString::number(tile.height()) + '\n' + doc->m_szFile;
+                  ',' + QString::number(tile.height()) + '\n' + doc->m_szFile + '\n' +
+                  QString::number(m_nPictureSide);
     for (auto it = bg->begin(); it != bg->end(); ++it)
         key += '\n' + it.key() + '=' + it.value();
     // Materials may scroll with time.
@@ -96,12 +97,14 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
     p.translate(-tile.topLeft());
     if (type == QLatin1String("gradient")) {
         NuvMaterial m;
+        m.setPictureSide(m_nPictureSide);
         m.setBoxSize(area.size());
         m.setTexture(bg->attrValue("backgroundgradient", "<custome/>", true), doc->m_szFile);
         m.setRepeat(false);
         p.drawImage(tile.topLeft(), cover(m, area));
     } else if (type == QLatin1String("image")) {
         NuvMaterial m;
+        m.setPictureSide(m_nPictureSide);
         m.setPicture(bg->attrValue("backgroundimage", ""), doc->m_szFile);
         if (!m.isSolid())
             p.drawImage(tile.topLeft(), cover(m, area));
@@ -111,6 +114,7 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
         const char* keys[2] = {"skymaterial", "floormaterial"};
         for (int i = 0; i < 2; ++i) {
             NuvMaterial m;
+            m.setPictureSide(m_nPictureSide);
             const QString define = bg->attrValue(keys[i], "close");
             const QRect part = halves[i].toAlignedRect().intersected(tile);
             if (define != QLatin1String("close") && material(define, QString(), m) && !part.isEmpty())
@@ -127,6 +131,7 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
         }
     } else if (video) {
         NuvMaterial m;
+        m.setPictureSide(m_nPictureSide);
         m.setImage(video->hasAlpha() ? NuvVideoDecoder::opaque(videoFrame) : videoFrame);
         if (!m.isSolid())
             p.drawImage(tile.topLeft(), cover(m, area));

@@ -27,10 +27,14 @@ public:
     void paint(QPainter& p, const NuvPresentation* doc, const QSize& area, const QRect& tile,
                double time);
 
+    // The largest side its pictures are held at (0: the largest shown).
+    void setPictureSide(int side) { m_nPictureSide = side; }
+
 private:
     QImage picture(const NuvPresentation* doc, const QSize& area, const QRect& tile, double time);
     static std::shared_ptr<NuvVideo> backgroundVideo(const NuvPresentation* doc);
 
     QString m_szKey;
+    int m_nPictureSide = 0;
     QImage m_picture;
 };

@@ -73,16 +73,17 @@ QImage premultiplied(const QImage& image)
 
 } // namespace
 
-QImage NuvMaterial::loadTexture(const QString& absolutePath)
+QImage NuvMaterial::loadTexture(const QString& absolutePath, int side)
 {
-    const QSize bound(NuvPicture::kLargestShown, NuvPicture::kLargestShown);
+    side = side > 0 ? qMin(side, NuvPicture::kLargestShown) : NuvPicture::kLargestShown;
+    const QSize bound(side, side);
     return premultiplied(NuvPictureLoader::instance().picture(absolutePath, bound));
 }
 
 void NuvMaterial::setPicture(const QString& path, const QString& documentFile)
 {
     m_bRepeat = false;
-    m_texture = path.isEmpty() ? QImage() : loadTexture(resolveMediaPath(path, documentFile));
+    m_texture = path.isEmpty() ? QImage() : loadTexture(resolveMediaPath(path, documentFile), m_nPictureSide);
     m_mips.clear();
 }
 
@@ -104,7 +105,7 @@ void NuvMaterial::setTexture(const QString& value, const QString& documentFile)
     if (texture.startsWith(QLatin1String("<custome")))
         buildGradient(texture);
     else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
-        m_texture = loadTexture(resolveMediaPath(texture, documentFile));
+        m_texture = loadTexture(resolveMediaPath(texture, documentFile), m_nPictureSide);
     m_multi = premultiplied(NuvPictureLoader::instance().composition(multi, kMultiSize));
 }
 

@@ -17,6 +17,9 @@
 class NUVENGINE_EXPORT NuvMaterial
 {
 public:
+    // The largest side pictures set after it are held at (0: the largest
+    // shown).
+    void setPictureSide(int side) { m_nPictureSide = side; }
     // A plain picture spread once, not repeated.
     void setPicture(const QString& path, const QString& documentFile);
     // A picture given as an image (a video's frame), spread once.
@@ -43,7 +46,8 @@ public:
 
     // A texture file as the picture loader has it decoded: null while it
     // decodes, unless a render that must be whole waits for it.
-    static QImage loadTexture(const QString& absolutePath);
+    // Held at most side pixels a side (0: the largest shown).
+    static QImage loadTexture(const QString& absolutePath, int side = 0);
 
 private:
     void buildGradient(const QString& define);
@@ -51,6 +55,7 @@ private:
     const QImage& textureLevel(int level) const;
 
     bool m_bRepeat = true; // textures repeat; pictures and backgrounds do not
+    int m_nPictureSide = 0;
     QImage m_texture;          // premultiplied
     mutable QVector<QImage> m_mips; // halvings of the texture, made when first needed
     QVector<QRgb> m_gradient;  // premultiplied colours along the gradient

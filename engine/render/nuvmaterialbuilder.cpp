@@ -50,12 +50,13 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
 // background (a render that must be whole waits for it), or one a 3D model
 // carries inside its own file. Every spelling of a file's path shows one
 // texture.
-const NuvOgreContext::Texture* pictureTexture(const QString& path)
+const NuvOgreContext::Texture* pictureTexture(const QString& path, int side)
 {
     NuvOgreContext& context = NuvOgreContext::instance();
     if (NuvModel::isEmbeddedReference(path))
         return context.texture("embedded:" + path, [&] { return NuvModel::embeddedPicture(path); });
-    const QSize bound(context.textureSide(), context.textureSide());
+    side = side > 0 ? qMin(side, context.textureSide()) : context.textureSide();
+    const QSize bound(side, side);
     NuvPictureLoader& loader = NuvPictureLoader::instance();
     QString key = loader.pictureKey(path, bound);
     if (key.isEmpty()) {
@@ -74,7 +75,7 @@ const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
     if (NuvVideoTextures::isKey(look.texture))
         return NuvVideoTextures::texture(look.texture);
     if (!look.texture.isEmpty())
-        return pictureTexture(look.texture);
+        return pictureTexture(look.texture, look.pictureSide);
     if (!look.gradient.isEmpty()) {
         const QString key = QString("gradient:%1:%2:%3").arg(look.box.width()).arg(look.box.height()).arg(look.gradient);
         return NuvOgreContext::instance().texture(key, [&] { return gradientPicture(look.gradient, look.box); });
@@ -252,6 +253,8 @@ QString NuvMaterialBuilder::Look::key() const
     QString k = texture + '|' + gradient + '|' + multi + '|';
     if (!gradient.isEmpty())
         k += QString::number(box.width()) + 'x' + QString::number(box.height()) + '|';
+    if (!texture.isEmpty())
+        k += QString::number(pictureSide) + '|';
     for (bool flag : {colourBlend, reflect, mirror, culling, repeat, lit, hasTransform, hasAnimation, smallOnScreen})
         k += flag ? '1' : '0';
     for (int i = 0; i < 5; ++i)
@@ -267,6 +270,7 @@ bool NuvMaterialBuilder::Look::sameMaterial(const Look& other) const
         if (!same(transform[i], other.transform[i]) || !same(animation[i], other.animation[i]))
             return false;
     return texture == other.texture && gradient == other.gradient && multi == other.multi &&
+           (texture.isEmpty() || pictureSide == other.pictureSide) &&
            (gradient.isEmpty() || (same(box.width(), other.box.width()) && same(box.height(), other.box.height()))) &&
            colourBlend == other.colourBlend && reflect == other.reflect && mirror == other.mirror &&
            culling == other.culling && repeat == other.repeat && lit == other.lit &&

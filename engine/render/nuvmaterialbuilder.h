@@ -32,6 +32,7 @@ public:
         QString gradient; // a gradient define ("<custome…")
         QString multi;    // a multi-texture define, laid over the rest
         QSizeF box = QSizeF(1, 1); // the element's box: gradients keep their angle on it
+        int pictureSide = 0;       // the picture file is held at most this large a side; 0: as large as a texture may be
         bool colourBlend = false;  // the texture takes on the colour
         bool reflect = false;      // the texture is mirrored by the surface, not laid on it
         bool mirror = false;       // repeats alternate mirrored

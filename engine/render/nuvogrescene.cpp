@@ -345,6 +345,16 @@ NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
     return object.get();
 }
 
+const NuvMaterialBuilder::Look& NuvOgreScene::sizedLook(const NuvMaterialBuilder::Look& look,
+                                                        NuvMaterialBuilder::Look& sized) const
+{
+    if (look.texture.isEmpty() || look.pictureSide == m_nPictureSide)
+        return look;
+    sized = look;
+    sized.pictureSide = m_nPictureSide;
+    return sized;
+}
+
 NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int section,
                                                       const NuvMaterialBuilder::Look& look, bool flat)
 {
@@ -413,9 +423,10 @@ void NuvOgreScene::placeObject(Object& object, const Item& item, double time)
     object.node->setOrientation(orientation);
     object.node->setScale(scale);
     const bool flat = object.mesh->flat;
+    NuvMaterialBuilder::Look sized;
     for (size_t i = 0; i < object.mesh->sections.size(); ++i) {
         const int section = object.mesh->sections[i];
-        const NuvMaterialBuilder::Look& look = section == Face ? item.face : item.edge;
+        const NuvMaterialBuilder::Look& look = sizedLook(section == Face ? item.face : item.edge, sized);
         Ogre::SubEntity* sub = object.entity->getSubEntity(i);
         sub->setVisible(look.isVisible());
         if (!look.isVisible())

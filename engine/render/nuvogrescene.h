@@ -93,6 +93,9 @@ public:
     // of the objects it adds (drawCost). A negative uploadMs and maxNewCost
     // make every object.
     int sync(const QVector<Item>& items, double time, int uploadMs = -1, qint64 maxNewCost = -1);
+    // The largest side the pictures of the next syncs are held at (0: as
+    // large as a texture may be).
+    void setPictureSide(int side) { m_nPictureSide = side; }
     static qint64 trianglesOf(const Item& item);
     // What drawing the item costs, in triangles.
     static qint64 drawCost(const Item& item);
@@ -153,6 +156,10 @@ private:
     // The item's object, its meshes uploaded when they are new and
     // mayUpload; null when they are not and it has none to show yet.
     Object* objectFor(const Item& item, bool mayUpload);
+    // The look with its picture held at the side of this scene's renders;
+    // sized keeps the copy when one is made.
+    const NuvMaterialBuilder::Look& sizedLook(const NuvMaterialBuilder::Look& look,
+                                              NuvMaterialBuilder::Look& sized) const;
     MaterialSlot& materialFor(const Item& item, int section, const NuvMaterialBuilder::Look& look, bool flat);
     // Gives an item section the material shown with state.
     void shareMaterial(ItemMaterial& entry, const QString& state);
@@ -196,6 +203,7 @@ private:
     // The pixel GL clears to, per clear colour (by its RGBA64 value).
     QHash<quint64, quint32> m_clearPixels;
     quint64 m_nSync = 0;
+    int m_nPictureSide = 0;
     double m_fSyncTime = 0;
     // The layer of the view's unchanged opaque objects, the target whose
     // samples it copies and the frame it was drawn for; and the last view

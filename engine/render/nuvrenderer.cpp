@@ -1,10 +1,13 @@
 #include "nuvrenderer.h"
 
 #include "nuvattribute.h"
+#include "nuvdocumentcost.h"
 #include "nuvdropshadow.h"
 #include "nuvframeinputs.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
+#include "nuvmaterial.h"
+#include "nuvmediamemory.h"
 #include "nuvmanipulator.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
@@ -15,8 +18,10 @@
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvreach.h"
+#include "nuvresolutionnotice.h"
 #include "nuvscenenode.h"
 #include "nuvshapeelement.h"
+#include "nuvshownresolution.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
@@ -185,9 +190,14 @@ void NuvRenderer::prepareMeshes(const QVector<Shown>& shown) const
 {
     QVector<NuvNodeMeshes::Request> requests;
     for (const Shown& s : shown) {
-        const QString model = m_bWaitForModels ? NuvModel::fileOf(s.node) : QString();
-        if (!model.isEmpty())
+        const QString model = m_bWaitForModels || m_bAskingMedia ? NuvModel::fileOf(s.node) : QString();
+        if (!model.isEmpty() && m_bAskingMedia) {
+            NuvModelLoader& models = NuvModelLoader::instance();
+            models.model(model);
+            m_bModelsPending = m_bModelsPending || models.isReading(model);
+        } else if (!model.isEmpty()) {
             NuvModelLoader::instance().wait(model);
+        }
         if (s.node->type() != QLatin1String("basenode"))
             continue;
         if (s.node->m_pShape)
@@ -673,6 +683,77 @@ void NuvRenderer::dropUnderlay()
     m_underlayKey.clear();
 }
 
+namespace {
+
+bool isPictureFile(const QString& texture)
+{
+    return !texture.isEmpty() && !NuvVideoTextures::isKey(texture) && !NuvModel::isEmbeddedReference(texture);
+}
+
+// The picture files the background shows.
+QStringList backgroundPictures(const NuvPresentation* doc)
+{
+    const NuvAttribute* bg = doc->m_pBackground->m_pAttribute;
+    if (!doc->useBackGround() || bg->attrValue("backgroundtype", "color", true) != QLatin1String("image"))
+        return QStringList();
+    const QString path = bg->attrValue("backgroundimage", "");
+    return path.isEmpty() ? QStringList() : QStringList{resolveMediaPath(path, doc->m_szFile)};
+}
+
+} // namespace
+
+int NuvRenderer::pictureSide(const Scene& scene)
+{
+    const NuvPresentation* doc = m_pWidget->m_pPresentation;
+    // The view shows the document at its render size, whatever the
+    // window's; other renders (exports) are of their own size.
+    const int side = NuvShownResolution::sideFor(m_bViewFrame ? doc->getRenderSize() : m_area);
+    QSet<QString> files;
+    for (const Item& item : scene.items)
+        for (const NuvMaterialBuilder::Look* look : {&item.face, &item.edge})
+            if (isPictureFile(look->texture))
+                files.insert(look->texture);
+    for (const QString& path : backgroundPictures(doc))
+        files.insert(path);
+    QStringList sorted = files.values();
+    std::sort(sorted.begin(), sorted.end());
+    const QString key = QString::number(side) + '\n' + sorted.join('\n');
+    if (key == m_pictureSideKey)
+        return m_nPictureSide;
+    QVector<QSize> sizes;
+    for (const QString& file : qAsConst(sorted))
+        sizes << NuvDocumentCost::pictureSize(file);
+    const int fitted = NuvShownResolution::fitted(side, sizes, NuvMediaMemory::instance().budget());
+    if (fitted < side && m_bViewFrame)
+        NuvResolutionNotice::instance().tell();
+    m_pictureSideKey = key;
+    return fitted;
+}
+
+bool NuvRenderer::mediaPending()
+{
+    prepare();
+    const NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!doc)
+        return false;
+    Scene scene;
+    m_bAskingMedia = true;
+    m_bModelsPending = false;
+    buildScene(scene);
+    m_bAskingMedia = false;
+    if (!m_pScene)
+        m_pScene.reset(new NuvOgreScene);
+    m_nPictureSide = pictureSide(scene);
+    m_pScene->setPictureSide(m_nPictureSide);
+    updateVideoFrames(scene.items);
+    // Its materials ask for their pictures; the meshes it uploads are the
+    // render's.
+    m_pScene->sync(scene.items, m_fTime);
+    for (const QString& path : backgroundPictures(doc))
+        NuvMaterial::loadTexture(path, m_nPictureSide);
+    return m_bMeshesPending || m_bModelsPending || NuvPictureLoader::instance().isDecodingAny();
+}
+
 bool NuvRenderer::renderViewFrame(QImage& target, const QRect& tile)
 {
     m_bViewFrame = true;
@@ -714,6 +795,10 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     const bool background = doc->useBackGround();
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
+    if (built)
+        m_nPictureSide = pictureSide(scene);
+    m_pScene->setPictureSide(m_nPictureSide);
+    m_background.setPictureSide(m_nPictureSide);
     updateVideoFrames(scene.items);
     // A view's frame uploads new objects for a moment; the rest come in the
     // frames after it, and the soft shadow of all of them in the frame after

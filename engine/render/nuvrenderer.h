@@ -59,6 +59,13 @@ public:
     // only for their upload, the shadow of objects that all came).
     bool lastRenderLeftUploads() const { return m_bDrawAgain; }
 
+    // Builds the scene a render of the area would draw, without waiting
+    // for anything, so that what it needs (meshes, models, pictures at the
+    // area's size, video frames) is asked for in the background; true while
+    // some of it is still coming. An export asks until nothing is, with the
+    // window answering, before its render takes what came.
+    bool mediaPending();
+
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
     NuvNode* pickNode(const QPointF& pos);
@@ -107,6 +114,8 @@ private:
     void setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const;
     void setModelLooks(NuvNode* node, QVector<Item>& items) const;
     void updateVideoFrames(const QVector<Item>& items) const;
+    // The largest side the scene's pictures are held at for this render.
+    int pictureSide(const Scene& scene);
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
     static QRect contentIn(const Scene& scene, const QRect& tile);
@@ -153,6 +162,10 @@ private:
     QByteArray m_arrivingKey;
     bool m_bViewFrame = false;
     bool m_bWaitForModels = false;
+    // The scene is built only to ask for what it needs (mediaPending), and
+    // whether a model it shows is still being read.
+    bool m_bAskingMedia = false;
+    mutable bool m_bModelsPending = false;
     // The scene being built takes the meshes that are made, and leaves the
     // others to the background; some of its elements wait for theirs.
     mutable bool m_bReadyMeshesOnly = false;
@@ -162,5 +175,9 @@ private:
     bool m_bUploadsLeft = false;
     bool m_bDrawAgain = false;
     int m_nUploadMs = -1; // for the render under way; -1: no bound
+    // The side the last scene's pictures are held at, and what it was
+    // worked out from: the render's own side and the picture files.
+    int m_nPictureSide = 0;
+    QString m_pictureSideKey;
     qint64 m_nTriangles = 0;
 };

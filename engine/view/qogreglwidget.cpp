@@ -302,6 +302,13 @@ void QOgreGLWidget::changeCameraPolygonMode()
     repaint();
 }
 
+bool QOgreGLWidget::exportMediaPending()
+{
+    createCamera();
+    m_pRenderer->setArea(areaSize());
+    return m_pRenderer->mediaPending();
+}
+
 QImage QOgreGLWidget::renderImage(int w, int h)
 {
     QImage image(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
@@ -384,7 +391,8 @@ void QOgreGLWidget::paintEvent(QPaintEvent*)
     // was opened.
     const bool onScreen = !m_bTexture && !m_bExportRender;
     const bool due = m_bSceneChanged || m_lastFrame.size() != tile.size() || inputs != m_lastFrameInputs;
-    if (due && !(onScreen && m_bDrawLater && m_lastFrame.size() == tile.size())) {
+    const bool held = (onScreen && m_bDrawLater && m_lastFrame.size() == tile.size()) || (!onScreen && m_nFramesHeld > 0);
+    if (due && !held) {
         m_lastFrameInputs = std::move(inputs);
         m_bSceneChanged = false;
         // The frame's buffer is kept from paint to paint while its size holds.

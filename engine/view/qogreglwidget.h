@@ -67,6 +67,22 @@ public:
     void changeCameraPolygonMode();
     bool isWireframe() const { return m_bWireframe; }
     QImage renderImage(int w, int h);
+    // Whether what the next render to a texture needs is still coming;
+    // asks for it without waiting.
+    bool exportMediaPending();
+    // While one lives, renders to a texture are not drawn (the last frame
+    // stays): they would wait for what is still coming.
+    class NUVENGINE_EXPORT FramesHeld
+    {
+    public:
+        explicit FramesHeld(QOgreGLWidget* view) : m_view(view) { ++view->m_nFramesHeld; }
+        ~FramesHeld() { --m_view->m_nFramesHeld; }
+        FramesHeld(const FramesHeld&) = delete;
+        FramesHeld& operator=(const FramesHeld&) = delete;
+
+    private:
+        QOgreGLWidget* m_view;
+    };
     Ogre::Camera* getCamera();
     float Get3DRate(bool screen, int nodeIdx);
 
@@ -100,6 +116,7 @@ public:
     bool m_bMenusReady = false;
     bool m_bNoSampleMedia = false;
     bool m_bExportRender = false;
+    int m_nFramesHeld = 0; // FramesHeld alive
     bool m_bBusy = false;
     bool m_bNoDefaultAnimate = false;
     bool m_bAutoKey = false;

@@ -1,8 +1,7 @@
 // What a document makes in total, against the budgets of its cost: items
 // each small enough on their own, named past a budget all together, refuse
-// the document with the budget's message, whether they are shapes naming
-// one drawing, pictures or videos; a file named under many spellings counts
-// once.
+// the document with the budget's message. Pictures and videos, which are
+// shown smaller or share the media memory, pass no budget.
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 #include "nuvtestwatch.h"
@@ -69,21 +68,6 @@ QString documentOf(const QStringList& paths, const QString& define)
            + "</slide></presentation>";
 }
 
-// The same file, spelled differently each time.
-QStringList spellings(const QString& file, int count)
-{
-    const QFileInfo info(file);
-    const QString dir = info.absolutePath(), name = info.fileName();
-    QDir().mkpath(dir + "/sub");
-    const QString link = dir + "/link-to-" + name;
-    QFile::link(file, link);
-    const QStringList forms = {file, dir + "/./" + name, dir + "//" + name, dir + "/sub/../" + name, link};
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out << forms[i % forms.size()];
-    return out;
-}
-
 const char* const kSvgShape = "<node nodeid='%id' type='basenode' width='10' height='10' depth='1' pos='%x,0,0' "
                               "animatestyle='0' shapeelement=\"&lt;element shapetype='svg' svgfile='%1'/&gt;\"/>";
 const char* const kPicture = "<node nodeid='%id' type='imagenode' image='%1' width='5' height='5' pos='%x,0,0'/>";
@@ -138,8 +122,8 @@ class TestDocumentBudgets : public QObject
 private slots:
     void drawingNamedPastTheBudgetIsRefused_data();
     void drawingNamedPastTheBudgetIsRefused();
-    void mediaCountOncePerFile_data();
-    void mediaCountOncePerFile();
+    void manyMediaFilesOpen_data();
+    void manyMediaFilesOpen();
     void pasteStopsAtTheBudget_data();
     void pasteStopsAtTheBudget();
     void typingStopsAtTheBudget_data();
@@ -202,47 +186,37 @@ void TestDocumentBudgets::drawingNamedPastTheBudgetIsRefused()
     nuvtest::installDefaultHandler();
 }
 
-void TestDocumentBudgets::mediaCountOncePerFile_data()
+void TestDocumentBudgets::manyMediaFilesOpen_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("oneFile");
-    QTest::newRow("one picture under many spellings") << "picture" << true;
-    QTest::newRow("as many pictures, each a file") << "picture" << false;
-    QTest::newRow("one video under many spellings") << "video" << true;
-    QTest::newRow("as many videos, each a file") << "video" << false;
+    QTest::addColumn<int>("count");
+    QTest::newRow("pictures of the largest size shown, each a file") << "picture" << 6;
+    QTest::newRow("nine videos, each a file") << "video" << 9;
 }
 
-// A picture of the largest size shown, named more often than the budget of
-// pixels holds it, and a video named by more objects than a document may
-// play: named as one file under many spellings (links, "./", "//",
-// "sub/..") they count once and the document opens; as many files of their
-// own they pass the budget, and the document is refused with its message.
-void TestDocumentBudgets::mediaCountOncePerFile()
+// Pictures are shown as large as memory affords and videos share the media
+// memory, so neither is counted against a budget: a document of many
+// large pictures or of nine videos opens with all its objects.
+void TestDocumentBudgets::manyMediaFilesOpen()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, oneFile);
+    QFETCH(int, count);
     const bool picture = kind == "picture";
     const int side = 4096;
-    const int names = picture ? int(Cost::kMaxPixels / (qint64(side) * side)) + 1 : Cost::kMaxVideos + 1;
     QStringList paths;
-    for (int i = 0; i < (oneFile ? 1 : names); ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString path = folder() + QString("/%1%2.%3").arg(kind).arg(i).arg(picture ? "png" : "mp4");
         if (!QFile::exists(path))
-            QVERIFY(picture ? writeFileSafely(path, nuvtest::plainPng(QSize(side, side), QColor(200, 40, 40)))
+            QVERIFY(picture ? writeFileSafely(path, nuvtest::plainPng(QSize(side, side), QColor(200, 40, 40 + i)))
                             : nuvtest::writeTestVideo(path));
         paths << path;
     }
-    if (oneFile)
-        paths = spellings(paths.first(), names);
     auto w = std::make_unique<TovraMain>(nullptr);
     w->show();
     QTRY_VERIFY(w->m_pPresentation != nullptr);
     QString refusal;
-    QCOMPARE(open(*w, documentOf(paths, picture ? kPicture : kVideo), refusal), oneFile);
-    if (oneFile)
-        QCOMPARE(w->m_pPresentation->currentSlide()->m_pRoot->m_children.size(), names);
-    else
-        QCOMPARE(refusal, Cost::refusal(picture ? Cost::Pixels : Cost::Videos));
+    QVERIFY2(open(*w, documentOf(paths, picture ? kPicture : kVideo), refusal), qPrintable(refusal));
+    QCOMPARE(w->m_pPresentation->currentSlide()->m_pRoot->m_children.size(), count);
     w->m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
