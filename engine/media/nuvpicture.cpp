@@ -212,6 +212,7 @@ int jpegScans(QIODevice* device, int most)
 // pixel longer each gives some 1,400. Codes that repeat the longest of a
 // table never cleared stand for more than 2,700.
 constexpr qint64 kMostGifPixelsPerByte = 2048;
+
 // The coded data of a GIF's blocks, up to their end: its length.
 qint64 gifSubBlocks(ByteWalk& walk)
 {
