@@ -2,10 +2,10 @@
 
 #include "nuvhelperprogram.h"
 #include "nuvshutdown.h"
+#include "nuvspawnedprogram.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QProcess>
 #include <QtEndian>
 #include <atomic>
 #include <cstring>
@@ -97,43 +97,32 @@ QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const
         if (NuvShutdown::quitting())
             return QImage();
     const std::unique_lock<QMutex> turn(s_turn, std::adopt_lock);
-    QProcess process;
-    process.start(reader, arguments, path.isEmpty() ? QIODevice::ReadWrite : QIODevice::ReadOnly);
-    if (!process.waitForStarted())
+    NuvSpawnedProgram process;
+    if (!process.start(reader, arguments, path.isEmpty() ? data : QByteArray()))
         return QImage();
-    if (path.isEmpty()) {
-        process.write(data);
-        process.closeWriteChannel();
-    }
     // Past this the answer is more than a picture within bound.
     const qint64 largest = qint64(bound.width()) * bound.height() * 4 + 64;
     QElapsedTimer clock;
     clock.start();
     QByteArray answer;
-    const auto fail = [&](bool pastLimit) {
-        process.kill();
-        process.waitForFinished();
-        if (pastLimit && error)
-            *error = pastLimitMessage();
-        return QImage();
-    };
-    while (process.state() != QProcess::NotRunning) {
+    for (;;) {
         // The reader's own limit is one of processor time, so a busy
         // machine does not cut a large picture short; this one catches a
         // reader that waits for nothing.
         const qint64 left = qint64(seconds) * 1000 * kWaitingShare - clock.elapsed();
         if (NuvShutdown::quitting())
-            return fail(false);
-        if (left <= 0 || answer.size() > largest)
-            return fail(true);
-        process.waitForReadyRead(int(qMin<qint64>(left, kQuitCheck)));
-        answer += process.readAllStandardOutput();
-        process.readAllStandardError();
+            return QImage();
+        if (left <= 0 || answer.size() > largest) {
+            if (error)
+                *error = pastLimitMessage();
+            return QImage();
+        }
+        if (!process.wait(int(qMin<qint64>(left, kQuitCheck)), answer))
+            break;
     }
-    answer += process.readAllStandardOutput();
     // Past its time the system signals the reader, and then ends it.
-    const bool crashed = process.exitStatus() == QProcess::CrashExit;
-    if ((crashed && (process.exitCode() == SIGXCPU || process.exitCode() == SIGKILL))
+    const bool crashed = process.crashed();
+    if ((crashed && (process.signal() == SIGXCPU || process.signal() == SIGKILL))
         || (!crashed && process.exitCode() == kOutOfMemory)) {
         if (error)
             *error = pastLimitMessage();
