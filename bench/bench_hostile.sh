@@ -37,7 +37,8 @@ MATCH=${MATCH:-}
 # No case may take the machine's memory from everything else (the window
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
-# The cases: name | setup | command | file ($D: the crafted documents).
+# The cases: name | setup | command | file ($D: the crafted documents, $S:
+# the build's media tree).
 cases() {
   sed '1,/^__CASES__$/d' "$0"
 }
@@ -72,6 +73,8 @@ files=${FILES:-$work}
 [ -n "${FILES:-}" ] || python3 bench/make_hostile_files.py "$work" >/dev/null
 F=$files/files
 D=$files/docs
+# The media tree the build staged, with the shipped templates.
+S=$(dirname "$BIN")/../SharedSupport
 sb=$work/sandbox
 
 # A fresh sandbox, with the crafted library or settings file of the case.
@@ -166,6 +169,7 @@ row case command "time ms" "full ms" "stall ms" "peak MB" "end ms" runs outcome
 while IFS='|' read -r -u 3 name setup mode arg; do
   chosen "$name" || continue
   arg=${arg//\$D/$D}
+  arg=${arg//\$S/$S}
   times=() fulls=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
     run_once "$setup" "$mode" "$arg"
@@ -196,6 +200,7 @@ exit 0
 __CASES__
 clean start|none|start|
 small document|none|open|$D/small.kvt
+template 01_red_title|none|open|$S/media/template/text/01_red_title.kvt
 star outline, one|none|open|$D/star1.kvt
 star outline, two|none|open|$D/star2.kvt
 /dev/zero as SVG shape|none|open|$D/shape-zero.kvt
@@ -278,3 +283,22 @@ Save As Package, 300 pictures|none|package|$D/package300.kvt
 20 phone photos one a slide|none|open|$D/photos-slides-20.kvt
 nine 1080p videos|none|open|$D/videos-1080p-9.kvt
 four 4K clips|none|open|$D/videos-4k-4.kvt
+progressive JPEG 10000² CMYK, 11,000 scans|none|open|$D/jpeg-prog-10000-cmyk.kvt
+progressive JPEG 4000² grey, 19,000 scans|none|open|$D/jpeg-prog-4000-grey.kvt
+progressive JPEG 2000² RGB, 3,000 scans|none|open|$D/jpeg-prog-2000-rgb.kvt
+export, JPEG 10000² CMYK, 11,000 scans|none|export|$D/jpeg-prog-10000-cmyk-export.kvt
+GIF 10000² of long LZW codes|none|open|$D/gif-slow-10000.kvt
+GIF 5000² of long LZW codes|none|open|$D/gif-slow-5000.kvt
+export, GIF 10000² of long LZW codes|none|export|$D/gif-slow-10000-export.kvt
+export, SVG picture of 20,000 layers|none|export|$D/svg-layers-20000-export.kvt
+16 ICOs saying 256² over PNG 9999²|none|open|$D/ico-lying-9999-x16.kvt
+16 ICOs saying 256² over PNG 4000²|none|open|$D/ico-lying-4000-x16.kvt
+BMP RLE8 10000² of 1 KB|none|open|$D/bmp-rle-10000.kvt
+BMP RLE8 5000² of 1 KB|none|open|$D/bmp-rle-5000.kvt
+3 tiled TIFFs 10000²|none|open|$D/tif-tiled-10000-x3.kvt
+3 tiled TIFFs 5000²|none|open|$D/tif-tiled-5000-x3.kvt
+SVG picture of 20,000 layers|none|open|$D/svg-layers-20000.kvt
+SVG picture of 2,000 layers|none|open|$D/svg-layers-2000.kvt
+SVG picture of dense dashes|none|open|$D/svg-dashes-2000.kvt
+NFF tess 7 x 20|none|open|$D/nff-tess7-x20.kvt
+NFF tess 7 x 500|none|open|$D/nff-tess7-x500.kvt

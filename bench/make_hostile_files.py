@@ -523,6 +523,224 @@ for label, size, count in (("1080p", "1920x1080", 9), ("4k", "3840x2160", 4)):
     sizes["videos-%s-%d.kvt" % (label, count)] = document(
         "videos-%s-%d.kvt" % (label, count),
         "".join(media(i, "videonode", "video", p) for i, p in enumerate(clips)))
+# ---------------------------------------------------------------- costly decodes
+# Pictures and models whose headers are plausible and whose files are small,
+# but whose data asks the decoder for minutes or gigabytes.
+
+class JpegBits:
+    """Bits most significant first; a 0xff byte is followed by a zero."""
+
+    def __init__(self):
+        self.out, self.value, self.count = bytearray(), 0, 0
+
+    def put(self, bits, n):
+        self.value = (self.value << n) | (bits & ((1 << n) - 1))
+        self.count += n
+        while self.count >= 8:
+            byte = (self.value >> (self.count - 8)) & 0xFF
+            self.out.append(byte)
+            if byte == 0xFF:
+                self.out.append(0)
+            self.count -= 8
+        self.value &= (1 << self.count) - 1
+
+    def finished(self):
+        if self.count:
+            self.put(0xFF, 8 - self.count)
+        return bytes(self.out)
+
+
+def jpeg_segment(marker, body):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+
+
+def progressive_jpeg(name, side, components, scans):
+    """Its first scan holds every DC coefficient, one bit a block; each scan
+    after it is a run of empty blocks over one component, about a hundred
+    bytes that the decoder walks over every block of the picture for."""
+    table = lambda kind, symbol: bytes([kind, 1] + [0] * 15 + [symbol])
+    j = bytearray(b"\xff\xd8")
+    j += jpeg_segment(0xDB, b"\0" + b"\1" * 64)
+    j += jpeg_segment(0xC2, struct.pack(">BHHB", 8, side, side, components)
+                      + b"".join(bytes([c, 0x11, 0]) for c in range(1, components + 1)))
+    j += jpeg_segment(0xC4, table(0x00, 0x00) + table(0x10, 0xE0))
+    blocks = ((side + 7) // 8) ** 2
+    j += jpeg_segment(0xDA, bytes([components]) + b"".join(bytes([c, 0]) for c in range(1, components + 1))
+                      + b"\0\0\0")
+    left = blocks * components % 8
+    j += b"\0" * (blocks * components // 8) + (bytes([(1 << (8 - left)) - 1]) if left else b"")
+    # A run of 2^14 + 15855 empty blocks, whose bits never make a 0xff byte.
+    runs = JpegBits()
+    for _ in range((blocks + 32238) // 32239):
+        runs.put(0, 1)
+        runs.put(0x3DEF, 14)
+    run = runs.finished()
+    for s_ in range(scans):
+        band = 1 + (s_ // components) % 63
+        j += jpeg_segment(0xDA, bytes([1, 1 + s_ % components, 0, band, band, 0])) + run
+    j += b"\xff\xd9"
+    open(f(name), "wb").write(j)
+    return len(j)
+
+
+def slow_gif(name, side):
+    """LZW codes growing one pixel longer each to the full table, then the
+    longest over and over, never cleared: 2,700 pixels a byte."""
+    g = bytearray(b"GIF89a" + struct.pack("<HH", side, side) + bytes([0x81, 0, 0]))
+    g += b"\0\0\0\xff\xff\xff\xff\0\0\0\0\xff"
+    g += b"\x2c" + struct.pack("<HHHH", 0, 0, side, side) + b"\0\x02"
+    data, value, count, width, nxt = bytearray(), 0, 0, 3, 6
+
+    def put(code):
+        nonlocal value, count
+        value |= code << count
+        count += width
+        while count >= 8:
+            data.append(value & 0xFF)
+            value >>= 8
+            count -= 8
+
+    put(4)
+    put(0)
+    drawn, pixels = 1, side * side
+    while drawn < pixels:
+        code = nxt if nxt < 4096 else 4095
+        put(code)
+        drawn += code - 4
+        if nxt < 4096:
+            nxt += 1
+            if nxt >= (1 << width) and width < 12:
+                width += 1
+    put(5)
+    if count:
+        data.append(value & 0xFF)
+    for at in range(0, len(data), 255):
+        block = data[at:at + 255]
+        g += bytes([len(block)]) + block
+    g += b"\0\x3b"
+    open(f(name), "wb").write(g)
+
+
+def lying_ico(name, png_side):
+    """One entry that says 256 x 256 over a PNG of png_side a side."""
+    data = png_one_bit_bytes(png_side)
+    open(f(name), "wb").write(struct.pack("<HHHBBBBHHII", 0, 1, 1, 0, 0, 0, 0, 1, 32, len(data), 22) + data)
+
+
+def rle_bmp(name, side):
+    """8-bit run-length coding whose data is only its end."""
+    palette = b"\0" * 1024
+    data = b"\x00\x01"
+    offset = 14 + 40 + len(palette)
+    head = b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, side, side, 1, 8, 1, len(data), 2835, 2835, 256, 0)
+    open(f(name), "wb").write(head + info + palette + data)
+
+
+def tiled_tiff(name, side, tile=256):
+    """RGB in deflated tiles of zeros, every tile the same bytes."""
+    data = deflated([b"\0" * (tile * tile * 3)])
+    tiles = ((side + tile - 1) // tile) ** 2
+    entries = [(256, 4, 1, side), (257, 4, 1, side), (258, 3, 3, None), (259, 3, 1, 8), (262, 3, 1, 2),
+               (277, 3, 1, 3), (284, 3, 1, 1), (322, 3, 1, tile), (323, 3, 1, tile), (324, 4, tiles, None),
+               (325, 4, tiles, None)]
+    ifd_size = 2 + 12 * len(entries) + 4
+    bps_at = 8 + ifd_size
+    offsets_at = bps_at + 6
+    counts_at = offsets_at + 4 * tiles
+    data_at = counts_at + 4 * tiles
+    out_ = bytearray(b"II*\0" + struct.pack("<I", 8) + struct.pack("<H", len(entries)))
+    for tag, typ, count, value in entries:
+        value = {258: bps_at, 324: offsets_at, 325: counts_at}.get(tag, value)
+        if typ == 3 and count == 1:
+            out_ += struct.pack("<HHIHH", tag, typ, count, value, 0)
+        else:
+            out_ += struct.pack("<HHII", tag, typ, count, value)
+    out_ += struct.pack("<I", 0) + struct.pack("<HHH", 8, 8, 8)
+    out_ += struct.pack("<%dI" % tiles, *([data_at] * tiles)) + struct.pack("<%dI" % tiles, *([len(data)] * tiles))
+    out_ += data
+    open(f(name), "wb").write(out_)
+
+
+def layered_svg(name, side, layers):
+    with open(f(name), "w") as s_:
+        s_.write("<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d'>" % (side, side))
+        s_.write("<rect width='%d' height='%d' fill='#c03' fill-opacity='0.01'/>" % (side, side) * layers)
+        s_.write("</svg>")
+
+
+def dashed_svg(name, side, lines):
+    """Lines corner to corner in dashes of half a pixel."""
+    with open(f(name), "w") as s_:
+        s_.write("<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d'>" % (side, side))
+        for i in range(lines):
+            s_.write("<line x1='0' y1='%d' x2='%d' y2='%d' stroke='#036' stroke-dasharray='0.5 0.5'/>"
+                     % (i % side, side, side - i % side))
+        s_.write("</svg>")
+
+
+def nff_sphere(name):
+    """A sphere the model library divides into 327,680 triangles."""
+    open(f(name), "w").write("tess 7\ns 0 0 0 1\n")
+
+
+def model(i, path):
+    return ("<node nodeid='%d' name='Model %d' type='modelnode' model='%s' model_option='2' width='4' height='4' "
+            "depth='4' pos='%s' animatestyle='0'/>" % (i + 2, i, esc(path), place(i)))
+
+
+costly = {}
+costly["jpeg-prog-10000-cmyk.jpg"] = progressive_jpeg("jpeg-prog-10000-cmyk.jpg", 10000, 4, 11000)
+costly["jpeg-prog-4000-grey.jpg"] = progressive_jpeg("jpeg-prog-4000-grey.jpg", 4000, 1, 19000)
+costly["jpeg-prog-2000-rgb.jpg"] = progressive_jpeg("jpeg-prog-2000-rgb.jpg", 2000, 3, 3000)
+for side in (10000, 5000):
+    slow_gif("gif-slow-%d.gif" % side, side)
+lying_ico("ico-lying-9999.ico", 9999)
+lying_ico("ico-lying-4000.ico", 4000)
+for side in (10000, 5000):
+    rle_bmp("bmp-rle-%d.bmp" % side, side)
+    tiled_tiff("tif-tiled-%d.tif" % side, side)
+layered_svg("svg-layers-20000.svg", 2000, 20000)
+layered_svg("svg-layers-2000.svg", 2000, 2000)
+dashed_svg("svg-dashes-2000.svg", 2000, 2000)
+nff_folder = f("nff")
+os.makedirs(nff_folder, exist_ok=True)
+for i in range(500):
+    nff_sphere(os.path.join("nff", "sphere%03d.nff" % i))
+for name in sorted(costly):
+    if costly[name] >= 2 << 20:
+        sys.exit("%s is %d bytes, over 2 MB" % (name, costly[name]))
+
+for doc, names in (("jpeg-prog-10000-cmyk.kvt", ["jpeg-prog-10000-cmyk.jpg"]),
+                   ("jpeg-prog-4000-grey.kvt", ["jpeg-prog-4000-grey.jpg"]),
+                   ("jpeg-prog-2000-rgb.kvt", ["jpeg-prog-2000-rgb.jpg"]),
+                   ("gif-slow-10000.kvt", ["gif-slow-10000.gif"]),
+                   ("gif-slow-5000.kvt", ["gif-slow-5000.gif"]),
+                   ("bmp-rle-10000.kvt", ["bmp-rle-10000.bmp"]),
+                   ("bmp-rle-5000.kvt", ["bmp-rle-5000.bmp"]),
+                   ("tif-tiled-10000-x3.kvt", ["tif-tiled-10000.tif"] * 3),
+                   ("tif-tiled-5000-x3.kvt", ["tif-tiled-5000.tif"] * 3),
+                   ("svg-layers-20000.kvt", ["svg-layers-20000.svg"]),
+                   ("svg-layers-2000.kvt", ["svg-layers-2000.svg"]),
+                   ("svg-dashes-2000.kvt", ["svg-dashes-2000.svg"])):
+    sizes[doc] = document(doc, "".join(media(i, "imagenode", "image", f(n)) for i, n in enumerate(names)))
+# A second of animation to export, each frame waiting for its pictures.
+for name in ("jpeg-prog-10000-cmyk", "gif-slow-10000", "svg-layers-20000"):
+    ext = {"jpeg": "jpg", "gif-": "gif", "svg-": "svg"}[name[:4]]
+    sizes["%s-export.kvt" % name] = document("%s-export.kvt" % name, media(0, "imagenode", "image",
+                                                                           f("%s.%s" % (name, ext))),
+                                             slide_attrs=" anilen='1'")
+# Sixteen icons, each its own file, each naming a PNG larger than it says.
+for side in (9999, 4000):
+    icons = []
+    for i in range(16):
+        icons.append(f("ico-lying-%d-%02d.ico" % (side, i)))
+        shutil.copyfile(f("ico-lying-%d.ico" % side), icons[-1])
+    sizes["ico-lying-%d-x16.kvt" % side] = document(
+        "ico-lying-%d-x16.kvt" % side, "".join(media(i, "imagenode", "image", p) for i, p in enumerate(icons)))
+for count in (20, 500):
+    sizes["nff-tess7-x%d.kvt" % count] = document("nff-tess7-x%d.kvt" % count, "".join(
+        model(i, os.path.join(nff_folder, "sphere%03d.nff" % i)) for i in range(count)))
 
 # ---------------------------------------------------------------- libraries
 

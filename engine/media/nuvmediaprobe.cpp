@@ -4,9 +4,27 @@
 
 #include <QFile>
 
+#include "nuvshutdown.h"
+
+#include <QDeadlineTimer>
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
+
+namespace {
+
+// A header read by the container library takes milliseconds; a crafted
+// one (streams by the thousand, tables of millions of entries) is given
+// up past this.
+const int kProbeMs = 2000;
+
+int probeOver(void* deadline)
+{
+    return static_cast<const QDeadlineTimer*>(deadline)->hasExpired() || NuvShutdown::quitting() ? 1 : 0;
+}
+
+} // namespace
 
 QSize NuvMediaProbe::videoSize(const QString& path)
 {
@@ -14,7 +32,12 @@ QSize NuvMediaProbe::videoSize(const QString& path)
     // FIFO or read a device for ever.
     if (path.isEmpty() || !NuvFileGate::isRegularFile(path))
         return QSize();
-    AVFormatContext* format = nullptr;
+    AVFormatContext* format = avformat_alloc_context();
+    if (!format)
+        return QSize();
+    QDeadlineTimer deadline(kProbeMs);
+    format->interrupt_callback.callback = &probeOver;
+    format->interrupt_callback.opaque = &deadline;
     if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
         return QSize();
     QSize size;

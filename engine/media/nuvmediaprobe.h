@@ -5,8 +5,9 @@
 #include <QString>
 
 // What a media file's header says, read without decoding anything: the
-// container is opened and its streams' parameters read. Usable on any
-// thread; a path that is no regular file is never opened.
+// container is opened and its streams' parameters read, given up past two
+// seconds. Usable on any thread; a path that is no regular file is never
+// opened.
 class NUVENGINE_EXPORT NuvMediaProbe
 {
 public:

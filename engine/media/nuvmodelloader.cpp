@@ -25,6 +25,9 @@ NuvModelLoader::NuvModelLoader(QObject* parent) : QObject(parent)
 
 NuvModelLoader::~NuvModelLoader()
 {
+    // The program ends: reads not started never start, and the readers
+    // under way are ended.
+    m_pool.clear();
     for (const std::shared_ptr<Job>& job : qAsConst(m_jobs))
         job->cancelled->store(true);
     m_pool.waitForDone();

@@ -1,8 +1,11 @@
 #include "nuvmodelreader.h"
 
+#include "nuvhelperprogram.h"
+#include "nuvshutdown.h"
+
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
 #include <csignal>
 #include <cstring>
 
@@ -21,9 +24,20 @@ const int kWaitingShare = 3;
 // How long the reader is waited for before a cancel is looked for (ms).
 const int kCancelCheck = 100;
 
-// Address space of the reader: enough for models of millions of triangles.
-const int kMemoryMb = 4096;
+// Readers running at once: a document naming hundreds of models keeps
+// the machine for the rest.
+const int kReadersAtOnce = 2;
+// Address space of the readers together: each has its share, enough for
+// models of millions of triangles.
+const int kMemoryTogetherMb = 4096;
+const int kMemoryMb = kMemoryTogetherMb / kReadersAtOnce;
 int s_seconds = 30;
+
+QSemaphore& readerTurns()
+{
+    static QSemaphore turns(kReadersAtOnce);
+    return turns;
+}
 
 } // namespace
 
@@ -32,17 +46,9 @@ void NuvModelReader::setTimeLimit(int seconds)
     s_seconds = seconds;
 }
 
-// Beside the program, or one folder up for the programs (tests,
-// benchmarks) that live in a folder of their own under it.
 QString NuvModelReader::program()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& folder : {dir, dir + "/.."}) {
-        const QFileInfo file(folder + "/" + kProgramName);
-        if (file.isFile() && file.isExecutable())
-            return file.canonicalFilePath();
-    }
-    return QString();
+    return NuvHelperProgram::path(kProgramName);
 }
 
 QString NuvModelReader::cancelledReason()
@@ -61,6 +67,14 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     const QString reader = program();
     if (reader.isEmpty())
         return fail(tr("the model reader %1 is not installed beside the program").arg(kProgramName));
+    // A cancelled read, or one of an ending program, waits for no turn.
+    const auto stopped = [cancelled] { return NuvShutdown::quitting() || (cancelled && cancelled->load()); };
+    while (!readerTurns().tryAcquire(1, kCancelCheck))
+        if (stopped())
+            return fail(cancelledReason());
+    const QSemaphoreReleaser turn(readerTurns());
+    if (stopped())
+        return fail(cancelledReason());
     QProcess process;
     process.start(reader,
                   {"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(s_seconds), path},
@@ -81,7 +95,7 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
         // does not cut a large model short; this one catches a reader that
         // waits for nothing.
         const qint64 left = qint64(s_seconds) * 1000 * kWaitingShare - clock.elapsed();
-        const bool stop = cancelled && cancelled->load();
+        const bool stop = stopped();
         if (stop || left <= 0 || answer.size() > kLargestAnswerMb << 20) {
             process.kill();
             process.waitForFinished();

@@ -10,15 +10,17 @@
 // this one), so that whatever the model library does with a file — crash,
 // loop for ever, ask for all the memory there is — costs only that process.
 // It runs within a limit of processor time and one of memory, and its answer
-// is checked before it is used.
+// is checked before it is used. Two readers run at once at most, so their
+// memory together stays within twice that limit; the others wait for a
+// turn.
 class NUVENGINE_EXPORT NuvModelReader
 {
     Q_DECLARE_TR_FUNCTIONS(NuvModelReader)
 public:
     // The file's model; false with the reason in *reason: the library's own,
     // or what became of the reader. Waits for the reader in the calling
-    // thread, any thread; once *cancelled turns true the reader is ended
-    // within a tenth of a second.
+    // thread, any thread; once *cancelled turns true, or the program is
+    // ending (NuvShutdown), the reader is ended within a tenth of a second.
     static bool read(const QString& path, NuvModelStream& model, QString* reason,
                      const std::atomic<bool>* cancelled = nullptr);
     // The reason read() gives when it was cancelled.

@@ -1,6 +1,7 @@
 #include "nuvpicture.h"
 
 #include "nuvfilegate.h"
+#include "nuvpicturereader.h"
 #include "nuvrowscaler.h"
 #include "nuvshutdown.h"
 #include "nuvxmlgate.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QMap>
 #include <QtEndian>
 #include <climits>
 #include <cstring>
@@ -114,7 +116,229 @@ bool isAnimatedFormat(const QByteArray& format)
     return format == "gif" || format == "webp" || format == "png" || format == "mng";
 }
 
-enum class Verdict { Plausible, Lying, OverBudget };
+// A progressive JPEG is decoded once more for every scan, over the whole
+// picture: encoders write about ten, and a few kilobytes of empty scans
+// could ask for thousands.
+constexpr int kMostJpegScans = 500;
+
+// The file's bytes in turn, read a block at a time.
+class ByteWalk
+{
+public:
+    explicit ByteWalk(QIODevice* device) : m_device(device) {}
+    // The next byte, or -1 at the end.
+    int next()
+    {
+        if (m_at == m_block.size() && !refill())
+            return -1;
+        return uchar(m_block[m_at++]);
+    }
+    bool skip(qint64 count)
+    {
+        const qint64 held = qMin<qint64>(count, m_block.size() - m_at);
+        m_at += int(held);
+        if (held == count)
+            return true;
+        return m_device->seek(m_device->pos() + count - held);
+    }
+    // Past the next 0xff byte; false at the end.
+    bool pastNextFF()
+    {
+        for (;;) {
+            const char* from = m_block.constData() + m_at;
+            const void* found = memchr(from, 0xff, size_t(m_block.size() - m_at));
+            if (found) {
+                m_at += int(static_cast<const char*>(found) - from) + 1;
+                return true;
+            }
+            if (!refill())
+                return false;
+        }
+    }
+
+private:
+    bool refill()
+    {
+        m_block = m_device->read(1 << 16);
+        m_at = 0;
+        return !m_block.isEmpty() && !NuvShutdown::quitting();
+    }
+    QIODevice* m_device;
+    QByteArray m_block;
+    int m_at = 0;
+};
+
+// The scans of a JPEG, walking its segments and the coded data of each
+// scan up to the next marker; counting stops past most.
+int jpegScans(QIODevice* device, int most)
+{
+    ByteWalk walk(device);
+    int scans = 0;
+    int marker = -1;
+    while (scans <= most) {
+        if (marker < 0) {
+            if (walk.next() != 0xff)
+                break;
+            marker = walk.next();
+        }
+        while (marker == 0xff)
+            marker = walk.next();
+        if (marker < 0 || marker == 0xd9)
+            break;
+        const int found = marker;
+        marker = -1;
+        if (found == 0xd8 || found == 0x01 || (found >= 0xd0 && found <= 0xd7))
+            continue;
+        const int high = walk.next(), low = walk.next();
+        if (low < 0 || (high << 8 | low) < 2 || !walk.skip((high << 8 | low) - 2))
+            break;
+        if (found != 0xda)
+            continue;
+        ++scans;
+        // Coded data holds 0xff only as 0xff 0x00 or a restart marker.
+        while (marker < 0 && walk.pastNextFF()) {
+            const int after = walk.next();
+            if (after != 0x00 && !(after >= 0xd0 && after <= 0xd7))
+                marker = after;
+        }
+        if (marker < 0)
+            break;
+    }
+    return scans;
+}
+
+// The most pixels a byte of a GIF's coded data stands for in any encoder
+// that clears its table when it is full: a table of codes growing one
+// pixel longer each gives some 1,400. Codes that repeat the longest of a
+// table never cleared stand for more than 2,700.
+constexpr qint64 kMostGifPixelsPerByte = 2048;
+
+// The coded data of a GIF's blocks, up to their end: its length.
+qint64 gifSubBlocks(ByteWalk& walk)
+{
+    qint64 total = 0;
+    int length = walk.next();
+    for (; length > 0; length = walk.next()) {
+        if (!walk.skip(length))
+            return -1;
+        total += length;
+    }
+    return length == 0 ? total : -1;
+}
+
+// Whether every frame of a GIF could hold its pixels in its coded data.
+bool gifCodesFit(QIODevice* device)
+{
+    ByteWalk walk(device);
+    uchar head[13];
+    for (uchar& byte : head)
+        byte = uchar(qMax(0, walk.next()));
+    if ((head[10] & 0x80) && !walk.skip(3 * (2 << (head[10] & 7))))
+        return true;
+    for (;;) {
+        const int block = walk.next();
+        if (block == 0x21) {
+            walk.next();
+            if (gifSubBlocks(walk) < 0)
+                return true;
+        } else if (block == 0x2c) {
+            uchar frame[9];
+            for (uchar& byte : frame)
+                byte = uchar(qMax(0, walk.next()));
+            if ((frame[8] & 0x80) && !walk.skip(3 * (2 << (frame[8] & 7))))
+                return true;
+            walk.next();
+            const qint64 coded = gifSubBlocks(walk);
+            const qint64 pixels = qint64(qFromLittleEndian<quint16>(frame + 4)) * qFromLittleEndian<quint16>(frame + 6);
+            if (coded < 0 || pixels > (coded + 1) * kMostGifPixelsPerByte)
+                return coded < 0;
+        } else {
+            return true;
+        }
+    }
+}
+
+// A run of a BMP's run-length coding is two bytes for at most 255 pixels.
+constexpr qint64 kMostBmpRunPixelsPerByte = 256;
+
+// Every picture of an icon is as large as its directory says: the decoder
+// sets memory aside for the picture's own header.
+bool iconEntriesTrue(QIODevice* device)
+{
+    const QByteArray head = device->peek(6);
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    if (head.size() < 6)
+        return false;
+    const int count = qFromLittleEndian<quint16>(h + 4);
+    const QByteArray entries = device->peek(6 + 16 * count);
+    if (entries.size() < 6 + 16 * count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const auto* e = reinterpret_cast<const uchar*>(entries.constData()) + 6 + 16 * i;
+        const int width = e[0] ? e[0] : 256, height = e[1] ? e[1] : 256;
+        const qint64 bytes = qFromLittleEndian<quint32>(e + 8), offset = qFromLittleEndian<quint32>(e + 12);
+        uchar picture[24];
+        if (offset + bytes > device->size() || !device->seek(offset)
+            || device->read(reinterpret_cast<char*>(picture), sizeof picture) != qint64(sizeof picture))
+            return false;
+        if (memcmp(picture, "\x89PNG", 4) == 0) {
+            if (qFromBigEndian<quint32>(picture + 16) != quint32(width)
+                || qFromBigEndian<quint32>(picture + 20) != quint32(height))
+                return false;
+        } else {
+            const qint32 bmpHeight = qFromLittleEndian<qint32>(picture + 8);
+            if (qFromLittleEndian<qint32>(picture + 4) != width || (bmpHeight != height && bmpHeight != 2 * height))
+                return false;
+        }
+    }
+    return device->seek(0);
+}
+
+// A BMP's data against its size: run-length coding stands for at most so
+// many pixels a byte, and plain rows are all there.
+enum class BmpData { Fits, CutShort, Costly };
+
+BmpData bmpData(QIODevice* device)
+{
+    const QByteArray head = device->peek(34);
+    if (head.size() < 34)
+        return BmpData::Fits;
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const qint64 offset = qFromLittleEndian<quint32>(h + 10);
+    if (qFromLittleEndian<quint32>(h + 14) < 40)
+        return BmpData::Fits;
+    const qint64 width = qAbs(qint64(qFromLittleEndian<qint32>(h + 18)));
+    const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(h + 22)));
+    const int bits = qFromLittleEndian<quint16>(h + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(h + 30);
+    const qint64 data = device->size() - offset;
+    if (compression == 1 || compression == 2)
+        return width * height > data * kMostBmpRunPixelsPerByte ? BmpData::Costly : BmpData::Fits;
+    if (compression == 0 || compression == 3)
+        return (width * bits + 31) / 32 * 4 * height > data ? BmpData::CutShort : BmpData::Fits;
+    return BmpData::Fits;
+}
+
+enum class Verdict { Plausible, Lying, OverBudget, Costly };
+
+// What decoding the picture costs, as far as its data tells before it is
+// decoded.
+Verdict decodingCost(QIODevice* device, const QByteArray& format)
+{
+    Verdict verdict = Verdict::Plausible;
+    if (format == "jpeg" && jpegScans(device, kMostJpegScans) > kMostJpegScans)
+        verdict = Verdict::Costly;
+    else if (format == "gif" && !gifCodesFit(device))
+        verdict = Verdict::Costly;
+    else if ((format == "ico" || format == "cur") && !iconEntriesTrue(device))
+        verdict = Verdict::Costly;
+    else if (format == "bmp")
+        verdict = QMap<BmpData, Verdict>{{BmpData::Fits, Verdict::Plausible},
+                                         {BmpData::CutShort, Verdict::Lying},
+                                         {BmpData::Costly, Verdict::Costly}}
+                      .value(bmpData(device));
+    return device->seek(0) ? verdict : Verdict::Lying;
+}
 
 // The format of a picture and the size its header claims, checked before
 // anything is decoded: its structure fits in its size, it could hold that
@@ -143,7 +367,32 @@ Verdict checkPicture(QIODevice* device, const QByteArray& formatHint, QByteArray
     // A drawing is drawn at the size it is shown, whatever it claims.
     if (format != "svg" && qint64(claimed.width()) * claimed.height() > NuvPicture::kMostPixels / frames)
         return Verdict::OverBudget;
-    return couldHold(format, claimed, device->size()) ? Verdict::Plausible : Verdict::Lying;
+    if (!couldHold(format, claimed, device->size()))
+        return Verdict::Lying;
+    return decodingCost(device, format);
+}
+
+// Decodes whose cost the data decides rather than the size, run in the
+// picture reader within its limits: drawings, and large pictures in the
+// formats the toolkit's plugins decode whole. PNG is read here row by row.
+constexpr qint64 kMostPixelsHere = qint64(2048) * 2048;
+
+bool decodesFar(const QByteArray& format, const QSize& claimed)
+{
+    return format == "svg" || format == "svgz"
+           || (format != "png" && qint64(claimed.width()) * claimed.height() > kMostPixelsHere);
+}
+
+// A decode in the picture reader, of the format found.
+using Far = std::function<QImage(const QByteArray& format, QString* error)>;
+
+QString verdictMessage(Verdict verdict)
+{
+    if (verdict == Verdict::OverBudget)
+        return NuvPicture::overBudgetMessage();
+    if (verdict == Verdict::Costly)
+        return NuvPicture::costlyDataMessage();
+    return QString();
 }
 
 QSize fitted(const QSize& size, const QSize& bound)
@@ -300,10 +549,75 @@ struct TiffFile
     }
 };
 
-// A TIFF of 8-bit grey or RGB samples (with or without alpha) in strips,
-// read scanline by scanline into the scaler: neither the picture nor a
-// strip of it (one strip may hold all of it) sits whole in memory, and an
-// ending program does not wait for the rest. Other kinds are Qt's to read.
+// A tiled TIFF is read a row of tiles at a time, so a band of the
+// picture as high as a tile sits in memory: up to this many bytes. Larger
+// tiles are Qt's to read.
+constexpr qint64 kMostTileBandBytes = qint64(256) << 20;
+constexpr uint32_t kLargestTileSide = 4096;
+
+// The rows of a TIFF's picture in turn: scanline by scanline from strips,
+// or out of a band read a row of tiles at a time.
+class TiffRows
+{
+public:
+    TiffRows(TIFF* tiff, const QSize& size, int samples) : m_tiff(tiff), m_size(size), m_samples(samples) {}
+
+    bool start()
+    {
+        const qint64 rowBytes = qint64(m_size.width()) * m_samples;
+        if (!TIFFIsTiled(m_tiff)) {
+            m_line.resize(int(qMin<tmsize_t>(TIFFScanlineSize(m_tiff), INT_MAX)));
+            return m_line.size() >= rowBytes;
+        }
+        if (!TIFFGetField(m_tiff, TIFFTAG_TILEWIDTH, &m_tileWidth) || !TIFFGetField(m_tiff, TIFFTAG_TILELENGTH, &m_tileHeight)
+            || m_tileWidth == 0 || m_tileHeight == 0 || m_tileWidth > kLargestTileSide || m_tileHeight > kLargestTileSide
+            || rowBytes * m_tileHeight > kMostTileBandBytes)
+            return false;
+        m_tile.resize(int(qMin<tmsize_t>(TIFFTileSize(m_tiff), INT_MAX)));
+        m_band.resize(int(rowBytes * m_tileHeight));
+        return m_tile.size() >= qint64(m_tileWidth) * m_tileHeight * m_samples;
+    }
+    bool isTiled() const { return m_tileHeight > 0; }
+
+    // Row y, asked in order from the top; null when it does not read.
+    const uchar* row(int y)
+    {
+        if (!isTiled())
+            return TIFFReadScanline(m_tiff, m_line.data(), uint32_t(y), 0) < 0
+                       ? nullptr
+                       : reinterpret_cast<const uchar*>(m_line.constData());
+        const int inBand = y % int(m_tileHeight);
+        if (inBand == 0 && !readBand(y))
+            return nullptr;
+        return reinterpret_cast<const uchar*>(m_band.constData()) + qint64(inBand) * m_size.width() * m_samples;
+    }
+
+private:
+    bool readBand(int top)
+    {
+        const int rows = qMin(int(m_tileHeight), m_size.height() - top);
+        for (int left = 0; left < m_size.width(); left += int(m_tileWidth)) {
+            if (NuvShutdown::quitting() || TIFFReadTile(m_tiff, m_tile.data(), uint32_t(left), uint32_t(top), 0, 0) < 0)
+                return false;
+            const int bytes = qMin(int(m_tileWidth), m_size.width() - left) * m_samples;
+            for (int r = 0; r < rows; ++r)
+                memcpy(m_band.data() + (qint64(r) * m_size.width() + left) * m_samples,
+                       m_tile.constData() + qint64(r) * m_tileWidth * m_samples, size_t(bytes));
+        }
+        return true;
+    }
+
+    TIFF* m_tiff;
+    QSize m_size;
+    int m_samples;
+    uint32_t m_tileWidth = 0, m_tileHeight = 0;
+    QByteArray m_line, m_tile, m_band;
+};
+
+// A TIFF of 8-bit grey or RGB samples (with or without alpha) in strips or
+// tiles, read row by row into the scaler: neither the picture nor a strip
+// of it (one strip may hold all of it) sits whole in memory, and an ending
+// program does not wait for the rest. Other kinds are Qt's to read.
 Rows decodeScaledTiff(QIODevice* device, const QSize& size, const QSize& target, QImage& out)
 {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
@@ -330,20 +644,22 @@ Rows decodeScaledTiff(QIODevice* device, const QSize& size, const QSize& target,
         return Rows::Unsupported;
     const int colours = photometric == PHOTOMETRIC_RGB ? 3 : photometric == PHOTOMETRIC_MINISBLACK ? 1 : 0;
     const bool alpha = extras == 1 && samples == colours + 1;
-    if (QSize(int(width), int(height)) != size || TIFFIsTiled(f.tiff) || bits != 8 || planar != PLANARCONFIG_CONTIG ||
+    if (QSize(int(width), int(height)) != size || bits != 8 || planar != PLANARCONFIG_CONTIG ||
         orientation != ORIENTATION_TOPLEFT || sampleFormat != SAMPLEFORMAT_UINT || colours == 0 ||
         (samples != colours && !alpha))
         return Rows::Unsupported;
     const bool associated = alpha && extra[0] == EXTRASAMPLE_ASSOCALPHA;
-    QByteArray line(int(qMin<tmsize_t>(TIFFScanlineSize(f.tiff), INT_MAX)), '\0');
+    TiffRows rows(f.tiff, size, samples);
+    if (!rows.start())
+        return TIFFIsTiled(f.tiff) ? Rows::Unsupported : Rows::Failed;
     NuvRowScaler scaler;
-    if (line.size() < int(width) * samples || !scaler.start(size, target))
+    if (!scaler.start(size, target))
         return Rows::Failed;
     bool opaque = true;
     for (int y = 0; y < size.height(); ++y) {
-        if (NuvShutdown::quitting() || TIFFReadScanline(f.tiff, line.data(), uint32_t(y), 0) < 0)
+        const uchar* in = NuvShutdown::quitting() ? nullptr : rows.row(y);
+        if (!in)
             return Rows::Failed;
-        const auto* in = reinterpret_cast<const uchar*>(line.constData());
         uchar* bgra = scaler.row();
         for (int x = 0; x < size.width(); ++x, in += samples, bgra += 4) {
             const uint a = alpha ? in[colours] : 255;
@@ -361,15 +677,15 @@ Rows decodeScaledTiff(QIODevice* device, const QSize& size, const QSize& target,
 }
 
 QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error,
-                const NuvPicture::Admit& admit = nullptr)
+                const NuvPicture::Admit& admit, const Far& far)
 {
     QByteArray format;
     QSize claimed;
     if (bound.isEmpty() || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return QImage();
     const Verdict verdict = checkPicture(device, formatHint, format, claimed);
-    if (verdict == Verdict::OverBudget && error)
-        *error = NuvPicture::overBudgetMessage();
+    if (error && verdict != Verdict::Plausible)
+        *error = verdictMessage(verdict);
     if (verdict != Verdict::Plausible || (admit && !admit(claimed)) || NuvShutdown::quitting())
         return QImage();
     const QSize target = fitted(claimed, bound);
@@ -390,6 +706,8 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
         if (!device->seek(0))
             return QImage();
     }
+    if (far && decodesFar(format, claimed))
+        return far(format, error);
     QImageReader reader(device, format);
     if (target != claimed)
         reader.setScaledSize(target);
@@ -411,7 +729,15 @@ QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error,
     QFile file;
     if (path.isEmpty() || NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QImage();
-    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error, admit);
+    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error, admit,
+                    [&](const QByteArray& format, QString* farError) {
+                        return NuvPictureReader::read(path, QByteArray(), format, bound, farError);
+                    });
+}
+
+QImage NuvPicture::decodeHere(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error)
+{
+    return readFrom(device, formatHint, bound, error, nullptr, nullptr);
 }
 
 QSize NuvPicture::shownSize(const QSize& size, const QSize& bound)
@@ -423,7 +749,9 @@ QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)
 {
     QByteArray copy = data;
     QBuffer buffer(&copy);
-    return readFrom(&buffer, QByteArray(), bound, nullptr);
+    return readFrom(&buffer, QByteArray(), bound, nullptr, nullptr, [&](const QByteArray& format, QString*) {
+        return NuvPictureReader::read(QString(), data, format, bound, nullptr);
+    });
 }
 
 QSize NuvPicture::claimedSize(const QString& path, QString* error)
@@ -434,8 +762,8 @@ QSize NuvPicture::claimedSize(const QString& path, QString* error)
     if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QSize();
     const Verdict verdict = checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed);
-    if (verdict == Verdict::OverBudget && error)
-        *error = overBudgetMessage();
+    if (error && verdict != Verdict::Plausible)
+        *error = verdictMessage(verdict);
     return verdict == Verdict::Plausible ? claimed : QSize();
 }
 
@@ -449,6 +777,13 @@ QString NuvPicture::overBudgetMessage()
     return QCoreApplication::translate("NuvPicture", "The picture has more than %1 million pixels (the frames of an "
                                                      "animation counted together), the most a picture may have.")
         .arg(kMostPixels / 1000000);
+}
+
+QString NuvPicture::costlyDataMessage()
+{
+    return QCoreApplication::translate("NuvPicture", "The picture's data asks for far more decoding than any real "
+                                                     "picture of its size: more scans, longer runs or larger "
+                                                     "pictures inside it than its header says.");
 }
 
 QImage NuvPicture::scalerTarget(const QSize& size, QImage::Format format)

@@ -2,6 +2,7 @@
 #include "nuvengine_global.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -14,8 +15,14 @@
 // picture never sits whole in memory. A picture whose header claims more
 // pixels than its data can hold, whose data is cut short, or whose parts
 // claim to be longer than the file, is refused, and so is one whose header
-// claims more pixels than the budget, before anything is decoded. Decodes of
-// an ending program (NuvShutdown) stop early with a null image.
+// claims more pixels than the budget, before anything is decoded. So is one
+// whose data asks for far more decoding than its size (a JPEG of thousands
+// of scans, an icon whose pictures are larger than its directory says, runs
+// standing for more pixels than any encoder writes). Decodes whose cost the
+// data decides (drawings, large pictures the toolkit decodes whole) run in
+// the picture reader (NuvPictureReader) within its limits of time and
+// memory. Decodes of an ending program (NuvShutdown) stop early with a null
+// image.
 class NUVENGINE_EXPORT NuvPicture
 {
 public:
@@ -30,7 +37,9 @@ public:
 
     // The picture in a file, scaled down (never up, keeping its proportions)
     // to fit within bound; a null image when it cannot be read whole, with
-    // overBudgetMessage() in *error when it is over the budget.
+    // the reason in *error when it is over the budget or passed a limit of
+    // its decoding (overBudgetMessage(), costlyDataMessage(),
+    // NuvPictureReader::pastLimitMessage()).
     static QImage read(const QString& path, const QSize& bound, QString* error = nullptr);
     // Told the size a plausible picture's header claims before it is
     // decoded; false leaves it undecoded.
@@ -42,14 +51,21 @@ public:
     // The same for a picture file's bytes.
     static QImage fromData(const QByteArray& data, const QSize& bound);
     // The size a picture file's header claims, read without decoding the
-    // picture; invalid when the file is not a plausible picture or is over
-    // the budget (then with the message in *error).
+    // picture; invalid when the file is not a plausible picture, is over
+    // the budget or asks for far more decoding than its size (then with
+    // the message in *error).
     static QSize claimedSize(const QString& path, QString* error = nullptr);
     // Whether a file holds a picture that reads whole; it is decoded small,
     // so asking costs little memory.
     static bool isReadable(const QString& path, QString* error = nullptr);
     // Why a picture over the budget is refused, naming the budget.
     static QString overBudgetMessage();
+    // Why a picture whose data asks for far more decoding than its size is
+    // refused.
+    static QString costlyDataMessage();
+    // A picture's bytes decoded as read() decodes them, but all in this
+    // process whatever the decode costs: for the picture reader program.
+    static QImage decodeHere(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error);
 
     // An image of that size the scaler of libswscale may write into: its
     // vector code writes whole blocks of pixels, past the end of a row whose

@@ -4,6 +4,7 @@
 // is refused, with the limit it passes named where it passes one; at
 // start-up the bad library and theme files are skipped.
 #include "nuvcontentfixtures.h"
+#include "nuvhostilepictures.h"
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
 #include "nuvtestlists.h"
@@ -18,6 +19,9 @@
 #include "nuvnode.h"
 #include "nuvoutline.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
+#include "nuvpictureloader.h"
+#include "nuvpicturereader.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
@@ -114,6 +118,8 @@ private slots:
     void contentOverALimitIsRefused();
     void slowDocumentKeepsTheWindowGoing_data();
     void slowDocumentKeepsTheWindowGoing();
+    void costlyPictureShowsAsMissing_data();
+    void costlyPictureShowsAsMissing();
 };
 
 void TestHostileFiles::initTestCase()
@@ -490,6 +496,76 @@ void TestHostileFiles::slowDocumentKeepsTheWindowGoing()
         QVERIFY(opened);
         QCOMPARE(w.m_pPresentation->m_szFile, file);
     }
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+void TestHostileFiles::costlyPictureShowsAsMissing_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("suffix");
+    // Refused by what its data says before it is decoded, else stopped at
+    // the picture reader's limit.
+    QTest::addColumn<bool>("refusedUndecoded");
+    QTest::newRow("progressive JPEG of 3,000 scans")
+        << nuvtest::progressiveJpeg(QSize(2000, 2000), 1, 3000) << "jpg" << true;
+    QTest::newRow("progressive CMYK JPEG of 1,000 scans")
+        << nuvtest::progressiveJpeg(QSize(1024, 1024), 4, 1000) << "jpg" << true;
+    QTest::newRow("GIF of LZW codes standing for thousands of pixels")
+        << nuvtest::slowGif(QSize(6000, 6000)) << "gif" << true;
+    QTest::newRow("icon saying 256 x 256 over a PNG of 9999 x 9999") << nuvtest::lyingIco(9999) << "ico" << true;
+    QTest::newRow("run-length BMP of 10000 x 10000 in a kilobyte")
+        << nuvtest::rleBmp(QSize(10000, 10000)) << "bmp" << true;
+    QTest::newRow("SVG picture of 20,000 layers over the whole drawing")
+        << nuvtest::layeredSvg(2000, 20000) << "svg" << false;
+}
+
+// A small picture whose header is plausible but whose data asks the decoder
+// for minutes or gigabytes: the document opens at once, the window goes on
+// while the picture is looked at, and the picture is stopped at its limit:
+// it shows as missing, told once with its name and why, and the program's
+// memory stays far below what the decode would have taken.
+void TestHostileFiles::costlyPictureShowsAsMissing()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, suffix);
+    QFETCH(bool, refusedUndecoded);
+    QVERIFY(data.size() < 2 << 20);
+    const int seconds = NuvPictureReader::timeLimit();
+    NuvPictureReader::setTimeLimit(2);
+    const QString reason =
+        refusedUndecoded ? NuvPicture::costlyDataMessage() : NuvPictureReader::pastLimitMessage();
+    // A file of its own each row: a picture is told once.
+    const QString picture =
+        nuvtest::sandbox().path() + QString("/costly%1.").arg(qHash(QTest::currentDataTag())) + suffix;
+    QVERIFY(writeFileSafely(picture, data));
+    const QString file = nuvtest::sandbox().path() + "/costly.kvt";
+    QVERIFY(writeFileSafely(file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide "
+                                                       "id='1' name='main'><node nodeid='2' type='imagenode' "
+                                                       "image='%1' width='30' height='30'/></slide></presentation>")
+                                                   .arg(escape(picture)))));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    NuvPrompt::clearLog();
+    const qint64 peakBefore = nuvtest::peakMegabytes();
+    QVERIFY(w.on_open_triggered());
+    QCOMPARE(w.m_pPresentation->m_szFile, file);
+    nuvtest::Ticker ticker([] { return nuvtest::warnings().isEmpty(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!nuvtest::warnings().isEmpty(), 60000);
+    NuvPictureReader::setTimeLimit(seconds);
+    const QString told = nuvtest::warnings().first();
+    QVERIFY2(told.contains(QDir::toNativeSeparators(picture)) && told.contains(reason), qPrintable(told));
+    // A refusal before decoding may come before the first tick.
+    QVERIFY(refusedUndecoded || ticker.ticks >= 1);
+    QVERIFY2(ticker.longest < 20000, qPrintable(QString("%1 ms").arg(ticker.longest)));
+    QVERIFY(!NuvPictureLoader::instance().isDecoding(picture));
+    // A render that waits for every picture draws the document without it.
+    QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    QCOMPARE(nuvtest::warnings().size(), 1);
+    const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
+    QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

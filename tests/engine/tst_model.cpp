@@ -8,6 +8,9 @@
 #include "nuvmodelstream.h"
 #include "nuvpicture.h"
 
+#include <QTimer>
+#include <algorithm>
+
 namespace {
 
 QString dir()
@@ -101,6 +104,7 @@ private slots:
     void embeddedPicturesComeAtMostAsLargeAsShown();
     void revolvedProfileIsClosedAndFacesOut();
     void loaderReadsOnceAndAgainWhenAsked();
+    void readersRunTwoAtATime();
 };
 
 void TestModel::initTestCase()
@@ -380,4 +384,56 @@ void TestModel::revolvedProfileIsClosedAndFacesOut()
 }
 
 NUV_TEST_MAIN(TestModel)
+namespace {
+
+// This process's children running the program of that name.
+int childrenNamed(const QByteArray& name)
+{
+    int children = 0;
+    const QByteArray parent = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        children += close > 0 && line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1) == name
+                    && fields.size() > 1 && fields[1] == parent;
+    }
+    return children;
+}
+
+} // namespace
+
+// A document naming many models that each take long to read: their readers
+// run two at a time, so their memory together stays within two limits, and
+// every model is read.
+void TestModel::readersRunTwoAtATime()
+{
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths << dir() + QString("/sphere%1.nff").arg(i);
+        // A sphere the library divides into 81,920 triangles.
+        writeText(paths.last(), "tess 6\ns 0 0 0 1\n");
+    }
+    NuvModelLoader& loader = NuvModelLoader::instance();
+    loader.request(paths);
+    int most = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] { most = qMax(most, childrenNamed("nuvmodelreader")); });
+    watch.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(paths.cbegin(), paths.cend(),
+                                          [&](const QString& path) { return loader.isReading(path); }),
+                             600000);
+    watch.stop();
+    QVERIFY(most >= 1);
+    QVERIFY2(most <= 2, qPrintable(QString("%1 readers at once").arg(most)));
+    for (const QString& path : qAsConst(paths)) {
+        QString error;
+        QVERIFY2(loader.model(path, &error), qPrintable(path + ": " + error));
+    }
+}
+
 #include "tst_model.moc"

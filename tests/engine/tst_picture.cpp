@@ -219,6 +219,27 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     convertedBy(d + "rgb.png", d + "grey.tif", {"-colorspace", "Gray"});
     convertedBy(d + "rgb.png", d + "one-strip.tif", {"-compress", "zip", "-define", "tiff:rows-per-strip=400"});
     convertedBy(d + "rgb.png", d + "tiled.tif", {"-define", "tiff:tile-geometry=128x128"});
+    QImageWriter progressive(d + "progressive.jpg");
+    progressive.setProgressiveScanWrite(true);
+    QVERIFY(progressive.write(quarters(wide, false)));
+    convertedBy(d + "palette.png", d + "rle.bmp", {"-compress", "RLE", "-type", "Palette"});
+    QVERIFY(bytesOf(d + "rle.bmp").mid(30, 4) == QByteArray("\x01\0\0\0", 4));
+    QVERIFY(quarters(QSize(250, 100), true).save(d + "icon.ico"));
+    const QSize large(4000, 1600);
+    QVERIFY(quarters(large, false).save(d + "large.jpg", "JPEG", 90));
+    QVERIFY(quarters(large, false).convertToFormat(QImage::Format_Indexed8, palette).save(d + "large.bmp"));
+    convertedBy(d + "large.bmp", d + "large.gif");
+    QFile drawing(d + "drawing.svg");
+    QVERIFY(drawing.open(QIODevice::WriteOnly));
+    drawing.write("<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='400'>");
+    for (int quarter = 0; quarter < 4; ++quarter)
+        drawing.write(QString("<rect x='%1' y='%2' width='500' height='200' fill='%3'/>")
+                          .arg(quarter % 2 * 500)
+                          .arg(quarter / 2 * 200)
+                          .arg(kQuarters[quarter].name())
+                          .toUtf8());
+    drawing.write("</svg>");
+    drawing.close();
 
     QTest::newRow("rgb png") << d + "rgb.png" << QSize(100, 100) << QSize(100, 40);
     QTest::newRow("alpha png, tall") << d + "alpha.png" << QSize(200, 200) << QSize(50, 200);
@@ -235,6 +256,14 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     QTest::newRow("grey tiff") << d + "grey.tif" << QSize(64, 64) << QSize(64, 25);
     QTest::newRow("tiff in one deflated strip") << d + "one-strip.tif" << QSize(500, 500) << QSize(500, 200);
     QTest::newRow("tiled tiff") << d + "tiled.tif" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("progressive jpeg") << d + "progressive.jpg" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("run-length bmp") << d + "rle.bmp" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("icon") << d + "icon.ico" << QSize(100, 100) << QSize(100, 40);
+    // Decoded in the picture reader.
+    QTest::newRow("large jpeg") << d + "large.jpg" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("large bmp") << d + "large.bmp" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("large gif") << d + "large.gif" << QSize(100, 100) << QSize(100, 40);
+    QTest::newRow("svg drawing") << d + "drawing.svg" << QSize(100, 100) << QSize(100, 40);
 }
 
 void TestPicture::largePicturesComeAtTheirBound()

@@ -1,0 +1,137 @@
+#include "nuvpicturereader.h"
+
+#include "nuvhelperprogram.h"
+#include "nuvshutdown.h"
+#include "nuvspawnedprogram.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QtEndian>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <csignal>
+
+namespace {
+
+const char kProgramName[] = "nuvpicturereader";
+// What the reader answers: its mark, then 'I' and a picture, 'E' and the
+// reason a picture is refused, or 'N' for a file that does not read.
+const char kMark[] = "NUVPIC1\n";
+// Exit code of the reader when its memory ran out.
+const int kOutOfMemory = 3;
+// The reader may take this many times its processor time in real time.
+const int kWaitingShare = 3;
+// How long the reader is waited for before the end of the program is
+// looked for (ms).
+const int kQuitCheck = 100;
+std::atomic<int> s_seconds{10};
+
+// One reader at a time: their memory together stays within one limit, and
+// the decodes that come here are the large ones.
+QMutex s_turn;
+
+// The picture after the mark and 'I': width, height and format as 32-bit
+// little-endian numbers, then the rows packed at 4 bytes a pixel.
+QImage pictureFrom(const QByteArray& answer, const QSize& bound)
+{
+    const int head = int(sizeof kMark) - 1 + 1 + 12;
+    if (answer.size() < head)
+        return QImage();
+    const auto* p = reinterpret_cast<const uchar*>(answer.constData()) + head - 12;
+    const QSize size(qFromLittleEndian<qint32>(p), qFromLittleEndian<qint32>(p + 4));
+    const auto format = QImage::Format(qFromLittleEndian<qint32>(p + 8));
+    if (size.isEmpty() || size.width() > bound.width() || size.height() > bound.height()
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+            && format != QImage::Format_ARGB32_Premultiplied)
+        || answer.size() - head != qint64(size.width()) * size.height() * 4)
+        return QImage();
+    QImage image(size, format);
+    if (image.isNull())
+        return QImage();
+    const char* rows = answer.constData() + head;
+    for (int y = 0; y < size.height(); ++y)
+        memcpy(image.scanLine(y), rows + qint64(y) * size.width() * 4, size_t(size.width()) * 4);
+    return image;
+}
+
+} // namespace
+
+void NuvPictureReader::setTimeLimit(int seconds)
+{
+    s_seconds = seconds;
+}
+
+int NuvPictureReader::timeLimit()
+{
+    return s_seconds;
+}
+
+QString NuvPictureReader::program()
+{
+    return NuvHelperProgram::path(kProgramName);
+}
+
+QString NuvPictureReader::pastLimitMessage()
+{
+    return tr("Decoding the picture takes more than the program allows for one picture (%1 seconds of processing, "
+              "%2 MB of memory).")
+        .arg(s_seconds.load())
+        .arg(kMemoryMb);
+}
+
+QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const QByteArray& formatHint,
+                              const QSize& bound, QString* error)
+{
+    const QString reader = program();
+    if (reader.isEmpty() || bound.isEmpty())
+        return QImage();
+    const int seconds = s_seconds;
+    QStringList arguments{"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(seconds),
+                          "--bound", QString("%1x%2").arg(bound.width()).arg(bound.height())};
+    if (!formatHint.isEmpty())
+        arguments << "--format" << QString::fromLatin1(formatHint);
+    arguments << (path.isEmpty() ? QString("-") : path);
+    // Waiting for the turn gives way to an ending program too.
+    while (!s_turn.tryLock(kQuitCheck))
+        if (NuvShutdown::quitting())
+            return QImage();
+    const std::unique_lock<QMutex> turn(s_turn, std::adopt_lock);
+    NuvSpawnedProgram process;
+    if (!process.start(reader, arguments, path.isEmpty() ? data : QByteArray()))
+        return QImage();
+    // Past this the answer is more than a picture within bound.
+    const qint64 largest = qint64(bound.width()) * bound.height() * 4 + 64;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray answer;
+    for (;;) {
+        // The reader's own limit is one of processor time, so a busy
+        // machine does not cut a large picture short; this one catches a
+        // reader that waits for nothing.
+        const qint64 left = qint64(seconds) * 1000 * kWaitingShare - clock.elapsed();
+        if (NuvShutdown::quitting())
+            return QImage();
+        if (left <= 0 || answer.size() > largest) {
+            if (error)
+                *error = pastLimitMessage();
+            return QImage();
+        }
+        if (!process.wait(int(qMin<qint64>(left, kQuitCheck)), answer))
+            break;
+    }
+    // Past its time the system signals the reader, and then ends it.
+    const bool crashed = process.crashed();
+    if ((crashed && (process.signal() == SIGXCPU || process.signal() == SIGKILL))
+        || (!crashed && process.exitCode() == kOutOfMemory)) {
+        if (error)
+            *error = pastLimitMessage();
+        return QImage();
+    }
+    if (crashed || process.exitCode() != 0 || !answer.startsWith(kMark))
+        return QImage();
+    const char kind = answer.size() > int(sizeof kMark) - 1 ? answer.at(int(sizeof kMark) - 1) : 'N';
+    if (kind == 'E' && error)
+        *error = QString::fromUtf8(answer.mid(int(sizeof kMark)));
+    return kind == 'I' ? pictureFrom(answer, bound) : QImage();
+}

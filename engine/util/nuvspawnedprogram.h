@@ -1,0 +1,44 @@
+#pragma once
+#include "nuvengine_global.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+// A helper program started without copying this process: posix_spawn
+// shares the memory until the program is loaded, where a fork (as QProcess
+// does) copies the page tables of the whole program, and every thread of a
+// large program (the window's among them) waits while it does. Its standard
+// input is given once, its standard output read, its error output dropped.
+// Used from one thread; killed and reaped at its end.
+class NUVENGINE_EXPORT NuvSpawnedProgram
+{
+public:
+    NuvSpawnedProgram() = default;
+    ~NuvSpawnedProgram();
+    NuvSpawnedProgram(const NuvSpawnedProgram&) = delete;
+    NuvSpawnedProgram& operator=(const NuvSpawnedProgram&) = delete;
+
+    bool start(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray());
+    // Waits up to ms for output, the input to go or the end; appends what
+    // came to out. False once the program has ended and its output is read.
+    bool wait(int ms, QByteArray& out);
+    void kill();
+
+    // Once it ended: by a signal (which) or with an exit code.
+    bool crashed() const;
+    int signal() const;
+    int exitCode() const;
+
+private:
+    void closeInput();
+    pid_t m_pid = -1;
+    int m_out = -1;
+    int m_in = -1;
+    QByteArray m_input;
+    qint64 m_written = 0;
+    int m_status = 0;
+    bool m_ended = false;
+};
