@@ -267,3 +267,22 @@ polygon of 1,000,000 points|none|open|$D/polygon-1M.kvt
 100,000 presets|library:presets-100k|start|
 100,000 templates|library:templates-100k|start|
 Save As Package, 300 pictures|none|package|$D/package300.kvt
+gradient stops, 1,000,000 pieces|none|open|$D/gradient-stops-1M.kvt
+gradient stops, 5,000,000 pieces|none|open|$D/gradient-stops-5M.kvt
+gradient stops, 20,000,000 pieces|none|open|$D/gradient-stops-20M.kvt
+SVG of 1,000 layers|none|open|$D/svg-layers-1000.kvt
+SVG of 5,000 layers|none|open|$D/svg-layers-5000.kvt
+SVG of 20,000 layers|none|open|$D/svg-layers-20000.kvt
+SVG of 1,000 dashes|none|open|$D/svg-dashes-1000.kvt
+SVG of 5,000 dashes|none|open|$D/svg-dashes-5000.kvt
+SVG of 20,000 dashes|none|open|$D/svg-dashes-20000.kvt
+200 texts of 25 I|none|open|$D/glyphs-I-200-plain.kvt
+2,000 texts of 25 I|none|open|$D/glyphs-I-2000-plain.kvt
+200 texts of 25 I, bevel, shadow, mirror|none|open|$D/glyphs-I-200-bevelled.kvt
+2,000 texts of 25 I, bevel, shadow, mirror|none|open|$D/glyphs-I-2000-bevelled.kvt
+200 texts of 25 snowmen|none|open|$D/glyphs-snowman-200-plain.kvt
+2,000 texts of 25 snowmen|none|open|$D/glyphs-snowman-2000-plain.kvt
+200 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-200-bevelled.kvt
+2,000 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-2000-bevelled.kvt
+65 missing fonts|none|open|$D/fonts-65.kvt
+10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
