@@ -36,6 +36,10 @@ public:
     // letters take a few seconds and over half a gigabyte.
     static constexpr int kMaxLettersPerText = 20000;
     static constexpr int kMaxLetters = 50000;
+    // Points of the letters' outlines in all texts (a curve counts its
+    // control points): what building the texts works through, where "I"
+    // has 5 and a symbol of a thousand points costs as much as 200 of them.
+    static constexpr qint64 kMaxGlyphPoints = 1000000;
     // Points of designed polygons, profiles and drawings, each shape that
     // shows them counted.
     static constexpr qint64 kMaxOutlinePoints = 200000;
@@ -50,8 +54,9 @@ public:
     static constexpr qint64 kMaxVideoPixels = 32000000;
     static constexpr int kMaxKeyFrames = 50000;
     // Distinct font families: each one missing is looked for among all
-    // fonts of the system.
-    static constexpr int kMaxFonts = 64;
+    // fonts of the system, a millisecond or so on a loaded machine, one
+    // family at a time: 2,000 take about as long as the other budgets.
+    static constexpr int kMaxFonts = 2000;
     // Attributes of the root, slides, objects, their elements and key
     // frames together: each is built into the model on the window's thread.
     static constexpr int kMaxAttributesInAll = 500000;
@@ -67,6 +72,7 @@ public:
         Objects,
         LettersPerText,
         Letters,
+        GlyphPoints,
         OutlinePoints,
         Crossings,
         Pixels,
@@ -90,6 +96,7 @@ public:
     struct Element
     {
         int letters = 0;
+        qint64 glyphPoints = 0;
         QStringList fonts;
         qint64 outlinePoints = 0;
         QString drawing;      // an SVG file, resolved
@@ -162,6 +169,7 @@ private:
     int m_nSlides = 0;
     int m_nObjects = 0;
     qint64 m_nLetters = 0;
+    qint64 m_nGlyphPoints = 0;
     qint64 m_nOutlinePoints = 0;
     qint64 m_nCrossings = 0;
     qint64 m_nPixels = 0;

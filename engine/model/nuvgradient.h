@@ -22,6 +22,8 @@ class NUVENGINE_EXPORT NuvGradient : public QDialog
     Q_OBJECT
 public:
     enum { MinStops = 2, MaxStops = 8 };
+    // Entries of a stops text read at most, empty and unreadable ones too.
+    static constexpr int kMaxEntries = 64;
 
     explicit NuvGradient(QWidget* parent = nullptr);
 
