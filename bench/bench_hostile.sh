@@ -270,6 +270,7 @@ Save As Package, 300 pictures|none|package|$D/package300.kvt
 gradient stops, 1,000,000 pieces|none|open|$D/gradient-stops-1M.kvt
 gradient stops, 5,000,000 pieces|none|open|$D/gradient-stops-5M.kvt
 gradient stops, 20,000,000 pieces|none|open|$D/gradient-stops-20M.kvt
+SVG of 500 layers|none|open|$D/svg-layers-500.kvt
 SVG of 1,000 layers|none|open|$D/svg-layers-1000.kvt
 SVG of 5,000 layers|none|open|$D/svg-layers-5000.kvt
 SVG of 20,000 layers|none|open|$D/svg-layers-20000.kvt

@@ -503,7 +503,7 @@ def dashes(count):
     return "<path d='%s'/>" % " ".join("M%d,%d h6 v2 h-6 z" % (i % 100 * 10, i // 100 * 5) for i in range(count))
 
 
-for count in (1000, 5000, 20000):
+for count in (500, 1000, 5000, 20000):
     svg("layers%d.svg" % count, layers(count))
     sizes["svg-layers-%d.kvt" % count] = document("svg-layers-%d.kvt" % count, shape(f("layers%d.svg" % count)))
 for count in (1000, 5000, 20000):

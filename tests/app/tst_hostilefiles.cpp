@@ -22,6 +22,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvtextlayout.h"
 #include "nuvtheme.h"
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
@@ -78,6 +79,13 @@ QByteArray documentHolding(const QString& nodes)
 {
     return packXmlFrame("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>" + nodes
                         + "</slide></presentation>");
+}
+
+// A document of one text of count letters, each the given one.
+QByteArray textOfLetters(const QString& letter, int count)
+{
+    return documentHolding("<node nodeid='2' type='basenode' subtype='text' width='60' height='20'><textelement "
+                           "text='" + letter.repeated(count) + "' font='DejaVu Sans'/></node>");
 }
 
 // A node of a shape drawing an SVG file.
@@ -476,6 +484,15 @@ void TestHostileFiles::contentOverALimitIsRefused_data()
         NuvDocumentCost::refusal(NuvDocumentCost::AllAttributes));
     row("a text shape past the letters of a text", Content::LettersInTextShape,
         NuvContentLimits::kMaxLettersPerText + 1, NuvContentLimits::lettersPerTextMessage());
+    row("65 fonts", Content::Fonts, 65, QString());
+    // Letters count the points of their outlines: a symbol of over a
+    // thousand points costs as much as hundreds of simple letters.
+    const QString snowman(QChar(0x2603));
+    const qint64 each = NuvTextLayout::outlinePoints(snowman, {"DejaVu Sans"}, false, false);
+    const int past = int(NuvDocumentCost::kMaxGlyphPoints / each) + 1;
+    QTest::newRow("letters whose outlines pass the budget of points")
+        << textOfLetters(snowman, past) << NuvDocumentCost::refusal(NuvDocumentCost::GlyphPoints);
+    QTest::newRow("as many letters of simple outlines") << textOfLetters("I", past) << QString();
     QTest::newRow("a text inflating to 255 MB")
         << zlibBomb(qint64(255) << 20, "<presentation><slide><node><textelement text='")
         << NuvContentLimits::textMessage();
