@@ -281,6 +281,7 @@ SVG of 20,000 dashes|none|open|$D/svg-dashes-20000.kvt
 2,000 texts of 25 I|none|open|$D/glyphs-I-2000-plain.kvt
 200 texts of 25 I, bevel, shadow, mirror|none|open|$D/glyphs-I-200-bevelled.kvt
 2,000 texts of 25 I, bevel, shadow, mirror|none|open|$D/glyphs-I-2000-bevelled.kvt
+32 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-32-bevelled.kvt
 200 texts of 25 snowmen|none|open|$D/glyphs-snowman-200-plain.kvt
 2,000 texts of 25 snowmen|none|open|$D/glyphs-snowman-2000-plain.kvt
 200 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-200-bevelled.kvt

@@ -512,16 +512,18 @@ for count in (1000, 5000, 20000):
 
 
 # Texts of one letter over and over: "I" has four corners, the snowman of
-# DejaVu Sans over a thousand points of curves.
+# DejaVu Sans over a thousand points of curves. Each text is a hair wider
+# than the one before, so that no two share a mesh.
 def letter_texts(count, letter, text_attrs="", node_attrs=""):
     for i in range(count):
-        yield ("<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='6' height='2' pos='%s' "
+        yield ("<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='%.4f' height='2' pos='%s' "
                "animatestyle='0'%s><textelement text='%s' type='1' depth='4' fillcolor='1,0,0' font='DejaVu Sans'%s/>"
-               "</node>" % (i + 2, i, place(i), node_attrs, letter * 25, text_attrs))
+               "</node>" % (i + 2, i, 6 + i / 10000, place(i), node_attrs, letter * 25, text_attrs))
 
 
 bevelled = (" bevel='3' bevelheight='0.3' bevelround='1' shadow='1'", " reflection='1'")
-for count in (200, 2000):
+# 32 texts of snowmen are just within the budget of letter points.
+for count in (32, 200, 2000):
     for name, letter in (("I", "I"), ("snowman", "\u2603")):
         for look, attrs in (("plain", ("", "")), ("bevelled", bevelled)):
             doc = "glyphs-%s-%d-%s.kvt" % (name, count, look)
