@@ -39,7 +39,9 @@ public:
     // Points of the letters' outlines in all texts (a curve counts its
     // control points): what building the texts works through, where "I"
     // has 5 and a symbol of a thousand points costs as much as 200 of them.
-    static constexpr qint64 kMaxGlyphPoints = 1000000;
+    // The letters' budget of ordinary letters (some 40 points each) stays
+    // within it.
+    static constexpr qint64 kMaxGlyphPoints = 3000000;
     // Points of designed polygons, profiles and drawings, each shape that
     // shows them counted.
     static constexpr qint64 kMaxOutlinePoints = 200000;

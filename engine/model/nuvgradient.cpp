@@ -145,6 +145,9 @@ NuvGradient::Define NuvGradient::defaultDefine()
 NuvGradient::Define NuvGradient::parse(const QString& define)
 {
     Define d = defaultDefine();
+    // Each fill and preview parses its define on the window's thread.
+    if (define.size() > kMaxDefineChars)
+        return d;
     QDomDocument doc;
     if (!parseXml(define, doc) || doc.documentElement().tagName() != QLatin1String("custome"))
         return d;

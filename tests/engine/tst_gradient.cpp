@@ -136,9 +136,10 @@ void TestGradient::readsFaultyDefines_data()
         << stops.arg(QString("x;").repeated(NuvGradient::kMaxEntries) + far) << kDefault;
     QTest::newRow("stops within the bound of pieces")
         << stops.arg(QString("x;").repeated(NuvGradient::kMaxEntries - 2) + far) << stops.arg("0:1,0,0,1;1:0,0,1,1");
-    QTest::newRow("one piece of millions of commas")
-        << stops.arg("0:0,0,0,1;0.5:" + QString(5000000, ',') + ";1:1,1,1,1")
-        << stops.arg("0:0,0,0,1;1:1,1,1,1");
+    QTest::newRow("one piece of thousands of commas")
+        << stops.arg("0:0,0,0,1;0.5:" + QString(3000, ',') + ";1:1,1,1,1") << stops.arg("0:0,0,0,1;1:1,1,1,1");
+    QTest::newRow("a define longer than the editor writes")
+        << stops.arg("0:1,0,0,1;1:0,0,1,1") + QString(NuvGradient::kMaxDefineChars, ' ') << kDefault;
 }
 
 void TestGradient::readsFaultyDefines()
