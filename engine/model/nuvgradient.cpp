@@ -123,6 +123,11 @@ QBrush NuvGradient::toBrush(const QString& define, const QRectF& rect)
     return QBrush(linear);
 }
 
+QString NuvGradient::shownDefine(const QString& define)
+{
+    return define.size() > kMaxDefineChars ? QStringLiteral("<custome/>") : define;
+}
+
 // Equal positions keep their order, so a hard edge stays as it was set.
 QVector<NuvGradient::Stop> NuvGradient::sortedByPosition(QVector<Stop> stops)
 {

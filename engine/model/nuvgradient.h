@@ -39,6 +39,9 @@ public:
 
     // The brush a define paints over rect.
     static QBrush toBrush(const QString& define, const QRectF& rect);
+    // A define that paints as the given one does: itself, or the short
+    // default for one too long to be read.
+    static QString shownDefine(const QString& define);
 
 private slots:
     void on_cmb_Type_currentIndexChanged(int index);
