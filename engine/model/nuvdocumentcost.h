@@ -56,9 +56,10 @@ public:
     static constexpr qint64 kMaxVideoPixels = 32000000;
     static constexpr int kMaxKeyFrames = 50000;
     // Distinct font families: each one missing is looked for among all
-    // fonts of the system, a millisecond or so on a loaded machine, one
-    // family at a time: 2,000 take about as long as the other budgets.
-    static constexpr int kMaxFonts = 2000;
+    // fonts of the system, one family at a time, by the texts and again by
+    // their count. 1,000 texts of as many missing fonts open in about 4 s,
+    // 2,000 in about 9 s.
+    static constexpr int kMaxFonts = 1000;
     // Attributes of the root, slides, objects, their elements and key
     // frames together: each is built into the model on the window's thread.
     static constexpr int kMaxAttributesInAll = 500000;
