@@ -302,3 +302,24 @@ SVG picture of 2,000 layers|none|open|$D/svg-layers-2000.kvt
 SVG picture of dense dashes|none|open|$D/svg-dashes-2000.kvt
 NFF tess 7 x 20|none|open|$D/nff-tess7-x20.kvt
 NFF tess 7 x 500|none|open|$D/nff-tess7-x500.kvt
+gradient stops, 1,000,000 pieces|none|open|$D/gradient-stops-1M.kvt
+gradient stops, 5,000,000 pieces|none|open|$D/gradient-stops-5M.kvt
+gradient stops, 20,000,000 pieces|none|open|$D/gradient-stops-20M.kvt
+SVG shape of 500 layers|none|open|$D/drawing-layers-500.kvt
+SVG shape of 1,000 layers|none|open|$D/drawing-layers-1000.kvt
+SVG shape of 5,000 layers|none|open|$D/drawing-layers-5000.kvt
+SVG shape of 20,000 layers|none|open|$D/drawing-layers-20000.kvt
+SVG shape of 1,000 dashes|none|open|$D/drawing-dashes-1000.kvt
+SVG shape of 5,000 dashes|none|open|$D/drawing-dashes-5000.kvt
+SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
+200 texts of 25 I|none|open|$D/glyphs-I-200-plain.kvt
+2,000 texts of 25 I|none|open|$D/glyphs-I-2000-plain.kvt
+200 texts of 25 I, bevel, shadow, mirror|none|open|$D/glyphs-I-200-bevelled.kvt
+2,000 texts of 25 I, bevel, shadow, mirror|none|open|$D/glyphs-I-2000-bevelled.kvt
+32 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-32-bevelled.kvt
+200 texts of 25 snowmen|none|open|$D/glyphs-snowman-200-plain.kvt
+2,000 texts of 25 snowmen|none|open|$D/glyphs-snowman-2000-plain.kvt
+200 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-200-bevelled.kvt
+2,000 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-2000-bevelled.kvt
+65 missing fonts|none|open|$D/fonts-65.kvt
+10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt

@@ -741,6 +741,74 @@ for side in (9999, 4000):
 for count in (20, 500):
     sizes["nff-tess7-x%d.kvt" % count] = document("nff-tess7-x%d.kvt" % count, "".join(
         model(i, os.path.join(nff_folder, "sphere%03d.nff" % i)) for i in range(count)))
+# ---------------------------------------------------------------- gradient stops, drawings, glyphs, fonts
+
+# A fill gradient whose stops text is millions of pieces that read as no
+# stop, the two stops it would show after them.
+def gradient_stops(pieces):
+    head = box(0, element_attrs=" filltexture=\"&lt;custome type='0' angle='90' stops='")
+    head = head[:-len("/></node>")]
+    return [HEAD % ("", ""), head, "x;" * pieces, "0:1,0,0,1;1:0,0,1,1'/&gt;\"/></node>", TAIL]
+
+
+for pieces, label in ((1000000, "1M"), (5000000, "5M"), (20000000, "20M")):
+    sizes["gradient-stops-%s.kvt" % label] = stream("gradient-stops-%s.kvt" % label, gradient_stops(pieces))
+
+
+# Drawings whose cost is not their size: layers, each a group holding a
+# circle round one centre (their outlines are curves cut into hundreds of
+# steps), and a path of many tiny dashes, each a closed contour of its own.
+def layers(count):
+    return "".join("<g id='layer%d'><circle cx='500' cy='500' r='%.3f'/></g>" % (i, 20 + 460.0 * i / count)
+                   for i in range(count))
+
+
+def dashes(count):
+    return "<path d='%s'/>" % " ".join("M%d,%d h6 v2 h-6 z" % (i % 100 * 10, i // 100 * 5) for i in range(count))
+
+
+for count in (500, 1000, 5000, 20000):
+    svg("drawing-layers%d.svg" % count, layers(count))
+    sizes["drawing-layers-%d.kvt" % count] = document("drawing-layers-%d.kvt" % count,
+                                                        shape(f("drawing-layers%d.svg" % count)))
+for count in (1000, 5000, 20000):
+    svg("drawing-dashes%d.svg" % count, dashes(count))
+    sizes["drawing-dashes-%d.kvt" % count] = document("drawing-dashes-%d.kvt" % count,
+                                                        shape(f("drawing-dashes%d.svg" % count)))
+
+
+# Texts of one letter over and over: "I" has four corners, the snowman of
+# DejaVu Sans over a thousand points of curves. Each text is a hair wider
+# than the one before, so that no two share a mesh.
+def letter_texts(count, letter, text_attrs="", node_attrs=""):
+    for i in range(count):
+        yield ("<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='%.4f' height='2' pos='%s' "
+               "animatestyle='0'%s><textelement text='%s' type='1' depth='4' fillcolor='1,0,0' font='DejaVu Sans'%s/>"
+               "</node>" % (i + 2, i, 6 + i / 10000, place(i), node_attrs, letter * 25, text_attrs))
+
+
+bevelled = (" bevel='3' bevelheight='0.3' bevelround='1' shadow='1'", " reflection='1'")
+# 32 texts of snowmen are just within the budget of letter points.
+for count in (32, 200, 2000):
+    for name, letter in (("I", "I"), ("snowman", "\u2603")):
+        for look, attrs in (("plain", ("", "")), ("bevelled", bevelled)):
+            doc = "glyphs-%s-%d-%s.kvt" % (name, count, look)
+            sizes[doc] = stream(doc, [HEAD % ("", "")] + list(letter_texts(count, letter, *attrs)) + [TAIL])
+
+
+# Fonts no system has: 65 of them, and 10,000 texts naming two each.
+def font_texts(count, fonts_each):
+    for i in range(count):
+        fonts = " font='Missing Font %05d'" % (fonts_each * i)
+        if fonts_each > 1:
+            fonts += " asianfont='Missing Font %05d'" % (fonts_each * i + 1)
+        yield ("<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='6' height='2' pos='%s' "
+               "animatestyle='0'><textelement text='Ab' type='1' depth='4' fillcolor='1,0,0'%s/></node>"
+               % (i + 2, i, place(i), fonts))
+
+
+sizes["fonts-65.kvt"] = stream("fonts-65.kvt", [HEAD % ("", "")] + list(font_texts(65, 1)) + [TAIL])
+sizes["fonts-20000.kvt"] = stream("fonts-20000.kvt", [HEAD % ("", "")] + list(font_texts(10000, 2)) + [TAIL])
 
 # ---------------------------------------------------------------- libraries
 

@@ -6,6 +6,7 @@
 #include "nuvoutlinecrossings.h"
 #include "nuvoutlineunion.h"
 #include "nuvpaths.h"
+#include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
@@ -29,11 +30,18 @@ const double kMaxCoordinate = 1e7;
 // Drawings are read whole into a tree of elements; a file this large is
 // far past any outline worth extruding.
 const qint64 kMaxSvgBytes = qint64(64) << 20;
-// Reading the shapes and merging the points of overlapping ones take a few
-// seconds at these counts; past them a drawing is refused at once rather
-// than worked on for minutes.
-const int kMaxShapes = 100000;
+// The tree of elements is built before any shape is read: this many take
+// about a second on a loaded machine, and are counted in the text first.
+const int kMaxElements = 20000;
+// Points of the shapes, curves cut into steps as their crossings are
+// counted: counting and merging them take about a second at this many (a
+// thousand layers of large circles), where their text may be a few
+// kilobytes.
+const qint64 kMaxDrawnPoints = 250000;
 const qint64 kMaxMergedPoints = 1000000;
+// Separate parts of the merged outline: like parts bevelled together (a
+// path of dense dashes) take seconds per thousand.
+const int kMaxParts = 4000;
 
 // Reads the numbers, flags and separators of SVG attribute syntax.
 class Scanner
@@ -455,7 +463,6 @@ public:
     }
 
     QVector<Piece> pieces;
-    bool tooManyShapes = false;
     QSizeF declaredSize;
     QRectF viewBox;
 
@@ -503,7 +510,7 @@ private:
 
     void readChildren(const QDomElement& parent, const Frame& frame)
     {
-        for (QDomElement a = parent.firstChildElement(); !a.isNull() && !tooManyShapes; a = a.nextSiblingElement()) {
+        for (QDomElement a = parent.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
             const QString name = a.localName();
             if (!isSvg(a) || property(a, "display") == "none")
                 continue;
@@ -592,10 +599,7 @@ private:
         path = f.ctm.map(path);
         if (!withinReach(path.boundingRect()))
             return;
-        if (pieces.size() == kMaxShapes)
-            tooManyShapes = true;
-        else
-            pieces.append({path, f.rule});
+        pieces.append({path, f.rule});
     }
 };
 
@@ -667,6 +671,33 @@ bool combine(const QVector<Piece>& pieces, QPainterPath& out)
     return merged;
 }
 
+// Start tags in an XML text: what the tree built from it holds at least.
+int startTags(const QString& text)
+{
+    int count = 0;
+    for (int i = text.indexOf('<'); i >= 0 && i + 1 < text.size(); i = text.indexOf('<', i + 1)) {
+        const QChar next = text[i + 1];
+        count += next.isLetter() || next == '_' || next == ':';
+    }
+    return count;
+}
+
+qint64 pointCount(const std::vector<NuvContour>& contours)
+{
+    qint64 count = 0;
+    for (const NuvContour& c : contours)
+        count += qint64(c.size());
+    return count;
+}
+
+int partCount(const QPainterPath& path)
+{
+    int count = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        count += path.elementAt(i).isMoveTo();
+    return count;
+}
+
 bool isFinite(const QRectF& r)
 {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
@@ -678,40 +709,57 @@ NuvSvgDocument* NuvSvgDocument::load(const QString& path, QString* why)
 {
     if (why)
         why->clear();
-    QByteArray bytes;
-    if (NuvFileGate::read(path, kMaxSvgBytes, bytes) != NuvFileGate::Opened)
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return nullptr;
+    };
+    QByteArray bytes;
+    QString text;
+    if (NuvFileGate::read(path, kMaxSvgBytes, bytes) != NuvFileGate::Opened || !NuvXmlGate::decode(bytes, text))
+        return nullptr;
+    bytes.clear();
+    const int elements = startTags(text);
+    if (elements > kMaxElements)
+        return refuse(tr("The drawing has %L1 elements, more than the %L2 an import reads: join its shapes or remove "
+                         "some of its layers.")
+                          .arg(elements)
+                          .arg(kMaxElements));
     QDomDocument dom;
     Reader reader;
-    if (!parseXmlData(bytes, dom, true) || !reader.read(dom.documentElement()))
+    if (!parseXml(text, dom, true) || !reader.read(dom.documentElement()))
         return nullptr;
-    if (reader.tooManyShapes) {
-        if (why)
-            *why = tr("The drawing has more than %L1 shapes, the most an import takes.").arg(kMaxShapes);
-        return nullptr;
-    }
+    text.clear();
+    dom.clear();
     // Merging and filling work through every crossing: an outline that
     // crosses itself millions of times would hold the window for minutes.
     QVector<QPainterPath> paths;
     paths.reserve(reader.pieces.size());
     for (const Piece& piece : reader.pieces)
         paths << piece.path;
-    const qint64 crossings = NuvOutlineCrossings::count(paths);
-    if (crossings > NuvOutlineCrossings::kLimit) {
-        if (why)
-            *why = NuvOutlineCrossings::refusal();
-        return nullptr;
-    }
+    const std::vector<NuvContour> contours = NuvOutlineCrossings::contours(paths);
+    const qint64 points = pointCount(contours);
+    if (points > kMaxDrawnPoints)
+        return refuse(tr("The shapes of the drawing have %L1 points once their curves are cut into steps, more than "
+                         "the %L2 an import takes: simplify its curves or remove some of its layers.")
+                          .arg(points)
+                          .arg(kMaxDrawnPoints));
+    const qint64 crossings = NuvOutlineCrossings::count(contours);
+    if (crossings > NuvOutlineCrossings::kLimit)
+        return refuse(NuvOutlineCrossings::refusal());
     std::unique_ptr<NuvSvgDocument> doc(new NuvSvgDocument);
     doc->m_nCrossings = crossings;
     doc->m_declaredSize = reader.declaredSize;
     doc->m_viewBox = reader.viewBox;
-    if (!combine(reader.pieces, doc->m_outline)) {
-        if (why)
-            *why = tr("The overlapping shapes of the drawing have more than %L1 points, the most an import merges.")
-                       .arg(kMaxMergedPoints);
-        return nullptr;
-    }
+    if (!combine(reader.pieces, doc->m_outline))
+        return refuse(tr("The overlapping shapes of the drawing have more than %L1 points, the most an import merges.")
+                          .arg(kMaxMergedPoints));
+    const int parts = partCount(doc->m_outline);
+    if (parts > kMaxParts)
+        return refuse(tr("The outline of the drawing has %L1 separate parts, more than the %L2 a shape takes: join "
+                         "its small parts or remove some of them.")
+                          .arg(parts)
+                          .arg(kMaxParts));
     if (!isFinite(doc->m_outline.boundingRect()))
         doc->m_outline = QPainterPath();
     return doc.release();

@@ -12,6 +12,7 @@
 #include "nuvslide.h"
 #include "nuvsvgdocument.h"
 #include "nuvtextelement.h"
+#include "nuvtextlayout.h"
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
@@ -133,6 +134,10 @@ NuvDocumentCost::Element NuvDocumentCost::element(const QString& kind, const Val
         for (const char* key : {"font", "asianfont"})
             if (!value(key).isEmpty() && (text || QLatin1String(key) == QLatin1String("font")))
                 e.fonts << value(key);
+        // A text past its own budget is not worth the outlines.
+        if (e.letters <= kMaxLettersPerText)
+            e.glyphPoints = NuvTextLayout::outlinePoints(value("text"), e.fonts, value("fontbold").toInt() != 0,
+                                                         value("fontitalic").toInt() != 0);
     }
     if (!text && shapeType == QLatin1String("custom")) {
         for (int i = 0;; ++i) {
@@ -154,6 +159,8 @@ NuvDocumentCost::Element NuvDocumentCost::element(const QString& kind, const Val
 NuvDocumentCost::Budget NuvDocumentCost::addElement(const Element& element)
 {
     addText(element.letters);
+    m_nGlyphPoints += element.glyphPoints;
+    check(GlyphPoints, m_nGlyphPoints > kMaxGlyphPoints);
     for (const QString& family : element.fonts)
         addFont(family);
     m_nOutlinePoints += element.outlinePoints;
@@ -346,6 +353,10 @@ QString NuvDocumentCost::reason(Budget budget)
         return tr("one of its texts has more than %L1 letters, the most a text may have.").arg(kMaxLettersPerText);
     case Letters:
         return tr("its texts have more than %L1 letters in all, the most a document may have.").arg(kMaxLetters);
+    case GlyphPoints:
+        return tr("the outlines of its letters have more than %L1 points in all, the most a document may have: use "
+                  "fewer letters, or letters of simpler shapes.")
+            .arg(kMaxGlyphPoints);
     case OutlinePoints:
         return tr("the outlines of its drawn shapes have more than %L1 points in all, the most a document may have.")
             .arg(kMaxOutlinePoints);
@@ -392,6 +403,10 @@ QString wouldPass(NuvDocumentCost::Budget budget)
     case C::Letters:
         return C::tr("the document's texts would have more than %L1 letters in all, the most a document may have.")
             .arg(C::kMaxLetters);
+    case C::GlyphPoints:
+        return C::tr("the outlines of the document's letters would have more than %L1 points in all, the most a "
+                     "document may have: use fewer letters, or letters of simpler shapes.")
+            .arg(C::kMaxGlyphPoints);
     case C::OutlinePoints:
         return C::tr("the outlines of the document's drawn shapes would have more than %L1 points in all, the most a "
                      "document may have.")

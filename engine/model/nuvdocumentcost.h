@@ -38,6 +38,12 @@ public:
     // letters take a few seconds and over half a gigabyte.
     static constexpr int kMaxLettersPerText = 20000;
     static constexpr int kMaxLetters = 50000;
+    // Points of the letters' outlines in all texts (a curve counts its
+    // control points): what building the texts works through, where "I"
+    // has 5 and a symbol of a thousand points costs as much as 200 of them.
+    // The letters' budget of ordinary letters (some 40 points each) stays
+    // within it.
+    static constexpr qint64 kMaxGlyphPoints = 3000000;
     // Points of designed polygons, profiles and drawings, each shape that
     // shows them counted.
     static constexpr qint64 kMaxOutlinePoints = 200000;
@@ -46,8 +52,10 @@ public:
     static constexpr qint64 kMaxCrossings = 40000;
     static constexpr int kMaxKeyFrames = 50000;
     // Distinct font families: each one missing is looked for among all
-    // fonts of the system.
-    static constexpr int kMaxFonts = 64;
+    // fonts of the system, one family at a time, by the texts and again by
+    // their count. 1,000 texts of as many missing fonts open in about 4 s,
+    // 2,000 in about 9 s.
+    static constexpr int kMaxFonts = 1000;
     // Attributes of the root, slides, objects, their elements and key
     // frames together: each is built into the model on the window's thread.
     static constexpr int kMaxAttributesInAll = 500000;
@@ -63,6 +71,7 @@ public:
         Objects,
         LettersPerText,
         Letters,
+        GlyphPoints,
         OutlinePoints,
         Crossings,
         KeyFrames,
@@ -83,6 +92,7 @@ public:
     struct Element
     {
         int letters = 0;
+        qint64 glyphPoints = 0;
         QStringList fonts;
         qint64 outlinePoints = 0;
         QString drawing;      // an SVG file, resolved
@@ -157,6 +167,7 @@ private:
     int m_nSlides = 0;
     int m_nObjects = 0;
     qint64 m_nLetters = 0;
+    qint64 m_nGlyphPoints = 0;
     qint64 m_nOutlinePoints = 0;
     qint64 m_nCrossings = 0;
     qint64 m_nKeyFrames = 0;

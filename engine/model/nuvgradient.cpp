@@ -123,6 +123,11 @@ QBrush NuvGradient::toBrush(const QString& define, const QRectF& rect)
     return QBrush(linear);
 }
 
+QString NuvGradient::shownDefine(const QString& define)
+{
+    return define.size() > kMaxDefineChars ? QStringLiteral("<custome/>") : define;
+}
+
 // Equal positions keep their order, so a hard edge stays as it was set.
 QVector<NuvGradient::Stop> NuvGradient::sortedByPosition(QVector<Stop> stops)
 {
@@ -145,6 +150,9 @@ NuvGradient::Define NuvGradient::defaultDefine()
 NuvGradient::Define NuvGradient::parse(const QString& define)
 {
     Define d = defaultDefine();
+    // Each fill and preview parses its define on the window's thread.
+    if (define.size() > kMaxDefineChars)
+        return d;
     QDomDocument doc;
     if (!parseXml(define, doc) || doc.documentElement().tagName() != QLatin1String("custome"))
         return d;
@@ -162,26 +170,32 @@ NuvGradient::Define NuvGradient::parse(const QString& define)
     return d;
 }
 
-// Entries that do not read as "position:r,g,b[,a]" are skipped; stops past
-// the eighth are dropped.
+// Entries that do not read as "position:r,g,b[,a]" are skipped. Reading
+// stops at the eighth stop, or after kMaxEntries entries of any kind: the
+// editor writes eight at most, and a text of millions of entries, each
+// made a string of its own, would hold the window for half a minute.
 QVector<NuvGradient::Stop> NuvGradient::parseStops(const QString& text)
 {
     QVector<Stop> stops;
-    for (const QString& entry : text.split(';', Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.split(':');
-        if (parts.size() != 2)
+    int from = 0;
+    for (int entries = 0; from < text.size() && entries < kMaxEntries && stops.size() < MaxStops; ++entries) {
+        int end = text.indexOf(';', from);
+        if (end < 0)
+            end = text.size();
+        const QStringRef entry = text.midRef(from, end - from);
+        from = end + 1;
+        // Counted before any split: one entry may be most of the text.
+        const int commas = entry.count(',');
+        if (entry.count(':') != 1 || commas < 2 || commas > 3)
             continue;
-        const QStringList channels = parts[1].split(',');
-        if (channels.size() < 3 || channels.size() > 4)
-            continue;
+        const QVector<QStringRef> parts = entry.split(':');
+        const QVector<QStringRef> channels = parts[1].split(',');
         Stop stop;
-        bool ok = readFraction(parts[0], stop.position);
+        bool ok = readFraction(parts[0].toString(), stop.position);
         for (int i = 0; i < channels.size() && ok; ++i)
-            ok = readFraction(channels[i], stop.rgba[i]);
+            ok = readFraction(channels[i].toString(), stop.rgba[i]);
         if (ok)
             stops.append(stop);
-        if (stops.size() == MaxStops)
-            break;
     }
     return sortedByPosition(stops);
 }

@@ -16,12 +16,18 @@ class NuvIntSpinBox;
 // type 0 is linear, 1 radial; the angle (degrees, linear only) runs
 // clockwise on screen from left-to-right, so 90 is top to bottom; 2 to 8
 // stops with position and colour channels as fractions from 0 to 1.
-// An empty or unreadable define starts as white to grey, top to bottom.
+// An empty, unreadable or overlong define starts as white to grey, top to
+// bottom.
 class NUVENGINE_EXPORT NuvGradient : public QDialog
 {
     Q_OBJECT
 public:
     enum { MinStops = 2, MaxStops = 8 };
+    // Entries of a stops text read at most, empty and unreadable ones too.
+    static constexpr int kMaxEntries = 64;
+    // The editor writes a few hundred characters at most: a longer define
+    // is not parsed and reads as the default.
+    static constexpr int kMaxDefineChars = 4096;
 
     explicit NuvGradient(QWidget* parent = nullptr);
 
@@ -33,6 +39,9 @@ public:
 
     // The brush a define paints over rect.
     static QBrush toBrush(const QString& define, const QRectF& rect);
+    // A define that paints as the given one does: itself, or the short
+    // default for one too long to be read.
+    static QString shownDefine(const QString& define);
 
 private slots:
     void on_cmb_Type_currentIndexChanged(int index);

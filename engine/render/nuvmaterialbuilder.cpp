@@ -319,8 +319,9 @@ NuvMaterialBuilder::Look NuvMaterialBuilder::look(const NuvAttribute* a, const Q
         l.box = box;
     QString texture, multi;
     parseMultiTexture(a->attrValue(n.texture, ""), texture, multi);
+    // The gradient's define is part of the look's key, made each frame.
     if (texture.startsWith(QLatin1String("<custome")))
-        l.gradient = texture;
+        l.gradient = NuvGradient::shownDefine(texture);
     else if (!texture.isEmpty() && !texture.startsWith('<') && !texture.contains('|'))
         l.texture = resolveMediaPath(texture, source.documentFile);
     l.multi = multi;

@@ -62,6 +62,11 @@ qint64 NuvOutlineCrossings::count(const std::vector<NuvContour>& contours, qint6
 
 qint64 NuvOutlineCrossings::count(const QVector<QPainterPath>& paths, qint64 limit)
 {
+    return count(contours(paths), limit);
+}
+
+std::vector<NuvContour> NuvOutlineCrossings::contours(const QVector<QPainterPath>& paths)
+{
     QRectF extent;
     for (const QPainterPath& p : paths)
         extent |= p.controlPointRect();
@@ -83,7 +88,7 @@ qint64 NuvOutlineCrossings::count(const QVector<QPainterPath>& paths, qint64 lim
             if (c.size() >= 3)
                 contours.push_back(std::move(c));
         }
-    return count(contours, limit);
+    return contours;
 }
 
 QString NuvOutlineCrossings::refusal()

@@ -27,6 +27,8 @@ public:
     // The same for the paths' subpaths together, curves cut into straight
     // steps a 4096th of the paths' extent long at most.
     static qint64 count(const QVector<QPainterPath>& paths, qint64 limit = kLimit);
+    // The paths' subpaths as count() cuts them, each a closed contour.
+    static std::vector<NuvContour> contours(const QVector<QPainterPath>& paths);
     // The message for an outline refused for its crossings, naming the limit.
     static QString refusal();
 };

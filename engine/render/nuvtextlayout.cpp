@@ -32,23 +32,27 @@ const double kScriptRise = 0.4;
 
 enum Align { Start = 0, Centre = 1, End = 2, Distributed = 3 };
 
-QFont layoutFont(const NuvAttribute* a)
+QFont fontOf(const QStringList& named, bool bold, bool italic)
 {
     QStringList families;
-    for (const char* key : {"font", "asianfont"}) {
-        const QString family = a->attrValue(key, "", true);
+    for (const QString& family : named)
         if (!family.isEmpty() && !families.contains(family))
             families << family;
-    }
     families << kFallbackFamily;
     QFont font(families.first());
     font.setFamilies(families);
     font.setPixelSize(kLayoutEm);
-    font.setBold(a->attrValue("fontbold", 0) != 0);
-    font.setItalic(a->attrValue("fontitalic", 0) != 0);
+    font.setBold(bold);
+    font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::ForceOutline);
     return font;
+}
+
+QFont layoutFont(const NuvAttribute* a)
+{
+    return fontOf({a->attrValue("font", "", true), a->attrValue("asianfont", "", true)},
+                  a->attrValue("fontbold", 0) != 0, a->attrValue("fontitalic", 0) != 0);
 }
 
 // Where a block of the given length starts in a frame of the given length.
@@ -171,6 +175,27 @@ GlyphShape glyphShape(const QFont& font, const QFontMetricsF& metrics, const QSt
         shapes.clear();
     shapes.insert(key, shape);
     return shape;
+}
+
+// The points of the outlines of a text's letters in a font.
+qint64 letterPoints(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    // Letters repeat: each is looked up in the shared cache once per text.
+    QHash<QString, int> seen;
+    qint64 points = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    for (int end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
+        if (text.at(start).isSpace())
+            continue;
+        const QString chars = text.mid(start, end - start);
+        auto known = seen.find(chars);
+        if (known == seen.end())
+            known = seen.insert(chars, glyphShape(font, metrics, chars).outline.elementCount());
+        points += *known;
+    }
+    return points;
 }
 
 // One character of a line: its outline at the origin (empty for spaces) and
@@ -508,4 +533,27 @@ QVector<NuvTextLayout::Letter> NuvTextLayout::letters(const NuvAttribute* text, 
 double NuvTextLayout::letterSize(const NuvAttribute* text, const QSizeF& box)
 {
     return text ? Layout(text, box).letterSize() : 0;
+}
+
+qint64 NuvTextLayout::outlinePoints(const QString& text, const QStringList& families, bool bold, bool italic)
+{
+    // A document is counted again before each edit: its texts are looked
+    // up, not laid out again. At most this many are kept; then the cache
+    // starts over.
+    const int kMaxTexts = 16384;
+    static QMutex mutex;
+    static QHash<QString, qint64> texts;
+    const QString key = families.join('\n') + QString("\n%1%2\n").arg(int(bold)).arg(int(italic)) + text;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto known = texts.constFind(key);
+        if (known != texts.constEnd())
+            return *known;
+    }
+    const qint64 points = letterPoints(text, fontOf(families, bold, italic));
+    const QMutexLocker lock(&mutex);
+    if (texts.size() >= kMaxTexts)
+        texts.clear();
+    texts.insert(key, points);
+    return points;
 }

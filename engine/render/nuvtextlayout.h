@@ -33,4 +33,10 @@ public:
     // the text is fitted to, or its em stretched by the font rate where that
     // is wider. 0 for a text that shows nothing. Costs no outline.
     static double letterSize(const NuvAttribute* text, const QSizeF& box);
+    // The points of the outlines of a text's letters in the font the layout
+    // takes for those families (a curve counts its control points): what
+    // the text's mesh is built through, where a letter of one font may have
+    // a few points and one of another over a thousand. Each letter's
+    // outline is made once per font and kept.
+    static qint64 outlinePoints(const QString& text, const QStringList& families, bool bold, bool italic);
 };

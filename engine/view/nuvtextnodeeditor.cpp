@@ -91,7 +91,14 @@ void NuvTextNodeEditor::keepWithinBudgets()
         m_pOthers = std::make_unique<NuvDocumentCost>(NuvDocumentCost::of(*m_pDoc, withoutText));
     }
     NuvDocumentCost cost = *m_pOthers;
-    if (m_notice.allows(this, NuvDocumentCost::Typing, cost.addText(text.size()))) {
+    // The text's letters and the points of their outlines, in its fonts.
+    QMap<QString, QString> values = m_pNode->m_pText->m_pAttribute->pairs();
+    values.insert("text", text);
+    const NuvDocumentCost::Element typed = cost.element("text", [&values](const QString& key) {
+        const auto it = values.constFind(key);
+        return it == values.constEnd() ? QString() : it->isNull() ? QString("") : *it;
+    });
+    if (m_notice.allows(this, NuvDocumentCost::Typing, cost.addElement(typed))) {
         m_szAccepted = text;
         return;
     }

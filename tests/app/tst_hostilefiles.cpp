@@ -26,6 +26,7 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvtextlayout.h"
 #include "nuvtheme.h"
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
@@ -77,6 +78,29 @@ QByteArray framed(const QByteArray& root, int form)
 
 QString g_bomb;
 
+// A document of one slide holding the nodes.
+QByteArray documentHolding(const QString& nodes)
+{
+    return packXmlFrame("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>" + nodes
+                        + "</slide></presentation>");
+}
+
+// A document of one text of count letters, each the given one.
+QByteArray textOfLetters(const QString& letter, int count)
+{
+    return documentHolding("<node nodeid='2' type='basenode' subtype='text' width='60' height='20'><textelement "
+                           "text='" + letter.repeated(count) + "' font='DejaVu Sans'/></node>");
+}
+
+// A node of a shape drawing an SVG file.
+QString drawingNode(const QString& svg)
+{
+    const QString shape = "<element shapetype='svg' svgfile='" + escape(svg) + "'/>";
+    return QString("<node nodeid='2' name='Logo' type='basenode' width='30' height='30' depth='2' animatestyle='0' "
+                   "shapeelement=\"%1\"/>")
+        .arg(escape(shape));
+}
+
 // Bytes this process has read from files so far, as the kernel counts them.
 qint64 bytesRead()
 {
@@ -112,6 +136,8 @@ private slots:
     void startsPastOversizedLibraryFiles();
     void openRefusesThem();
     void documentWithHostileDrawingOpens();
+    void drawingOfThousandsOfLayersIsLeftOut();
+    void gradientOfMillionsOfPiecesShowsTheDefault();
     void documentNamingDevicesAndFifosOpens_data();
     void documentNamingDevicesAndFifosOpens();
     void contentOverALimitIsRefused_data();
@@ -301,13 +327,8 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
 {
     const QString svg = nuvtest::sandbox().path() + "/closed.svg";
     QVERIFY(writeFileSafely(svg, "<svg xmlns='http://www.w3.org/2000/svg'><path d='M0 0 L10 0 L10 10 Z 5'/></svg>"));
-    const QString shape = "<element shapetype='svg' svgfile='" + escape(svg) + "'/>";
     const QString file = nuvtest::sandbox().path() + "/drawing.kvt";
-    QVERIFY(writeFileSafely(file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' "
-                                                       "name='main'><node nodeid='2' name='Logo' type='basenode' "
-                                                       "width='30' height='30' depth='2' animatestyle='0' "
-                                                       "shapeelement=\"%1\"/></slide></presentation>")
-                                                   .arg(escape(shape)))));
+    QVERIFY(writeFileSafely(file, documentHolding(drawingNode(svg))));
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
@@ -319,6 +340,68 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
     const QImage shown = w.m_pOgreWidget->renderImage(640, 360);
     node->setVisible(false);
     QVERIFY(shown != w.m_pOgreWidget->renderImage(640, 360));
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+// A drawing of thousands of layers, each a group holding the same
+// rectangle: a small file whose tree and merge cost far more than its size
+// says. Its elements are counted before any tree is built: the document
+// opens, the shape is left out and the window tells the bound it passed.
+void TestHostileFiles::drawingOfThousandsOfLayersIsLeftOut()
+{
+    const QString svg = nuvtest::sandbox().path() + "/layers.svg";
+    const QString layers = QString("<g><rect x='10' y='10' width='80' height='60'/></g>").repeated(20001);
+    QVERIFY(writeFileSafely(svg, ("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>" + layers
+                                  + "</svg>")
+                                     .toUtf8()));
+    const QString file = nuvtest::sandbox().path() + "/layers.kvt";
+    QVERIFY(writeFileSafely(file, documentHolding(drawingNode(svg))));
+    answerOpenWith(file);
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    NuvPrompt::clearLog();
+    QVERIFY(w.on_open_triggered());
+    NuvNode* node = w.m_pPresentation->currentSlide()->m_pRoot->m_children.value(0);
+    QVERIFY(node);
+    QVERIFY(NuvOutline::of(node, NuvOutline::Shape)->isEmpty());
+    QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    const auto toldTheBound = [] {
+        for (const NuvPromptRequest& r : NuvPrompt::log())
+            if (r.kind == NuvPromptRequest::Warning && r.text.contains(QLocale().toString(20000)))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(toldTheBound(), 60000);
+    w.m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+// A fill gradient whose stops text is millions of pieces that read as no
+// stop, red and blue stops after them: reading stops at its bound, so the
+// document opens at once and its box shows what a gradient of no stops
+// shows, the default.
+void TestHostileFiles::gradientOfMillionsOfPiecesShowsTheDefault()
+{
+    const QString box = "<node nodeid='2' type='basenode' width='40' height='30' depth='1' animatestyle='0'>"
+                        "<shapeelement shapetype='rect' fillcolor='1,1,1' filltexture=\"%1\"/></node>";
+    const QString define = "<custome type='0' angle='90' stops='%1'/>";
+    const QString pieces = nuvtest::sandbox().path() + "/pieces.kvt", none = nuvtest::sandbox().path() + "/none.kvt";
+    QVERIFY(writeFileSafely(pieces, documentHolding(box.arg(escape(
+                                        define.arg(QString("x;").repeated(5000000) + "0:1,0,0,1;1:0,0,1,1"))))));
+    QVERIFY(writeFileSafely(none, documentHolding(box.arg(escape(define.arg(""))))));
+    TovraMain w(nullptr);
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QImage shown[2];
+    for (const QString& file : {pieces, none}) {
+        answerOpenWith(file);
+        QVERIFY(w.on_open_triggered());
+        shown[file == none] = w.m_pOgreWidget->renderImage(320, 180);
+    }
+    QVERIFY(!shown[0].isNull());
+    QVERIFY(shown[0] == shown[1]);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
@@ -407,6 +490,15 @@ void TestHostileFiles::contentOverALimitIsRefused_data()
         NuvDocumentCost::refusal(NuvDocumentCost::AllAttributes));
     row("a text shape past the letters of a text", Content::LettersInTextShape,
         NuvContentLimits::kMaxLettersPerText + 1, NuvContentLimits::lettersPerTextMessage());
+    row("65 fonts", Content::Fonts, 65, QString());
+    // Letters count the points of their outlines: a symbol of over a
+    // thousand points costs as much as hundreds of simple letters.
+    const QString snowman(QChar(0x2603));
+    const qint64 each = NuvTextLayout::outlinePoints(snowman, {"DejaVu Sans"}, false, false);
+    const int past = int(NuvDocumentCost::kMaxGlyphPoints / each) + 1;
+    QTest::newRow("letters whose outlines pass the budget of points")
+        << textOfLetters(snowman, past) << NuvDocumentCost::refusal(NuvDocumentCost::GlyphPoints);
+    QTest::newRow("as many letters of simple outlines") << textOfLetters("I", past) << QString();
     QTest::newRow("a text inflating to 255 MB")
         << zlibBomb(qint64(255) << 20, "<presentation><slide><node><textelement text='")
         << NuvContentLimits::textMessage();

@@ -125,6 +125,21 @@ void TestGradient::readsFaultyDefines_data()
            "0.5:0,0,0,1;0.6:0,0,0,1;0.7:0,0,0,1;0.8:0,0,0,1;0.9:0,0,0,1'/>"
         << "<custome type='0' angle='90' stops='0:0,0,0,1;0.1:0,0,0,1;0.2:0,0,0,1;0.3:0,0,0,1;0.4:0,0,0,1;"
            "0.5:0,0,0,1;0.6:0,0,0,1;0.7:0,0,0,1'/>";
+    // Reading stops at a bound, however many pieces follow: stops after
+    // millions of pieces that read as none are not reached.
+    const QString stops = "<custome type='0' angle='90' stops='%1'/>";
+    const QString far = "0:1,0,0,1;1:0,0,1,1";
+    QTest::newRow("stops after millions of pieces")
+        << stops.arg(QString("x;").repeated(5000000) + far) << kDefault;
+    QTest::newRow("stops after millions of empty pieces") << stops.arg(QString(5000000, ';') + far) << kDefault;
+    QTest::newRow("stops after the bound of pieces")
+        << stops.arg(QString("x;").repeated(NuvGradient::kMaxEntries) + far) << kDefault;
+    QTest::newRow("stops within the bound of pieces")
+        << stops.arg(QString("x;").repeated(NuvGradient::kMaxEntries - 2) + far) << stops.arg("0:1,0,0,1;1:0,0,1,1");
+    QTest::newRow("one piece of thousands of commas")
+        << stops.arg("0:0,0,0,1;0.5:" + QString(3000, ',') + ";1:1,1,1,1") << stops.arg("0:0,0,0,1;1:1,1,1,1");
+    QTest::newRow("a define longer than the editor writes")
+        << stops.arg("0:1,0,0,1;1:0,0,1,1") + QString(NuvGradient::kMaxDefineChars, ' ') << kDefault;
 }
 
 void TestGradient::readsFaultyDefines()

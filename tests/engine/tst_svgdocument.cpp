@@ -288,10 +288,23 @@ void TestSvgDocument::tooLargeDrawingsAreRefusedWithTheLimit_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("limit");
+    // Counted in the text before its tree is built.
     QTest::newRow("100,001 small rectangles") << QString("<rect width='1' height='1'/>").repeated(100001)
-                                              << QLocale().toString(100000);
+                                              << QLocale().toString(20000);
+    QTest::newRow("10,000 layers, each a group of one rectangle")
+        << QString("<g><rect x='10' y='10' width='80' height='60'/></g>").repeated(10000) << QLocale().toString(20000);
+    // Curves cut into steps: a few kilobytes of circles are a million points.
     QTest::newRow("5,000 large overlapping circles") << circle(50, 50, 40).repeated(5000)
-                                                     << QLocale().toString(1000000);
+                                                     << QLocale().toString(250000);
+    QString layers;
+    for (int i = 0; i < 2000; ++i)
+        layers += "<g>" + circle(50, 50, 20 + 0.0125 * i) + "</g>";
+    QTest::newRow("2,000 layers of circles round one centre") << layers << QLocale().toString(250000);
+    // Like parts of the outline, each bevelled on its own.
+    QString dashes;
+    for (int i = 0; i < 5000; ++i)
+        dashes += QString("M%1,%2 h0.6 v0.2 h-0.6 z ").arg(i % 100).arg(i / 100 * 2);
+    QTest::newRow("a path of 5,000 dashes") << "<path d='" + dashes + "'/>" << QLocale().toString(4000);
     // Each 46 KB, as the outlines crossing themselves that held the window
     // for minutes.
     const QString crossings = QLocale().toString(10000);
