@@ -32,7 +32,7 @@ uint qHash(const CacheKey& k, uint seed = 0)
 
 struct CacheEntry
 {
-    std::shared_ptr<NuvOutline> outline;
+    std::shared_ptr<const NuvOutline> outline;
     quint64 lastUsed = 0;
 };
 
@@ -59,7 +59,9 @@ QSizeF nodeBox(const NuvNode* node)
 
 } // namespace
 
-const NuvOutline* NuvOutline::of(const NuvNode* node, Kind kind)
+// Handed out as shared: a build on a worker reads its outline for as long
+// as it extrudes it, while the view sweeps after each frame.
+std::shared_ptr<const NuvOutline> NuvOutline::of(const NuvNode* node, Kind kind)
 {
     const CacheKey key{node, kind, node->geometryRevision()};
     {
@@ -67,17 +69,18 @@ const NuvOutline* NuvOutline::of(const NuvNode* node, Kind kind)
         const auto known = cache().find(key);
         if (known != cache().end() && known->outline) {
             known->lastUsed = g_nSweep;
-            return known->outline.get();
+            return known->outline;
         }
     }
-    auto built = std::make_shared<NuvOutline>(kind == Shape ? buildShape(node) : kind == Text ? buildText(node)
-                                                                                              : NuvOutline());
+    auto built = std::make_shared<const NuvOutline>(kind == Shape ? buildShape(node)
+                                                    : kind == Text ? buildText(node)
+                                                                   : NuvOutline());
     const QMutexLocker lock(&cacheMutex());
     CacheEntry& entry = cache()[key];
     if (!entry.outline)
         entry.outline = std::move(built);
     entry.lastUsed = g_nSweep;
-    return entry.outline.get();
+    return entry.outline;
 }
 
 void NuvOutline::sweep()
