@@ -54,6 +54,9 @@ NuvMeshBuilds::~NuvMeshBuilds()
 
 void NuvMeshBuilds::request(const NuvNode* node, const Waiter& waiter, const QString& shared)
 {
+    // An ending program starts no build, nor waits for one that never starts.
+    if (NuvShutdown::quitting())
+        return;
     ++m_waiting[qMakePair(waiter.node, int(waiter.kind))];
     auto job = m_jobs.find(shared);
     if (job != m_jobs.end()) {
@@ -61,8 +64,6 @@ void NuvMeshBuilds::request(const NuvNode* node, const Waiter& waiter, const QSt
         return;
     }
     m_jobs.insert(shared, Job{{waiter}, false});
-    if (NuvShutdown::quitting())
-        return;
     // Held by the job: a job cleared from the queue unrun frees it too.
     const std::shared_ptr<NuvNode> copy(node->detachedCopy());
     const NuvOutline::Kind kind = waiter.kind;
