@@ -46,9 +46,9 @@ void NuvModelLoader::start(const QString& path, bool again)
     job->future = QtConcurrent::run(&m_pool, [this, path, job, cancelled] {
         Result result;
         result.model = NuvModel::read(path, result.error, cancelled.get());
-        // Taken in on the loader's thread once the result is there.
+        job->result.put(std::move(result));
+        // Taken in on the loader's thread, now that the result is there.
         QMetaObject::invokeMethod(this, [this, path, job] { finish(path, job); }, Qt::QueuedConnection);
-        return result;
     });
     emit started(path);
 }
@@ -56,10 +56,10 @@ void NuvModelLoader::start(const QString& path, bool again)
 void NuvModelLoader::finish(const QString& path, const std::shared_ptr<Job>& job)
 {
     const auto it = m_jobs.find(path);
-    if (it == m_jobs.end() || it.value() != job)
+    if (it == m_jobs.end() || it.value() != job || !job->result.isPut())
         return;
     m_jobs.erase(it);
-    const Result result = job->future.result();
+    const Result& result = job->result.value();
     Entry& entry = m_entries[path];
     entry.modified = job->modified;
     entry.model = result.model;
