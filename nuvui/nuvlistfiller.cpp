@@ -8,13 +8,13 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMutex>
-#include <QPointer>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include <sys/resource.h>
@@ -35,14 +35,50 @@ constexpr int kLayoutBatch = 256;
 constexpr int kPicturesRemembered = 1024;
 
 // Library reads take threads of their own: on the shared pool a long
-// library would keep documents and meshes waiting for one.
-QThreadPool& readingPool()
+// library would keep documents and meshes waiting for one. Made on the
+// lists' thread; as the application goes no reading starts any more, and
+// the reads under way end before it is gone.
+struct ReadingThreads
 {
-    // Gone with the application, which waits for the reads under way.
-    static QPointer<QThreadPool> pool;
-    if (!pool)
-        pool = new QThreadPool(QCoreApplication::instance());
-    return *pool;
+    std::mutex mutex;
+    bool closed = false;
+    QThreadPool pool;
+};
+
+ReadingThreads*& theReadingThreads()
+{
+    static ReadingThreads* threads = nullptr;
+    return threads;
+}
+
+void closeReadingThreads()
+{
+    ReadingThreads* threads = theReadingThreads();
+    {
+        const std::lock_guard<std::mutex> lock(threads->mutex);
+        threads->closed = true;
+    }
+    threads->pool.waitForDone();
+    delete threads;
+    theReadingThreads() = nullptr;
+}
+
+ReadingThreads& readingThreads()
+{
+    ReadingThreads*& threads = theReadingThreads();
+    if (!threads) {
+        threads = new ReadingThreads;
+        qAddPostRoutine(closeReadingThreads);
+    }
+    return *threads;
+}
+
+// Starts work on a free reading thread unless they are closing; false when
+// none is free or they are.
+bool startReading(ReadingThreads& threads, const std::function<void()>& work)
+{
+    const std::lock_guard<std::mutex> lock(threads.mutex);
+    return !threads.closed && threads.pool.tryStart(work);
 }
 
 // Reading gives way to the window's thread and the renderer's when the
@@ -54,7 +90,7 @@ void yieldToTheWindow()
 
 // Runs work(i) for every i from 0 to count - 1 on the calling thread and on
 // the reading threads that are free, and returns when all are done.
-void forEachOnReadingThreads(int count, const std::function<void(int)>& work)
+void forEachOnReadingThreads(ReadingThreads& threads, int count, const std::function<void(int)>& work)
 {
     std::atomic<int> next{0};
     const auto run = [&] {
@@ -63,7 +99,7 @@ void forEachOnReadingThreads(int count, const std::function<void(int)>& work)
     };
     QSemaphore helped;
     int helpers = 0;
-    while (helpers < count - 1 && readingPool().tryStart([&] {
+    while (helpers < count - 1 && startReading(threads, [&] {
         yieldToTheWindow();
         run();
         helped.release();
@@ -94,6 +130,7 @@ QImage sharedPicture(QHash<uint, QImage>& seen, const QImage& picture)
 
 struct NuvListFiller::State
 {
+    ReadingThreads* threads = nullptr; // open while this reads
     QMutex mutex;
     std::atomic<bool> cancelled{false};
     NuvListFiller* receiver = nullptr; // null once the filler is gone
@@ -139,11 +176,14 @@ NuvListFiller* NuvListFiller::fill(QListWidget* list, const QString& folder, con
     list->setLayoutMode(QListView::Batched);
     list->setBatchSize(kLayoutBatch);
     auto* filler = new NuvListFiller(list, draggable);
-    readingPool().start([state = filler->m_state, folder, filter, reader = std::move(reader),
-                         iconSize = list->iconSize()] {
+    ReadingThreads& threads = readingThreads();
+    filler->m_state->threads = &threads;
+    const auto read = [state = filler->m_state, folder, filter, reader = std::move(reader),
+                       iconSize = list->iconSize()] {
         yieldToTheWindow();
         readFolder(state, folder, filter, reader, iconSize);
-    });
+    };
+    threads.pool.start(read);
     return filler;
 }
 
@@ -192,7 +232,7 @@ void NuvListFiller::readFolder(const std::shared_ptr<State>& state, const QStrin
         std::vector<std::optional<Entry>> read(static_cast<size_t>(count));
         // Checked before each file, so an ending program waits for no more
         // than the files under way.
-        forEachOnReadingThreads(count, [&](int i) {
+        forEachOnReadingThreads(*state->threads, count, [&](int i) {
             if (!state->stopped())
                 read[size_t(i)] = reader(paths[i], iconSize);
         });
