@@ -1,14 +1,15 @@
 #include "nuvlistfiller.h"
 
+#include "nuvcallevent.h"
+#include "nuvpooltask.h"
 #include "nuvshutdown.h"
+#include "nuvsysutil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QMutex>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -92,21 +93,12 @@ void yieldToTheWindow()
 // the reading threads that are free, and returns when all are done.
 void forEachOnReadingThreads(ReadingThreads& threads, int count, const std::function<void(int)>& work)
 {
-    std::atomic<int> next{0};
-    const auto run = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
-    };
-    QSemaphore helped;
-    int helpers = 0;
-    while (helpers < count - 1 && startReading(threads, [&] {
-        yieldToTheWindow();
-        run();
-        helped.release();
-    }))
-        ++helpers;
-    run();
-    helped.acquire(helpers);
+    forEachOnHelpers(count, work, [&threads](const std::function<void()>& help) {
+        return startReading(threads, [help] {
+            yieldToTheWindow();
+            help();
+        });
+    });
 }
 
 // Equal pictures become one shared image, so a library of many files with
@@ -131,7 +123,7 @@ QImage sharedPicture(QHash<uint, QImage>& seen, const QImage& picture)
 struct NuvListFiller::State
 {
     ReadingThreads* threads = nullptr; // open while this reads
-    QMutex mutex;
+    std::mutex mutex;
     std::atomic<bool> cancelled{false};
     NuvListFiller* receiver = nullptr; // null once the filler is gone
     std::deque<Entry> delivered;
@@ -141,7 +133,7 @@ struct NuvListFiller::State
     // The filler is gone: nothing more is read or handed over.
     void forget()
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(true, std::memory_order_relaxed);
         receiver = nullptr;
     }
@@ -156,7 +148,7 @@ struct NuvListFiller::State
     // filler on its thread.
     void deliver(std::vector<Entry>&& entries, bool last)
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         if (!receiver)
             return;
         for (Entry& entry : entries)
@@ -164,7 +156,7 @@ struct NuvListFiller::State
         allRead = allRead || last;
         if (!deliveryPosted) {
             deliveryPosted = true;
-            QMetaObject::invokeMethod(receiver, &NuvListFiller::takeDelivered, Qt::QueuedConnection);
+            NuvCallEvent::post(receiver, [filler = receiver] { filler->takeDelivered(); });
         }
     }
 };
@@ -183,7 +175,7 @@ NuvListFiller* NuvListFiller::fill(QListWidget* list, const QString& folder, con
         yieldToTheWindow();
         readFolder(state, folder, filter, reader, iconSize);
     };
-    threads.pool.start(read);
+    NuvPoolTask::start(&threads.pool, read);
     return filler;
 }
 
@@ -218,6 +210,12 @@ NuvListFiller::~NuvListFiller()
     m_state->forget();
 }
 
+// What the readers deliver comes as posted calls.
+void NuvListFiller::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
+}
+
 void NuvListFiller::readFolder(const std::shared_ptr<State>& state, const QString& folder, const QString& filter,
                                const Reader& reader, const QSize& iconSize)
 {
@@ -250,7 +248,7 @@ void NuvListFiller::readFolder(const std::shared_ptr<State>& state, const QStrin
 void NuvListFiller::takeDelivered()
 {
     {
-        QMutexLocker lock(&m_state->mutex);
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
         for (Entry& entry : m_state->delivered)
             m_waiting.push_back(std::move(entry));
         m_state->delivered.clear();

@@ -1,12 +1,13 @@
 #include "nuvmodelloader.h"
 
+#include "nuvcallevent.h"
 #include "nuvmodel.h"
+#include "nuvpooltask.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 NuvModelLoader& NuvModelLoader::instance()
 {
@@ -30,6 +31,12 @@ NuvModelLoader::~NuvModelLoader()
     m_pool.waitForDone();
 }
 
+// Ended reads come as posted calls.
+void NuvModelLoader::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
+}
+
 void NuvModelLoader::start(const QString& path, bool again)
 {
     if (m_jobs.contains(path))
@@ -43,12 +50,12 @@ void NuvModelLoader::start(const QString& path, bool again)
     job->modified = modified;
     m_jobs.insert(path, job);
     std::shared_ptr<std::atomic<bool>> cancelled = job->cancelled;
-    job->future = QtConcurrent::run(&m_pool, [this, path, job, cancelled] {
+    job->future = NuvPoolTask::start(&m_pool, [this, path, job, cancelled] {
         Result result;
         result.model = NuvModel::read(path, result.error, cancelled.get());
         job->result.put(std::move(result));
         // Taken in on the loader's thread, now that the result is there.
-        QMetaObject::invokeMethod(this, [this, path, job] { finish(path, job); }, Qt::QueuedConnection);
+        NuvCallEvent::post(this, [this, path, job] { finish(path, job); });
     });
     emit started(path);
 }

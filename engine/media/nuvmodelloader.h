@@ -58,6 +58,9 @@ signals:
     // A read that nobody waited for failed (and was not cancelled).
     void failed(const QString& path, const QString& reason);
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     struct Result
     {

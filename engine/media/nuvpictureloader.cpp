@@ -1,14 +1,15 @@
 #include "nuvpictureloader.h"
 
+#include "nuvcallevent.h"
 #include "nuvfileidentity.h"
 #include "nuvmediamemory.h"
 #include "nuvmultitexture.h"
 #include "nuvpicture.h"
+#include "nuvpooltask.h"
 #include "nuvshutdown.h"
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <mutex>
@@ -99,6 +100,12 @@ NuvPictureLoader::~NuvPictureLoader()
         NuvMediaMemory::instance().release(key);
 }
 
+// Ended decodes and compositions come as posted calls.
+void NuvPictureLoader::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
+}
+
 quint64 NuvPictureLoader::decodeCount()
 {
     return g_decodes.load();
@@ -168,7 +175,7 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
     job->bound = bound;
     m_jobs.insert(file, job);
     QSemaphore* large = &m_large;
-    job->future = QtConcurrent::run(&m_pool, [this, job, path, bound, large] {
+    job->future = NuvPoolTask::start(&m_pool, [this, job, path, bound, large] {
         Decoded decoded;
         if (!NuvShutdown::quitting()) {
             ++g_decodes;
@@ -186,7 +193,7 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
         decoded.stopped = NuvShutdown::quitting();
         job->decoded.put(std::move(decoded));
         // Taken in on the loader's thread, now that the picture is there.
-        QMetaObject::invokeMethod(this, [this, job] { finish(job); }, Qt::QueuedConnection);
+        NuvCallEvent::post(this, [this, job] { finish(job); });
     });
     return job;
 }
@@ -305,12 +312,12 @@ void NuvPictureLoader::advance(const QString& key)
     ++m_nComposing;
     const auto composed = std::make_shared<NuvHandOff<QImage>>();
     gathered->composed = composed;
-    gathered->future = QtConcurrent::run(&m_pool, [this, key, job, define, size, layers, composed] {
+    gathered->future = NuvPoolTask::start(&m_pool, [this, key, job, define, size, layers, composed] {
         composed->put(
             asTexturesTakeIt(NuvMultiTexture::compose(define, size, [&](const QString& path, const QSize& bound) {
                 return layers.value(layerKey(path, bound));
             })));
-        QMetaObject::invokeMethod(this, [this, key, job] { finishComposition(key, job); }, Qt::QueuedConnection);
+        NuvCallEvent::post(this, [this, key, job] { finishComposition(key, job); });
     });
 }
 

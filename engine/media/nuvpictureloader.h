@@ -92,6 +92,9 @@ signals:
     // A picture over the budget; the reason names the budget.
     void refused(const QString& path, const QString& reason);
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     enum class State { Ready, Pending, Unreadable };
     struct Decoded

@@ -1,9 +1,9 @@
 #include "nuvvideo.h"
 
+#include "nuvcallevent.h"
 #include "nuvmediamemory.h"
+#include "nuvpooltask.h"
 #include "nuvvideoloader.h"
-
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -130,16 +130,13 @@ void NuvVideo::start()
     const std::weak_ptr<NuvVideo> self = weak_from_this();
     const QString path = m_identity.path;
     const auto result = m_pResult = std::make_shared<NuvHandOff<Result>>();
-    m_future = QtConcurrent::run(&loader.m_pool, [&loader, decoder, self, path, open, index, job, result] {
+    m_future = NuvPoolTask::start(&loader.m_pool, [&loader, decoder, self, path, open, index, job, result] {
         result->put(run(*decoder, path, open, index));
         // Taken in on the GUI thread, now that it is there.
-        QMetaObject::invokeMethod(
-            &loader,
-            [self, job] {
-                if (const std::shared_ptr<NuvVideo> video = self.lock())
-                    video->finish(job);
-            },
-            Qt::QueuedConnection);
+        NuvCallEvent::post(&loader, [self, job] {
+            if (const std::shared_ptr<NuvVideo> video = self.lock())
+                video->finish(job);
+        });
     });
 }
 

@@ -51,6 +51,9 @@ signals:
     // Builds ended and their meshes are in the cache: views draw again.
     void built();
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     explicit NuvMeshBuilds(QObject* parent);
     struct Job
