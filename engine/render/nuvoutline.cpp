@@ -10,9 +10,9 @@
 #include "nuvtextplacement.h"
 
 #include <QHash>
-#include <QMutex>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -43,9 +43,9 @@ QHash<CacheKey, CacheEntry>& cache()
 }
 
 // Meshes of many nodes are built on all cores, and each asks for its outline.
-QMutex& cacheMutex()
+std::mutex& cacheMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -65,7 +65,7 @@ std::shared_ptr<const NuvOutline> NuvOutline::of(const NuvNode* node, Kind kind)
 {
     const CacheKey key{node, kind, node->geometryRevision()};
     {
-        const QMutexLocker lock(&cacheMutex());
+        const std::lock_guard<std::mutex> lock(cacheMutex());
         const auto known = cache().find(key);
         if (known != cache().end() && known->outline) {
             known->lastUsed = g_nSweep;
@@ -75,7 +75,7 @@ std::shared_ptr<const NuvOutline> NuvOutline::of(const NuvNode* node, Kind kind)
     auto built = std::make_shared<const NuvOutline>(kind == Shape ? buildShape(node)
                                                     : kind == Text ? buildText(node)
                                                                    : NuvOutline());
-    const QMutexLocker lock(&cacheMutex());
+    const std::lock_guard<std::mutex> lock(cacheMutex());
     CacheEntry& entry = cache()[key];
     if (!entry.outline)
         entry.outline = std::move(built);
@@ -86,7 +86,7 @@ std::shared_ptr<const NuvOutline> NuvOutline::of(const NuvNode* node, Kind kind)
 void NuvOutline::sweep()
 {
     // Kept for two sweeps, so views that take turns keep their outlines.
-    const QMutexLocker lock(&cacheMutex());
+    const std::lock_guard<std::mutex> lock(cacheMutex());
     auto& entries = cache();
     for (auto it = entries.begin(); it != entries.end();)
         it = it->lastUsed + 2 < g_nSweep ? entries.erase(it) : std::next(it);
@@ -95,7 +95,7 @@ void NuvOutline::sweep()
 
 void NuvOutline::forget(const NuvNode* node, Kind kind)
 {
-    const QMutexLocker lock(&cacheMutex());
+    const std::lock_guard<std::mutex> lock(cacheMutex());
     cache().remove(CacheKey{node, kind, node->geometryRevision()});
 }
 
