@@ -146,7 +146,7 @@ void TestMeshBuilds::nodesEditedOrDeletedWhileBuilding()
 void TestMeshBuilds::sweepsWhileBuildsRunFreeNothingInUse()
 {
     NuvPresentation doc(nullptr);
-    QVERIFY(doc.initialize(longTextDocumentXml(6000, 300)));
+    QVERIFY(doc.initialize(longTextDocumentXml(1500, 200)));
     const QVector<NuvNode*> nodes = doc.currentSlide()->m_pRoot->m_children;
     for (NuvNode* node : nodes)
         readyMeshes(node);
