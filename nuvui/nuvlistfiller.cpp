@@ -79,7 +79,7 @@ ReadingThreads& readingThreads()
 bool startReading(ReadingThreads& threads, const std::function<void()>& work)
 {
     const std::lock_guard<std::mutex> lock(threads.mutex);
-    return !threads.closed && threads.pool.tryStart(work);
+    return !threads.closed && NuvPoolTask::tryStart(&threads.pool, work);
 }
 
 // Reading gives way to the window's thread and the renderer's when the

@@ -17,8 +17,12 @@ public:
         m_bPut.store(true, std::memory_order_release);
     }
     bool isPut() const { return m_bPut.load(std::memory_order_acquire); }
-    // Once isPut().
-    const T& value() const { return m_value; }
+    // What was put, or an empty value before.
+    const T& value() const
+    {
+        static const T kNone{};
+        return isPut() ? m_value : kNone;
+    }
 
 private:
     T m_value{};

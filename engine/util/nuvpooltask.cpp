@@ -18,6 +18,16 @@ QFuture<void> NuvPoolTask::start(QThreadPool* pool, std::function<void()> work)
     return future;
 }
 
+bool NuvPoolTask::tryStart(QThreadPool* pool, std::function<void()> work)
+{
+    auto* task = new NuvPoolTask(std::move(work));
+    NuvThreadSanitizer::release(task);
+    if (pool->tryStart(task))
+        return true;
+    delete task;
+    return false;
+}
+
 void NuvPoolTask::run()
 {
     NuvThreadSanitizer::acquire(this);

@@ -17,6 +17,9 @@ class NUVENGINE_EXPORT NuvPoolTask : public QFutureInterface<void>, public QRunn
 {
 public:
     static QFuture<void> start(QThreadPool* pool, std::function<void()> work);
+    // Starts work only on a thread of the pool that is free now; false,
+    // with nothing started, when none is.
+    static bool tryStart(QThreadPool* pool, std::function<void()> work);
     void run() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "nuvsysutil.h"
 
+#include "nuvpooltask.h"
 #include "nuvscratchfiles.h"
 
 #include <QCoreApplication>
@@ -249,7 +250,9 @@ void forEachInParallel(int count, const std::function<void(int)>& work)
             work(i);
             t_inParallelWork = false;
         },
-        [](const std::function<void()>& helper) { return QThreadPool::globalInstance()->tryStart(helper); });
+        [](const std::function<void()>& helper) {
+            return NuvPoolTask::tryStart(QThreadPool::globalInstance(), helper);
+        });
 }
 
 void forEachOnHelpers(int count, const std::function<void(int)>& work,
