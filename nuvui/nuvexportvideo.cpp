@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -210,7 +209,7 @@ bool NuvExportVideo::startEncode(bool imageMode, const QString& path, int width,
 
 bool NuvExportVideo::addFrame(QImage* frame, bool last)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (frame)
         m_inputFrames.append(frame);
     m_bLastFrame = last;
@@ -227,7 +226,7 @@ void NuvExportVideo::convertFrame()
     for (;;) {
         QImage* frame;
         {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_inputFrames.isEmpty())
                 return;
             frame = m_inputFrames.first();
@@ -239,7 +238,7 @@ void NuvExportVideo::convertFrame()
             converted->setDotsPerMeterX(m_nDotsPerMeter);
             converted->setDotsPerMeterY(m_nDotsPerMeter);
         }
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_convertedFrames.append(converted);
         m_inputFrames.removeFirst();
     }
@@ -302,7 +301,7 @@ void NuvExportVideo::saveLowGif()
 {
     while (m_bLooping && isRunning())
         myWait(10);
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int count = m_convertedFrames.size();
     if (count == 0)
         return;
@@ -439,7 +438,7 @@ void NuvExportVideo::settleScratch(bool written)
 
 void NuvExportVideo::clearFrames()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_inputFrames);
     qDeleteAll(m_convertedFrames);
     m_inputFrames.clear();
@@ -448,7 +447,7 @@ void NuvExportVideo::clearFrames()
 
 bool NuvExportVideo::queuesEmpty()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_inputFrames.isEmpty() && m_convertedFrames.isEmpty();
 }
 
@@ -459,25 +458,25 @@ bool NuvExportVideo::collectsLowGif() const
 
 bool NuvExportVideo::lowGifComplete()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_bLastFrame && m_inputFrames.isEmpty();
 }
 
 bool NuvExportVideo::lastFrameInHand()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_bLastFrame && m_inputFrames.isEmpty() && m_convertedFrames.size() <= 1;
 }
 
 QImage* NuvExportVideo::firstConverted()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_convertedFrames.first();
 }
 
 void NuvExportVideo::removeFirstConverted()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     delete m_convertedFrames.takeFirst();
 }
 
