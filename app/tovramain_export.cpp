@@ -24,7 +24,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -263,7 +262,7 @@ void TovraMain::exportTick()
 
 int TovraMain::convertedFrameCount()
 {
-    QMutexLocker lock(&m_pExportVideo->m_mutex);
+    const std::lock_guard<std::mutex> lock(m_pExportVideo->m_mutex);
     return m_pExportVideo->m_convertedFrames.size();
 }
 

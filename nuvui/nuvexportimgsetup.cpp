@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -384,7 +383,7 @@ void NuvExportImgSetup::waitForWorker()
 
 int NuvExportImgSetup::queuedFrames()
 {
-    QMutexLocker lock(&m_pExportVideo->m_mutex);
+    const std::lock_guard<std::mutex> lock(m_pExportVideo->m_mutex);
     return m_pExportVideo->m_inputFrames.size() + m_pExportVideo->m_convertedFrames.size();
 }
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -211,7 +210,7 @@ bool NuvExportVideo::startEncode(bool imageMode, const QString& path, int width,
 
 bool NuvExportVideo::addFrame(QImage* frame, bool last)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (frame)
         m_inputFrames.append(frame);
     m_bLastFrame = last;
@@ -233,7 +232,7 @@ void NuvExportVideo::convertFrame()
     for (;;) {
         QImage* frame;
         {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_inputFrames.isEmpty())
                 return;
             frame = m_inputFrames.first();
@@ -245,7 +244,7 @@ void NuvExportVideo::convertFrame()
             converted->setDotsPerMeterX(m_nDotsPerMeter);
             converted->setDotsPerMeterY(m_nDotsPerMeter);
         }
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_convertedFrames.append(converted);
         m_inputFrames.removeFirst();
     }
@@ -315,7 +314,7 @@ void NuvExportVideo::saveLowGif()
 {
     while (m_bLooping && isRunning())
         myWait(10);
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int count = m_convertedFrames.size();
     if (count == 0)
         return;
@@ -452,7 +451,7 @@ void NuvExportVideo::settleScratch(bool written)
 
 void NuvExportVideo::clearFrames()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_inputFrames);
     qDeleteAll(m_convertedFrames);
     m_inputFrames.clear();
@@ -461,7 +460,7 @@ void NuvExportVideo::clearFrames()
 
 bool NuvExportVideo::queuesEmpty()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_inputFrames.isEmpty() && m_convertedFrames.isEmpty();
 }
 
@@ -472,25 +471,25 @@ bool NuvExportVideo::collectsLowGif() const
 
 bool NuvExportVideo::lowGifComplete()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_bLastFrame && m_inputFrames.isEmpty();
 }
 
 bool NuvExportVideo::lastFrameInHand()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_bLastFrame && m_inputFrames.isEmpty() && m_convertedFrames.size() <= 1;
 }
 
 QImage* NuvExportVideo::firstConverted()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_convertedFrames.first();
 }
 
 void NuvExportVideo::removeFirstConverted()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     delete m_convertedFrames.takeFirst();
 }
 

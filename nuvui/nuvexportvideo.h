@@ -2,7 +2,6 @@
 #include "nuvui_global.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -10,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 class QVideoEncoder;
 class QWidget;
@@ -66,7 +66,7 @@ public:
     std::atomic<bool> m_bFinished{false};
     std::atomic<bool> m_bRunning{false};
     bool m_bLastFrame = false;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QVector<QImage*> m_inputFrames;
     QVector<QImage*> m_convertedFrames;
 

@@ -1,20 +1,21 @@
 #include "nuvlistfiller.h"
 
+#include "nuvcallevent.h"
+#include "nuvpooltask.h"
 #include "nuvshutdown.h"
+#include "nuvsysutil.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QMutex>
-#include <QPointer>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include <sys/resource.h>
@@ -35,14 +36,50 @@ constexpr int kLayoutBatch = 256;
 constexpr int kPicturesRemembered = 1024;
 
 // Library reads take threads of their own: on the shared pool a long
-// library would keep documents and meshes waiting for one.
-QThreadPool& readingPool()
+// library would keep documents and meshes waiting for one. Made on the
+// lists' thread; as the application goes no reading starts any more, and
+// the reads under way end before it is gone.
+struct ReadingThreads
 {
-    // Gone with the application, which waits for the reads under way.
-    static QPointer<QThreadPool> pool;
-    if (!pool)
-        pool = new QThreadPool(QCoreApplication::instance());
-    return *pool;
+    std::mutex mutex;
+    bool closed = false;
+    QThreadPool pool;
+};
+
+ReadingThreads*& theReadingThreads()
+{
+    static ReadingThreads* threads = nullptr;
+    return threads;
+}
+
+void closeReadingThreads()
+{
+    ReadingThreads* threads = theReadingThreads();
+    {
+        const std::lock_guard<std::mutex> lock(threads->mutex);
+        threads->closed = true;
+    }
+    threads->pool.waitForDone();
+    delete threads;
+    theReadingThreads() = nullptr;
+}
+
+ReadingThreads& readingThreads()
+{
+    ReadingThreads*& threads = theReadingThreads();
+    if (!threads) {
+        threads = new ReadingThreads;
+        qAddPostRoutine(closeReadingThreads);
+    }
+    return *threads;
+}
+
+// Starts work on a free reading thread unless they are closing; false when
+// none is free or they are.
+bool startReading(ReadingThreads& threads, const std::function<void()>& work)
+{
+    const std::lock_guard<std::mutex> lock(threads.mutex);
+    return !threads.closed && NuvPoolTask::tryStart(&threads.pool, work);
 }
 
 // Reading gives way to the window's thread and the renderer's when the
@@ -54,23 +91,14 @@ void yieldToTheWindow()
 
 // Runs work(i) for every i from 0 to count - 1 on the calling thread and on
 // the reading threads that are free, and returns when all are done.
-void forEachOnReadingThreads(int count, const std::function<void(int)>& work)
+void forEachOnReadingThreads(ReadingThreads& threads, int count, const std::function<void(int)>& work)
 {
-    std::atomic<int> next{0};
-    const auto run = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
-    };
-    QSemaphore helped;
-    int helpers = 0;
-    while (helpers < count - 1 && readingPool().tryStart([&] {
-        yieldToTheWindow();
-        run();
-        helped.release();
-    }))
-        ++helpers;
-    run();
-    helped.acquire(helpers);
+    forEachOnHelpers(count, work, [&threads](const std::function<void()>& help) {
+        return startReading(threads, [help] {
+            yieldToTheWindow();
+            help();
+        });
+    });
 }
 
 // Equal pictures become one shared image, so a library of many files with
@@ -94,7 +122,8 @@ QImage sharedPicture(QHash<uint, QImage>& seen, const QImage& picture)
 
 struct NuvListFiller::State
 {
-    QMutex mutex;
+    ReadingThreads* threads = nullptr; // open while this reads
+    std::mutex mutex;
     std::atomic<bool> cancelled{false};
     NuvListFiller* receiver = nullptr; // null once the filler is gone
     std::deque<Entry> delivered;
@@ -104,7 +133,7 @@ struct NuvListFiller::State
     // The filler is gone: nothing more is read or handed over.
     void forget()
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         cancelled.store(true, std::memory_order_relaxed);
         receiver = nullptr;
     }
@@ -119,7 +148,7 @@ struct NuvListFiller::State
     // filler on its thread.
     void deliver(std::vector<Entry>&& entries, bool last)
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         if (!receiver)
             return;
         for (Entry& entry : entries)
@@ -127,7 +156,7 @@ struct NuvListFiller::State
         allRead = allRead || last;
         if (!deliveryPosted) {
             deliveryPosted = true;
-            QMetaObject::invokeMethod(receiver, &NuvListFiller::takeDelivered, Qt::QueuedConnection);
+            NuvCallEvent::post(receiver, [filler = receiver] { filler->takeDelivered(); });
         }
     }
 };
@@ -139,11 +168,14 @@ NuvListFiller* NuvListFiller::fill(QListWidget* list, const QString& folder, con
     list->setLayoutMode(QListView::Batched);
     list->setBatchSize(kLayoutBatch);
     auto* filler = new NuvListFiller(list, draggable);
-    readingPool().start([state = filler->m_state, folder, filter, reader = std::move(reader),
-                         iconSize = list->iconSize()] {
+    ReadingThreads& threads = readingThreads();
+    filler->m_state->threads = &threads;
+    const auto read = [state = filler->m_state, folder, filter, reader = std::move(reader),
+                       iconSize = list->iconSize()] {
         yieldToTheWindow();
         readFolder(state, folder, filter, reader, iconSize);
-    });
+    };
+    NuvPoolTask::start(&threads.pool, read);
     return filler;
 }
 
@@ -178,6 +210,12 @@ NuvListFiller::~NuvListFiller()
     m_state->forget();
 }
 
+// What the readers deliver comes as posted calls.
+void NuvListFiller::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
+}
+
 void NuvListFiller::readFolder(const std::shared_ptr<State>& state, const QString& folder, const QString& filter,
                                const Reader& reader, const QSize& iconSize)
 {
@@ -192,7 +230,7 @@ void NuvListFiller::readFolder(const std::shared_ptr<State>& state, const QStrin
         std::vector<std::optional<Entry>> read(static_cast<size_t>(count));
         // Checked before each file, so an ending program waits for no more
         // than the files under way.
-        forEachOnReadingThreads(count, [&](int i) {
+        forEachOnReadingThreads(*state->threads, count, [&](int i) {
             if (!state->stopped())
                 read[size_t(i)] = reader(paths[i], iconSize);
         });
@@ -210,7 +248,7 @@ void NuvListFiller::readFolder(const std::shared_ptr<State>& state, const QStrin
 void NuvListFiller::takeDelivered()
 {
     {
-        QMutexLocker lock(&m_state->mutex);
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
         for (Entry& entry : m_state->delivered)
             m_waiting.push_back(std::move(entry));
         m_state->delivered.clear();

@@ -55,6 +55,9 @@ public:
 signals:
     void entriesAdded();
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     struct State;
 

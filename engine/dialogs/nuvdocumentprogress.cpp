@@ -3,6 +3,8 @@
 #include "nuvcloserequest.h"
 #include "nuvcontentlimits.h"
 #include "nuvfilegate.h"
+#include "nuvhandoff.h"
+#include "nuvpooltask.h"
 #include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
@@ -10,9 +12,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
-#include <QtConcurrent>
+#include <memory>
 
 namespace {
 
@@ -69,19 +72,21 @@ NuvDocumentProgress::NuvDocumentProgress(QWidget* parent, const QString& path) :
 NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint64 limit, QDomDocument& doc,
                                                        QString& refusal, QWidget* parent)
 {
-    QFutureWatcher<Reading> watcher;
+    const auto reading = std::make_shared<NuvHandOff<Reading>>();
+    QFutureWatcher<void> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(readDocument, path, limit));
+    watcher.setFuture(NuvPoolTask::start(QThreadPool::globalInstance(),
+                                         [reading, path, limit] { reading->put(readDocument(path, limit)); }));
 
     NuvDocumentProgress bar(parent, path);
     const bool cancelled = bar.waitUntil(loop, [&] { return watcher.isFinished(); });
     // A Cancel holds even when the read ended meanwhile. The parser cannot
     // be stopped half way: it ends on its own and what it built is dropped
-    // with the future.
+    // with its hand-off.
     if (cancelled)
         return Cancelled;
-    Reading r = watcher.result();
+    const Reading& r = reading->value();
     doc = r.doc;
     refusal = r.refusal;
     return r.outcome;

@@ -13,9 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -27,7 +26,7 @@ const QString kEmbeddedMark = QStringLiteral("\n*");
 const float kFarthest = 1e12f;
 
 // Models are read in threads of their own: the pictures are shared under a lock.
-QMutex g_picturesLock;
+std::mutex g_picturesLock;
 
 QHash<QString, QImage>& embeddedPictures()
 {
@@ -165,7 +164,7 @@ bool NuvModel::isEmbeddedReference(const QString& reference)
 
 QImage NuvModel::embeddedPicture(const QString& reference)
 {
-    QMutexLocker lock(&g_picturesLock);
+    const std::lock_guard<std::mutex> lock(g_picturesLock);
     return embeddedPictures().value(reference);
 }
 
@@ -205,7 +204,7 @@ bool NuvModel::readFile(const QString& path, QString& error, const std::atomic<b
         return false;
     for (int i = 0; i < stream.pictures.size(); ++i) {
         const QImage picture = pictureOf(stream.pictures[i]);
-        QMutexLocker lock(&g_picturesLock);
+        const std::lock_guard<std::mutex> lock(g_picturesLock);
         embeddedPictures().insert(path + kEmbeddedMark + QString::number(i), picture);
     }
     bool hadTriangles = false;

@@ -1,12 +1,13 @@
 #include "nuvmodelloader.h"
 
+#include "nuvcallevent.h"
 #include "nuvmodel.h"
+#include "nuvpooltask.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 NuvModelLoader& NuvModelLoader::instance()
 {
@@ -33,6 +34,12 @@ NuvModelLoader::~NuvModelLoader()
     m_pool.waitForDone();
 }
 
+// Ended reads come as posted calls.
+void NuvModelLoader::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
+}
+
 void NuvModelLoader::start(const QString& path, bool again)
 {
     if (m_jobs.contains(path))
@@ -46,12 +53,12 @@ void NuvModelLoader::start(const QString& path, bool again)
     job->modified = modified;
     m_jobs.insert(path, job);
     std::shared_ptr<std::atomic<bool>> cancelled = job->cancelled;
-    job->future = QtConcurrent::run(&m_pool, [this, path, job, cancelled] {
+    job->future = NuvPoolTask::start(&m_pool, [this, path, job, cancelled] {
         Result result;
         result.model = NuvModel::read(path, result.error, cancelled.get());
-        // Taken in on the loader's thread once the result is there.
-        QMetaObject::invokeMethod(this, [this, path, job] { finish(path, job); }, Qt::QueuedConnection);
-        return result;
+        job->result.put(std::move(result));
+        // Taken in on the loader's thread, now that the result is there.
+        NuvCallEvent::post(this, [this, path, job] { finish(path, job); });
     });
     emit started(path);
 }
@@ -59,10 +66,10 @@ void NuvModelLoader::start(const QString& path, bool again)
 void NuvModelLoader::finish(const QString& path, const std::shared_ptr<Job>& job)
 {
     const auto it = m_jobs.find(path);
-    if (it == m_jobs.end() || it.value() != job)
+    if (it == m_jobs.end() || it.value() != job || !job->result.isPut())
         return;
     m_jobs.erase(it);
-    const Result result = job->future.result();
+    const Result& result = job->result.value();
     Entry& entry = m_entries[path];
     entry.modified = job->modified;
     entry.model = result.model;

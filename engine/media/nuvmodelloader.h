@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvhandoff.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -57,6 +58,9 @@ signals:
     // A read that nobody waited for failed (and was not cancelled).
     void failed(const QString& path, const QString& reason);
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     struct Result
     {
@@ -66,7 +70,8 @@ private:
     struct Job
     {
         std::shared_ptr<std::atomic<bool>> cancelled;
-        QFuture<Result> future;
+        NuvHandOff<Result> result;
+        QFuture<void> future;
         QDateTime modified;
         bool waited = false;
     };
@@ -82,7 +87,8 @@ private:
     explicit NuvModelLoader(QObject* parent);
     // Starts a read unless the entry is current or one is under way.
     void start(const QString& path, bool again);
-    // Takes a finished read into the entries (once; later calls do nothing).
+    // Takes a finished read into the entries (once; later calls, and calls
+    // before the reader put its result, do nothing).
     void finish(const QString& path, const std::shared_ptr<Job>& job);
     std::shared_ptr<const NuvModel> answer(const QString& path, QString* error) const;
 

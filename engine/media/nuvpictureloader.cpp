@@ -1,21 +1,25 @@
 #include "nuvpictureloader.h"
 
+#include "nuvcallevent.h"
 #include "nuvfileidentity.h"
 #include "nuvmediamemory.h"
 #include "nuvmultitexture.h"
 #include "nuvpicture.h"
+#include "nuvpooltask.h"
 #include "nuvshutdown.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
 std::atomic<quint64> g_decodes{0};
+
+std::mutex g_loaderMutex;
+NuvPictureLoader* g_pLoader = nullptr; // under g_loaderMutex
 
 QString sizeText(const QSize& size)
 {
@@ -57,14 +61,25 @@ QString heldComposition(const QString& key)
 
 NuvPictureLoader& NuvPictureLoader::instance()
 {
-    // Gone with the application.
-    static QPointer<NuvPictureLoader> loader;
-    if (!loader)
-        loader = new NuvPictureLoader(QCoreApplication::instance());
-    return *loader;
+    const std::lock_guard<std::mutex> lock(g_loaderMutex);
+    if (!g_pLoader) {
+        QCoreApplication* app = QCoreApplication::instance();
+        g_pLoader = new NuvPictureLoader;
+        // Decodes are taken in on the GUI thread, whichever thread asked
+        // first, and the loader goes with the application.
+        g_pLoader->moveToThread(app->thread());
+        connect(app, &QObject::destroyed, g_pLoader, [loader = g_pLoader] { delete loader; });
+    }
+    return *g_pLoader;
 }
 
-NuvPictureLoader::NuvPictureLoader(QObject* parent) : QObject(parent)
+bool NuvPictureLoader::onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+NuvPictureLoader::NuvPictureLoader()
 {
     // Small pictures decode side by side; large ones take m_large in turn.
     m_pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
@@ -72,6 +87,10 @@ NuvPictureLoader::NuvPictureLoader(QObject* parent) : QObject(parent)
 
 NuvPictureLoader::~NuvPictureLoader()
 {
+    {
+        const std::lock_guard<std::mutex> lock(g_loaderMutex);
+        g_pLoader = nullptr;
+    }
     // The loader goes with the application: the program ends. Decodes not
     // started never start, and those under way stop at their next step.
     NuvShutdown::begin();
@@ -79,6 +98,12 @@ NuvPictureLoader::~NuvPictureLoader()
     m_pool.waitForDone();
     for (const QString& key : qAsConst(m_held))
         NuvMediaMemory::instance().release(key);
+}
+
+// Ended decodes and compositions come as posted calls.
+void NuvPictureLoader::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
 }
 
 quint64 NuvPictureLoader::decodeCount()
@@ -91,7 +116,7 @@ QImage NuvPictureLoader::picture(const QString& path, const QSize& bound)
     if (path.isEmpty() || bound.isEmpty())
         return QImage();
     // Off the GUI thread nothing waits on the window: read it there.
-    if (QThread::currentThread() != thread())
+    if (!onGuiThread())
         return asTexturesTakeIt(NuvPicture::read(path, bound));
     QImage image;
     fetch(path, bound, image, m_nWaiting > 0);
@@ -150,7 +175,7 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
     job->bound = bound;
     m_jobs.insert(file, job);
     QSemaphore* large = &m_large;
-    job->future = QtConcurrent::run(&m_pool, [this, job, path, bound, large] {
+    job->future = NuvPoolTask::start(&m_pool, [this, job, path, bound, large] {
         Decoded decoded;
         if (!NuvShutdown::quitting()) {
             ++g_decodes;
@@ -166,9 +191,9 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
             decoded.image = asTexturesTakeIt(NuvPicture::read(path, bound, &decoded.error, admit));
         }
         decoded.stopped = NuvShutdown::quitting();
-        // Taken in on the loader's thread once the picture is there.
-        QMetaObject::invokeMethod(this, [this, job] { finish(job); }, Qt::QueuedConnection);
-        return decoded;
+        job->decoded.put(std::move(decoded));
+        // Taken in on the loader's thread, now that the picture is there.
+        NuvCallEvent::post(this, [this, job] { finish(job); });
     });
     return job;
 }
@@ -176,11 +201,11 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
 void NuvPictureLoader::finish(const std::shared_ptr<Job>& job)
 {
     const auto it = m_jobs.find(job->file);
-    if (it == m_jobs.end() || it.value() != job)
+    if (it == m_jobs.end() || it.value() != job || !job->decoded.isPut())
         return;
     m_jobs.erase(it);
-    const Decoded decoded = job->future.result();
-    job->future = QFuture<Decoded>();
+    const Decoded& decoded = job->decoded.value();
+    job->future = QFuture<void>();
     if (decoded.stopped)
         return;
     if (!decoded.error.isEmpty())
@@ -232,11 +257,11 @@ QImage NuvPictureLoader::composition(const QString& define, const QSize& size)
 {
     if (define.isEmpty() || size.isEmpty())
         return QImage();
-    if (QThread::currentThread() != thread())
+    if (!onGuiThread())
         return asTexturesTakeIt(NuvMultiTexture::compose(define, size));
     const QString key = compositionKey(define, size);
     if (!m_compositions.contains(key))
-        m_compositions.insert(key, Composition{define, size, QImage(), false, 0, QFuture<QImage>()});
+        m_compositions.insert(key, Composition{define, size, QImage(), false, 0, nullptr, QFuture<void>()});
     for (;;) {
         const auto it = m_compositions.constFind(key);
         if (it == m_compositions.constEnd())
@@ -257,7 +282,7 @@ QImage NuvPictureLoader::composition(const QString& define, const QSize& size)
         const auto started = m_compositions.constFind(key);
         if (m_nWaiting == 0 || started == m_compositions.constEnd() || !started->job)
             return QImage();
-        QFuture<QImage> future = started->future;
+        QFuture<void> future = started->future;
         future.waitForFinished();
         finishComposition(key, started->job);
     }
@@ -285,28 +310,30 @@ void NuvPictureLoader::advance(const QString& key)
     const quint64 job = ++m_nCompositions;
     gathered->job = job;
     ++m_nComposing;
-    gathered->future = QtConcurrent::run(&m_pool, [this, key, job, define, size, layers] {
-        const QImage image =
+    const auto composed = std::make_shared<NuvHandOff<QImage>>();
+    gathered->composed = composed;
+    gathered->future = NuvPoolTask::start(&m_pool, [this, key, job, define, size, layers, composed] {
+        composed->put(
             asTexturesTakeIt(NuvMultiTexture::compose(define, size, [&](const QString& path, const QSize& bound) {
                 return layers.value(layerKey(path, bound));
-            }));
-        QMetaObject::invokeMethod(this, [this, key, job] { finishComposition(key, job); }, Qt::QueuedConnection);
-        return image;
+            })));
+        NuvCallEvent::post(this, [this, key, job] { finishComposition(key, job); });
     });
 }
 
 void NuvPictureLoader::finishComposition(const QString& key, quint64 job)
 {
     const auto it = m_compositions.find(key);
-    if (it == m_compositions.end() || it->job != job || it->ready)
+    if (it == m_compositions.end() || it->job != job || it->ready || !it->composed->isPut())
         return;
     --m_nComposing;
     if (NuvShutdown::quitting()) {
         m_compositions.erase(it);
         return;
     }
-    it->image = it->future.result();
-    it->future = QFuture<QImage>();
+    it->image = it->composed->value();
+    it->composed.reset();
+    it->future = QFuture<void>();
     it->ready = true;
     it->job = 0;
     const QString define = it->define;
@@ -346,12 +373,14 @@ void NuvPictureLoader::tellRefused(const QString& path, const QString& file, con
     QMetaObject::invokeMethod(this, [this, path, reason] { emit refused(path, reason); }, Qt::QueuedConnection);
 }
 
-NuvPictureLoader::Waiting::Waiting()
+NuvPictureLoader::Waiting::Waiting() : m_bCounted(onGuiThread())
 {
-    ++instance().m_nWaiting;
+    if (m_bCounted)
+        ++instance().m_nWaiting;
 }
 
 NuvPictureLoader::Waiting::~Waiting()
 {
-    --instance().m_nWaiting;
+    if (m_bCounted)
+        --instance().m_nWaiting;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvhandoff.h"
 
 #include <QFuture>
 #include <QHash>
@@ -20,6 +21,8 @@
 // until it is there, and arrived() says when. What is decoded is held within
 // the media memory budget (NuvMediaMemory), which drops the least recently
 // used. Lives on the GUI thread, like all who ask it; one for the program.
+// instance(), picture() and composition() may be called on other threads
+// too: there a picture is read at once and nothing is kept.
 class NUVENGINE_EXPORT NuvPictureLoader : public QObject
 {
     Q_OBJECT
@@ -62,13 +65,14 @@ public:
     // While a Waiting is held, ends the file's decodes under way, so that
     // its stamp is the one of the picture that is there.
     void settle(const QString& path);
-    // A Waiting is held: what is drawn now must be whole.
+    // A Waiting is held on the GUI thread: what is drawn now must be whole.
     bool isWaiting() const { return m_nWaiting > 0; }
     // For tests: how many picture files the loader has decoded.
     static quint64 decodeCount();
 
     // While one is held, picture() and composition() wait for what they
-    // are asked: for renders that must be whole, such as exports.
+    // are asked: for renders that must be whole, such as exports. On
+    // another thread than the GUI's they read at once anyway.
     class NUVENGINE_EXPORT Waiting
     {
     public:
@@ -76,6 +80,9 @@ public:
         ~Waiting();
         Waiting(const Waiting&) = delete;
         Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        const bool m_bCounted; // held on the GUI thread
     };
 
 signals:
@@ -84,6 +91,9 @@ signals:
     void arrived(const QString& pathOrDefine);
     // A picture over the budget; the reason names the budget.
     void refused(const QString& path, const QString& reason);
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     enum class State { Ready, Pending, Unreadable };
@@ -99,7 +109,8 @@ private:
         QString file; // identity key
         QSize bound;
         QStringList askedBy;
-        QFuture<Decoded> future;
+        NuvHandOff<Decoded> decoded;
+        QFuture<void> future;
     };
     struct Composition
     {
@@ -108,14 +119,17 @@ private:
         QImage image;
         bool ready = false;
         quint64 job = 0; // the composition under way, or 0
-        QFuture<QImage> future;
+        std::shared_ptr<NuvHandOff<QImage>> composed; // by the one under way
+        QFuture<void> future;
     };
 
-    explicit NuvPictureLoader(QObject* parent);
+    NuvPictureLoader();
+    static bool onGuiThread();
     // The picture as far as it is there; with wait, decoded first.
     State fetch(const QString& path, const QSize& bound, QImage& out, bool wait);
     std::shared_ptr<Job> start(const QString& file, const QString& path, const QSize& bound);
-    // Takes a finished decode in (once; later calls do nothing).
+    // Takes a finished decode in (once; later calls, and calls before the
+    // worker put its result, do nothing).
     void finish(const std::shared_ptr<Job>& job);
     // Starts the composition once none of its layers is still decoding.
     void advance(const QString& key);

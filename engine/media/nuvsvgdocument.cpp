@@ -12,7 +12,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QHash>
-#include <QMutex>
 #include <QTransform>
 #include <QVector>
 #include <QtMath>
@@ -783,7 +782,7 @@ public:
 
     std::shared_ptr<Entry> entry(const QString& key)
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         std::shared_ptr<Entry>& slot = m_entries[key];
         if (!slot) {
             dropLeastUsed();
@@ -809,7 +808,7 @@ private:
         m_entries.erase(oldest);
     }
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QHash<QString, std::shared_ptr<Entry>> m_entries;
     quint64 m_nUses = 0;
 };

@@ -1,9 +1,9 @@
 #include "nuvvideo.h"
 
+#include "nuvcallevent.h"
 #include "nuvmediamemory.h"
+#include "nuvpooltask.h"
 #include "nuvvideoloader.h"
-
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -86,7 +86,8 @@ void NuvVideo::close()
         m_pDecoder->stop();
     m_pDecoder.reset(); // a job under way keeps it until it ends
     m_nJob = 0;
-    m_future = QFuture<Result>();
+    m_future = QFuture<void>();
+    m_pResult.reset();
     m_wanted.clear();
     NuvMediaMemory& memory = NuvMediaMemory::instance();
     for (auto it = m_frames.cbegin(); it != m_frames.cend(); ++it)
@@ -128,17 +129,14 @@ void NuvVideo::start()
     const std::shared_ptr<NuvVideoDecoder> decoder = m_pDecoder;
     const std::weak_ptr<NuvVideo> self = weak_from_this();
     const QString path = m_identity.path;
-    m_future = QtConcurrent::run(&loader.m_pool, [&loader, decoder, self, path, open, index, job] {
-        const Result result = run(*decoder, path, open, index);
-        // Taken in on the GUI thread once it is there.
-        QMetaObject::invokeMethod(
-            &loader,
-            [self, job] {
-                if (const std::shared_ptr<NuvVideo> video = self.lock())
-                    video->finish(job);
-            },
-            Qt::QueuedConnection);
-        return result;
+    const auto result = m_pResult = std::make_shared<NuvHandOff<Result>>();
+    m_future = NuvPoolTask::start(&loader.m_pool, [&loader, decoder, self, path, open, index, job, result] {
+        result->put(run(*decoder, path, open, index));
+        // Taken in on the GUI thread, now that it is there.
+        NuvCallEvent::post(&loader, [self, job] {
+            if (const std::shared_ptr<NuvVideo> video = self.lock())
+                video->finish(job);
+        });
     });
 }
 
@@ -150,15 +148,17 @@ void NuvVideo::finish(quint64 job)
     start();
 }
 
-// Takes in the job under way, waiting for it to end.
+// Takes in the job under way, waiting for it to end unless it is over.
 void NuvVideo::settle()
 {
     if (m_nJob == 0)
         return;
-    m_future.waitForFinished();
-    const Result result = m_future.result();
+    if (!m_pResult->isPut())
+        m_future.waitForFinished();
+    const Result result = m_pResult->value();
     m_nJob = 0;
-    m_future = QFuture<Result>();
+    m_future = QFuture<void>();
+    m_pResult.reset();
     take(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 #include "nuvfileidentity.h"
+#include "nuvhandoff.h"
 #include "nuvvideodecoder.h"
 
 #include <QFuture>
@@ -79,6 +80,7 @@ private:
     QVector<int> m_failed;       // frames that did not decode
     QVector<int> m_wanted;       // frames asked for, the latest last
     int m_nNewest = -1;          // the frame that arrived last
-    QFuture<Result> m_future;
+    QFuture<void> m_future;
+    std::shared_ptr<NuvHandOff<Result>> m_pResult; // of the job under way
     quint64 m_nJob = 0; // the job under way, 0 for none
 };

@@ -1,5 +1,6 @@
 #include "nuvvideoloader.h"
 
+#include "nuvcallevent.h"
 #include "nuvfileidentity.h"
 #include "nuvvideo.h"
 
@@ -30,6 +31,12 @@ NuvVideoLoader::~NuvVideoLoader()
         video->close();
     m_videos.clear();
     m_pool.waitForDone();
+}
+
+// Ended decodes come as posted calls.
+void NuvVideoLoader::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
 }
 
 std::shared_ptr<NuvVideo> NuvVideoLoader::video(const QString& path, const QObject* document)

@@ -42,6 +42,9 @@ signals:
     // A file opened (or could not be), or a frame asked for arrived.
     void arrived(const QString& path);
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     friend class NuvVideo;
     explicit NuvVideoLoader(QObject* parent);

@@ -18,7 +18,7 @@
 
 #include <QDomDocument>
 #include <QHash>
-#include <QMutex>
+#include <mutex>
 
 namespace {
 
@@ -30,13 +30,13 @@ public:
     QSize size(const QString& key, const std::function<QSize()>& read)
     {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             const auto known = m_sizes.constFind(key);
             if (known != m_sizes.constEnd())
                 return *known;
         }
         const QSize size = read();
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_sizes.size() >= kMostEntries)
             m_sizes.clear();
         m_sizes.insert(key, size);
@@ -45,7 +45,7 @@ public:
 
 private:
     static constexpr int kMostEntries = 16384;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QHash<QString, QSize> m_sizes;
 };
 

@@ -50,7 +50,7 @@ QImage gradientPicture(const QString& define, const QSizeF& box)
 // background (a render that must be whole waits for it), or one a 3D model
 // carries inside its own file. Every spelling of a file's path shows one
 // texture.
-const NuvOgreContext::Texture* pictureTexture(const QString& path, int side)
+std::shared_ptr<const NuvOgreContext::Texture> pictureTexture(const QString& path, int side)
 {
     NuvOgreContext& context = NuvOgreContext::instance();
     if (NuvModel::isEmbeddedReference(path))
@@ -70,7 +70,7 @@ const NuvOgreContext::Texture* pictureTexture(const QString& path, int side)
     return context.texture("picture:" + key, [&] { return loader.picture(path, bound); });
 }
 
-const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
+std::shared_ptr<const NuvOgreContext::Texture> lookTexture(const NuvMaterialBuilder::Look& look)
 {
     if (NuvVideoTextures::isKey(look.texture))
         return NuvVideoTextures::texture(look.texture);
@@ -84,7 +84,7 @@ const NuvOgreContext::Texture* lookTexture(const NuvMaterialBuilder::Look& look)
 }
 
 // Composed in the background from the shared decodes of its layers.
-const NuvOgreContext::Texture* multiTexture(const NuvMaterialBuilder::Look& look)
+std::shared_ptr<const NuvOgreContext::Texture> multiTexture(const NuvMaterialBuilder::Look& look)
 {
     if (look.multi.isEmpty())
         return nullptr;
@@ -115,14 +115,15 @@ void showIn(Ogre::TextureUnitState* unit, const Ogre::TexturePtr& texture)
 // they take the pictures in place once they are there, with no new
 // material. The texture of the look's picture or gradient shown now; null
 // while a picture is not there.
-const NuvOgreContext::Texture* showArrived(Ogre::Material& material, const NuvMaterialBuilder::Look& look)
+std::shared_ptr<const NuvOgreContext::Texture> showArrived(Ogre::Material& material,
+                                                           const NuvMaterialBuilder::Look& look)
 {
     NuvOgreContext& context = NuvOgreContext::instance();
     const Ogre::Pass* first = material.getTechnique(0)->getPass(0);
     const bool ownUnit = first->getTextureUnitState(kLookUnit) != nullptr;
-    const NuvOgreContext::Texture* texture = ownUnit ? lookTexture(look) : nullptr;
+    const std::shared_ptr<const NuvOgreContext::Texture> texture = ownUnit ? lookTexture(look) : nullptr;
     const Ogre::TextureUnitState* multiUnit = first->getTextureUnitState(kMultiUnit);
-    const NuvOgreContext::Texture* multi =
+    const std::shared_ptr<const NuvOgreContext::Texture> multi =
         multiUnit && multiUnit->_getTexturePtr() == context.placeholder(true) ? multiTexture(look) : nullptr;
     const bool picture = ownUnit && showsPictureFile(look);
     if (!picture && !multi)
@@ -432,11 +433,11 @@ Ogre::MaterialPtr NuvMaterialBuilder::create(const Look& look, bool flat)
         return unit;
     };
     // Pictures still decoding get their units at once, with placeholders.
-    const NuvOgreContext::Texture* texture = lookTexture(look);
+    const std::shared_ptr<const NuvOgreContext::Texture> texture = lookTexture(look);
     if (texture || showsPictureFile(look))
         addUnit(texture ? texture->texture : context.placeholder(false), kLookUnit);
     if (!look.multi.isEmpty()) {
-        const NuvOgreContext::Texture* multi = multiTexture(look);
+        const std::shared_ptr<const NuvOgreContext::Texture> multi = multiTexture(look);
         // Laid over what is below it by its own alpha, which it leaves as it is.
         Ogre::TextureUnitState* unit = addUnit(multi ? multi->texture : context.placeholder(true), kMultiUnit);
         unit->setColourOperationEx(Ogre::LBX_BLEND_TEXTURE_ALPHA, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
@@ -461,7 +462,7 @@ void NuvMaterialBuilder::animate(Ogre::Material& material, const Look& look, boo
 {
     const double alpha = qBound(0.0, look.alpha * opacity, 1.0);
     // A multi-texture on the picture keeps its alpha.
-    const NuvOgreContext::Texture* texture = showArrived(material, look);
+    const std::shared_ptr<const NuvOgreContext::Texture> texture = showArrived(material, look);
     const bool blended = alpha < 1 || (texture && texture->translucent);
     // A textured face shows the picture's own colours unless blended with its
     // colour; a picture that did not load (or is still decoding) leaves the

@@ -1,7 +1,9 @@
 #include "nuvmeshbuilds.h"
 
+#include "nuvcallevent.h"
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
+#include "nuvpooltask.h"
 #include "nuvshutdown.h"
 
 #include <QCoreApplication>
@@ -52,8 +54,17 @@ NuvMeshBuilds::~NuvMeshBuilds()
     m_pool.waitForDone();
 }
 
+// Ended builds come as posted calls.
+void NuvMeshBuilds::customEvent(QEvent* event)
+{
+    NuvCallEvent::run(event);
+}
+
 void NuvMeshBuilds::request(const NuvNode* node, const Waiter& waiter, const QString& shared)
 {
+    // An ending program starts no build, nor waits for one that never starts.
+    if (NuvShutdown::quitting())
+        return;
     ++m_waiting[qMakePair(waiter.node, int(waiter.kind))];
     auto job = m_jobs.find(shared);
     if (job != m_jobs.end()) {
@@ -61,14 +72,12 @@ void NuvMeshBuilds::request(const NuvNode* node, const Waiter& waiter, const QSt
         return;
     }
     m_jobs.insert(shared, Job{{waiter}, false});
-    if (NuvShutdown::quitting())
-        return;
     // Held by the job: a job cleared from the queue unrun frees it too.
     const std::shared_ptr<NuvNode> copy(node->detachedCopy());
     const NuvOutline::Kind kind = waiter.kind;
     const double tolerance = waiter.tolerance, coarseness = waiter.coarseness;
     QPointer<NuvMeshBuilds> self(this);
-    m_pool.start([self, copy, kind, tolerance, coarseness, shared] {
+    NuvPoolTask::start(&m_pool, [self, copy, kind, tolerance, coarseness, shared] {
         std::shared_ptr<const NuvNodeMeshes> meshes;
         if (!NuvShutdown::quitting())
             meshes = NuvNodeMeshes::build(copy.get(), kind, tolerance, coarseness);
@@ -77,12 +86,10 @@ void NuvMeshBuilds::request(const NuvNode* node, const Waiter& waiter, const QSt
         NuvOutline::forget(copy.get(), NuvOutline::Text);
         if (!self)
             return;
-        QMetaObject::invokeMethod(
-            self.data(), [self, shared, meshes] {
-                if (self)
-                    self->finish(shared, meshes);
-            },
-            Qt::QueuedConnection);
+        NuvCallEvent::post(self.data(), [self, shared, meshes] {
+            if (self)
+                self->finish(shared, meshes);
+        });
     });
 }
 
@@ -128,6 +135,7 @@ void NuvMeshBuilds::waitForAll()
 {
     while (!m_jobs.isEmpty()) {
         m_pool.waitForDone();
+        QCoreApplication::sendPostedEvents(this, NuvCallEvent::callType());
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         if (NuvShutdown::quitting())
             break;

@@ -35,7 +35,8 @@ public:
         bool keyed;
     };
     // Builds the node's meshes as shared (their build key) unless that
-    // build is under way; the waiter gets them when it ends.
+    // build is under way; the waiter gets them when it ends. Nothing is
+    // built, nor waited for, once the program is ending (NuvShutdown).
     void request(const NuvNode* node, const Waiter& waiter, const QString& shared);
     bool isBuilding() const { return !m_jobs.isEmpty(); }
     // Whether the node's meshes of that kind are being built.
@@ -49,6 +50,9 @@ public:
 signals:
     // Builds ended and their meshes are in the cache: views draw again.
     void built();
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     explicit NuvMeshBuilds(QObject* parent);

@@ -569,7 +569,7 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance, double coa
         addPart(std::move(mesh), box);
         return;
     }
-    const NuvOutline* outline = NuvOutline::of(node, NuvOutline::Shape);
+    const std::shared_ptr<const NuvOutline> outline = NuvOutline::of(node, NuvOutline::Shape);
     if (outline->isEmpty())
         return;
     m_bFlat = d <= 0;
@@ -598,7 +598,7 @@ void NuvNodeMeshes::buildText(const NuvNode* node, double tolerance, double coar
     if (!node->m_pText)
         return;
     const NuvAttribute* a = node->m_pText->m_pAttribute;
-    const NuvOutline* outline = NuvOutline::of(node, NuvOutline::Text);
+    const std::shared_ptr<const NuvOutline> outline = NuvOutline::of(node, NuvOutline::Text);
     if (outline->isEmpty())
         return;
     const double depth = NuvTextPlacement::textDepth(node);

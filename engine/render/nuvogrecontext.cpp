@@ -225,11 +225,12 @@ const std::string& NuvOgreContext::resourceGroup()
     return m_groups[m_nNextGroup++ % kGroups];
 }
 
-const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const std::function<QImage()>& make)
+std::shared_ptr<const NuvOgreContext::Texture> NuvOgreContext::texture(const QString& key,
+                                                                      const std::function<QImage()>& make)
 {
     const auto found = m_textures.constFind(key);
     if (found != m_textures.constEnd())
-        return &*found;
+        return *found;
     QImage picture = make();
     if (picture.isNull())
         return nullptr;
@@ -246,25 +247,25 @@ const NuvOgreContext::Texture* NuvOgreContext::texture(const QString& key, const
         picture = picture.copy();
     if (picture.isNull())
         return nullptr;
-    Texture made;
+    const auto made = std::make_shared<Texture>();
     Ogre::Image image;
     image.loadDynamicImage(const_cast<uchar*>(picture.constBits()), Ogre::uint32(picture.width()),
                            Ogre::uint32(picture.height()), 1, Ogre::PF_A8R8G8B8);
-    made.texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("texture"), Ogre::RGN_DEFAULT, image);
-    for (int y = 0; !opaque && y < picture.height() && !made.translucent; ++y) {
+    made->texture = Ogre::TextureManager::getSingleton().loadImage(uniqueName("texture"), Ogre::RGN_DEFAULT, image);
+    for (int y = 0; !opaque && y < picture.height() && !made->translucent; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
             if (qAlpha(line[x]) != 255) {
-                made.translucent = true;
+                made->translucent = true;
                 break;
             }
     }
-    const auto it = m_textures.insert(key, std::move(made));
+    m_textures.insert(key, made);
     // The manager's lists and this cache: the count while no material
     // holds it.
-    it->unused = it->texture.use_count();
+    made->unused = made->texture.use_count();
     releaseUnusedTexturesSoon();
-    return &*it;
+    return made;
 }
 
 const Ogre::TexturePtr& NuvOgreContext::placeholder(bool clear)
@@ -297,11 +298,11 @@ void NuvOgreContext::releaseUnusedTexturesSoon()
 void NuvOgreContext::releaseUnusedTextures()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->texture.use_count() > it->unused) {
+        if ((*it)->texture.use_count() > (*it)->unused) {
             ++it;
             continue;
         }
-        Ogre::TexturePtr texture = it->texture;
+        Ogre::TexturePtr texture = (*it)->texture;
         it = m_textures.erase(it);
         Ogre::TextureManager::getSingleton().remove(texture);
     }

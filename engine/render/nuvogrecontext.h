@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,9 @@ public:
     // The texture made from a picture, once per key (a picture's identity, a
     // define); null when the picture is empty, and then asked again next
     // time. A picture larger than textureSide() a side is scaled down to fit.
-    // A texture no material uses any more is released soon after.
-    const Texture* texture(const QString& key, const std::function<QImage()>& make);
+    // A texture no material uses any more is released soon after; one
+    // held here stays whole while it is held.
+    std::shared_ptr<const Texture> texture(const QString& key, const std::function<QImage()>& make);
     // Releases the textures that no material uses now, soon: once the
     // frames under way have let go of their materials.
     void releaseUnusedTexturesSoon();
@@ -103,7 +105,7 @@ private:
     unsigned long m_nNames = 0;
     std::vector<std::string> m_groups;
     size_t m_nNextGroup = 0;
-    QHash<QString, Texture> m_textures;
+    QHash<QString, std::shared_ptr<Texture>> m_textures;
     Ogre::TexturePtr m_placeholders[2];
     bool m_bSweepDue = false;
     std::map<int, std::function<void()>> m_shutdownHooks;

@@ -10,9 +10,9 @@
 #include "nuvtextplacement.h"
 
 #include <QHash>
-#include <QMutex>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -32,7 +32,7 @@ uint qHash(const CacheKey& k, uint seed = 0)
 
 struct CacheEntry
 {
-    std::shared_ptr<NuvOutline> outline;
+    std::shared_ptr<const NuvOutline> outline;
     quint64 lastUsed = 0;
 };
 
@@ -43,9 +43,9 @@ QHash<CacheKey, CacheEntry>& cache()
 }
 
 // Meshes of many nodes are built on all cores, and each asks for its outline.
-QMutex& cacheMutex()
+std::mutex& cacheMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -59,31 +59,34 @@ QSizeF nodeBox(const NuvNode* node)
 
 } // namespace
 
-const NuvOutline* NuvOutline::of(const NuvNode* node, Kind kind)
+// Handed out as shared: a build on a worker reads its outline for as long
+// as it extrudes it, while the view sweeps after each frame.
+std::shared_ptr<const NuvOutline> NuvOutline::of(const NuvNode* node, Kind kind)
 {
     const CacheKey key{node, kind, node->geometryRevision()};
     {
-        const QMutexLocker lock(&cacheMutex());
+        const std::lock_guard<std::mutex> lock(cacheMutex());
         const auto known = cache().find(key);
         if (known != cache().end() && known->outline) {
             known->lastUsed = g_nSweep;
-            return known->outline.get();
+            return known->outline;
         }
     }
-    auto built = std::make_shared<NuvOutline>(kind == Shape ? buildShape(node) : kind == Text ? buildText(node)
-                                                                                              : NuvOutline());
-    const QMutexLocker lock(&cacheMutex());
+    auto built = std::make_shared<const NuvOutline>(kind == Shape ? buildShape(node)
+                                                    : kind == Text ? buildText(node)
+                                                                   : NuvOutline());
+    const std::lock_guard<std::mutex> lock(cacheMutex());
     CacheEntry& entry = cache()[key];
     if (!entry.outline)
         entry.outline = std::move(built);
     entry.lastUsed = g_nSweep;
-    return entry.outline.get();
+    return entry.outline;
 }
 
 void NuvOutline::sweep()
 {
     // Kept for two sweeps, so views that take turns keep their outlines.
-    const QMutexLocker lock(&cacheMutex());
+    const std::lock_guard<std::mutex> lock(cacheMutex());
     auto& entries = cache();
     for (auto it = entries.begin(); it != entries.end();)
         it = it->lastUsed + 2 < g_nSweep ? entries.erase(it) : std::next(it);
@@ -92,7 +95,7 @@ void NuvOutline::sweep()
 
 void NuvOutline::forget(const NuvNode* node, Kind kind)
 {
-    const QMutexLocker lock(&cacheMutex());
+    const std::lock_guard<std::mutex> lock(cacheMutex());
     cache().remove(CacheKey{node, kind, node->geometryRevision()});
 }
 

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QVector>
+#include <memory>
 
 class NuvNode;
 
@@ -25,8 +26,9 @@ public:
 
     // The outline of the node's shape or text element (media nodes have
     // none). Never null; an element that draws nothing gives an empty outline.
-    // Safe to call from several threads for different nodes.
-    static const NuvOutline* of(const NuvNode* node, Kind kind);
+    // Safe to call from several threads for different nodes. The outline
+    // stays whole while it is held, whatever is swept or forgotten meanwhile.
+    static std::shared_ptr<const NuvOutline> of(const NuvNode* node, Kind kind);
     // Forgets outlines nothing asked for during the last few sweeps.
     static void sweep();
     // Forgets the node's outline of that kind now.

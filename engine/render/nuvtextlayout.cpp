@@ -6,13 +6,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QMutex>
 #include <QPainterPathStroker>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -158,11 +158,11 @@ GlyphShape glyphShape(const QFont& font, const QFontMetricsF& metrics, const QSt
 {
     // At most this many shapes are kept; then the cache starts over.
     const int kMaxShapes = 4096;
-    static QMutex mutex;
+    static std::mutex mutex;
     static QHash<QString, GlyphShape> shapes;
     const QString key = font.key() + '\n' + font.families().join('\n') + '\n' + chars;
     {
-        const QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         const auto known = shapes.constFind(key);
         if (known != shapes.constEnd())
             return *known;
@@ -170,7 +170,7 @@ GlyphShape glyphShape(const QFont& font, const QFontMetricsF& metrics, const QSt
     GlyphShape shape;
     shape.outline.addText(0, 0, font, chars);
     shape.advance = metrics.horizontalAdvance(chars);
-    const QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     if (shapes.size() >= kMaxShapes)
         shapes.clear();
     shapes.insert(key, shape);

@@ -15,7 +15,7 @@ const QString kPrefix = QStringLiteral("video\n");
 struct VideoTexture
 {
     QString identity; // the file's NuvFileIdentity key
-    NuvOgreContext::Texture texture;
+    std::shared_ptr<NuvOgreContext::Texture> texture; // made with the first frame
     QSize size;
     int frame = -1;
 };
@@ -73,8 +73,8 @@ void dropClosed()
             ++it;
             continue;
         }
-        if (it->texture.texture)
-            Ogre::TextureManager::getSingleton().remove(it->texture.texture);
+        if (it->texture)
+            Ogre::TextureManager::getSingleton().remove(it->texture->texture);
         it = textures().erase(it);
     }
 }
@@ -85,9 +85,10 @@ void dropClosed()
 // of a large frame on the way.
 void upload(VideoTexture& v, const QImage& frame, bool translucent)
 {
-    if (!v.texture.texture) {
+    if (!v.texture) {
+        v.texture = std::make_shared<NuvOgreContext::Texture>();
         // No mipmaps: the pixels change with every frame.
-        v.texture.texture = Ogre::TextureManager::getSingleton().createManual(
+        v.texture->texture = Ogre::TextureManager::getSingleton().createManual(
             NuvOgreContext::instance().uniqueName("video"), Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D,
             Ogre::uint(frame.width()), Ogre::uint(frame.height()), 0, Ogre::PF_BYTE_RGBA,
             Ogre::TU_DYNAMIC_WRITE_ONLY);
@@ -101,8 +102,8 @@ void upload(VideoTexture& v, const QImage& frame, bool translucent)
                        const_cast<uchar*>(pixels.constBits()));
     box.rowPitch = Ogre::uint32(pixels.bytesPerLine() / 4);
     box.slicePitch = box.rowPitch * box.getHeight();
-    v.texture.texture->getBuffer()->blitFromMemory(box);
-    v.texture.translucent = translucent;
+    v.texture->texture->getBuffer()->blitFromMemory(box);
+    v.texture->translucent = translucent;
 }
 
 } // namespace
@@ -142,8 +143,8 @@ bool NuvVideoTextures::update(const QString& key, double time, const QObject* do
     int given = -1;
     const QImage frame = video->frame(video->frameIndexAt(time, parts.loop), wait, &given);
     if (frame.isNull())
-        return v.texture.texture != nullptr;
-    if (given != v.frame || !v.texture.texture) {
+        return v.texture != nullptr;
+    if (given != v.frame || !v.texture) {
         // A stream without alpha decodes opaque already.
         const bool translucent = parts.keepAlpha && video->hasAlpha();
         upload(v, translucent || !video->hasAlpha() ? frame : NuvVideoDecoder::opaque(frame), translucent);
@@ -152,7 +153,7 @@ bool NuvVideoTextures::update(const QString& key, double time, const QObject* do
     return true;
 }
 
-const NuvOgreContext::Texture* NuvVideoTextures::texture(const QString& key)
+std::shared_ptr<const NuvOgreContext::Texture> NuvVideoTextures::texture(const QString& key)
 {
     KeyParts parts;
     if (!parseKey(key, parts))
@@ -161,5 +162,5 @@ const NuvOgreContext::Texture* NuvVideoTextures::texture(const QString& key)
     if (!identity.isValid())
         return nullptr;
     const auto it = textures().constFind(identity.key() + '\n' + parts.flags);
-    return it != textures().cend() && it->texture.texture ? &it->texture : nullptr;
+    return it != textures().cend() ? it->texture : nullptr;
 }

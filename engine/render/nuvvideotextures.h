@@ -3,6 +3,7 @@
 #include "nuvogrecontext.h"
 
 #include <QString>
+#include <memory>
 
 class QObject;
 
@@ -29,6 +30,7 @@ public:
     // stays as it was, or absent). The document names the video: it is
     // kept open while the document lives.
     static bool update(const QString& key, double time, const QObject* document);
-    // The key's texture as last updated, or null.
-    static const NuvOgreContext::Texture* texture(const QString& key);
+    // The key's texture as last updated, or null. It stays whole while it
+    // is held, even when its video closes meanwhile.
+    static std::shared_ptr<const NuvOgreContext::Texture> texture(const QString& key);
 };

@@ -6,11 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,13 +72,13 @@ QString notesPath()
     return QFileInfo(NuvScratchFiles::instanceLockPath()).absolutePath() + "/scratch folders";
 }
 
-QMutex s_notesMutex;
+std::mutex s_notesMutex;
 // The folders this process noted since the notes were last cleared.
 QSet<QString> s_noted;
 
 void noteFolder(const QString& folder)
 {
-    QMutexLocker lock(&s_notesMutex);
+    const std::lock_guard<std::mutex> lock(s_notesMutex);
     if (folder.contains('\n') || s_noted.contains(folder))
         return;
     s_noted.insert(folder);
@@ -157,7 +158,7 @@ QStringList NuvScratchFiles::removeLeftovers(const QStringList& folders)
                     removed << file.absoluteFilePath();
         }
         // No other instance runs, so no note is being added.
-        QMutexLocker lock(&s_notesMutex);
+        const std::lock_guard<std::mutex> lock(s_notesMutex);
         QFile::remove(notesPath());
         s_noted.clear();
     }

@@ -1,6 +1,7 @@
 #include "nuvsysutil.h"
 
 #include "nuvcloserequest.h"
+#include "nuvpooltask.h"
 #include "nuvscratchfiles.h"
 
 #include <QAbstractEventDispatcher>
@@ -9,14 +10,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentMap>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <numeric>
+#include <mutex>
 #include <vector>
 #include <unistd.h>
 
@@ -265,11 +267,49 @@ void forEachInParallel(int count, const std::function<void(int)>& work)
             work(i);
         return;
     }
-    std::vector<int> indices(size_t(count), 0);
-    std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(indices, [&work](int i) {
-        t_inParallelWork = true;
-        work(i);
-        t_inParallelWork = false;
-    });
+    forEachOnHelpers(
+        count,
+        [&work](int i) {
+            t_inParallelWork = true;
+            work(i);
+            t_inParallelWork = false;
+        },
+        [](const std::function<void()>& helper) {
+            return NuvPoolTask::tryStart(QThreadPool::globalInstance(), helper);
+        });
+}
+
+void forEachOnHelpers(int count, const std::function<void(int)>& work,
+                      const std::function<bool(const std::function<void()>&)>& startHelper)
+{
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int i = next++; i < count; i = next++)
+            work(i);
+    };
+    // Counted under a lock the thread sanitizer sees, so that what the
+    // helpers wrote counts as written before this returns.
+    std::mutex mutex;
+    std::condition_variable ended;
+    int helping = 0;
+    const auto help = [&] {
+        run();
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (--helping == 0)
+            ended.notify_all();
+    };
+    for (int started = 0; started < count - 1; ++started) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            ++helping;
+        }
+        if (!startHelper(help)) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            --helping;
+            break;
+        }
+    }
+    run();
+    std::unique_lock<std::mutex> lock(mutex);
+    ended.wait(lock, [&] { return helping == 0; });
 }

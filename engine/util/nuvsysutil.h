@@ -46,3 +46,8 @@ NUVENGINE_EXPORT bool writeFileSafely(const QString& path, const QByteArray& dat
 // work that share nothing, so the result is the same whichever core runs
 // which. Called from within such work, it runs the pieces one by one.
 NUVENGINE_EXPORT void forEachInParallel(int count, const std::function<void(int)>& work);
+// Runs work(i) for every i from 0 to count - 1 on the calling thread and on
+// the helpers startHelper starts (it is given a helper's work, and returns
+// false when it starts none), and returns when all are done.
+NUVENGINE_EXPORT void forEachOnHelpers(int count, const std::function<void(int)>& work,
+                                      const std::function<bool(const std::function<void()>&)>& startHelper);

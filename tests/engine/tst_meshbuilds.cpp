@@ -7,6 +7,7 @@
 #include "nuvmeshbuilds.h"
 #include "nuvnode.h"
 #include "nuvnodemeshes.h"
+#include "nuvoutline.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvtextelement.h"
@@ -30,6 +31,24 @@ QString documentXml(int texts)
                        "<shapeelement shapetype='%2' bevel='1' bevelheight='0.5'/></node>")
                    .arg(texts + 2 + i)
                    .arg(shapes[i]);
+    return xml + "</slide></presentation>";
+}
+
+// One long bevelled text, whose build reads its outline for a long while,
+// among short texts and shapes drawn from outlines.
+QString longTextDocumentXml(int letters, int shortTexts)
+{
+    QString xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>";
+    xml += QString("<node nodeid='2' type='basenode' subtype='text' width='200' height='100'>"
+                   "<textelement text='%1' type='1' depth='3' bevel='2' bevelheight='0.2'/></node>")
+               .arg(QString("Abc def ghi ").repeated(letters / 12));
+    for (int i = 0; i < shortTexts; ++i)
+        xml += QString("<node nodeid='%1' type='basenode' %2 width='12' height='8' depth='3'>%3</node>")
+                   .arg(i + 3)
+                   .arg(i % 2 ? "" : "subtype='text'")
+                   .arg(i % 2 ? "<shapeelement shapetype='roundrect' bevel='1' bevelheight='0.5'/>"
+                              : QString("<textelement text='Go %1' type='1' depth='2' bevel='1' "
+                                        "bevelheight='0.2'/>").arg(i));
     return xml + "</slide></presentation>";
 }
 
@@ -63,6 +82,7 @@ class TestMeshBuilds : public QObject
 private slots:
     void backgroundBuildsMatchBuildsOnTheSpot();
     void nodesEditedOrDeletedWhileBuilding();
+    void sweepsWhileBuildsRunFreeNothingInUse();
 };
 
 void TestMeshBuilds::backgroundBuildsMatchBuildsOnTheSpot()
@@ -118,6 +138,33 @@ void TestMeshBuilds::nodesEditedOrDeletedWhileBuilding()
         QVERIFY(meshes);
         QCOMPARE(meshes->parts().size(), 2); // the letters of the new text
     }
+}
+
+// The view sweeps its caches after every frame that built a scene, however
+// long a build on the workers takes: what a build reads stays alive until
+// it lets go (run under the sanitizers, a freed outline is reported).
+void TestMeshBuilds::sweepsWhileBuildsRunFreeNothingInUse()
+{
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(longTextDocumentXml(1500, 200)));
+    const QVector<NuvNode*> nodes = doc.currentSlide()->m_pRoot->m_children;
+    for (NuvNode* node : nodes)
+        readyMeshes(node);
+    QVERIFY(NuvMeshBuilds::instance().isBuilding());
+    quint64 sweeps = 0;
+    while (NuvMeshBuilds::instance().isBuilding()) {
+        NuvOutline::sweep();
+        NuvNodeMeshes::sweep();
+        ++sweeps;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QVERIFY(sweeps > 2);
+    // The long text's build kept its letters whole.
+    const auto background = readyMeshes(nodes.first());
+    QVERIFY(background);
+    const auto onTheSpot = NuvNodeMeshes::build(nodes.first(), NuvOutline::Text, kTolerance, 1);
+    QCOMPARE(background->parts().size(), onTheSpot->parts().size());
+    QCOMPARE(triangles(*background), triangles(*onTheSpot));
 }
 
 NUV_TEST_MAIN(TestMeshBuilds)

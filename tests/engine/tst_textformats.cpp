@@ -153,13 +153,13 @@ struct Scene
             view->setNuvPresentation(&doc);
     }
     NuvNode* node() { return doc.currentSlide()->m_pRoot->m_children.first(); }
-    const NuvOutline* outline() { return NuvOutline::of(node(), NuvOutline::Text); }
+    std::shared_ptr<const NuvOutline> outline() { return NuvOutline::of(node(), NuvOutline::Text); }
 
     NuvPresentation doc;
     bool loaded = false;
 };
 
-Ink outlineInk(const NuvOutline* outline)
+Ink outlineInk(const std::shared_ptr<const NuvOutline>& outline)
 {
     Ink ink;
     ink.bounds = outline->bounds();
@@ -418,7 +418,7 @@ void TestTextFormats::oddValuesStayNearTheBox()
     QFETCH(QString, formats);
     Scene s(documentXml(textNode("Hi\nyou", "type='0' " + formats)));
     QVERIFY(s.loaded);
-    const NuvOutline* outline = s.outline();
+    const std::shared_ptr<const NuvOutline> outline = s.outline();
     QCOMPARE(outline->parts().size(), 5);
     const QRectF b = outline->bounds();
     QVERIFY2(QRectF(-30, -15, 60, 30).intersects(b), qPrintable(QString("%1 %2 %3 %4").arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height())));

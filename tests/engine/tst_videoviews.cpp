@@ -8,8 +8,10 @@
 #include "nuvstrutil.h"
 #include "nuvvideodecoder.h"
 #include "nuvvideoloader.h"
+#include "nuvvideotextures.h"
 #include "qogreglwidget.h"
 
+#include <OgreTexture.h>
 #include <QTimer>
 #include <memory>
 
@@ -117,6 +119,7 @@ private slots:
     void wholeRenderHasTheExactFrameWhileTheViewWaits();
     void framesAreHeldWithinTheMediaBudget();
     void videoIsClosedWhenNoDocumentNamesIt();
+    void heldTextureOutlivesItsClosedVideo();
 };
 
 void TestVideoViews::initTestCase()
@@ -285,6 +288,29 @@ void TestVideoViews::videoIsClosedWhenNoDocumentNamesIt()
     QVERIFY(v.show(documentXml(videoNode(2, file))));
     QTRY_VERIFY(showsFrame(v.shownAt(), 0));
     QCOMPARE(NuvVideoDecoder::openCount() - opens, quint64(2));
+}
+
+// A video's texture handed out stays whole while it is held, though its
+// video closes and the view's next video frame drops it from the textures.
+void TestVideoViews::heldTextureOutlivesItsClosedVideo()
+{
+    const QString file = freshClip("held.mp4");
+    View v;
+    QVERIFY(v.exposed);
+    QVERIFY(v.show(documentXml(videoNode(2, file))));
+    QTRY_VERIFY(showsFrame(v.shownAt(), 0));
+    const QString key = NuvVideoTextures::key(file, false, true);
+    const auto held = NuvVideoTextures::texture(key);
+    QVERIFY(held && held->texture);
+    const QSize size(int(held->texture->getWidth()), int(held->texture->getHeight()));
+    v.view.setNuvPresentation(&v.empty);
+    v.doc.reset();
+    QTRY_VERIFY(!NuvVideoLoader::instance().find(NuvFileIdentity::of(file)));
+    QVERIFY(v.show(documentXml(videoNode(3, freshClip("next.mp4")))));
+    QTRY_VERIFY(showsFrame(v.shownAt(), 0));
+    QVERIFY(!NuvVideoTextures::texture(key));
+    QCOMPARE(QSize(int(held->texture->getWidth()), int(held->texture->getHeight())), size);
+    QVERIFY(!held->translucent);
 }
 
 NUV_TEST_MAIN(TestVideoViews)

@@ -109,7 +109,7 @@ bool waitFinished(NuvExportVideo& worker)
 
 int convertedCount(NuvExportVideo& worker)
 {
-    QMutexLocker lock(&worker.m_mutex);
+    const std::lock_guard<std::mutex> lock(worker.m_mutex);
     return worker.m_convertedFrames.size();
 }
 
