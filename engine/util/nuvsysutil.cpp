@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <numeric>
 #include <vector>
 #include <unistd.h>
@@ -248,4 +249,11 @@ void forEachInParallel(int count, const std::function<void(int)>& work)
         work(i);
         t_inParallelWork = false;
     });
+}
+
+qint64 threadTimeNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }

@@ -38,3 +38,6 @@ NUVENGINE_EXPORT bool writeFileSafely(const QString& path, const QByteArray& dat
 // work that share nothing, so the result is the same whichever core runs
 // which. Called from within such work, it runs the pieces one by one.
 NUVENGINE_EXPORT void forEachInParallel(int count, const std::function<void(int)>& work);
+// The time the calling thread has run, in nanoseconds: what a step costs
+// it, however many other programs share the machine.
+NUVENGINE_EXPORT qint64 threadTimeNs();
