@@ -90,7 +90,7 @@ void TestLargeDocuments::init()
     QVERIFY(m_window);
     // The window's size is not the document's.
     m_window->resize(900, 650);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
 }
 
 void TestLargeDocuments::cleanup()
