@@ -73,6 +73,11 @@ QByteArray framed(const QByteArray& root, int form)
 
 QString g_bomb;
 
+// Where the program reads its library at start-up: the bomb again, as a
+// document template, a style and an object template.
+const char* const kLibraryBombs[] = {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
+                                     "/media/nodes/bomb.nodetemplate"};
+
 // Bytes this process has read from files so far, as the kernel counts them.
 qint64 bytesRead()
 {
@@ -122,13 +127,6 @@ void TestHostileFiles::initTestCase()
     QVERIFY(bomb.size() < 2 << 20);
     g_bomb = nuvtest::sandbox().path() + "/bomb.kvt";
     QVERIFY(writeFileSafely(g_bomb, bomb));
-    // The same where the program reads its library at start-up.
-    for (const char* name : {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
-                             "/media/nodes/bomb.nodetemplate"}) {
-        const QString path = file2LocalPath("", "") + name;
-        QDir().mkpath(QFileInfo(path).path());
-        QVERIFY(writeFileSafely(path, bomb));
-    }
 }
 
 // A document of a few hundred kilobytes whose one attribute inflates to
@@ -146,10 +144,20 @@ void TestHostileFiles::bombStopsWhileInflating()
     QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));
 }
 
-// Every crafted form in the library at once, the stored themes nested
-// through entities (the smallest crash): the program starts, skipping each.
+// The bomb and every crafted form in the library at once, the stored
+// themes nested through entities (the smallest crash): the program starts,
+// skipping each. They leave the library afterwards, so that no later window
+// reads them at its start again.
 void TestHostileFiles::startsAndSkipsBadLibraryFiles()
 {
+    const QString folder = file2LocalPath("", "");
+    QStringList written;
+    const QByteArray bomb = nuvtest::fileBytes(g_bomb);
+    for (const char* name : kLibraryBombs) {
+        written << folder + name;
+        QDir().mkpath(QFileInfo(written.last()).path());
+        QVERIFY(writeFileSafely(written.last(), bomb));
+    }
     const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
     for (int form = 0; form < forms.size(); ++form) {
         const QString name = QString::number(form);
@@ -159,16 +167,16 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
             {"/media/styles/" + name + ".shapestyle", framed("shapestyle", form)},
             {"/media/nodes/" + name + ".nodetemplate", framed("nodetemplate", form)}};
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            const QString path = file2LocalPath("", "") + it.key();
-            QDir().mkpath(QFileInfo(path).path());
-            QVERIFY(writeFileSafely(path, it.value()));
+            written << folder + it.key();
+            QDir().mkpath(QFileInfo(written.last()).path());
+            QVERIFY(writeFileSafely(written.last(), it.value()));
         }
     }
     QVERIFY(writeFileSafely(NuvTheme::storeFile(), nuvtest::hostileXml("themes", "theme")[1].text));
     nuvtest::closeEveryDialog();
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w.m_pTemplate);
     QVERIFY(nuvtest::listsFilled(w));
     for (QListWidget* list : {w.m_pTemplate->ui->listText, w.m_pTemplate->ui->listLogo})
@@ -183,6 +191,8 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     QCOMPARE(templates, 0);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
+    for (const QString& path : qAsConst(written))
+        QFile::remove(path);
 }
 
 // The stored themes in each crafted form are set aside: the built-in themes
@@ -247,7 +257,7 @@ void TestHostileFiles::startsPastOversizedLibraryFiles()
     nuvtest::closeEveryDialog();
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(nuvtest::listsFilled(w));
     for (int i = 0; i < w.m_pTemplate->ui->listLogo->count(); ++i)
         QVERIFY(!w.m_pTemplate->ui->listLogo->item(i)->data(Qt::UserRole).toString().contains("huge"));
@@ -276,7 +286,7 @@ void TestHostileFiles::openRefusesThem()
     answerOpenWith(g_bomb);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     for (const QString& file : files) {
         answerOpenWith(file);
         NuvPrompt::clearLog();
@@ -305,7 +315,7 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w.on_open_triggered());
     NuvNode* node = w.m_pPresentation->currentSlide()->m_pRoot->m_children.value(0);
     QVERIFY(node);
@@ -361,7 +371,7 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
     const qint64 before = bytesRead();
     QVERIFY(w.on_open_triggered());
@@ -419,7 +429,7 @@ void TestHostileFiles::contentOverALimitIsRefused()
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
     QCOMPARE(w.on_open_triggered(), refusal.isEmpty());
     const NuvPromptRequest told = NuvPrompt::log().last();
