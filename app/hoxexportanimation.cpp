@@ -10,6 +10,7 @@
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvslide.h"
+#include "nuvstrutil.h"
 #include "qogreglwidget.h"
 
 #include <QButtonGroup>
@@ -25,6 +26,13 @@
 namespace {
 
 const char* const kGroup = "Export Animation";
+
+// A frame rate kept in the settings; def where it is no positive number.
+float storedRate(const QSettings& settings, const QString& key, float def)
+{
+    double rate = 0;
+    return readNumber(settings.value(key).toString(), rate, true) && rate > 0 ? float(rate) : def;
+}
 
 // Appends or swaps the type's extension when the name ends in another one.
 QString withExtension(QString name, const QString& ext)
@@ -122,7 +130,7 @@ void HoxExportAnimation::readSettings()
 {
     QSettings settings = appSettings();
     settings.beginGroup(kGroup);
-    m_fFps = m_fVideoFps = settings.value("Export FPS", "30").toString().toFloat();
+    m_fFps = m_fVideoFps = storedRate(settings, "Export FPS", 30);
     ui->ck_withbackground->setChecked(settings.value("background", "1").toString().toInt() == 0);
     ui->ck_realtime->setChecked(settings.value("real time", "1").toString().toInt() != 0);
     m_bRateGuard = true;
@@ -159,7 +167,7 @@ void HoxExportAnimation::readSettings()
         m_nExportType = 0;
     const bool subType = settings.value("Export Sub Type", "1").toString().toInt() != 0;
     m_nLoopTimes = settings.value("Loop Times", "0").toString().toInt();
-    m_fGifFps = settings.value("GIF Frame Rate", "10").toString().toFloat();
+    m_fGifFps = storedRate(settings, "GIF Frame Rate", 10);
     settings.endGroup();
     m_pTypeGroup->button(m_nExportType)->setChecked(true);
     if (m_nExportType == 0)

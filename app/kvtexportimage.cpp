@@ -7,6 +7,7 @@
 
 #include "nuvimagefile.h"
 
+#include "nuvcloserequest.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -73,33 +74,9 @@ QRect previewPlace(const QSize& widget, const QSize& image)
     return QRect((aw - dw) / 2 + 1, 1, dw + 1, ah);
 }
 
-// Renders the whole area W x H tile by tile, so that no off-screen render
-// exceeds kMaxTile a side; the widening that evens out the tiles is cut off
-// on both sides.
-void renderTiles(QOgreGLWidget* gl, QImage& target, const KvtExportImage::RenderPlan& plan, int W, int H)
+bool closing()
 {
-    if (plan.cols == 1 && plan.rows == 1) {
-        gl->renderToTexture(true, W, H, 0, 0, 1, 1);
-        myWait(260);
-        gl->repaint();
-        myWait(260);
-        gl->grabThumbnail(target, true);
-        return;
-    }
-    target.fill(0);
-    QPainter p(&target);
-    setRenderHints(p);
-    for (int c = 0; c < plan.cols; ++c) {
-        for (int r = 0; r < plan.rows; ++r) {
-            gl->renderToTexture(true, plan.tileW, plan.tileH, -c, -r, plan.cols, plan.rows);
-            myWait(50);
-            gl->repaint();
-            myWait(50);
-            QImage tile(plan.tileW, plan.tileH, QImage::Format_ARGB32);
-            gl->grabThumbnail(tile, true);
-            p.drawImage(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, tile);
-        }
-    }
+    return NuvCloseRequest::instance().isAsked();
 }
 
 } // namespace
@@ -124,6 +101,37 @@ KvtExportImage::KvtExportImage(QWidget* parent) : QDialog(parent), ui(new Ui::Kv
 KvtExportImage::~KvtExportImage()
 {
     delete ui;
+}
+
+// Renders the whole area W x H tile by tile, so that no off-screen render
+// exceeds kMaxTile a side; the widening that evens out the tiles is cut off
+// on both sides. A close of the window asked meanwhile ends it: the export
+// is cancelled.
+void KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
+                                int settleMs)
+{
+    if (plan.cols == 1 && plan.rows == 1) {
+        gl->renderToTexture(true, W, H, 0, 0, 1, 1);
+        waitUnlessClosing(settleMs);
+        gl->repaint();
+        waitUnlessClosing(settleMs);
+        gl->grabThumbnail(target, true);
+        return;
+    }
+    target.fill(0);
+    QPainter p(&target);
+    setRenderHints(p);
+    for (int c = 0; c < plan.cols && !closing(); ++c) {
+        for (int r = 0; r < plan.rows && !closing(); ++r) {
+            gl->renderToTexture(true, plan.tileW, plan.tileH, -c, -r, plan.cols, plan.rows);
+            waitUnlessClosing(50);
+            gl->repaint();
+            waitUnlessClosing(50);
+            QImage tile(plan.tileW, plan.tileH, QImage::Format_ARGB32);
+            gl->grabThumbnail(tile, true);
+            p.drawImage(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, tile);
+        }
+    }
 }
 
 KvtExportImage::RenderPlan KvtExportImage::renderPlan(const QSize& area, bool softwareAA)
@@ -208,7 +216,7 @@ void KvtExportImage::grabImage()
     // Overlays (gizmos, light handles) belong to the view, not to the picture.
     const bool overlaysHidden = gl->m_bExportRender;
     gl->m_bExportRender = true;
-    renderTiles(gl, target, plan, area.width(), area.height());
+    renderArea(gl, target, plan, area.width(), area.height());
     gl->m_bExportRender = overlaysHidden;
     if (!wholeArea)
         m_image = cutFrame(scratch, frame);
@@ -364,7 +372,8 @@ void KvtExportImage::accept()
     output.setDotsPerMeterY(dotsPerMeter);
 
     const QString name = chooseFileName();
-    if (name.isEmpty())
+    // A close of the window asked meanwhile cancels the export.
+    if (name.isEmpty() || closing())
         return;
     setLastOpenPath(kExportFolderSlot, name, 0);
     QString why;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRectF>
 
+class QOgreGLWidget;
+
 namespace Ui {
 class KvtExportImage;
 }
@@ -27,6 +29,11 @@ public:
         int tileW = 0, tileH = 0;
     };
     static RenderPlan renderPlan(const QSize& area, bool softwareAA);
+    // Renders the whole area W x H (the plan's factor applied) off screen
+    // into target, tile by tile as the plan has it; a single render waits
+    // settleMs before and after it.
+    static void renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
+                           int settleMs = 260);
 
     // Renders the document frame at output size into m_image.
     void grabImage();

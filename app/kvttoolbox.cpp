@@ -5,6 +5,7 @@
 #include "kvttoolbar.h"
 #include "tovramain.h"
 
+#include "nuvcloserequest.h"
 #include "nuvmanipulator.h"
 #include "nuvmediasize.h"
 #include "nuvmodel.h"
@@ -380,7 +381,9 @@ void KvtToolbox::on_btn_add3dmodel_clicked()
         int option = 0;
         setup.getSel(file, option);
         const QString path = resolveMediaPath(file, document()->m_szFile);
-        // The window goes on while the model is read; a cancel adds nothing.
+        // The window goes on while the model is read; a cancel adds nothing,
+        // nor does a close of the window, which comes once the read is given up.
+        const NuvCloseRequest::Operation importing;
         if (!file.isEmpty() && (!NuvModelProgress::waitFor({path}, this) || !document())) {
             cancelEdit();
             return;

@@ -91,7 +91,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(":/res/kvt.ico"));
     QCoreApplication::setApplicationName("Zelvane3DMaker");
     registerFonts();
-    // The platform style of the original desktop is not available here.
+    // Qt's "macintosh" widget style exists only where Qt draws with that
+    // system's own controls; elsewhere the program looks like Fusion.
     if (!QApplication::setStyle("macintosh"))
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Before anything reads a setting.

@@ -18,17 +18,20 @@
 
 #include "nuvexportvideo.h"
 
+#include "nuvcloserequest.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
 #include "nuvmodelloader.h"
 #include "nuvpictureloader.h"
 #include "nuvmodelprogress.h"
+#include "nuvnumbernotice.h"
 #include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvscenenode.h"
 #include "nuvscratchfiles.h"
+#include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
@@ -72,6 +75,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     ui->action_Exit->setText("Exit");
     g_pMain = this;
     m_pPresentation = nullptr;
+    NuvCloseRequest::instance().watch(this);
 
     readWindowSettings();
     buildRenderWidget();
@@ -100,6 +104,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     m_pExportVideo = new NuvExportVideo(this);
     watchModelReads();
     watchOutlineRefusals();
+    watchUnusableNumbers();
 
     const QString startFile = startFileFrom(QCoreApplication::arguments());
     if (!startFile.isEmpty()) {
@@ -157,6 +162,20 @@ void TovraMain::watchOutlineRefusals()
         Qt::QueuedConnection);
 }
 
+// A number of the document that is not finite reads as its default
+// wherever it is read; that is said once a document.
+void TovraMain::watchUnusableNumbers()
+{
+    connect(
+        &NuvNumberNotice::instance(), &NuvNumberNotice::unusable, this,
+        [this] {
+            nuvWarning(this, QString(),
+                       tr("The document holds numbers the program cannot draw with: not finite, or too large. "
+                          "Their default values are used instead."));
+        },
+        Qt::QueuedConnection);
+}
+
 QString TovraMain::startFileFrom(const QStringList& arguments)
 {
     if (arguments.size() > 1 && !arguments[1].isEmpty() && QFileInfo(arguments[1]).isFile())
@@ -167,7 +186,7 @@ QString TovraMain::startFileFrom(const QStringList& arguments)
 void TovraMain::readWindowSettings()
 {
     QSettings settings = appSettings();
-    const float fps = qBound(1.0f, settings.value("FPS", "25").toString().toFloat(), 30.0f);
+    const float fps = qBound(1.0f, Str2Float(settings.value("FPS", "25").toString()), 30.0f);
     m_nFps = int(fps);
     settings.setValue("FPS", m_nFps);
     m_bSaveTemplate = settings.value("SaveTemplate", 0).toInt() != 0;
@@ -322,6 +341,31 @@ void TovraMain::paceTick(qint64 now)
 
 void TovraMain::runStartUp(int timerId)
 {
+    const bool fromNew = timerId == m_nNewTimer;
+    killTimer(fromNew ? m_nNewTimer : m_nOpenTimer);
+    if (fromNew)
+        m_nNewTimer = 0;
+    else
+        m_nOpenTimer = 0;
+    {
+        // A close asked meanwhile waits for start-up, which gives up the
+        // start file's open, and then ends the program.
+        const NuvCloseRequest::Operation starting;
+        warmUpView();
+        m_pProperty->loadObjectLibrary();
+        m_pProperty->loadShapeStyle();
+        m_pProperty->loadTextStyle();
+        if (!fromNew)
+            openStartFile();
+    }
+    if (fromNew && !NuvCloseRequest::instance().isAsked())
+        on_action_New_triggered();
+}
+
+// Start-up draws a few frames of the view at a tiny size before its first
+// real one.
+void TovraMain::warmUpView()
+{
     const QRect remembered = m_pOgreWidget->contentsRect();
     m_pOgreWidget->resize(5, 5);
     NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
@@ -336,19 +380,10 @@ void TovraMain::runStartUp(int timerId)
     if (manipulator)
         manipulator->m_pSceneNode->setVisible(false, true);
     m_pOgreWidget->resize(remembered.width(), remembered.height());
-    const bool fromNew = timerId == m_nNewTimer;
-    killTimer(fromNew ? m_nNewTimer : m_nOpenTimer);
-    if (fromNew)
-        m_nNewTimer = 0;
-    else
-        m_nOpenTimer = 0;
-    m_pProperty->loadObjectLibrary();
-    m_pProperty->loadShapeStyle();
-    m_pProperty->loadTextStyle();
-    if (fromNew) {
-        on_action_New_triggered();
-        return;
-    }
+}
+
+void TovraMain::openStartFile()
+{
     if (!m_strStartFile.isEmpty() && !openPresentationFile(m_strStartFile)) {
         // A start-up file that cannot be used still leaves a document to work on.
         if (!m_bOpenCancelled)
@@ -365,14 +400,20 @@ void TovraMain::runStartUp(int timerId)
 
 void TovraMain::closeEvent(QCloseEvent* e)
 {
-    if (documentBusy() || !saveModifiedPresentation()) {
+    // Under an open, an export, a save or a package copy the close is
+    // noted: the operation cancels itself, and once it has unwound the
+    // window closes through here again.
+    NuvCloseRequest& request = NuvCloseRequest::instance();
+    if (request.operationRunning()) {
+        request.ask();
         e->ignore();
         return;
     }
-    // A package being saved stops and takes back what it wrote; the window
-    // does not wait for its copy.
-    if (m_pPackageDialog)
-        m_pPackageDialog->reject();
+    request.settle();
+    if (!saveModifiedPresentation()) {
+        e->ignore();
+        return;
+    }
     closePresentation();
     e->accept();
 }

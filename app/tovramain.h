@@ -2,7 +2,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -122,8 +121,6 @@ public:
     QStringList m_recentFiles;
     QMenu* m_pRecentMenu = nullptr;
     bool m_bSaving = false;
-    // The package dialog while it is open: closing the window stops its save.
-    QPointer<QDialog> m_pPackageDialog;
     // The reasons given for shapes left unbuilt, each told once a document.
     QStringList m_toldOutlineRefusals;
 
@@ -164,13 +161,19 @@ private:
     void readWindowSettings();
     void watchModelReads();
     void watchOutlineRefusals();
+    void watchUnusableNumbers();
     void buildSaveTemplateMenu();
     void buildRenderWidget();
     void buildLanguageMenu(int index);
     void buildSetupMenu();
     void buildToolBars();
     void runStartUp(int timerId);
+    void warmUpView();
+    void openStartFile();
     void exportTick();
+    bool runExportDialog(QDialog& dialog);
+    // A close of the window was asked under the running operation.
+    bool closing() const;
     void runAnimationExport(HoxExportAnimation& dialog);
     void finishAnimationExport(HoxExportAnimation& dialog);
     void roundVideoFrame();

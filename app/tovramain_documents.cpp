@@ -15,12 +15,15 @@
 #include "nuvsaveaspackage.h"
 
 #include "nuvattribute.h"
+#include "nuvcloserequest.h"
 #include "nuvdocumentprogress.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
+#include "nuvnumbernotice.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+#include "nuvrendersize.h"
 #include "nuvslide.h"
 #include "nuvsysutil.h"
 #include "nuvviewer.h"
@@ -42,6 +45,17 @@ namespace {
 qint64 largestDocumentFile()
 {
     return qint64(compressBound(uLong(kMaxFrameText))) + 4;
+}
+
+// What the render size dialog sets, as the view and the exports follow it:
+// the same size spelled another way is no change.
+QString renderSetupOf(const NuvAttribute& attribute)
+{
+    NuvRenderSize size = NuvRenderSize::parse(attribute.attrValue("size", ""));
+    size.shortForm = false;
+    return QStringList{size.toString(), QString::number(attribute.attrValue("direction", 0)),
+                       QString::number(attribute.attrValue("correctaspectratio", 0))}
+        .join('|');
 }
 
 } // namespace
@@ -83,6 +97,7 @@ void TovraMain::closePresentation()
     delete m_pPresentation;
     m_pPresentation = nullptr;
     m_toldOutlineRefusals.clear();
+    NuvNumberNotice::instance().forget();
 }
 
 void TovraMain::createTemplate()
@@ -185,6 +200,7 @@ bool TovraMain::openPresentationFile(QString path)
     m_bOpenCancelled = false;
     if (documentBusy())
         return false;
+    const NuvCloseRequest::Operation opening;
     // Read, inflated, parsed and counted off the window's thread: a large
     // document shows a bar with Cancel instead of freezing the window, and
     // one over a content limit is refused before anything is built.
@@ -304,6 +320,8 @@ bool TovraMain::savePresentationFile(QString path)
     // A save asked for while another waits has not saved anything.
     if (m_bSaving)
         return false;
+    // A close asked meanwhile comes once the document is written.
+    const NuvCloseRequest::Operation saving;
     m_bSaving = true;
     NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
     manipulator->showSelection(false);
@@ -368,7 +386,12 @@ void TovraMain::on_renderSize_setup()
 {
     if (!m_pPresentation || documentBusy())
         return;
-    if (runRenderSizeDialog(m_pPresentation->m_attribute) == QDialog::Accepted) {
+    NuvAttribute* attribute = m_pPresentation->m_attribute;
+    const QString before = renderSetupOf(*attribute);
+    if (runRenderSizeDialog(attribute) == QDialog::Accepted) {
+        // The size is saved with the document: New, Open and Exit ask first.
+        if (m_pPresentation && renderSetupOf(*attribute) != before)
+            m_pPresentation->setModified(true);
         recoverRenderSize();
         m_pStatusbar->updateStatus();
     }
@@ -455,8 +478,9 @@ void TovraMain::on_actionSave_As_Package_triggered()
 
 void TovraMain::runPackageDialog()
 {
+    // A close of the window stops the package's copy and closes the dialog.
+    const NuvCloseRequest::Operation packaging;
     NuvSaveasPackage dialog(0, true, this);
     dialog.m_nProduct = 1;
-    m_pPackageDialog = &dialog;
     nuvExec(&dialog);
 }

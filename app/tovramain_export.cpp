@@ -11,6 +11,7 @@
 
 #include "nuvexportvideo.h"
 
+#include "nuvcloserequest.h"
 #include "nuvmanipulator.h"
 #include "nuvmodelprogress.h"
 #include "nuvnode.h"
@@ -72,13 +73,29 @@ void TovraMain::on_actionExport_Animation_triggered()
         QTimer::singleShot(200, this, &TovraMain::on_actionExport_Animation_triggered);
         return;
     }
+    const NuvCloseRequest::Operation exporting;
     HoxExportAnimation dialog(this);
-    if (nuvExec(&dialog) != QDialog::Accepted || dialog.m_strFile.isEmpty())
+    if (!runExportDialog(dialog) || dialog.m_strFile.isEmpty())
         return;
     // Every frame draws the slide's models: they are read before the first.
     if (!NuvModelProgress::waitForSlide(m_pExportSlide, this) || !m_pPresentation)
         return;
     runAnimationExport(dialog);
+}
+
+// A close of the window asked while an export's dialog is open cancels it.
+bool TovraMain::runExportDialog(QDialog& dialog)
+{
+    NuvCloseRequest& close = NuvCloseRequest::instance();
+    if (close.isAsked())
+        return false;
+    connect(&close, &NuvCloseRequest::closeAsked, &dialog, &QDialog::reject);
+    return nuvExec(&dialog) == QDialog::Accepted && !close.isAsked();
+}
+
+bool TovraMain::closing() const
+{
+    return NuvCloseRequest::instance().isAsked();
 }
 
 void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
@@ -104,16 +121,17 @@ void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
         roundVideoFrame();
     m_renderRect = scaled(m_renderRect, factor);
     m_pOgreWidget->renderToTexture(true, m_renderRect.width(), m_renderRect.height(), 0, 0, 1, 1);
-    myWait(500);
+    waitUnlessClosing(500);
     if (factor >= 2)
         m_frameRect = scaled(m_frameRect, factor);
-    if (!m_pExportVideo->startEncode(m_nExportType != 0, m_strExportFile, m_frameRect.width() / factor,
-                                     m_frameRect.height() / factor, int(dialog.m_fFps), dialog.m_bCompress,
-                                     dialog.m_nCodec)) {
+    if (closing()
+        || !m_pExportVideo->startEncode(m_nExportType != 0, m_strExportFile, m_frameRect.width() / factor,
+                                        m_frameRect.height() / factor, int(dialog.m_fFps), dialog.m_bCompress,
+                                        dialog.m_nCodec)) {
         m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
         return;
     }
-    myWait(500);
+    waitUnlessClosing(500);
     NuvSlide* slide = m_pExportSlide;
     slide->stop(false, false);
     slide->resetFixedAnimate(true);
@@ -129,8 +147,8 @@ void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
     setCursor(Qt::WaitCursor);
     slide->m_pRoot->processVideo(true, true);
     m_nExportTimer = startTimer(int(m_fFrameStep * 1000.0f), Qt::CoarseTimer);
-    while (m_nFrame < m_nFrameCount + 4)
-        myWait(20);
+    while (m_nFrame < m_nFrameCount + 4 && !closing())
+        waitUnlessClosing(20);
     finishAnimationExport(dialog);
 }
 
@@ -146,13 +164,22 @@ void TovraMain::roundVideoFrame()
 
 void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
 {
-    if (m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame)
+    // A close of the window cancels the export: no more frames, and the
+    // worker takes back what it wrote.
+    const bool cancelled = closing();
+    if (m_nExportTimer != 0) {
+        killTimer(m_nExportTimer);
+        m_nExportTimer = 0;
+    }
+    if (cancelled)
+        m_pExportVideo->cancel();
+    else if (m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame)
         m_pExportVideo->saveLowGif();
     m_pExportSlide->m_pRoot->processVideo(false, true);
     m_pExportVideo->stopEncode();
     while (!m_pExportVideo->m_bFinished)
         myWait(20);
-    myWait(1000);
+    waitUnlessClosing(1000);
     // The view and the next still show the slide at its start again, not
     // the last frame's pose.
     m_pExportSlide->stop(false, false);
@@ -166,6 +193,8 @@ void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
     m_bExporting = false;
     m_pOgreWidget->m_bExportRender = false;
     m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    if (cancelled)
+        return;
     const QString failure = m_pExportVideo->m_strError;
     if (failure.isEmpty())
         nuvInformation(this, tr("Export info"), tr("Export complete!"));
@@ -185,8 +214,9 @@ void TovraMain::exportTick()
 {
     if (!m_pExportSlide)
         return;
-    // A worker that has given up writes no more frames: none are rendered.
-    if (m_pExportVideo->hasFailed())
+    // A worker that has given up writes no more frames, nor does an export
+    // a close cancels: none are rendered.
+    if (m_pExportVideo->hasFailed() || closing())
         m_nFrame = std::max(m_nFrame, m_nFrameCount + 4);
     if (m_nFrame >= m_nFrameCount + 4) {
         killTimer(m_nExportTimer);
@@ -205,7 +235,7 @@ void TovraMain::exportTick()
     m_pExportSlide->fixedAnimate(t);
     if (m_nFrame < 4) {
         if (m_nFrame == 0)
-            myWait(1000);
+            waitUnlessClosing(1000);
         m_pOgreWidget->repaint();
         ++m_nFrame;
         m_bTickBusy = false;
@@ -214,8 +244,8 @@ void TovraMain::exportTick()
     m_pOgreWidget->repaint();
     const bool lowGif = m_nExportType == 2 && !m_pExportVideo->m_bGifPerFrame;
     if (!m_bRealTime && !lowGif)
-        while (convertedFrameCount() > 0 && m_pExportVideo->isRunning())
-            myWait(20);
+        while (convertedFrameCount() > 0 && m_pExportVideo->isRunning() && !closing())
+            waitUnlessClosing(20);
     QImage* frame = grabExportFrame();
     const bool last = m_nFrame == m_nFrameCount + 3;
     ++m_nFrame;
@@ -242,16 +272,18 @@ void TovraMain::on_actionExport_triggered()
         QTimer::singleShot(200, this, &TovraMain::on_actionExport_triggered);
         return;
     }
+    const NuvCloseRequest::Operation exporting;
     if (!NuvModelProgress::waitForSlide(m_pPresentation->currentSlide(), this) || !m_pPresentation)
         return;
     KvtExportImage dialog(ui->centralWidget);
-    nuvExec(&dialog);
+    runExportDialog(dialog);
 }
 
 void TovraMain::on_actionExport_Clipboard_triggered()
 {
     if (documentBusy() || !m_pPresentation || !m_pOgreWidget)
         return;
+    const NuvCloseRequest::Operation exporting;
     if (!NuvModelProgress::waitForSlide(m_pPresentation->currentSlide(), this) || !m_pPresentation)
         return;
     NuvManipulator* manipulator = m_pOgreWidget->m_pManipulator;
@@ -271,19 +303,19 @@ void TovraMain::copyViewToClipboard()
     m_pOgreWidget->getExportSize(frame, false);
     const bool overlaysHidden = m_pOgreWidget->m_bExportRender;
     m_pOgreWidget->m_bExportRender = true;
-    m_pOgreWidget->renderToTexture(true, area.width(), area.height(), 0, 0, 1, 1);
-    myWait(150);
-    m_pOgreWidget->repaint();
-    myWait(150);
+    // A large frame is rendered in tiles, as Export Image renders it: one
+    // render of its whole size would take gigabytes in software GL.
     QImage whole(area.size(), QImage::Format_ARGB32);
     if (!whole.isNull())
-        m_pOgreWidget->grabThumbnail(whole, true);
+        KvtExportImage::renderArea(m_pOgreWidget, whole, KvtExportImage::renderPlan(area.size(), false), area.width(),
+                                   area.height(), 150);
     m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
     m_pOgreWidget->m_bExportRender = overlaysHidden;
     m_pOgreWidget->update();
-    // The document may have closed while the waits ran the event loop.
+    // The document may have closed while the waits ran the event loop; a
+    // close of the window asked meanwhile cancels the copy.
     QImage image = cutFrame(whole, frame);
-    if (!m_pPresentation || image.isNull())
+    if (!m_pPresentation || image.isNull() || closing())
         return;
     const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);

@@ -183,6 +183,7 @@ bool NuvExportVideo::startEncode(bool imageMode, const QString& path, int width,
         return refuseStart(tr("An export is still running."));
     m_bFinished = false;
     m_bLastFrame = false;
+    m_bCancelled = false;
     clearFrames();
     m_nWidth = width;
     m_nHeight = height;
@@ -220,6 +221,11 @@ bool NuvExportVideo::addFrame(QImage* frame, bool last)
 void NuvExportVideo::stopEncode()
 {
     m_bRunning = false;
+}
+
+void NuvExportVideo::cancel()
+{
+    m_bCancelled = true;
 }
 
 void NuvExportVideo::convertFrame()
@@ -262,7 +268,7 @@ void NuvExportVideo::run()
             QThread::msleep(2);
             continue;
         }
-        if (m_bAborted) {
+        if (givenUp()) {
             clearFrames();
             continue;
         }
@@ -283,16 +289,23 @@ void NuvExportVideo::run()
         removeFirstConverted();
     }
     if (m_pEncoder) {
+        // A cancelled video is thrown away: the frames the encoder holds
+        // are not worth its time.
+        if (m_bCancelled)
+            m_pEncoder->abandon();
         const bool closed = m_pEncoder->close();
-        if (!closed && !m_bAborted)
+        if (!closed && !givenUp())
             noteFailure(withCause(tr("The video file \"%1\" could not be written completely.")
                                       .arg(QDir::toNativeSeparators(m_strPath)),
                                   m_pEncoder->errorString()));
-        settleScratch(closed && !m_bAborted);
+        settleScratch(closed && !givenUp());
     }
     finishGif();
+    if (m_bCancelled)
+        removeWrittenImages();
     m_bLooping = false;
-    myWait(1000);
+    if (!m_bCancelled)
+        myWait(1000);
     delete m_pEncoder;
     m_pEncoder = nullptr;
     m_bFinished = true;
@@ -515,6 +528,11 @@ void NuvExportVideo::writeImageFrame(const QImage& frame, int number)
     // A sequence with a gap is no use: the export stops and takes back what
     // it wrote.
     abortExport(couldNotWrite(name, why));
+    removeWrittenImages();
+}
+
+void NuvExportVideo::removeWrittenImages()
+{
     for (const QString& written : qAsConst(m_writtenFiles))
         QFile::remove(written);
     m_writtenFiles.clear();
@@ -577,7 +595,7 @@ bool NuvExportVideo::prepareGifBuffers()
 
 void NuvExportVideo::putGifImage(gdImageStruct* image, int repeats)
 {
-    if (m_bAborted)
+    if (givenUp())
         return;
     const int delay = gifDelay(repeats);
     if (m_pGifFile) {
@@ -640,9 +658,9 @@ void NuvExportVideo::finishGif()
     QString cause;
     const bool closed = closeFile(m_pGifFile, &cause);
     m_pGifFile = nullptr;
-    if (!closed && !m_bAborted)
+    if (!closed && !givenUp())
         noteFailure(couldNotWrite(m_strPath, cause));
-    settleScratch(closed && !m_bAborted);
+    settleScratch(closed && !givenUp());
 }
 
 int NuvExportVideo::gifLoopValue() const

@@ -41,6 +41,10 @@ public:
     bool addFrame(QImage* frame, bool last);
     // The worker ends once both queues are empty.
     void stopEncode();
+    // Gives the export up, as a close of the window does: the worker drops
+    // the frames it still has, and what it wrote goes (the scratch video or
+    // GIF, the images of a sequence); an older target stays as it was.
+    void cancel();
     // Writes the collected frames of a single-palette GIF (GUI thread, after
     // the last frame was handed over).
     void saveLowGif();
@@ -114,12 +118,15 @@ private:
     QString couldNotWrite(const QString& path, const QString& why = QString()) const;
     void noteFailure(const QString& message);
     void abortExport(const QString& message);
+    bool givenUp() const { return m_bAborted || m_bCancelled; }
+    void removeWrittenImages();
 
     // The file a video or GIF is written to until it is complete.
     QString m_strScratch;
     // Worker-thread state of one export.
     std::atomic<bool> m_bLooping{false};
     std::atomic<bool> m_bAborted{false};
+    std::atomic<bool> m_bCancelled{false};
     // The numbered images this export has written so far.
     QStringList m_writtenFiles;
     int m_nRefusals = 0;

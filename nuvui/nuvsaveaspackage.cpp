@@ -1,6 +1,7 @@
 #include "nuvsaveaspackage.h"
 #include "ui_nuvsaveaspackage.h"
 
+#include "nuvcloserequest.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -66,6 +67,12 @@ void rememberWritten(const NuvPackageCopier::Written& files)
     settings.setValue(kWrittenKey, entries);
 }
 
+// A close of the main window asked while the dialog asked something.
+bool closeAsked()
+{
+    return NuvCloseRequest::instance().isAsked();
+}
+
 NuvPresentation* currentDocument()
 {
     QOgreGLWidget* view = getOgreGL();
@@ -88,6 +95,8 @@ NuvSaveasPackage::NuvSaveasPackage(int mode, bool defineOption, QWidget* parent)
     fillMediaTable(currentDocument());
     ui->ck_openfolder->hide();
     ui->ck_openfolder->setChecked(packageSettings().value("Open Export Folder", "1").toString().toInt() != 0);
+    // A close of the main window stops a save as Close does, then closes.
+    connect(&NuvCloseRequest::instance(), &NuvCloseRequest::closeAsked, this, &NuvSaveasPackage::reject);
 }
 
 NuvSaveasPackage::~NuvSaveasPackage()
@@ -152,11 +161,11 @@ void NuvSaveasPackage::on_btn_Save_clicked()
         on_btn_SavePath_clicked();
     const QString savePath = ui->ed_SavePath->text();
     NuvPresentation* document = currentDocument();
-    if (savePath.isEmpty() || !document)
+    if (savePath.isEmpty() || !document || closeAsked())
         return;
     ui->progressBar_Save->setValue(0);
     const QString folder = QDir::cleanPath(QDir(savePath).absoluteFilePath(packageName(savePath, document)));
-    if (!mayUseFolder(folder))
+    if (!mayUseFolder(folder) || closeAsked())
         return;
     NuvPackageCopier copier(packageOrder(document, folder));
     const NuvPackageCopier::Outcome outcome = runInBackground(copier);

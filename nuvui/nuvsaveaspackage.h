@@ -18,7 +18,8 @@ class Ui_NuvSaveasPackage;
 //
 // The copy runs off the window's thread (NuvPackageCopier) while the
 // dialog shows the file being copied and how many are done; its Close
-// button cancels meanwhile, and closing the dialog cancels and then closes.
+// button cancels meanwhile, and closing the dialog, or the main window
+// (NuvCloseRequest), cancels and then closes.
 class NUVUI_EXPORT NuvSaveasPackage : public QDialog
 {
     Q_OBJECT

@@ -1,7 +1,9 @@
 #include "nuvdocumentprogress.h"
 
+#include "nuvcloserequest.h"
 #include "nuvcontentlimits.h"
 #include "nuvfilegate.h"
+#include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -97,8 +99,10 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
     QTimer quick;
     quick.setSingleShot(true);
     quick.start(kQuickFrame);
-    while (quick.isActive() && !view->frameComplete())
+    const NuvCloseRequest& close = NuvCloseRequest::instance();
+    while (quick.isActive() && !view->frameComplete() && !close.isAsked())
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    releaseHeldInput();
     if (view->frameComplete())
         return true;
     NuvDocumentProgress bar(parent, path);
@@ -108,11 +112,18 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
 
 bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()>& done)
 {
+    // A close of the window asked meanwhile gives up as Cancel does.
+    NuvCloseRequest& close = NuvCloseRequest::instance();
+    if (close.isAsked())
+        return true;
     bool cancelled = false;
-    connect(this, &QProgressDialog::canceled, &loop, [&] {
+    QObject scope; // the connections end with this wait
+    const auto cancel = [&] {
         cancelled = true;
         loop.quit();
-    });
+    };
+    connect(this, &QProgressDialog::canceled, &scope, cancel);
+    connect(&close, &NuvCloseRequest::closeAsked, &scope, cancel);
     QTimer delay;
     delay.setSingleShot(true);
     connect(&delay, &QTimer::timeout, this, [&] {
@@ -121,9 +132,11 @@ bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()
     });
     delay.start(kShowAfter);
     // Until the bar shows, input waits, so nothing is started meanwhile;
-    // timers and painting go on.
-    while (!isVisible() && !done())
+    // timers and painting go on. A window manager's close counts as input:
+    // it waits too, and comes once the bar shows, or the wait is over.
+    while (!isVisible() && !done() && !cancelled)
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    releaseHeldInput();
     if (!done() && !cancelled)
         loop.exec();
     cancelled = cancelled || wasCanceled();

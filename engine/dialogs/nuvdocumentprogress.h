@@ -13,7 +13,8 @@ class QOgreGLWidget;
 // Reads a document file in the background: the file, its inflation, the XML
 // tree and the count of its content against the limits. The window keeps
 // painting meanwhile, and a read that takes longer than half a second
-// shows a bar whose Cancel gives up on it.
+// shows a bar whose Cancel gives up on it. A close of the main window
+// asked meanwhile (NuvCloseRequest) gives up as Cancel does.
 class NUVENGINE_EXPORT NuvDocumentProgress : public QProgressDialog
 {
     Q_OBJECT

@@ -1,9 +1,11 @@
 #include "nuvmodelprogress.h"
 
+#include "nuvcloserequest.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
 #include "nuvnode.h"
 #include "nuvslide.h"
+#include "nuvsysutil.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -98,16 +100,23 @@ bool NuvModelProgress::waitFor(const QStringList& paths, QWidget* parent)
         if (bar.pending().isEmpty())
             loop.quit();
     });
-    connect(&bar, &QProgressDialog::canceled, &loop, [&] {
+    const auto cancel = [&] {
         cancelled = true;
         bar.cancelReads();
         loop.quit();
-    });
+    };
+    connect(&bar, &QProgressDialog::canceled, &loop, cancel);
+    // A close of the window asked meanwhile gives up as Cancel does.
+    NuvCloseRequest& close = NuvCloseRequest::instance();
+    connect(&close, &NuvCloseRequest::closeAsked, &loop, cancel);
+    if (close.isAsked())
+        cancel();
     // Until the bar shows, input waits, so nothing is started meanwhile;
     // timers and painting go on.
     bar.m_delay.start();
-    while (!bar.isVisible() && !bar.pending().isEmpty())
+    while (!bar.isVisible() && !bar.pending().isEmpty() && !cancelled)
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    releaseHeldInput();
     if (!bar.pending().isEmpty() && !cancelled)
         loop.exec();
     bar.hide();

@@ -17,7 +17,8 @@ public:
     // while one takes long, hidden when none is left.
     explicit NuvModelProgress(QWidget* parent);
     // Reads the files and waits for them with the event loop running; the
-    // bar, modal, comes after half a second. False when they were cancelled.
+    // bar, modal, comes after half a second. False when they were cancelled,
+    // as a close of the main window asked meanwhile cancels them.
     static bool waitFor(const QStringList& paths, QWidget* parent);
     // The same for the models the slide shows.
     static bool waitForSlide(const NuvSlide* slide, QWidget* parent);

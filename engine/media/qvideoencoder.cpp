@@ -329,6 +329,12 @@ bool QVideoEncoder::close()
     return ok;
 }
 
+void QVideoEncoder::abandon()
+{
+    if (d->format)
+        d->release();
+}
+
 QString QVideoEncoder::errorString() const
 {
     return d->error;

@@ -24,6 +24,9 @@ public:
     bool encodeImage(const QImage& image);
     // Flushes and finishes the file; true when nothing was open.
     bool close();
+    // Closes the file without flushing or finishing it, for a caller that
+    // throws the file away.
+    void abandon();
     // FFmpeg's words for why the last open, write or close failed ("No
     // space left on device"); empty when nothing failed or the file was
     // refused before FFmpeg was asked.

@@ -61,8 +61,8 @@ int NuvAttribute::attrValue(const QString& key, int def, bool emptyIsAbsent) con
     const int i = t.toInt(&ok);
     if (ok)
         return i;
-    const double d = t.toDouble(&ok);
-    return ok && std::isfinite(d) && std::fabs(d) < 2e9 ? int(d) : def;
+    double d = 0;
+    return readNumber(t, d) && std::fabs(d) < 2e9 ? int(d) : def;
 }
 
 float NuvAttribute::attrValue(const QString& key, float def, bool emptyIsAbsent) const
@@ -70,9 +70,8 @@ float NuvAttribute::attrValue(const QString& key, float def, bool emptyIsAbsent)
     QString v;
     if (!raw(key, emptyIsAbsent, v))
         return def;
-    bool ok = false;
-    const float f = v.trimmed().toFloat(&ok);
-    return ok && std::isfinite(f) ? f : def;
+    double d = 0;
+    return readNumber(v, d, true) ? float(d) : def;
 }
 
 double NuvAttribute::attrValue(const QString& key, double def, bool emptyIsAbsent) const
@@ -80,9 +79,8 @@ double NuvAttribute::attrValue(const QString& key, double def, bool emptyIsAbsen
     QString v;
     if (!raw(key, emptyIsAbsent, v))
         return def;
-    bool ok = false;
-    const double d = v.trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : def;
+    double d = 0;
+    return readNumber(v, d) ? d : def;
 }
 
 Ogre::Vector3 NuvAttribute::attrValue(const QString& key, const Ogre::Vector3& def, bool emptyIsAbsent) const
@@ -107,10 +105,10 @@ Ogre::ColourValue NuvAttribute::attrValue(const QString& key, const Ogre::Colour
         return def;
     float f[4] = {0, 0, 0, 1};
     for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        f[i] = parts[i].trimmed().toFloat(&ok);
-        if (!ok)
+        double d = 0;
+        if (!readNumber(parts[i], d, true))
             return def;
+        f[i] = float(d);
     }
     return Ogre::ColourValue(f[0], f[1], f[2], f[3]);
 }

@@ -2,6 +2,7 @@
 
 #include "nuvintspinbox.h"
 #include "nuvprompt.h"
+#include "nuvstrutil.h"
 #include "nuvxmlutil.h"
 
 #include <QComboBox>
@@ -32,9 +33,7 @@ QString fraction(double value)
 
 bool readFraction(const QString& text, double& value)
 {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (!readNumber(text, value))
         return false;
     value = qBound(0.0, value, 1.0);
     return true;
@@ -154,8 +153,8 @@ NuvGradient::Define NuvGradient::parse(const QString& define)
     bool ok = false;
     const int type = root.attribute("type").toInt(&ok);
     d.type = ok && type == 1 ? 1 : 0;
-    const double angle = root.attribute("angle").toDouble(&ok);
-    if (ok && std::isfinite(angle))
+    double angle = 0;
+    if (readNumber(root.attribute("angle"), angle))
         d.angle = (qRound(std::fmod(angle, 360.0)) + 360) % 360;
     const QVector<Stop> stops = parseStops(root.attribute("stops"));
     if (stops.size() >= MinStops)

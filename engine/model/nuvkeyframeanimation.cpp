@@ -4,6 +4,7 @@
 #include "nuvelement.h"
 #include "nuvkeyframe.h"
 #include "nuvnode.h"
+#include "nuvreach.h"
 #include "nuvstrutil.h"
 
 #include <QtGlobal>
@@ -43,9 +44,8 @@ bool parseNumbers(const QString& text, QVector<double>& out)
     const QStringList parts = text.split(',');
     out.clear();
     for (const QString& part : parts) {
-        bool ok = false;
-        const double v = part.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v))
+        double v = 0;
+        if (!readNumber(part, v))
             return false;
         out.append(v);
     }
@@ -188,9 +188,7 @@ QString between(const QString& key, const QString& a, const QString& b, double s
     if (key == QLatin1String("rotate") && (from.size() == 4 || to.size() == 4)) {
         const Ogre::Quaternion qa = Str2Quaternion(a, Ogre::Quaternion::IDENTITY);
         const Ogre::Quaternion qb = Str2Quaternion(b, Ogre::Quaternion::IDENTITY);
-        Ogre::Quaternion q = Ogre::Quaternion::Slerp(Ogre::Real(s), qa, qb, true);
-        q.normalise();
-        return Quaternion2Str(q);
+        return Quaternion2Str(unitTurn(Ogre::Quaternion::Slerp(Ogre::Real(s), qa, qb, true)));
     }
     if (from.size() != to.size())
         return a;
@@ -242,8 +240,7 @@ NuvNodePose pose(const NuvNode* node, const QMap<QString, QString>& keyed)
     if (!keyed.isEmpty()) {
         pos = Str2Vector3(keyed.value("pos"), pos);
         if (keyed.contains("rotate")) {
-            rotation = Str2Quaternion(keyed.value("rotate"), rotation);
-            rotation.normalise();
+            rotation = unitTurn(Str2Quaternion(keyed.value("rotate"), rotation), rotation);
         }
         scale = Str2Vector3(keyed.value("scale"), scale);
         if (keyed.contains("alpha"))

@@ -1,6 +1,7 @@
 #include "nuvlightnode.h"
 
 #include "nuvpresentation.h"
+#include "nuvstrutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -34,9 +35,8 @@ QColor parseColor(const QString& text, const QColor& def)
         return def;
     int v[3];
     for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const double d = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(d))
+        double d = 0;
+        if (!readNumber(parts[i], d))
             return def;
         // Clamped as a double: converting 2e55 to int is undefined.
         v[i] = int(qBound(0.0, d, 255.0));

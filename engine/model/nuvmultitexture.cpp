@@ -33,11 +33,8 @@ bool readTiles(const QString& text, double& x, double& y)
     const QStringList parts = text.split(',');
     if (parts.size() != 2)
         return false;
-    bool okX = false;
-    bool okY = false;
-    const double tx = parts[0].trimmed().toDouble(&okX);
-    const double ty = parts[1].trimmed().toDouble(&okY);
-    if (!okX || !okY || !(tx > 0) || !(ty > 0) || !std::isfinite(tx) || !std::isfinite(ty))
+    double tx = 0, ty = 0;
+    if (!readNumber(parts[0], tx) || !readNumber(parts[1], ty) || !(tx > 0) || !(ty > 0))
         return false;
     x = qBound(kMinTile, tx, kMaxTile);
     y = qBound(kMinTile, ty, kMaxTile);

@@ -7,13 +7,15 @@
 
 namespace {
 
+// Pixels at most this many times narrower or wider than square are drawn.
+const double kLeastPixelAspect = 0.25;
+
 double number(const QStringList& parts, int i, double def)
 {
     if (i >= parts.size())
         return def;
-    bool ok = false;
-    const double v = parts[i].trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : def;
+    double v = 0;
+    return readNumber(parts[i], v) ? v : def;
 }
 
 QString oneOf(const QStringList& parts, int i, const QStringList& allowed)
@@ -43,7 +45,10 @@ NuvRenderSize NuvRenderSize::parse(const QString& text)
     s.unit = oneOf(parts, 2, {"Pixel", "Inch", "CM", "MM"});
     s.resolution = number(parts, 3, 72);
     s.resUnit = oneOf(parts, 4, {"Pixel/Inch", "Pixel/CM"});
-    s.pixelAspect = number(parts, 5, 1);
+    // The setup offers 0.9 to 2; a file's value far past that would lay
+    // the view out with no pixels across.
+    const double aspect = number(parts, 5, 1);
+    s.pixelAspect = aspect > 0 ? qBound(kLeastPixelAspect, aspect, 1 / kLeastPixelAspect) : 1;
     return s;
 }
 

@@ -1,36 +1,45 @@
 #include "nuvscenenode.h"
 
+#include "nuvreach.h"
+
+// A transform that is not finite (a handle dragged through a parent scaled
+// to nothing, say) leaves the node as it was: written into the document it
+// would be lost at the next open.
+
 void NuvSceneNode::setPosition(const Ogre::Vector3& pos)
 {
+    if (!isFinite(pos))
+        return;
     m_position = pos;
     transformChanged();
 }
 
 void NuvSceneNode::setOrientation(const Ogre::Quaternion& q)
 {
-    m_orientation = q;
-    m_orientation.normalise();
+    m_orientation = unitTurn(q, m_orientation);
     transformChanged();
 }
 
 void NuvSceneNode::setScale(const Ogre::Vector3& scale)
 {
+    if (!isFinite(scale))
+        return;
     m_scale = scale;
     transformChanged();
 }
 
 void NuvSceneNode::setTransformSilently(const Ogre::Vector3& pos, const Ogre::Quaternion& q, const Ogre::Vector3& scale)
 {
-    m_position = pos;
-    m_orientation = q;
-    m_orientation.normalise();
-    m_scale = scale;
+    if (isFinite(pos))
+        m_position = pos;
+    m_orientation = unitTurn(q, m_orientation);
+    if (isFinite(scale))
+        m_scale = scale;
 }
 
 void NuvSceneNode::rotate(const Ogre::Quaternion& q, Ogre::Node::TransformSpace space)
 {
-    Ogre::Quaternion qn = q;
-    qn.normalise();
+    const Ogre::Quaternion qn = unitTurn(q);
     switch (space) {
     case Ogre::Node::TS_PARENT:
         m_orientation = qn * m_orientation;
@@ -43,7 +52,7 @@ void NuvSceneNode::rotate(const Ogre::Quaternion& q, Ogre::Node::TransformSpace 
     default:
         m_orientation = m_orientation * qn;
     }
-    m_orientation.normalise();
+    m_orientation = unitTurn(m_orientation);
     transformChanged();
 }
 
@@ -64,22 +73,14 @@ void NuvSceneNode::roll(const Ogre::Radian& angle, Ogre::Node::TransformSpace sp
 
 void NuvSceneNode::translate(const Ogre::Vector3& d, Ogre::Node::TransformSpace space)
 {
-    switch (space) {
-    case Ogre::Node::TS_LOCAL:
-        m_position += m_orientation * d;
-        break;
-    case Ogre::Node::TS_WORLD:
-        if (m_pParentScene) {
-            const Ogre::Matrix4 inverse = m_pParentScene->getFullTransform().inverse();
-            m_position += (inverse * d) - (inverse * Ogre::Vector3::ZERO);
-        } else {
-            m_position += d;
-        }
-        break;
-    default:
-        m_position += d;
+    Ogre::Vector3 moved = m_position + d;
+    if (space == Ogre::Node::TS_LOCAL) {
+        moved = m_position + m_orientation * d;
+    } else if (space == Ogre::Node::TS_WORLD && m_pParentScene) {
+        const Ogre::Matrix4 inverse = m_pParentScene->getFullTransform().inverse();
+        moved = m_position + (inverse * d) - (inverse * Ogre::Vector3::ZERO);
     }
-    transformChanged();
+    setPosition(moved);
 }
 
 void NuvSceneNode::setVisible(bool visible, bool cascade)

@@ -5,6 +5,7 @@
 #include "nuvoutlinecrossings.h"
 #include "nuvoutlinenotice.h"
 #include "nuvpaths.h"
+#include "nuvstrutil.h"
 #include "nuvsvgdocument.h"
 
 #include <QCoreApplication>
@@ -442,9 +443,8 @@ QPolygonF NuvShapeElement::parsePolygon(const QString& text)
         return poly;
     for (const QString& pt : text.split(';', Qt::SkipEmptyParts)) {
         const QStringList xy = pt.split(',');
-        bool okX = false, okY = false;
-        const double x = xy.size() == 2 ? xy[0].toDouble(&okX) : 0, y = xy.size() == 2 ? xy[1].toDouble(&okY) : 0;
-        if (okX && okY && std::isfinite(x) && std::isfinite(y))
+        double x = 0, y = 0;
+        if (xy.size() == 2 && readNumber(xy[0], x) && readNumber(xy[1], y))
             poly << QPointF(x, y);
     }
     return poly;

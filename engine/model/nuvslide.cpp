@@ -308,9 +308,7 @@ void NuvSlide::applyKeyFrames(float t)
     if (camera.contains("pos"))
         cam->setPosition(placeWithinReach(Str2Vector3(camera.value("pos"), cam->getPosition())));
     if (camera.contains("rotate")) {
-        Ogre::Quaternion q = Str2Quaternion(camera.value("rotate"), cam->getOrientation());
-        q.normalise();
-        cam->setOrientation(q);
+        cam->setOrientation(unitTurn(Str2Quaternion(camera.value("rotate"), cam->getOrientation()), cam->getOrientation()));
     }
 #pragma GCC diagnostic pop
 }

@@ -1,6 +1,7 @@
 #include "nuvdistortion.h"
 
 #include "nuvattribute.h"
+#include "nuvstrutil.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -383,8 +384,8 @@ NuvDistortion NuvDistortion::of(const NuvAttribute* element, const QString& keye
 {
     if (!element)
         return NuvDistortion();
-    bool keyed = false;
-    const double shown = keyedIntensity.trimmed().toDouble(&keyed);
+    double shown = 0;
+    const bool keyed = readNumber(keyedIntensity, shown);
     return NuvDistortion(element->attrValue("distort", 0), element->attrValue("distortaxis", 0),
                          element->attrValue("distortdir", 0), keyed ? shown : element->attrValue("distortint", 0.0));
 }

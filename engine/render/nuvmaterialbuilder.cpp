@@ -7,6 +7,7 @@
 #include "nuvogrecontext.h"
 #include "nuvpaths.h"
 #include "nuvpictureloader.h"
+#include "nuvstrutil.h"
 #include "nuvvideotextures.h"
 
 #include <Ogre.h>
@@ -389,9 +390,7 @@ bool NuvMaterialBuilder::parseTextureValues(const QString& text, double out[5])
         return false;
     double values[5];
     for (int i = 0; i < 5; ++i) {
-        bool ok = false;
-        values[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(values[i]))
+        if (!readNumber(parts[i], values[i]))
             return false;
     }
     std::copy(values, values + 5, out);

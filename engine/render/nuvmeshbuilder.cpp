@@ -256,7 +256,10 @@ void Extruder::bevels()
     // of the true offset, as the outline's curves are, and within a tenth of
     // the width (more where the object is small on screen): small text gets
     // fewer pieces, thin strokes keep their face.
-    const double slack = std::min(std::min(0.5, 0.1 * m_coarseness), m_tolerance / m_bevel);
+    // No ring lies farther in than half the outline's box, however wide
+    // the bevel: its corners need no finer pieces than there.
+    const double reach = std::min(m_bevel, 0.5 * std::min(m_box.width(), m_box.height()));
+    const double slack = std::min(std::min(0.5, 0.1 * m_coarseness), m_tolerance / std::max(reach, 1e-9));
     const double fanStep = 2 * std::acos(1 / (1 + slack));
     const NuvBevelSurface::Frame frame{m_depth / 2, m_bevel, std::max(0.0, m_depth - 2 * m_bevel), m_box};
     // Events that coincide to within rounding errors can leave the skeleton

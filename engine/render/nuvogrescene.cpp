@@ -2,6 +2,7 @@
 
 #include "nuvogrecontext.h"
 #include "nuvpictureloader.h"
+#include "nuvreach.h"
 #include "nuvsavedreadstate.h"
 #include "nuvsysutil.h"
 
@@ -266,8 +267,12 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
     Ogre::AxisAlignedBox bounds;
     for (int i = part; i < end; ++i) {
         const NuvMesh& m = meshes.parts()[i].mesh;
-        if (!m.isEmpty())
-            bounds.merge(Ogre::AxisAlignedBox(m.minX, m.minY, m.minZ, m.maxX, m.maxY, m.maxZ));
+        const Ogre::Vector3 low(m.minX, m.minY, m.minZ), high(m.maxX, m.maxY, m.maxZ);
+        // A box of numbers past what is drawn (the renderer leaves such
+        // objects out) would make the engine's bounds overflow.
+        if (!m.isEmpty() && isDrawnWithin(low) && isDrawnWithin(high) && low.x <= high.x &&
+            low.y <= high.y && low.z <= high.z)
+            bounds.merge(Ogre::AxisAlignedBox(low, high));
     }
     NuvOgreContext& context = NuvOgreContext::instance();
     Ogre::MeshPtr mesh =
@@ -401,7 +406,11 @@ void NuvOgreScene::placeObject(Object& object, const Item& item, double time)
 {
     Ogre::Vector3 position, scale;
     Ogre::Quaternion orientation;
-    item.world.decomposition(position, scale, orientation);
+    if (!splitPlacement(item.world, position, orientation, scale)) {
+        object.node->setVisible(false);
+        object.lastSync = m_nSync;
+        return;
+    }
     object.node->setPosition(position);
     object.node->setOrientation(orientation);
     object.node->setScale(scale);
@@ -589,9 +598,14 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
         return false;
     const QRect content = frame.content.intersected(target.rect());
     try {
-        const Ogre::Affine3 toWorld = frame.view.inverse();
-        m_pCameraNode->setPosition(toWorld.getTrans());
-        m_pCameraNode->setOrientation(Ogre::Quaternion(toWorld.linear()));
+        // A camera the engine cannot place or a projection of numbers that
+        // are not finite shows nothing.
+        Ogre::Vector3 eye, eyeScale;
+        Ogre::Quaternion eyeTurn;
+        if (!splitPlacement(frame.view.inverse(), eye, eyeTurn, eyeScale) || !isFinite(frame.projection))
+            return false;
+        m_pCameraNode->setPosition(eye);
+        m_pCameraNode->setOrientation(eyeTurn);
         m_pCamera->setCustomProjectionMatrix(true, frame.projection);
         m_pCamera->setPolygonMode(frame.wireframe ? Ogre::PM_WIREFRAME : Ogre::PM_SOLID);
         for (int i = 0; i < m_lights.size(); ++i) {
@@ -604,7 +618,9 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
             // Turned from the same start on every frame: setDirection turns
             // from where the node points now, which would drift by rounding.
             m_lightNodes[i]->resetOrientation();
-            m_lightNodes[i]->setDirection(-light.towards.normalisedCopy(), Ogre::Node::TS_WORLD);
+            const bool pointed = isFinite(light.towards) && !light.towards.isZeroLength();
+            m_lightNodes[i]->setDirection(-(pointed ? light.towards : Ogre::Vector3::UNIT_Z).normalisedCopy(),
+                                          Ogre::Node::TS_WORLD);
         }
         Target& t = targetFor(target.size());
         const QColor& c = frame.clear;

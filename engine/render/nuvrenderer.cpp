@@ -14,6 +14,7 @@
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
+#include "nuvreach.h"
 #include "nuvscenenode.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
@@ -42,9 +43,6 @@ const QColor kModelColour(160, 160, 160);
 const int kLetterRun = 256;
 // Tiles of areas up to this many pixels are cut from a render of the whole.
 const qint64 kExactTileArea = 2560 * 1440;
-// No corner of what the 3D engine draws lies farther from the origin, so
-// no bound or distance it works out overflows.
-const double kReach = 1e15;
 // Pictures under the overlays are kept up to this many pixels.
 const qint64 kMaxUnderlayArea = 3840 * 2160;
 // How long a view's frame may spend uploading new objects (ms of the
@@ -73,11 +71,6 @@ const NuvAttribute* elementAttributes(const NuvNode* node, NuvOutline::Kind kind
     return nullptr;
 }
 
-bool isWithinReach(const Ogre::Vector3& p)
-{
-    return std::fabs(p.x) <= kReach && std::fabs(p.y) <= kReach && std::fabs(p.z) <= kReach;
-}
-
 // Whether an item's box, placed in the world, lies within reach. Scales
 // nested group in group, or a model at absurd places, fail this rather
 // than overflow the engine's bounds.
@@ -86,10 +79,10 @@ bool isWithinReach(const NuvOgreScene::Item& item)
     if (item.part >= item.meshes->parts().size())
         return false;
     const NuvMesh& m = item.meshes->parts()[item.part].mesh;
-    if (!isWithinReach(Ogre::Vector3(m.minX, m.minY, m.minZ)) || !isWithinReach(Ogre::Vector3(m.maxX, m.maxY, m.maxZ)))
+    if (!isDrawnWithin(Ogre::Vector3(m.minX, m.minY, m.minZ)) || !isDrawnWithin(Ogre::Vector3(m.maxX, m.maxY, m.maxZ)))
         return false;
     for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1))
-        if (!isWithinReach(item.world * corner))
+        if (!isDrawnWithin(item.world * corner))
             return false;
     return true;
 }

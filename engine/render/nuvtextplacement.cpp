@@ -3,6 +3,7 @@
 #include "nuvattribute.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvnode.h"
+#include "nuvreach.h"
 #include "nuvshapeelement.h"
 #include "nuvstrutil.h"
 #include "nuvtextelement.h"
@@ -31,9 +32,8 @@ QString shownValue(const NuvNode* node, const QString& key)
 
 double shownNumber(const NuvNode* node, const QString& key, double def)
 {
-    bool ok = false;
-    const double value = shownValue(node, key).trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : def;
+    double value = 0;
+    return readNumber(shownValue(node, key), value) ? value : def;
 }
 
 int effect(const NuvNode* node)
@@ -95,11 +95,7 @@ QTransform planeTransform(const NuvNode* node)
 
 Ogre::Quaternion letterTurn(const NuvNode* node)
 {
-    Ogre::Quaternion q = Str2Quaternion(shownValue(node, "letterrotate"), Ogre::Quaternion::IDENTITY);
-    if (!(q.Norm() > 1e-6f) || q.isNaN())
-        return Ogre::Quaternion::IDENTITY;
-    q.normalise();
-    return q;
+    return unitTurn(Str2Quaternion(shownValue(node, "letterrotate"), Ogre::Quaternion::IDENTITY));
 }
 
 int shownLetters(const NuvNode* node, int count)

@@ -1,5 +1,6 @@
 #include "nuvcolorutil.h"
 
+#include "nuvstrutil.h"
 #include "nuvtheme.h"
 
 #include <QStringList>
@@ -25,10 +26,10 @@ Ogre::ColourValue ParseThemeColor(NuvTheme* theme, const QString& themeName, con
         return kWhite;
     float f[4] = {1, 1, 1, 1};
     for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        f[i] = parts[i].trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(f[i]))
+        double d = 0;
+        if (!readNumber(parts[i], d, true))
             return kWhite;
+        f[i] = float(d);
     }
     return Ogre::ColourValue(f[0], f[1], f[2], f[3]);
 }

@@ -27,7 +27,102 @@ void holdNumber(QString& text, double limit)
         text = Float2Str(float(qBound(-limit, v, limit)));
 }
 
+// In double: a quaternion of huge numbers has a length float cannot hold.
+double lengthOf(const Ogre::Quaternion& q)
+{
+    return std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z);
+}
+
+// The part of v square to the unit axes before it.
+Ogre::Vector3 squareTo(Ogre::Vector3 v, const Ogre::Vector3* units, int count)
+{
+    for (int i = 0; i < count; ++i)
+        v -= units[i] * units[i].dotProduct(v);
+    return v;
+}
+
 } // namespace
+
+bool splitPlacement(const Ogre::Affine3& world, Ogre::Vector3& position, Ogre::Quaternion& orientation,
+                    Ogre::Vector3& scale)
+{
+    position = world.getTrans();
+    if (!isDrawnWithin(position))
+        return false;
+    // Gram-Schmidt over the axes in order, as the engine's own split does;
+    // an axis with (next to) nothing of its own is made square to the
+    // others afterwards.
+    const Ogre::Matrix3 linear = world.linear();
+    Ogre::Vector3 units[3];
+    float lengths[3];
+    int collapsed = -1, found = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Ogre::Vector3 axis = linear.GetColumn(size_t(i));
+        if (!isDrawnWithin(axis))
+            return false;
+        const Ogre::Vector3 own = squareTo(axis, units, found);
+        lengths[i] = own.length();
+        if (!(lengths[i] >= kNuvThinnestScale)) {
+            if (collapsed >= 0)
+                return false;
+            collapsed = i;
+            continue;
+        }
+        units[found++] = own / lengths[i];
+    }
+    Ogre::Vector3 axes[3];
+    for (int i = 0, next = 0; i < 3; ++i)
+        axes[i] = i == collapsed ? Ogre::Vector3::ZERO : units[next++];
+    if (collapsed >= 0) {
+        axes[collapsed] = axes[(collapsed + 1) % 3].crossProduct(axes[(collapsed + 2) % 3]);
+        lengths[collapsed] = float(kNuvThinnestScale);
+    }
+    Ogre::Matrix3 turn;
+    turn.FromAxes(axes[0], axes[1], axes[2]);
+    // A mirror image: the turn of the image with every axis reversed.
+    float sign = 1;
+    if (collapsed < 0 && turn.Determinant() < 0) {
+        turn = turn * -1.0f;
+        sign = -1;
+    }
+    orientation = Ogre::Quaternion(turn);
+    scale = Ogre::Vector3(lengths[0], lengths[1], lengths[2]) * sign;
+    return std::isfinite(orientation.Norm());
+}
+
+bool isDrawnWithin(const Ogre::Vector3& v)
+{
+    return std::fabs(v.x) <= kNuvFarthestDrawn && std::fabs(v.y) <= kNuvFarthestDrawn &&
+           std::fabs(v.z) <= kNuvFarthestDrawn;
+}
+
+bool isFinite(const Ogre::Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool isFinite(const Ogre::Matrix4& m)
+{
+    for (size_t row = 0; row < 4; ++row)
+        for (size_t column = 0; column < 4; ++column)
+            if (!std::isfinite(m[row][column]))
+                return false;
+    return true;
+}
+
+bool isTurn(const Ogre::Quaternion& q)
+{
+    const double length = lengthOf(q);
+    return std::isfinite(length) && length >= 1e-12;
+}
+
+Ogre::Quaternion unitTurn(const Ogre::Quaternion& q, const Ogre::Quaternion& otherwise)
+{
+    if (!isTurn(q))
+        return otherwise;
+    const double length = lengthOf(q);
+    return Ogre::Quaternion(float(q.w / length), float(q.x / length), float(q.y / length), float(q.z / length));
+}
 
 Ogre::Vector3 placeWithinReach(const Ogre::Vector3& p)
 {

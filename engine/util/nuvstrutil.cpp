@@ -1,8 +1,12 @@
 #include "nuvstrutil.h"
 
+#include "nuvnumbernotice.h"
+#include "nuvreach.h"
+
 #include <OgreMatrix3.h>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 QString escape(const QString& text)
 {
@@ -24,6 +28,21 @@ QString escape(const QString& text)
     return out;
 }
 
+bool readNumber(const QString& text, double& value, bool asFloat)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    // An overflow reads as an infinity that is not ok.
+    if (!ok && !std::isinf(d))
+        return false;
+    if (!ok || !std::isfinite(d) || (asFloat && std::fabs(d) > std::numeric_limits<float>::max())) {
+        NuvNumberNotice::tell();
+        return false;
+    }
+    value = d;
+    return true;
+}
+
 int Str2Int(const QString& text)
 {
     bool ok = false;
@@ -31,17 +50,16 @@ int Str2Int(const QString& text)
     const int v = t.toInt(&ok);
     if (ok)
         return v;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d > INT_MAX || d < INT_MIN)
+    double d = 0;
+    if (!readNumber(t, d) || d > INT_MAX || d < INT_MIN)
         return 0;
     return int(d);
 }
 
 float Str2Float(const QString& text)
 {
-    bool ok = false;
-    const float v = text.trimmed().toFloat(&ok);
-    return ok && std::isfinite(v) ? v : 0.0f;
+    double v = 0;
+    return readNumber(text, v, true) ? float(v) : 0.0f;
 }
 
 QString Int2Str(int value)
@@ -73,10 +91,10 @@ static QStringList numberParts(const QString& text)
 static bool partsToFloats(const QStringList& parts, float* out)
 {
     for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        out[i] = parts[i].trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(out[i]))
+        double v = 0;
+        if (!readNumber(parts[i], v, true))
             return false;
+        out[i] = float(v);
     }
     return true;
 }
@@ -108,7 +126,8 @@ Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre::Quaternion& def
         return convertEuler2Quaternion(f[0], f[1], f[2]);
     if (parts.size() != 4 || !partsToFloats(parts, f))
         return def;
-    return Ogre::Quaternion(f[0], f[1], f[2], f[3]);
+    const Ogre::Quaternion q(f[0], f[1], f[2], f[3]);
+    return isTurn(q) ? q : def;
 }
 
 QString Euler2Str(const Ogre::Quaternion& q)

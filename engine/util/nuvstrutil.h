@@ -9,6 +9,12 @@
 // attribute; a DOM parser reads the result back unchanged.
 NUVENGINE_EXPORT QString escape(const QString& text);
 
+// The number text holds, when the program can draw with it: finite, and
+// within what a float holds where asFloat. A number it cannot draw with
+// (NaN, an infinity, an overflow) is told to NuvNumberNotice and false
+// returned, so the caller takes its default, as for text that is no number.
+NUVENGINE_EXPORT bool readNumber(const QString& text, double& value, bool asFloat = false);
+
 // Number <-> text in the C locale; a text that is not a number reads as 0.
 NUVENGINE_EXPORT int Str2Int(const QString& text);
 NUVENGINE_EXPORT float Str2Float(const QString& text);

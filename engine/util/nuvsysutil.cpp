@@ -1,7 +1,9 @@
 #include "nuvsysutil.h"
 
+#include "nuvcloserequest.h"
 #include "nuvscratchfiles.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,6 +43,28 @@ void myWait(int ms)
     QEventLoop loop;
     QTimer::singleShot(wait, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void waitUnlessClosing(int ms)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        myWait(ms);
+        return;
+    }
+    NuvCloseRequest& close = NuvCloseRequest::instance();
+    if (close.isAsked())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(qMax(0, scaledWait(ms)), &loop, &QEventLoop::quit);
+    QObject::connect(&close, &NuvCloseRequest::closeAsked, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void releaseHeldInput()
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 void FastDwMemCpy(void* dst, const void* src, int dwords)

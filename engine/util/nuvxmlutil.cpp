@@ -41,9 +41,8 @@ int GetXmlNodeValue(const QDomNode& node, const QString& key, int def)
 
 float GetXmlNodeValue(const QDomNode& node, const QString& key, float def)
 {
-    bool ok = false;
-    const float v = node.toElement().attribute(key).trimmed().toFloat(&ok);
-    return ok ? v : def;
+    double v = 0;
+    return readNumber(node.toElement().attribute(key), v, true) ? float(v) : def;
 }
 
 void SetXmlNodeValue(QDomNode node, const QString& key, const QString& value)

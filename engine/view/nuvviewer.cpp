@@ -33,6 +33,9 @@ void NuvViewer::resizeEvent(QResizeEvent*)
             QSize fit(area.width(), qRound(area.width() / aspect));
             if (fit.height() > area.height())
                 fit = QSize(qRound(area.height() * aspect), area.height());
+            // A sliver of a frame still shows: a view of no pixels draws
+            // no frames, and the open waits for one.
+            fit = fit.expandedTo(QSize(1, 1));
             area = QRect(area.x() + (area.width() - fit.width()) / 2, area.y() + (area.height() - fit.height()) / 2,
                          fit.width(), fit.height());
         }

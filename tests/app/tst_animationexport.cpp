@@ -168,7 +168,7 @@ private slots:
     void guardMessagesChangeNothing();
     void overLongExportIsRefusedBeforeWriting_data();
     void overLongExportIsRefusedBeforeWriting();
-    void closeDuringExportIsRefused();
+    void replacingTheDocumentDuringExportIsRefused();
     void workerFailureIsReported();
     void existingTargetIsReplacedOnlyAfterYes_data();
     void existingTargetIsReplacedOnlyAfterYes();
@@ -466,12 +466,15 @@ void TestAnimationExport::overLongExportIsRefusedBeforeWriting()
     QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
 }
 
-void TestAnimationExport::closeDuringExportIsRefused()
+// A second export, Open, New and a render size change are refused while an
+// export runs; a close of the window cancels the export instead
+// (tst_programclose).
+void TestAnimationExport::replacingTheDocumentDuringExportIsRefused()
 {
     TovraMain& w = *m_window;
     open(rotatingDocument("320:180:Pixel:72:Pixel/Inch:1"), QSize(320, 180));
     NuvPresentation* doc = w.m_pPresentation;
-    bool closed = true, opened = true;
+    bool opened = true;
     g_choice.file = path("guarded.png");
     g_choice.whileExporting = [&] {
         // Export Animation again: the warning of a running export, no other box.
@@ -482,13 +485,11 @@ void TestAnimationExport::closeDuringExportIsRefused()
         QCOMPARE(again.kind, NuvPromptRequest::Warning);
         QCOMPARE(again.title, QString());
         QCOMPARE(again.text, QString("Now is in exporting,please wait!"));
-        closed = w.close();
         opened = w.openPresentationFile(path("guarded000001.png"));
         w.on_action_New_triggered();
         w.on_renderSize_setup();
     };
     runExport();
-    QVERIFY(!closed);
     QVERIFY(!opened);
     QCOMPARE(w.m_pPresentation, doc);
     QCOMPARE(NuvPrompt::log().last().text, QString("Export complete!"));

@@ -107,6 +107,7 @@ private slots:
     void followTheDocument_data();
     void followTheDocument();
     void statusBarAfterEveryChange();
+    void clipboardOfALargeFrameComesInTiles();
 
 private:
     void openInWindow(const QSize& document, const QSize& window);
@@ -198,6 +199,41 @@ void TestExportSizes::followTheDocument()
     QCOMPARE(exportAnimation(2, true, "high.gif"), expected);
     QCOMPARE(exportAnimation(2, false, "low.gif"), expected);
     QCOMPARE(exportAnimation(3, true, "frames.png"), expected);
+}
+
+// The red text's box as a share of the picture.
+QRectF redShare(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                box |= QRect(x, y, 1, 1);
+        }
+    return QRectF(double(box.x()) / image.width(), double(box.y()) / image.height(),
+                  double(box.width()) / image.width(), double(box.height()) / image.height());
+}
+
+// A frame past 2000 pixels a side is rendered in tiles for the clipboard,
+// as Export Image renders it (one render of a document's largest size
+// took gigabytes and minutes in software GL): stitched, it shows what a
+// small frame of the same shape shows.
+void TestExportSizes::clipboardOfALargeFrameComesInTiles()
+{
+    QRectF shares[2];
+    const QSize sizes[2] = {QSize(1050, 600), QSize(4200, 2400)};
+    for (int i = 0; i < 2; ++i) {
+        openInWindow(sizes[i], QSize(1100, 900));
+        m_window->on_actionExport_Clipboard_triggered();
+        const QImage image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.size(), sizes[i]);
+        shares[i] = redShare(image);
+        QVERIFY(!shares[i].isEmpty());
+    }
+    for (double d : {shares[1].x() - shares[0].x(), shares[1].y() - shares[0].y(),
+                     shares[1].width() - shares[0].width(), shares[1].height() - shares[0].height()})
+        QVERIFY2(std::abs(d) < 0.01, qPrintable(QString::number(d)));
 }
 
 // The size shown is the document's after New, Open, a render-size change and

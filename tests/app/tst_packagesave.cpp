@@ -2,6 +2,7 @@
 // package copies, and closing it stops the copy instead of waiting for it.
 #include "nuvapptest.h"
 #include "nuvpackagefixtures.h"
+#include "nuvtesttools.h"
 #include "nuvtestwatch.h"
 
 #include <QDirIterator>
@@ -13,17 +14,6 @@ namespace {
 QString root()
 {
     return nuvtest::sandbox().path();
-}
-
-// Every path below a folder.
-QStringList contents(const QString& folder)
-{
-    QStringList paths;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QDir(folder).relativeFilePath(it.next());
-    paths.sort();
-    return paths;
 }
 
 // Runs Save As Package of the window's document into folder: act is handed
@@ -104,7 +94,8 @@ void TestPackageSave::windowAnswersWhileCopying()
 }
 
 // Closing the window while the package copies returns at once, with the
-// copy still running; the copy then stops and takes back all it wrote.
+// copy still running; the copy then stops and takes back all it wrote, and
+// the window closes.
 void TestPackageSave::closingWindowStopsTheCopy()
 {
     auto window = windowWithPictures(root() + "/docs/closing.kvt");
@@ -128,9 +119,9 @@ void TestPackageSave::closingWindowStopsTheCopy()
     });
 
     QVERIFY(closed);
-    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(!window->isVisible());
     QVERIFY(copyingAfterClose);
-    QCOMPARE(contents(folder), QStringList());
+    QCOMPARE(nuvtest::folderContents(folder), QStringList());
 }
 
 NUV_TEST_MAIN(TestPackageSave)

@@ -138,11 +138,29 @@ inline void closeEveryDialog()
 #undef QTRY_COMPARE
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, nuvtest::kPatienceMs)
 
+namespace nuvtest {
+
+// Puts the test's own windows on the X server of DISPLAY, when there is
+// one, where the test speaks to them as a window manager does
+// (nuvtest::XcbWindows). Before the application exists.
+inline void useXServer()
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace nuvtest
+
 // Like QTEST_MAIN, with the sandbox prepared before the application exists.
-#define NUV_TEST_MAIN(TestObject)                                   \
+#define NUV_TEST_MAIN(TestObject) NUV_TEST_MAIN_PREPARED(TestObject, )
+// The same with the test's windows on the X server.
+#define NUV_TEST_MAIN_ON_X(TestObject) NUV_TEST_MAIN_PREPARED(TestObject, nuvtest::useXServer())
+
+#define NUV_TEST_MAIN_PREPARED(TestObject, prepareMore)             \
     int main(int argc, char* argv[])                                \
     {                                                               \
         nuvtest::prepareEnvironment();                              \
+        prepareMore;                                                \
         QApplication app(argc, argv);                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                    \
         nuvtest::registerFonts();                                   \

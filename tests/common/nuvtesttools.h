@@ -2,6 +2,8 @@
 // Helpers for tests that check files with outside programs and the lines a
 // component prints to standard output.
 
+#include <QDir>
+#include <QDirIterator>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -12,6 +14,17 @@
 #include <unistd.h>
 
 namespace nuvtest {
+
+// Every path below a folder, relative to it, in order.
+inline QStringList folderContents(const QString& folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(folder).relativeFilePath(it.next());
+    paths.sort();
+    return paths;
+}
 
 // The bytes of a file; empty when it cannot be read.
 inline QByteArray fileBytes(const QString& path)

@@ -621,6 +621,7 @@ private slots:
     void degenerateInputsGiveEmptyOrValidMeshes_data();
     void degenerateInputsGiveEmptyOrValidMeshes();
     void degenerateSolidsGiveEmptyOrValidMeshes();
+    void bevelFarWiderThanTheOutlineCostsNoMore();
     void sameInputGivesIdenticalArrays();
     void solidsAreClosedWithTheirVolume_data();
     void solidsAreClosedWithTheirVolume();
@@ -1270,6 +1271,24 @@ void TestMeshBuilder::degenerateInputsGiveEmptyOrValidMeshes()
         QVERIFY(signedVolume(m) > 0);
         for (float f : {m.minX, m.maxX, m.minY, m.maxY, m.minZ, m.maxZ})
             QVERIFY(std::isfinite(f));
+    }
+}
+
+// A bevel and depth of billions on letters a few units wide: the rings
+// meet across every stroke long before, so the mesh is no larger than that
+// of a bevel just wide enough to meet there (once it ran for minutes and
+// gigabytes, cutting round corners ever finer for the width asked).
+void TestMeshBuilder::bevelFarWiderThanTheOutlineCostsNoMore()
+{
+    const QPainterPath text = textPath("RING");
+    const double across = std::max(text.boundingRect().width(), text.boundingRect().height());
+    for (int type : {0, 1}) {
+        const NuvMesh wide = NuvMeshBuilder::extrude(text, params(2147483648.0, 2147483648.0, type, true));
+        const NuvMesh meeting = NuvMeshBuilder::extrude(text, params(across * 2, across, type, true));
+        QCOMPARE(invalidData(wide), QString());
+        QVERIFY(!wide.isEmpty());
+        QVERIFY2(wide.triangleCount() <= 2 * meeting.triangleCount(),
+                 qPrintable(QString("%1 triangles against %2").arg(wide.triangleCount()).arg(meeting.triangleCount())));
     }
 }
 
