@@ -35,7 +35,7 @@ bool startAsAUserDoes(QProcess& program)
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", QStringList());
-    if (!program.waitForStarted(20000))
+    if (!program.waitForStarted(nuvtest::kPatienceMs))
         return false;
     const auto started = [&] {
         return program.state() != QProcess::Running || windows.windowOf(program.processId(), "Template") != 0;
@@ -66,7 +66,7 @@ void TestProgramStart::startsWithoutToolkitWarnings()
     QVERIFY(startAsAUserDoes(program));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
-    program.waitForFinished(20000);
+    program.waitForFinished(nuvtest::kPatienceMs);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(!said.contains("must be set before QCoreApplication is created"), qPrintable(said));
     QVERIFY2(!said.contains("HighDpi"), qPrintable(said));
@@ -111,7 +111,7 @@ void TestProgramStart::startsPastUnreadableSettingsAndThemes()
         if (QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile())
             QVERIFY2(!someoneReads(fifo), qPrintable(fifo));
     program.kill();
-    program.waitForFinished(20000);
+    program.waitForFinished(nuvtest::kPatienceMs);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     if (!settings.isEmpty()) {
         QVERIFY2(said.contains(QString("The settings file %1 could not be read, so it was moved to %1.unreadable.").arg(ini)),
