@@ -4,9 +4,9 @@
 #include "nuvpictureloader.h"
 #include "nuvreach.h"
 #include "nuvsavedreadstate.h"
+#include "nuvsysutil.h"
 
 #include <Ogre.h>
-#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <array>
@@ -318,30 +318,32 @@ NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
     const ObjectKey key{item.node, int(item.kind), item.part, item.parts, item.reflection};
     auto found = m_objects.find(key);
     const bool fresh = found == m_objects.end() || (*found)->meshesId != item.meshes->id();
-    if (fresh && !mayUpload)
+    if (!fresh)
+        return found->get();
+    if (!mayUpload)
         return found != m_objects.end() && (*found)->entity ? found->get() : nullptr;
+    const qint64 started = threadTimeNs();
     std::shared_ptr<Object>& object = m_objects[key];
     if (!object) {
         object = std::make_shared<Object>();
         object->node = m_pManager->getRootSceneNode()->createChildSceneNode();
     }
-    if (object->meshesId != item.meshes->id()) {
-        if (object->entity) {
-            object->node->detachObject(object->entity);
-            m_pManager->destroyEntity(object->entity);
-        }
-        object->mesh = upload(*item.meshes, item.part, item.parts);
-        object->meshesId = item.meshes->id();
-        object->meshes = item.meshes;
-        object->uploadedIn = m_nSync;
-        object->entity = m_pManager->createEntity(object->mesh->mesh);
-        // Each section has its own place in the draw order, so what is drawn
-        // first never depends on where objects happen to lie in memory.
-        for (size_t i = 0; i < object->mesh->sections.size(); ++i)
-            object->entity->getSubEntity(i)->setRenderQueueGroupAndPriority(
-                Ogre::RENDER_QUEUE_MAIN, Ogre::ushort(object->mesh->sections[i]));
-        object->node->attachObject(object->entity);
+    if (object->entity) {
+        object->node->detachObject(object->entity);
+        m_pManager->destroyEntity(object->entity);
     }
+    object->mesh = upload(*item.meshes, item.part, item.parts);
+    object->meshesId = item.meshes->id();
+    object->meshes = item.meshes;
+    object->uploadedIn = m_nSync;
+    object->entity = m_pManager->createEntity(object->mesh->mesh);
+    // Each section has its own place in the draw order, so what is drawn
+    // first never depends on where objects happen to lie in memory.
+    for (size_t i = 0; i < object->mesh->sections.size(); ++i)
+        object->entity->getSubEntity(i)->setRenderQueueGroupAndPriority(
+            Ogre::RENDER_QUEUE_MAIN, Ogre::ushort(object->mesh->sections[i]));
+    object->node->attachObject(object->entity);
+    m_nUploadNs += threadTimeNs() - started;
     return object.get();
 }
 
@@ -460,12 +462,17 @@ int NuvOgreScene::sync(const QVector<Item>& items, double time, int uploadMs, qi
         return 0;
     ++m_nSync;
     m_fSyncTime = time;
-    const QDeadlineTimer uploadsUntil = uploadMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(uploadMs);
+    // Only the uploads count against their time, not placing the objects
+    // already there, and on this thread's own clock: a machine busy with
+    // other programs brings as many objects into a frame as a quiet one.
+    m_nUploadNs = 0;
+    const qint64 uploadNs = qint64(uploadMs) * 1000000;
     int leftOut = 0;
     bool uploaded = false;
     qint64 newCost = 0;
     const auto place = [&](const Item& item) {
-        const bool mayUpload = !uploaded || (!uploadsUntil.hasExpired() && (maxNewCost < 0 || newCost < maxNewCost));
+        const bool mayUpload = !uploaded || ((uploadMs < 0 || m_nUploadNs < uploadNs) &&
+                                             (maxNewCost < 0 || newCost < maxNewCost));
         Object* object = objectFor(item, mayUpload);
         if (mayUpload && object && object->mesh && object->uploadedIn == m_nSync) {
             uploaded = true;

@@ -85,8 +85,9 @@ public:
     NuvOgreScene& operator=(const NuvOgreScene&) = delete;
 
     // Places the items' objects for the next render. Objects whose meshes
-    // are not uploaded yet are made for at most uploadMs (one at least, so
-    // every frame gets on): an item past it is left out of the frame (an
+    // are not uploaded yet are made for at most uploadMs of the calling
+    // thread's time (one at least, so every frame gets on), however long
+    // placing the others takes: an item past it is left out of the frame (an
     // object with older meshes shows those) and counted in the result, so a
     // view's frame of thousands of new objects takes a bounded time and the
     // rest come in later frames; so are items past maxNewCost in the drawing
@@ -205,6 +206,7 @@ private:
     quint64 m_nSync = 0;
     int m_nPictureSide = 0;
     double m_fSyncTime = 0;
+    qint64 m_nUploadNs = 0; // the time the sync under way spent uploading
     // The layer of the view's unchanged opaque objects, the target whose
     // samples it copies and the frame it was drawn for; and the last view
     // frame, which tells what changed since.

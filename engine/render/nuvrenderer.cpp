@@ -24,6 +24,7 @@
 #include "nuvshownresolution.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvtextelement.h"
 #include "nuvtextplacement.h"
 #include "nuvvideotextures.h"
@@ -49,12 +50,13 @@ const int kLetterRun = 256;
 const qint64 kExactTileArea = 2560 * 1440;
 // Pictures under the overlays are kept up to this many pixels.
 const qint64 kMaxUnderlayArea = 3840 * 2160;
-// How long a view's frame may spend uploading new objects (ms).
+// How long a view's frame may spend uploading new objects (ms of the
+// window thread's own time, so a busy machine takes as many frames).
 const int kViewUploadMs = 60;
-// A view's frame aims to be drawn within this (ms), in software GL too: the
-// objects it adds are bounded by the time it has left, at a drawing cost of
-// about this many triangles a millisecond, and at least about 100 ms of
-// drawing; the rest come in the frames after.
+// A view's frame aims to be drawn within this (ms of the window thread's own
+// time), in software GL too: the objects it adds are bounded by the time it
+// has left, at a drawing cost of about this many triangles a millisecond,
+// and at least about 100 ms of drawing; the rest come in the frames after.
 const int kViewFrameMs = 400;
 const qint64 kTrianglesPerMs = 7500;
 const qint64 kLeastNewCost = 100 * kTrianglesPerMs;
@@ -764,8 +766,8 @@ bool NuvRenderer::renderViewFrame(QImage& target, const QRect& tile)
 
 bool NuvRenderer::render(QImage& target, const QRect& tile)
 {
-    QElapsedTimer frameClock;
-    frameClock.start();
+    // The window thread's own time: a busy machine's frame has as much left.
+    const qint64 frameStarted = threadTimeNs();
     prepare();
     NuvPresentation* doc = m_pWidget->m_pPresentation;
     if (!doc || target.isNull()) {
@@ -816,8 +818,8 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
         clear = Qt::transparent;
     const bool reused = drawnButShadow(key, target);
     if (!reused) {
-        const qint64 newCost =
-            m_bViewFrame ? qMax(kLeastNewCost, (kViewFrameMs - frameClock.elapsed()) * kTrianglesPerMs) : -1;
+        const qint64 frameMs = (threadTimeNs() - frameStarted) / 1000000;
+        const qint64 newCost = m_bViewFrame ? qMax(kLeastNewCost, (kViewFrameMs - frameMs) * kTrianglesPerMs) : -1;
         m_bUploadsLeft = m_pScene->sync(scene.items, m_fTime, m_nUploadMs, newCost) > 0;
         renderScene(scene, tile, clear, target);
     }

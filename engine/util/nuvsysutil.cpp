@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <ctime>
 #include <vector>
 #include <unistd.h>
 
@@ -312,4 +313,11 @@ void forEachOnHelpers(int count, const std::function<void(int)>& work,
     run();
     std::unique_lock<std::mutex> lock(mutex);
     ended.wait(lock, [&] { return helping == 0; });
+}
+
+qint64 threadTimeNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }

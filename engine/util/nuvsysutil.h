@@ -51,3 +51,6 @@ NUVENGINE_EXPORT void forEachInParallel(int count, const std::function<void(int)
 // false when it starts none), and returns when all are done.
 NUVENGINE_EXPORT void forEachOnHelpers(int count, const std::function<void(int)>& work,
                                       const std::function<bool(const std::function<void()>&)>& startHelper);
+// The time the calling thread has run, in nanoseconds: what a step costs
+// it, however many other programs share the machine.
+NUVENGINE_EXPORT qint64 threadTimeNs();

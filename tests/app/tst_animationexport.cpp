@@ -26,7 +26,6 @@
 
 #include <QClipboard>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <tuple>
@@ -137,11 +136,9 @@ double redCentreX(const QImage& frame)
 
 QString ffprobe(const QString& file, const QStringList& entries)
 {
-    QProcess p;
-    p.start("ffprobe", QStringList{"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                   "stream=" + entries.join(','), "-of", "default=nw=1", file});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(nuvtest::runTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                          "-show_entries", "stream=" + entries.join(','), "-of",
+                                                          "default=nw=1", file}));
 }
 
 // The slide time the renderer stamped into a frame's top-left corner.

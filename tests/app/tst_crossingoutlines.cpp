@@ -86,7 +86,7 @@ void TestCrossingOutlines::shapeIsLeftOutAndTold()
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
     QElapsedTimer clock;
     clock.start();
@@ -95,7 +95,7 @@ void TestCrossingOutlines::shapeIsLeftOutAndTold()
     QVERIFY(node);
     const QImage shown = w.m_pOgreWidget->renderImage(640, 360);
     // The message comes once the paint is over.
-    QTRY_COMPARE_WITH_TIMEOUT(warnings().size(), 1, 20000);
+    QTRY_COMPARE(warnings().size(), 1);
     QVERIFY2(warnings().first().contains(QLocale().toString(10000)), qPrintable(warnings().first()));
     // Far above what opening and drawing take on a loaded machine: the
     // outline held the window for good.

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLabel>
-#include <QProcess>
 #include <QSettings>
 
 #include <linux/capability.h>
@@ -55,28 +54,20 @@ QString filterFor(const QString& suffix)
 // ImageMagick's view of a file: "<format> <width> <height>".
 QString identify(const QString& path)
 {
-    QProcess p;
-    p.start("identify", {"-format", "%m %w %h", path});
-    p.waitForFinished(30000);
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+    return QString::fromLatin1(nuvtest::runTool("identify", {"-format", "%m %w %h", path})).trimmed();
 }
 
 // Decodes a file with ImageMagick.
 QImage decodeWithMagick(const QString& path)
 {
-    QProcess p;
-    p.start("convert", {path, "png:-"});
-    p.waitForFinished(30000);
-    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_ARGB32);
+    return QImage::fromData(nuvtest::runTool("convert", {path, "png:-"}), "PNG").convertToFormat(QImage::Format_ARGB32);
 }
 
 // Decodes a file with ffmpeg into RGBA pixels of the given size.
 QImage decodeWithFfmpeg(const QString& path, const QSize& size)
 {
-    QProcess p;
-    p.start("ffmpeg", {"-v", "error", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", "-"});
-    p.waitForFinished(30000);
-    const QByteArray raw = p.readAllStandardOutput();
+    const QByteArray raw = nuvtest::runTool(
+        "ffmpeg", {"-v", "error", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", "-"});
     if (raw.size() != size.width() * size.height() * 4)
         return QImage();
     return QImage(reinterpret_cast<const uchar*>(raw.constData()), size.width(), size.height(),

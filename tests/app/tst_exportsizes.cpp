@@ -1,6 +1,7 @@
 // Every export follows the document's render size, whatever the size and
 // aspect of the window: files are read back by ImageMagick and ffprobe.
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "hoxexportanimation.h"
 #include "kvtexportimage.h"
@@ -19,7 +20,6 @@
 #include "qogreglwidget.h"
 
 #include <QClipboard>
-#include <QProcess>
 
 namespace {
 
@@ -80,20 +80,15 @@ QString animatedDocument(const QSize& size)
 // "WxH" of a picture as ImageMagick reads it (the first frame of several).
 QString magickSize(const QString& path)
 {
-    QProcess p;
-    p.start("identify", {"-format", "%wx%h\\n", path});
-    p.waitForFinished(60000);
-    return QString::fromLatin1(p.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+    return QString::fromLatin1(nuvtest::runTool("identify", {"-format", "%wx%h\\n", path})).section('\n', 0, 0).trimmed();
 }
 
 // "WxH" of the first video stream as ffprobe reads it.
 QString probeSize(const QString& path)
 {
-    QProcess p;
-    p.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of",
-                        "csv=s=x:p=0", path});
-    p.waitForFinished(60000);
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+    return QString::fromLatin1(nuvtest::runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                            "stream=width,height", "-of", "csv=s=x:p=0", path}))
+        .trimmed();
 }
 
 QString sizeText(const QSize& s)

@@ -151,7 +151,7 @@ void TestFormLayouts::textsReadable()
             hosted << shown->findChild<QWidget*>(editor);
     }
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get(), nuvtest::kPatienceMs));
     QCoreApplication::processEvents();
 
     const QString folder = qEnvironmentVariable("NUV_SHOT_DIR");

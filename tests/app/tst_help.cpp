@@ -123,7 +123,7 @@ void TestHelp::f1OpensUserGuide()
     auto w = quietWindow();
     w->show();
     QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.get(), nuvtest::kPatienceMs));
     QTest::keyClick(w->ui->centralWidget, Qt::Key_F1);
     const QVector<NuvPromptRequest> opened = requestsOf(NuvPromptRequest::OpenUrl);
     QCOMPARE(opened.size(), 1);
@@ -185,7 +185,7 @@ void TestHelp::updateDialogEndsRejected()
     KvtSoftUpdate dialog;
     QCOMPARE(dialog.windowTitle(), QString("Software Update"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, nuvtest::kPatienceMs));
     dialog.setResult(QDialog::Accepted);
     if (how == "accept")
         dialog.accept();
@@ -274,7 +274,7 @@ void TestHelp::layoutRoundTrip()
     w->show();
     w->setGeometry(40, 60, 900, 700);
     w->addDockWidget(Qt::LeftDockWidgetArea, w->m_pProperty);
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), nuvtest::kPatienceMs));
     const QRect saved = w->geometry();
     w->saveLayout();
     QFile file(path);

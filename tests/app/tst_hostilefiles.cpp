@@ -3,19 +3,20 @@
 // deeper than any real one, written out, through entities or in UTF-7. Each
 // is refused, with the limit it passes named where it passes one; at
 // start-up the bad library and theme files are skipped.
-#include "nuvcontentfixtures.h"
 #include "nuvhostilepictures.h"
 #include "nuvhostilexml.h"
 #include "nuvtestenv.h"
 #include "nuvtestlists.h"
 #include "nuvtesttools.h"
 #include "nuvtestwatch.h"
+#include "nuvzlibbomb.h"
 
 #include "kvttemplate.h"
 #include "tovramain.h"
 #include "tovraproperty.h"
 #include "ui_kvttemplate.h"
 
+#include "nuvcontentlimits.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
 #include "nuvpaths.h"
@@ -26,49 +27,18 @@
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
-#include "nuvtextlayout.h"
 #include "nuvtheme.h"
-#include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
 #include <QListWidget>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <sys/stat.h>
 #include <QTabWidget>
-#include <zlib.h>
 
 namespace {
 
 using nuvtest::answerOpenWith;
-
-// A qCompress frame of size bytes, head then '<' to the end, that is a
-// few hundred kilobytes on disk; its stored length claims the real size.
-QByteArray zlibBomb(qint64 size, const QByteArray& head = QByteArray())
-{
-    QByteArray out(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        out[i] = char(quint32(qMin<qint64>(size, 0xFFFFFFFF)) >> (24 - 8 * i));
-    z_stream z{};
-    deflateInit(&z, 9);
-    QByteArray block(1 << 20, '<');
-    block.replace(0, head.size(), head);
-    char buffer[1 << 16];
-    for (qint64 done = 0; done < size; done += block.size(), block.fill('<')) {
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData()));
-        z.avail_in = uInt(block.size());
-        const int flush = done + block.size() >= size ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer);
-            z.avail_out = sizeof buffer;
-            deflate(&z, flush);
-            out.append(buffer, int(sizeof buffer - z.avail_out));
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return out;
-}
+using nuvtest::zlibBomb;
 
 // The crafted forms with root as a framed file of the library holds them.
 QByteArray framed(const QByteArray& root, int form)
@@ -85,13 +55,6 @@ QByteArray documentHolding(const QString& nodes)
                         + "</slide></presentation>");
 }
 
-// A document of one text of count letters, each the given one.
-QByteArray textOfLetters(const QString& letter, int count)
-{
-    return documentHolding("<node nodeid='2' type='basenode' subtype='text' width='60' height='20'><textelement "
-                           "text='" + letter.repeated(count) + "' font='DejaVu Sans'/></node>");
-}
-
 // A node of a shape drawing an SVG file.
 QString drawingNode(const QString& svg)
 {
@@ -100,6 +63,11 @@ QString drawingNode(const QString& svg)
                    "shapeelement=\"%1\"/>")
         .arg(escape(shape));
 }
+
+// Where the program reads its library at start-up: the bomb again, as a
+// document template, a style and an object template.
+const char* const kLibraryBombs[] = {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
+                                     "/media/nodes/bomb.nodetemplate"};
 
 // Bytes this process has read from files so far, as the kernel counts them.
 qint64 bytesRead()
@@ -140,10 +108,6 @@ private slots:
     void gradientOfMillionsOfPiecesShowsTheDefault();
     void documentNamingDevicesAndFifosOpens_data();
     void documentNamingDevicesAndFifosOpens();
-    void contentOverALimitIsRefused_data();
-    void contentOverALimitIsRefused();
-    void slowDocumentKeepsTheWindowGoing_data();
-    void slowDocumentKeepsTheWindowGoing();
     void costlyPictureShowsAsMissing_data();
     void costlyPictureShowsAsMissing();
 };
@@ -154,13 +118,6 @@ void TestHostileFiles::initTestCase()
     QVERIFY(bomb.size() < 2 << 20);
     g_bomb = nuvtest::sandbox().path() + "/bomb.kvt";
     QVERIFY(writeFileSafely(g_bomb, bomb));
-    // The same where the program reads its library at start-up.
-    for (const char* name : {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
-                             "/media/nodes/bomb.nodetemplate"}) {
-        const QString path = file2LocalPath("", "") + name;
-        QDir().mkpath(QFileInfo(path).path());
-        QVERIFY(writeFileSafely(path, bomb));
-    }
 }
 
 // A document of a few hundred kilobytes whose one attribute inflates to
@@ -178,10 +135,20 @@ void TestHostileFiles::bombStopsWhileInflating()
     QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));
 }
 
-// Every crafted form in the library at once, the stored themes nested
-// through entities (the smallest crash): the program starts, skipping each.
+// The bomb and every crafted form in the library at once, the stored
+// themes nested through entities (the smallest crash): the program starts,
+// skipping each. They leave the library afterwards, so that no later window
+// reads them at its start again.
 void TestHostileFiles::startsAndSkipsBadLibraryFiles()
 {
+    const QString folder = file2LocalPath("", "");
+    QStringList written;
+    const QByteArray bomb = nuvtest::fileBytes(g_bomb);
+    for (const char* name : kLibraryBombs) {
+        written << folder + name;
+        QDir().mkpath(QFileInfo(written.last()).path());
+        QVERIFY(writeFileSafely(written.last(), bomb));
+    }
     const QVector<nuvtest::HostileXml> forms = nuvtest::hostileXml("x");
     for (int form = 0; form < forms.size(); ++form) {
         const QString name = QString::number(form);
@@ -191,16 +158,16 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
             {"/media/styles/" + name + ".shapestyle", framed("shapestyle", form)},
             {"/media/nodes/" + name + ".nodetemplate", framed("nodetemplate", form)}};
         for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            const QString path = file2LocalPath("", "") + it.key();
-            QDir().mkpath(QFileInfo(path).path());
-            QVERIFY(writeFileSafely(path, it.value()));
+            written << folder + it.key();
+            QDir().mkpath(QFileInfo(written.last()).path());
+            QVERIFY(writeFileSafely(written.last(), it.value()));
         }
     }
     QVERIFY(writeFileSafely(NuvTheme::storeFile(), nuvtest::hostileXml("themes", "theme")[1].text));
     nuvtest::closeEveryDialog();
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w.m_pTemplate);
     QVERIFY(nuvtest::listsFilled(w));
     for (QListWidget* list : {w.m_pTemplate->ui->listText, w.m_pTemplate->ui->listLogo})
@@ -215,6 +182,8 @@ void TestHostileFiles::startsAndSkipsBadLibraryFiles()
     QCOMPARE(templates, 0);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
+    for (const QString& path : qAsConst(written))
+        QFile::remove(path);
 }
 
 // The stored themes in each crafted form are set aside: the built-in themes
@@ -279,7 +248,7 @@ void TestHostileFiles::startsPastOversizedLibraryFiles()
     nuvtest::closeEveryDialog();
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(nuvtest::listsFilled(w));
     for (int i = 0; i < w.m_pTemplate->ui->listLogo->count(); ++i)
         QVERIFY(!w.m_pTemplate->ui->listLogo->item(i)->data(Qt::UserRole).toString().contains("huge"));
@@ -308,7 +277,7 @@ void TestHostileFiles::openRefusesThem()
     answerOpenWith(g_bomb);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     for (const QString& file : files) {
         answerOpenWith(file);
         NuvPrompt::clearLog();
@@ -332,7 +301,7 @@ void TestHostileFiles::documentWithHostileDrawingOpens()
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     QVERIFY(w.on_open_triggered());
     NuvNode* node = w.m_pPresentation->currentSlide()->m_pRoot->m_children.value(0);
     QVERIFY(node);
@@ -450,7 +419,7 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
     const qint64 before = bytesRead();
     QVERIFY(w.on_open_triggered());
@@ -461,133 +430,6 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
     QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
     // A device is not read on and on: far less than the gigabytes it gives.
     QVERIFY2(bytesRead() - before < qint64(256) << 20, qPrintable(QString::number(bytesRead() - before)));
-    w.m_pPresentation->setModified(false);
-    nuvtest::installDefaultHandler();
-}
-
-void TestHostileFiles::contentOverALimitIsRefused_data()
-{
-    using nuvtest::Content;
-    QTest::addColumn<QByteArray>("frame");
-    QTest::addColumn<QString>("refusal");
-    const auto row = [](const char* name, Content kind, int count, const QString& refusal) {
-        QTest::newRow(name) << packXmlFrame(nuvtest::documentHolding(kind, count)) << refusal;
-    };
-    row("a million letters in one text", Content::LettersInOneText, 1000000, NuvContentLimits::lettersPerTextMessage());
-    row("letters over the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters + 1,
-        NuvContentLimits::lettersMessage());
-    row("a hundred thousand rectangles", Content::Objects, 100000, NuvContentLimits::objectsMessage());
-    row("two hundred thousand slides", Content::Slides, 200000, NuvContentLimits::slidesMessage());
-    row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes, NuvContentLimits::markupMessage());
-    row("letters at the document's limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
-    row("objects at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
-    row("slides at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
-    row("an element of 300,000 attributes", Content::AttributesOfOneElement, 300000,
-        NuvDocumentCost::refusal(NuvDocumentCost::Attributes));
-    row("an element at the bound of attributes", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes, QString());
-    row("1,900 objects of the most attributes", Content::ObjectsOfMostAttributes, 1900, QString());
-    row("4,000 objects of the most attributes", Content::ObjectsOfMostAttributes, 4000,
-        NuvDocumentCost::refusal(NuvDocumentCost::AllAttributes));
-    row("a text shape past the letters of a text", Content::LettersInTextShape,
-        NuvContentLimits::kMaxLettersPerText + 1, NuvContentLimits::lettersPerTextMessage());
-    row("65 fonts", Content::Fonts, 65, QString());
-    // Letters count the points of their outlines: a symbol of over a
-    // thousand points costs as much as hundreds of simple letters.
-    const QString snowman(QChar(0x2603));
-    const qint64 each = NuvTextLayout::outlinePoints(snowman, {"DejaVu Sans"}, false, false);
-    const int past = int(NuvDocumentCost::kMaxGlyphPoints / each) + 1;
-    QTest::newRow("letters whose outlines pass the budget of points")
-        << textOfLetters(snowman, past) << NuvDocumentCost::refusal(NuvDocumentCost::GlyphPoints);
-    QTest::newRow("as many letters of simple outlines") << textOfLetters("I", past) << QString();
-    QTest::newRow("a text inflating to 255 MB")
-        << zlibBomb(qint64(255) << 20, "<presentation><slide><node><textelement text='")
-        << NuvContentLimits::textMessage();
-}
-
-// File > Open of a small file holding more than a document may: refused
-// with the message naming the limit, the file left as it was on disk and a
-// document still there to work on. At the limit it opens and is shown.
-void TestHostileFiles::contentOverALimitIsRefused()
-{
-    QFETCH(QByteArray, frame);
-    QFETCH(QString, refusal);
-    const QString file = nuvtest::sandbox().path() + "/much.kvt";
-    QVERIFY(frame.size() < 2 << 20);
-    QVERIFY(writeFileSafely(file, frame));
-    answerOpenWith(file);
-    TovraMain w(nullptr);
-    w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
-    NuvPrompt::clearLog();
-    QCOMPARE(w.on_open_triggered(), refusal.isEmpty());
-    const NuvPromptRequest told = NuvPrompt::log().last();
-    if (refusal.isEmpty()) {
-        QCOMPARE(told.kind, NuvPromptRequest::OpenFile);
-        QCOMPARE(w.m_pPresentation->m_szFile, file);
-        QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
-    } else {
-        QCOMPARE(told.kind, NuvPromptRequest::Information);
-        QCOMPARE(told.text, refusal);
-        QVERIFY(w.m_pPresentation && w.m_pPresentation->currentSlide());
-    }
-    QFile reread(file);
-    QVERIFY(reread.open(QIODevice::ReadOnly));
-    QCOMPARE(reread.readAll(), frame);
-    w.m_pPresentation->setModified(false);
-    nuvtest::installDefaultHandler();
-}
-
-void TestHostileFiles::slowDocumentKeepsTheWindowGoing_data()
-{
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("read to the end") << false;
-    QTest::newRow("cancelled") << true;
-}
-
-// A small file within every limit can still take seconds to parse: one
-// attribute of 60 MB. The window goes on meanwhile, a bar comes with a
-// Cancel, and a cancelled open leaves the document there as it was, untold.
-void TestHostileFiles::slowDocumentKeepsTheWindowGoing()
-{
-    QFETCH(bool, cancel);
-    const QString file = nuvtest::sandbox().path() + "/slow.kvt";
-    const QByteArray xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' junk='" + QByteArray(60 << 20, 'a')
-        + "'><slide id='1' name='main'/></presentation>";
-    QVERIFY(writeFileSafely(file, qCompress(xml, 9)));
-    answerOpenWith(file);
-    TovraMain w(nullptr);
-    w.show();
-    QTRY_VERIFY(w.m_pPresentation != nullptr);
-    const QString before = w.m_pPresentation->m_szFile;
-
-    int ticks = 0;
-    bool barSeen = false;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, [&] {
-        ++ticks;
-        auto* bar = w.findChild<QProgressDialog*>("NuvDocumentProgress");
-        if (bar && bar->isVisible()) {
-            barSeen = true;
-            auto* button = bar->findChild<QPushButton*>();
-            if (cancel && button)
-                button->click();
-        }
-    });
-    tick.start(20);
-    NuvPrompt::clearLog();
-    const bool opened = w.on_open_triggered();
-    tick.stop();
-    QVERIFY2(ticks > 0, "the window stood still while the document was read");
-    if (cancel) {
-        QVERIFY(barSeen);
-        QVERIFY(!opened);
-        QCOMPARE(w.m_pPresentation->m_szFile, before);
-        for (const NuvPromptRequest& r : NuvPrompt::log())
-            QVERIFY2(r.kind != NuvPromptRequest::Information, qPrintable(r.text));
-    } else {
-        QVERIFY(opened);
-        QCOMPARE(w.m_pPresentation->m_szFile, file);
-    }
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }

@@ -173,7 +173,7 @@ void TestHoxAnimator::init()
     g_scaleAnswer = "No";
     NuvPrompt::setHandler(answer);
     m_host = nuvtest::hostTimeline(m_panel);
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), nuvtest::kPatienceMs));
     NuvPrompt::clearLog();
 }
 

@@ -159,7 +159,7 @@ void TestHoxKeyFrames::init()
     NuvPrompt::setHandler(answer);
     m_host = nuvtest::hostTimeline(m_panel);
     m_host->move(100, 500); // room above for the key panels
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), nuvtest::kPatienceMs));
 }
 
 void TestHoxKeyFrames::cleanup()

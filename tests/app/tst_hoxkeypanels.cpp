@@ -137,7 +137,7 @@ void TestHoxKeyPanels::init()
     m_view = std::make_unique<QOgreGLWidget>(nullptr, true);
     m_view->resize(640, 360);
     m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get(), nuvtest::kPatienceMs));
     m_camera = std::make_unique<HoxCameraProperty>(nullptr);
     m_light = std::make_unique<HoxLightProperty>(nullptr);
     m_scene = std::make_unique<HoxSceneProperty>(nullptr);

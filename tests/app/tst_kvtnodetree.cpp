@@ -206,7 +206,7 @@ void TestKvtNodeTree::drivesSelection()
     QFETCH(QStringList, clicks);
     QFETCH(QVector<int>, selected);
     Fixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window, nuvtest::kPatienceMs));
     QSignalSpy tree(f.m(), &NuvManipulator::selNodeTree);
     for (const QString& click : clicks) {
         const bool control = click.startsWith('^');
@@ -226,7 +226,7 @@ void TestKvtNodeTree::drivesSelection()
 void TestKvtNodeTree::checkAndRenameWriteNodes()
 {
     Fixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window, nuvtest::kPatienceMs));
     const int history = f.doc.historySize();
     f.doc.m_bModified = false;
 
@@ -292,7 +292,7 @@ void TestKvtNodeTree::dropMovesNodes()
     QFETCH(int, where);
     QFETCH(QString, after);
     Fixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window, nuvtest::kPatienceMs));
     NuvNode* root = f.doc.currentSlide()->m_pRoot;
     for (const QString& name : dragged)
         f.item(name)->setSelected(true);
@@ -340,7 +340,7 @@ void TestKvtNodeTree::manyNodesStayInStep()
     QFETCH(QString, steps);
     QFETCH(int, count);
     Fixture f(nuvtest::manyNodesDocument());
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window, nuvtest::kPatienceMs));
     NuvNode* root = f.doc.currentSlide()->m_pRoot;
     const QString original = nuvtest::documentOutline(root);
     QCOMPARE(nuvtest::treeOutline(f.tree), original);

@@ -58,7 +58,7 @@ void TestKvtSpinBox::dragChangesValue()
     box.setValue(start);
     box.resize(120, 24);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, nuvtest::kPatienceMs));
     dragOnText(box, box.findChild<QLineEdit*>()->width() - 5, dy);
     QTEST(box.value(), "value");
     QVERIFY(!box.m_bDragging);
@@ -82,7 +82,7 @@ void TestKvtSpinBox::dragStartsOnRightHalf()
     box.setValue(50);
     box.resize(120, 24);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, nuvtest::kPatienceMs));
     dragOnText(box, box.findChild<QLineEdit*>()->width() / 2 + offset, -10);
     QCOMPARE(box.value(), drags ? 51.0 : 50.0);
     QCOMPARE(box.editFinish(), drags);

@@ -1,6 +1,7 @@
-// Documents of thousands of objects through the real window: they open,
-// the window goes on painting and answering while their objects are built,
-// each object shows as it is ready, and a Cancel of the open holds.
+// Documents of thousands of objects, or of one huge attribute, through the
+// real window: they open, the window goes on painting and answering while
+// they are read and their objects built, each object shows as it is ready,
+// and a Cancel of the open holds.
 #include "nuvapptest.h"
 
 #include "nuvnode.h"
@@ -63,6 +64,8 @@ private slots:
     void tenThousandObjectsOpen();
     void cancelledWhileShowing();
     void timersRunBetweenTheFramesOfHeavyObjects();
+    void slowDocumentKeepsTheWindowGoing_data();
+    void slowDocumentKeepsTheWindowGoing();
 
 private:
     // File > Open, answered with the file: whether it opened, and in said
@@ -90,7 +93,7 @@ void TestLargeDocuments::init()
     QVERIFY(m_window);
     // The window's size is not the document's.
     m_window->resize(900, 650);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
 }
 
 void TestLargeDocuments::cleanup()
@@ -204,6 +207,57 @@ void TestLargeDocuments::timersRunBetweenTheFramesOfHeavyObjects()
         if (!seen.contains(frame))
             unseen << QString::number(frame - before);
     QVERIFY2(unseen.isEmpty(), qPrintable("frames followed by another with no timer between: " + unseen.join(", ")));
+}
+
+void TestLargeDocuments::slowDocumentKeepsTheWindowGoing_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// A small file within every limit can still take seconds to parse: one
+// attribute of 60 MB. The window goes on meanwhile, a bar comes with a
+// Cancel, and a cancelled open leaves the document there as it was, untold.
+void TestLargeDocuments::slowDocumentKeepsTheWindowGoing()
+{
+    QFETCH(bool, cancel);
+    const QString file = nuvtest::sandbox().path() + "/slow.kvt";
+    const QByteArray xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' junk='" + QByteArray(60 << 20, 'a')
+        + "'><slide id='1' name='main'/></presentation>";
+    QVERIFY(writeFileSafely(file, qCompress(xml, 9)));
+    answerOpenWith(file);
+    TovraMain& w = *m_window;
+    const QString before = w.m_pPresentation->m_szFile;
+
+    int ticks = 0;
+    bool barSeen = false;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        auto* bar = w.findChild<QProgressDialog*>("NuvDocumentProgress");
+        if (bar && bar->isVisible()) {
+            barSeen = true;
+            auto* button = bar->findChild<QPushButton*>();
+            if (cancel && button)
+                button->click();
+        }
+    });
+    tick.start(20);
+    NuvPrompt::clearLog();
+    const bool opened = w.on_open_triggered();
+    tick.stop();
+    QVERIFY2(ticks > 0, "the window stood still while the document was read");
+    if (cancel) {
+        QVERIFY(barSeen);
+        QVERIFY(!opened);
+        QCOMPARE(w.m_pPresentation->m_szFile, before);
+        for (const NuvPromptRequest& r : NuvPrompt::log())
+            QVERIFY2(r.kind != NuvPromptRequest::Information, qPrintable(r.text));
+    } else {
+        QVERIFY(opened);
+        QCOMPARE(w.m_pPresentation->m_szFile, file);
+    }
 }
 
 NUV_TEST_MAIN(TestLargeDocuments)

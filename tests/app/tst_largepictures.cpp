@@ -22,6 +22,10 @@ using nuvtest::warnings;
 using nuvtest::Ticker;
 using nuvtest::isReddish;
 
+// How long a picture of hundreds of megabytes may take to decode and show
+// on a machine loaded many times over.
+const int kDecodePatienceMs = 600000;
+
 QString files()
 {
     return nuvtest::sandbox().path() + "/files";
@@ -139,14 +143,16 @@ void TestLargePictures::documentShowsBeforeItsLargePicture()
 {
     const QString file = files() + "/large-on-open.png";
     QVERIFY(writeLargePng(file, QSize(10000, 10000)));
-    Ticker ticker([file] { return NuvPictureLoader::instance().isDecoding(file); });
     nuvtest::openDefine(*m_window, documentWith(file));
     QVERIFY(node(3));
+    // From the open's end: the open itself takes its time on a busy machine,
+    // the decode none of it.
+    Ticker ticker([file] { return NuvPictureLoader::instance().isDecoding(file); });
     int framesWithout = 0;
     bool shown = false;
     QElapsedTimer clock;
     clock.start();
-    while (!shown && clock.elapsed() < 120000) {
+    while (!shown && clock.elapsed() < kDecodePatienceMs) {
         const QColor square = shownAt(node(2));
         shown = isBluish(shownAt(node(3)));
         framesWithout += isReddish(square) && !shown;
@@ -176,7 +182,7 @@ void TestLargePictures::exportWaitsForTheLargePicture()
     QCOMPARE(copied.size(), QSize(1280, 720));
     // The picture's middle, 30 units right of the frame's middle.
     QVERIFY(isBluish(copied.pixelColor(640 + 216, 360)));
-    QTRY_VERIFY_WITH_TIMEOUT(isBluish(shownAt(node(3))), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(isBluish(shownAt(node(3))), kDecodePatienceMs);
 }
 
 // An animated GIF whose frames together pass the budget: refused before

@@ -1,5 +1,6 @@
 #include "nuvtestenv.h"
 #include "nuvtestlists.h"
+#include "nuvtesttools.h"
 
 #include "kvtpresetfile.h"
 #include "tovramain.h"
@@ -20,7 +21,6 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QPainter>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -81,10 +81,7 @@ QString identify(const QByteArray& image)
         return QString();
     f.write(image);
     f.close();
-    QProcess p;
-    p.start("identify", {"-format", "%m %wx%h", f.fileName()});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(nuvtest::runTool("identify", {"-format", "%m %wx%h", f.fileName()})).trimmed();
 }
 
 bool logHas(NuvPromptRequest::Kind kind)

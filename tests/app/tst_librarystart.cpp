@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestlists.h"
 
 #include "kvttemplate.h"
 #include "tovramain.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int kBigStyles = 3;
 constexpr int kObjectTemplates = 3000;
 constexpr int kDocumentTemplates = 2000;
-// Filling thousands of entries may take minutes on a machine loaded many
-// times over.
-constexpr int kFillPatienceMs = 600000;
 
 QByteArray pictureBytes(const QImage& image, const char* format)
 {
@@ -189,7 +187,7 @@ void TestLibraryStart::bigIconsAndManyFilesStart()
     window = std::make_unique<TovraMain>(nullptr);
     window->show();
     QTRY_VERIFY(window->m_pPresentation != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(everythingListed(*window), kFillPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(everythingListed(*window), nuvtest::kFillPatienceMs);
     turns.stop();
     QVERIFY2(turnsWhileFilling > 0, "the lists were filled before the window answered");
 

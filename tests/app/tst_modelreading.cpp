@@ -213,7 +213,7 @@ void TestModelReading::documentShowsAtOnceAndItsModelWhenRead()
     QVERIFY(told.isEmpty() || NuvModelLoader::instance().isReading(path));
     Ticker ticker([path] { return NuvModelLoader::instance().isReading(path); });
 
-    QTRY_VERIFY_WITH_TIMEOUT(!NuvModelLoader::instance().isReading(path), 30000);
+    QTRY_VERIFY(!NuvModelLoader::instance().isReading(path));
     QVERIFY2(ticker.longest < kLongestStall, qPrintable(QString::number(ticker.longest)));
     // The reader's 3 s are shorter than the bound: that the window went on is
     // shown by the timer ticking while the model was read (a window that

@@ -94,7 +94,7 @@ struct Panel
     {
         lib.resize(345, 425);
         lib.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&lib));
+        QVERIFY(QTest::qWaitForWindowExposed(&lib, nuvtest::kPatienceMs));
     }
     NuvShapeLib lib{nullptr};
 };

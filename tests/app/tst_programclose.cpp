@@ -117,7 +117,7 @@ void TestProgramClose::closeDuringOpenEndsTheProgram()
     env.insert("QT_QPA_PLATFORM", "xcb");
     program.setProcessEnvironment(env);
     program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", {file});
-    QVERIFY2(program.waitForStarted(20000), qPrintable(program.errorString()));
+    QVERIFY2(program.waitForStarted(nuvtest::kPatienceMs), qPrintable(program.errorString()));
     // The program's own sign that the open is under way: its bar.
     QTRY_VERIFY_WITH_TIMEOUT(windows.windowOf(program.processId(), "Opening Document") != 0,
                              nuvtest::kPatienceMs * 2);
@@ -141,7 +141,7 @@ void TestProgramClose::closeDuringPackageCopy()
     QVERIFY(!pictures.isEmpty());
     m_window = nuvtest::startWindowWithDocument();
     QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
     nuvtest::openDefine(*m_window, nuvtest::documentNaming(pictures));
     m_window->m_pPresentation->m_szFile = m_dir.path() + "/packaged.kvt";
     const QString folder = m_dir.path() + "/package";
@@ -211,7 +211,7 @@ void TestProgramClose::closeDuringAnimationExport()
         QVERIFY(writeFileSafely(target, olderBytes));
     m_window = nuvtest::startWindowWithDocument();
     QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
     nuvtest::openDefine(*m_window, kLongAnimation);
     m_window->m_pPresentation->setModified(true);
 

@@ -79,7 +79,7 @@ void TestProgramEnd::endsWhileDecodesRun()
     env.insert("QT_QPA_PLATFORM", "xcb"); // a window on the X server, to be closed there
     program.setProcessEnvironment(env);
     program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", {file});
-    QVERIFY2(program.waitForStarted(20000), qPrintable(program.errorString()));
+    QVERIFY2(program.waitForStarted(nuvtest::kPatienceMs), qPrintable(program.errorString()));
     xcb_window_t window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = windows.windowOf(program.processId(), "big 'pictures'")) != 0,
                              nuvtest::kPatienceMs * 2);

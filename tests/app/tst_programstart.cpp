@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtestxcb.h"
 
 #include "nuvpaths.h"
 #include "nuvtheme.h"
@@ -21,16 +22,25 @@ bool someoneReads(const QString& fifo)
     return fd >= 0;
 }
 
-// Starts the program with no arguments and waits long enough for it to get
-// past start-up to the start dialog; false when it did not start.
+// Starts the program with no arguments, its windows on the test's X
+// server, and waits until it is past start-up: its start dialog is shown.
+// False when it did not get there.
 bool startAsAUserDoes(QProcess& program)
 {
+    nuvtest::XcbWindows windows;
+    if (!windows.isConnected())
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", QStringList());
-    if (!program.waitForStarted(20000))
+    if (!program.waitForStarted(nuvtest::kPatienceMs))
         return false;
-    QTest::qWait(4000);
-    return true;
+    const auto started = [&] {
+        return program.state() != QProcess::Running || windows.windowOf(program.processId(), "Template") != 0;
+    };
+    return QTest::qWaitFor(started, nuvtest::kPatienceMs * 4) && program.state() == QProcess::Running;
 }
 
 } // namespace
@@ -56,7 +66,7 @@ void TestProgramStart::startsWithoutToolkitWarnings()
     QVERIFY(startAsAUserDoes(program));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
-    program.waitForFinished(20000);
+    program.waitForFinished(nuvtest::kPatienceMs);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(!said.contains("must be set before QCoreApplication is created"), qPrintable(said));
     QVERIFY2(!said.contains("HighDpi"), qPrintable(said));
@@ -101,7 +111,7 @@ void TestProgramStart::startsPastUnreadableSettingsAndThemes()
         if (QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile())
             QVERIFY2(!someoneReads(fifo), qPrintable(fifo));
     program.kill();
-    program.waitForFinished(20000);
+    program.waitForFinished(nuvtest::kPatienceMs);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     if (!settings.isEmpty()) {
         QVERIFY2(said.contains(QString("The settings file %1 could not be read, so it was moved to %1.unreadable.").arg(ini)),

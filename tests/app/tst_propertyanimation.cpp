@@ -478,7 +478,7 @@ void TestPropertyAnimation::exportedAnimationMoves()
     QCOMPARE(info.value("codec_name"), QString("gif"));
     QVERIFY2(info.value("nb_read_frames").toInt() >= 5, qPrintable(info.value("nb_read_frames")));
     // The frames, as ffmpeg decodes them: the text swings and comes back.
-    nuvtest::runTool("ffmpeg", {"-v", "error", "-i", g_exportFile, m_dir.filePath("frame%02d.png")});
+    QVERIFY(nuvtest::toolSucceeds("ffmpeg", {"-v", "error", "-i", g_exportFile, m_dir.filePath("frame%02d.png")}));
     const QImage first(m_dir.filePath("frame01.png")), quarter(m_dir.filePath("frame03.png"));
     QVERIFY(!first.isNull() && !quarter.isNull());
     QVERIFY2(differing(first, quarter) > 300, qPrintable(QString::number(differing(first, quarter))));

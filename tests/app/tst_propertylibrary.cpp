@@ -408,7 +408,7 @@ void TestPropertyLibrary::readingAgainWhileFillingListsEachOnce()
     panel().loadShapeStyle();
     panel().loadObjectLibrary();
     QVERIFY(!firstPage);
-    QVERIFY(nuvtest::listsFilled(panel(), 600000));
+    QVERIFY(nuvtest::listsFilled(panel()));
     QCOMPARE(payloadsOf(styles), payloads);
     QCOMPARE(library()->count(), 1);
     QCOMPARE(payloadsOf(library()->widget(0)->findChild<QListWidget*>()), payloads);

@@ -76,7 +76,7 @@ struct Window
         QString xml = documentXml(extraNodes);
         main->newPrePresentation(attrs, xml);
         main->activateWindow();
-        ready = QTest::qWaitForWindowActive(main.get()) && main->m_pPresentation->findNode(2);
+        ready = QTest::qWaitForWindowActive(main.get(), nuvtest::kPatienceMs) && main->m_pPresentation->findNode(2);
     }
 
     KvtToolbar* bar() { return main->m_pToolbar; }

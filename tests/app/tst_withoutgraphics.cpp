@@ -36,7 +36,7 @@ void TestWithoutGraphics::programSaysWhyAndEnds()
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QCoreApplication::applicationDirPath() + "/../Zelvane3DMaker", QStringList());
-    QVERIFY(program.waitForFinished(60000));
+    QVERIFY(program.waitForFinished(nuvtest::kPatienceMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());

@@ -21,7 +21,7 @@ inline std::unique_ptr<TovraMain> startWindowWithDocument()
     closeEveryDialog();
     auto window = std::make_unique<TovraMain>(nullptr);
     window->show();
-    if (!QTest::qWaitFor([&] { return window->m_pPresentation != nullptr; }, 20000))
+    if (!QTest::qWaitFor([&] { return window->m_pPresentation != nullptr; }, kPatienceMs))
         window.reset();
     installDefaultHandler();
     return window;

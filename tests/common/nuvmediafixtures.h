@@ -92,8 +92,7 @@ inline bool encodeFrames(const QString& folder, const QString& out, const QStrin
 {
     QStringList args{"-v", "error", "-y", "-framerate", QString::number(fps), "-i", folder + "/frame%d.png"};
     args << codecArgs << out;
-    runTool("ffmpeg", args);
-    return QFileInfo(out).size() > 0;
+    return toolSucceeds("ffmpeg", args) && QFileInfo(out).size() > 0;
 }
 
 // A 3-frame animated GIF (10 frames a second) in the frame colours.

@@ -15,9 +15,10 @@
 namespace nuvtest {
 
 // How long a test waits for something the window does by itself. A wait
-// ends as soon as its condition holds; this only decides how long a busy
-// machine may take before the test gives up, and stays far below a freeze.
-constexpr int kPatienceMs = 30000;
+// ends as soon as its condition holds; this only decides how long a machine
+// loaded many times over may take before the test gives up, and stays far
+// below the limit of a whole test program.
+constexpr int kPatienceMs = 120000;
 
 inline QTemporaryDir& sandbox()
 {
@@ -105,6 +106,29 @@ inline void closeEveryDialog()
 }
 
 } // namespace nuvtest
+
+// Qt's own waits count turns of 50 ms rather than time, and on failure go
+// round twice as many again: with an expression that itself takes a while
+// on a busy machine they run far past their limit. These end at it, in
+// real time.
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout)                                 \
+    do {                                                                        \
+        (void)QTest::qWaitFor([&]() -> bool { return bool(expr); }, timeout);   \
+        QVERIFY(expr);                                                          \
+    } while (false)
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#define QTRY_VERIFY2_WITH_TIMEOUT(expr, message, timeout)                       \
+    do {                                                                        \
+        (void)QTest::qWaitFor([&]() -> bool { return bool(expr); }, timeout);   \
+        QVERIFY2(expr, message);                                                \
+    } while (false)
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                          \
+    do {                                                                            \
+        (void)QTest::qWaitFor([&]() -> bool { return (expr) == (expected); }, timeout); \
+        QCOMPARE(expr, expected);                                                   \
+    } while (false)
 
 // Qt's own waits give up after 5 s, which a loaded machine can exceed.
 #undef QTRY_VERIFY

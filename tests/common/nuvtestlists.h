@@ -8,9 +8,13 @@
 
 namespace nuvtest {
 
+// Filling thousands of entries, or skipping files that inflate without end,
+// may take minutes on a machine loaded many times over.
+constexpr int kFillPatienceMs = 600000;
+
 // True once every list that is object or under it is filled; false when the
 // machine took longer than patienceMs.
-inline bool listsFilled(const QObject& object, int patienceMs = kPatienceMs)
+inline bool listsFilled(const QObject& object, int patienceMs = kFillPatienceMs)
 {
     return QTest::qWaitFor([&] { return !NuvListFiller::isFilling(&object); }, patienceMs);
 }

@@ -42,14 +42,37 @@ inline qint64 peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-// Standard output of a program; failures are logged with its error output.
-inline QByteArray runTool(const QString& program, const QStringList& args)
+// How long an outside program may take on a machine loaded many times
+// over before the test gives up on it; a program that hangs is still
+// stopped well within the test's own limit.
+constexpr int kToolPatienceMs = 600000;
+
+// Runs a program to its end: true when it ended by itself with status 0.
+// Otherwise it is stopped and its error output logged, so that a fixture it
+// was to make is never used half written. out takes its standard output.
+inline bool toolSucceeds(const QString& program, const QStringList& args, QByteArray* out = nullptr)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qWarning().noquote() << program << p.readAllStandardError().left(400);
-    return p.readAllStandardOutput();
+    const bool ended = p.waitForFinished(kToolPatienceMs);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const bool succeeded = ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!succeeded)
+        qWarning().noquote() << program << (ended ? "failed:" : "did not end:") << p.readAllStandardError().left(400);
+    if (out)
+        *out = p.readAllStandardOutput();
+    return succeeded;
+}
+
+// Standard output of a program; failures are logged with its error output.
+inline QByteArray runTool(const QString& program, const QStringList& args)
+{
+    QByteArray out;
+    toolSucceeds(program, args, &out);
+    return out;
 }
 
 // What ffprobe reports of a file's first video stream, after decoding every

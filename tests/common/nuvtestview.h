@@ -18,7 +18,7 @@ struct ShownView
         loaded = doc.initialize(xml);
         view.setNuvPresentation(&doc);
         view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
+        exposed = QTest::qWaitForWindowExposed(&view, nuvtest::kPatienceMs);
     }
     ~ShownView() { view.setNuvPresentation(nullptr); }
 

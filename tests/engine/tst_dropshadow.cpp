@@ -159,7 +159,7 @@ void TestDropShadow::tilesMatchWholeRender()
     Scene s(documentXml("1"));
     QVERIFY(s.loaded);
     s.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view, nuvtest::kPatienceMs));
     const int tw = 211, th = 157, cols = 3, rows = 2;
     QImage whole(tw * cols, th * rows, QImage::Format_ARGB32);
     s.view.renderToTexture(true, whole.width(), whole.height(), 0, 0, 1, 1);

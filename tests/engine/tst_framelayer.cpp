@@ -59,6 +59,10 @@ const int kObjects = 14;
 const Ogre::Vector3 kStep(9, 0.5f, 0);
 const int kSteps = 9;
 
+// How long a document may take to come into the view on a machine loaded
+// many times over; the frames bring it in far sooner on a quiet one.
+const int kArrivalMs = 600000;
+
 // A render view's document drawn by two renderers: one as the view draws
 // its own frames, keeping a layer of what did not change, and one drawing
 // everything afresh every time.
@@ -87,6 +91,24 @@ struct Layered
         layered.setArea(image.size());
         layered.renderViewFrame(image, image.rect());
         return image;
+    }
+    // View frames until one shows every object, the event loop turned
+    // between them for meshes built in the background: how many objects a
+    // frame brings in depends on how busy the machine is. drawn takes the
+    // objects each frame drew; a null image when they never all came.
+    QImage completeViewFrame(QVector<int>* drawn = nullptr)
+    {
+        QDeadlineTimer enough(kArrivalMs);
+        for (;;) {
+            const QImage image = viewFrame();
+            if (drawn)
+                drawn->append(layered.objectsDrawn());
+            if (layered.lastRenderComplete())
+                return image;
+            if (enough.hasExpired())
+                return QImage();
+            QTest::qWait(5);
+        }
     }
     QImage fullRender()
     {
@@ -176,6 +198,9 @@ void TestFrameLayer::dragFramesMatchFullRender()
     QFETCH(bool, interleaved);
     Layered s;
     QVERIFY(s.loaded);
+    // Brought in whole first; then a frame that keeps nothing draws all.
+    QVERIFY(!s.completeViewFrame().isNull());
+    s.layered.forgetUnderlay();
     struct Frame
     {
         Ogre::Vector3 cube, ball;
@@ -221,7 +246,7 @@ void TestFrameLayer::nodeDeletedWhileInLayer()
 {
     Layered s;
     QVERIFY(s.loaded);
-    s.viewFrame();
+    QVERIFY(!s.completeViewFrame().isNull());
     s.dragCube(3);
     std::unique_ptr<NuvNode> taken(s.node(4));
     taken->m_pParentNode->takeChild(taken.get());
@@ -252,11 +277,12 @@ void TestFrameLayer::viewChangeAfterLayeredFrames()
     const ViewChange& c = kViewChanges[change];
     Layered s;
     QVERIFY(s.loaded);
-    s.viewFrame();
+    QVERIFY(!s.completeViewFrame().isNull());
     s.dragCube(3);
     QCOMPARE(s.layered.objectsDrawn(), 3);
     c.apply(s);
-    COMPARE_PICTURES(s.viewFrame(), s.fullRender());
+    // A change that makes new meshes brings them in over frames as well.
+    COMPARE_PICTURES(s.completeViewFrame(), s.fullRender());
     QCOMPARE(s.viewFrame().size(), s.view.size());
     for (int step = 1; step <= 3; ++step) {
         s.move(s.node(2) ? 2 : 3, kStep);
@@ -372,16 +398,9 @@ void TestFrameLayer::heavyObjectsArriveOverFramesAsOneRenderShowsThem()
                                              "backgroundcolor='1,1,1,1'/>"),
                                       nodes)));
     s.view.setNuvPresentation(&s.doc);
-    QImage last;
     QVector<int> drawn;
-    QDeadlineTimer enough(120000);
-    do {
-        if (!drawn.isEmpty())
-            QTest::qWait(5);
-        last = s.viewFrame();
-        drawn.append(s.layered.objectsDrawn());
-    } while (!s.layered.lastRenderComplete() && !enough.hasExpired());
-    QVERIFY2(s.layered.lastRenderComplete(), "the objects never all came");
+    const QImage last = s.completeViewFrame(&drawn);
+    QVERIFY2(!last.isNull(), qPrintable(QString("the objects never all came in %1 frames").arg(drawn.size())));
     QVERIFY2(*std::max_element(drawn.begin(), drawn.end()) < 4000, "one frame drew every object");
     COMPARE_PICTURES(last, s.fullRender());
     // Then only the mirror images, which blend, are drawn again.

@@ -1,4 +1,5 @@
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "nuvattribute.h"
 #include "nuvcolorutil.h"
@@ -10,7 +11,6 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 
@@ -234,10 +234,8 @@ void TestHelpers::tgaReadsBackIdentical()
     const QString path = nuvtest::sandbox().path() + "/out.tga";
     QCOMPARE(tga_write_rle(path, w, h, img.constBits(), 4), 0);
 
-    QProcess convert;
-    convert.start("convert", {path, "-depth", "8", "rgba:-"});
-    QVERIFY2(convert.waitForFinished(30000), "ImageMagick did not answer");
-    const QByteArray rgba = convert.readAllStandardOutput();
+    QByteArray rgba;
+    QVERIFY2(nuvtest::toolSucceeds("convert", {path, "-depth", "8", "rgba:-"}, &rgba), "ImageMagick did not read it");
     QCOMPARE(rgba.size(), w * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -543,7 +543,7 @@ void TestManipulator::editTextInView()
     // Pictures without the selection marks, which the double click adds.
     v.view.m_bExportRender = true;
     v.view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&v.view));
+    QVERIFY(QTest::qWaitForWindowActive(&v.view, nuvtest::kPatienceMs));
     NuvNode* hello = v.node(2);
     const QImage original = v.render();
     const QRectF bounds = v.view.nodeRect(hello);

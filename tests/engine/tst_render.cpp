@@ -1246,7 +1246,7 @@ void TestRender::tilesMatchWholeRender()
     Scene s(tiledScene());
     QVERIFY(s.loaded);
     s.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view, nuvtest::kPatienceMs));
     QImage whole, stitched;
     renderWholeAndTiles(s.view, 211, 157, 3, 2, whole, stitched);
     QCOMPARE(stitched, whole);
@@ -1260,7 +1260,7 @@ void TestRender::largeAreaTilesDifferOnlyAtFewEdgeSamples()
 {
     Scene s(tiledScene());
     s.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view, nuvtest::kPatienceMs));
     QImage whole, stitched;
     renderWholeAndTiles(s.view, 1200, 900, 3, 2, whole, stitched);
     int beyondOne = 0;
@@ -1368,7 +1368,7 @@ void TestRender::exportFrameMatchesRender()
     Scene s(documentXml(QString(), kWhiteBackground, size));
     s.view.resize(view);
     s.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view, nuvtest::kPatienceMs));
     s.slide()->animate(1.234f);
     QRect area, frame;
     s.view.getExportSize(area, true);
@@ -1400,7 +1400,7 @@ void TestRender::exportUsesDocumentPixelAspect()
     Scene s(documentXml(ball, kWhiteBackground, "size='200:200:Pixel:72:Pixel/Inch:2'"));
     s.view.resize(900, 360);
     s.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view, nuvtest::kPatienceMs));
     QRect area, frame;
     s.view.getExportSize(area, true);
     s.view.getExportSize(frame, false);
@@ -1465,7 +1465,7 @@ void TestRender::grabCopiesLastFrame()
 {
     Scene s(documentXml(textNode()));
     s.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view, nuvtest::kPatienceMs));
     QImage sentinel(320, 180, QImage::Format_ARGB32);
     sentinel.fill(qRgb(1, 2, 3));
 
@@ -2231,7 +2231,7 @@ void TestRender::withoutDisplaySaysSoAndEnds()
     env.remove("WAYLAND_DISPLAY");
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {"rendersOnce"});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(nuvtest::kPatienceMs));
     QVERIFY(child.exitCode() != 0);
     const QString said = QString::fromLocal8Bit(child.readAllStandardError());
     QVERIFY2(said.contains("It needs an X server (or XWayland) with OpenGL."), qPrintable(said));

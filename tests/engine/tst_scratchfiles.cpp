@@ -40,14 +40,14 @@ public:
     OtherInstance()
     {
         m_process.start("flock", {"--shared", NuvScratchFiles::instanceLockPath(), "sh", "-c", "echo held; read line"});
-        m_held = m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "held";
+        m_held = m_process.waitForReadyRead(nuvtest::kPatienceMs) && m_process.readLine().trimmed() == "held";
     }
     ~OtherInstance() { end(); }
     bool holdsLock() const { return m_held; }
     bool end()
     {
         m_process.closeWriteChannel();
-        return m_process.waitForFinished(10000);
+        return m_process.waitForFinished(nuvtest::kPatienceMs);
     }
 
 private:

@@ -244,7 +244,7 @@ void TestTheme::applyingThemeRecolours()
     QVERIFY(doc.initialize(twoSquares()));
     view.setNuvPresentation(&doc);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, nuvtest::kPatienceMs));
 
     const QColor orange = view.m_pTheme->getThemeColor("presentation", 5);
     const QColor blue = view.m_pTheme->getThemeColor("flow", 5);

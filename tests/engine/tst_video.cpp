@@ -1,9 +1,9 @@
 #include "nuvtestenv.h"
+#include "nuvtesttools.h"
 
 #include "qvideoencoder.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -60,13 +60,12 @@ struct ProbeResult
 
 ProbeResult probe(const QString& file)
 {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                              "stream=codec_name,codec_tag_string,width,height,nb_read_frames:format=duration",
-                              "-of", "default=noprint_wrappers=1", file});
-    ffprobe.waitForFinished(60000);
+    const QByteArray out = nuvtest::runTool(
+        "ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                    "stream=codec_name,codec_tag_string,width,height,nb_read_frames:format=duration", "-of",
+                    "default=noprint_wrappers=1", file});
     QMap<QString, QString> values;
-    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : QString::fromUtf8(out).split('\n')) {
         const int eq = line.indexOf('=');
         if (eq > 0)
             values.insert(line.left(eq), line.mid(eq + 1).trimmed());
@@ -84,9 +83,7 @@ ProbeResult probe(const QString& file)
 // Decodes every frame with ffmpeg into PNG files and reads them back.
 QVector<QImage> decodeFrames(const QString& file, const QString& folder)
 {
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", file, folder + "/f%03d.png"});
-    ffmpeg.waitForFinished(60000);
+    nuvtest::runTool("ffmpeg", {"-v", "error", "-y", "-i", file, folder + "/f%03d.png"});
     QVector<QImage> frames;
     for (int i = 1;; ++i) {
         const QImage img(QString("%1/f%2.png").arg(folder).arg(i, 3, 10, QChar('0')));

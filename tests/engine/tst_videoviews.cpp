@@ -67,7 +67,7 @@ struct View
         empty.initialize(documentXml(QString()));
         view.setNuvPresentation(&empty);
         view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
+        exposed = QTest::qWaitForWindowExposed(&view, nuvtest::kPatienceMs);
     }
     ~View() { view.setNuvPresentation(nullptr); }
 
@@ -187,9 +187,15 @@ void TestVideoViews::spellingsOfOneFileShareOneDecoder()
 void TestVideoViews::viewPaintDoesNotWaitForTheVideo()
 {
     const QString file = folder() + "/red 8k.mp4";
-    nuvtest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=7680x4320", "-frames:v", "1",
-                                "-c:v", "libx264", "-preset", "ultrafast", "-threads", "2", "-pix_fmt", "yuv420p", file});
-    QVERIFY(QFileInfo(file).size() > 0);
+    QVERIFY2(nuvtest::toolSucceeds("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=7680x4320",
+                                              "-frames:v", "1", "-c:v", "libx264", "-preset", "ultrafast", "-threads",
+                                              "2", "-pix_fmt", "yuv420p", file}),
+             "ffmpeg did not make the 8K clip");
+    // Read back whole: a clip cut short would test nothing.
+    const QMap<QString, QString> clip = nuvtest::probeVideo(file);
+    QVERIFY2(clip.value("width") == "7680" && clip.value("nb_read_frames") == "1",
+             qPrintable(QString("ffprobe read %1 x %2 pixels, %3 frames")
+                            .arg(clip.value("width"), clip.value("height"), clip.value("nb_read_frames"))));
     View v;
     QVERIFY(v.exposed);
     QVERIFY(v.show(documentXml(videoNode(2, file))));
@@ -197,7 +203,7 @@ void TestVideoViews::viewPaintDoesNotWaitForTheVideo()
     bool turned = false;
     QTimer::singleShot(0, [&] { turned = true; });
     QTRY_VERIFY(turned);
-    QTRY_VERIFY_WITH_TIMEOUT(nuvtest::isReddish(v.shownAt()), 120000);
+    QTRY_VERIFY(nuvtest::isReddish(v.shownAt()));
 }
 
 // While the slide plays, each frame comes after the time asking for it;

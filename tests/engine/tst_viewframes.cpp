@@ -39,7 +39,7 @@ struct View
         loaded = doc.initialize(documentXml());
         view.setNuvPresentation(&doc);
         view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
+        exposed = QTest::qWaitForWindowExposed(&view, nuvtest::kPatienceMs);
         QCoreApplication::processEvents();
     }
     NuvNode* node(int id) { return doc.findNode(id); }
@@ -49,6 +49,15 @@ struct View
         const quint64 before = view.framesRendered();
         view.repaint();
         return view.framesRendered() > before;
+    }
+    // Paints until a frame shows every object: on a busy machine a frame
+    // leaves some for the frames after it.
+    bool showsEverything()
+    {
+        return QTest::qWaitFor([this] {
+            view.repaint();
+            return view.frameComplete();
+        }, nuvtest::kPatienceMs);
     }
     QImage lastFrame()
     {
@@ -136,7 +145,7 @@ void TestViewFrames::repaintRendersOnlyWhatChanged()
     const Change& c = kChanges[change];
     View v;
     QVERIFY(v.loaded && v.exposed);
-    v.view.repaint();
+    QVERIFY(v.showsEverything());
     QVERIFY(!v.repaintRenders());
     QVERIFY(!v.view.frameDue());
     const QImage previous = v.lastFrame();
@@ -146,6 +155,7 @@ void TestViewFrames::repaintRendersOnlyWhatChanged()
     c.apply(v);
     v.view.repaint();
     QCOMPARE(v.view.framesRendered() - before, quint64(c.renders ? 1 : 0));
+    QVERIFY(v.showsEverything());
     QVERIFY(!v.view.frameDue());
     QVERIFY(!v.repaintRenders());
     const QImage shown = v.lastFrame();

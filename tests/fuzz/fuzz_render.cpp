@@ -319,7 +319,7 @@ int main(int argc, char* argv[])
     TovraMain window(nullptr);
     window.resize(1100, 760);
     window.show();
-    if (!QTest::qWaitFor([&] { return window.m_pPresentation != nullptr; }, 60000)) {
+    if (!QTest::qWaitFor([&] { return window.m_pPresentation != nullptr; }, nuvtest::kPatienceMs)) {
         fprintf(stderr, "the window made no document\n");
         return 3;
     }

@@ -693,9 +693,9 @@ void TestApngReader::ffmpegAnimation()
 {
     QFETCH(QString, pixFmt);
     const QString path = m_dir.filePath("ff_" + pixFmt + ".png");
-    runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=40x24:r=10", "-frames:v", "6", "-vf",
-                       "format=" + pixFmt, "-pix_fmt", pixFmt, "-plays", "2", "-f", "apng", path});
-    QVERIFY(QFile::exists(path));
+    QVERIFY(nuvtest::toolSucceeds("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=40x24:r=10",
+                                             "-frames:v", "6", "-vf", "format=" + pixFmt, "-pix_fmt", pixFmt, "-plays",
+                                             "2", "-f", "apng", path}));
     if (!m_corpus.isEmpty())
         QFile::copy(path, m_corpus + "/ff_" + pixFmt + ".png");
     Loaded l;
@@ -720,8 +720,8 @@ void TestApngReader::plainPngIsOneFrame()
 {
     QFETCH(QString, magickFormat);
     const QString path = m_dir.filePath("plain_" + magickFormat + ".png");
-    runTool("convert", {"-size", "23x17", "gradient:red-blue", "-alpha", "set", "-channel", "A", "-fx", "i/w",
-                        magickFormat + ":" + path});
+    QVERIFY(nuvtest::toolSucceeds("convert", {"-size", "23x17", "gradient:red-blue", "-alpha", "set", "-channel", "A",
+                                              "-fx", "i/w", magickFormat + ":" + path}));
     Loaded l;
     load(l, path);
     QCOMPARE(l.result, 0);

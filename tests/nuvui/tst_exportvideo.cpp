@@ -9,10 +9,8 @@
 #include "qogreglwidget.h"
 #include "qvideoencoder.h"
 
-#include <QDeadlineTimer>
 #include <QMap>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -101,10 +99,8 @@ struct Export
 
 bool waitFinished(NuvExportVideo& worker)
 {
-    QDeadlineTimer deadline(60000);
-    while (!worker.m_bFinished && !deadline.hasExpired())
-        QTest::qWait(5);
-    return worker.m_bFinished && worker.wait(10000);
+    return QTest::qWaitFor([&] { return bool(worker.m_bFinished); }, nuvtest::kPatienceMs)
+           && worker.wait(nuvtest::kPatienceMs);
 }
 
 int convertedCount(NuvExportVideo& worker)
@@ -137,10 +133,7 @@ bool runExport(NuvExportVideo& worker, const Export& e, const QVector<QImage>& f
 
 QString run(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(nuvtest::runTool(program, args));
 }
 
 // Any image file ImageMagick reads, as ImageMagick decodes it.
@@ -373,8 +366,7 @@ void TestExportVideo::pngSequenceIsCompressedAndExact()
         const QString name = path(QString("seq%1.png").arg(i + 1, 6, 10, QChar('0')));
         QCOMPARE(QImage(name).convertToFormat(QImage::Format_ARGB32), frames[i]);
         const QString again = path(QString("ffmpeg%1.png").arg(i + 1));
-        nuvtest::runTool("ffmpeg", {"-v", "error", "-i", name, "-c:v", "png", again});
-        QVERIFY(QFileInfo(again).size() > 0);
+        QVERIFY(nuvtest::toolSucceeds("ffmpeg", {"-v", "error", "-i", name, "-c:v", "png", again}));
         QVERIFY2(QFileInfo(name).size() <= 2 * QFileInfo(again).size(),
                  qPrintable(QString("%1 bytes, ffmpeg %2").arg(QFileInfo(name).size()).arg(QFileInfo(again).size())));
     }

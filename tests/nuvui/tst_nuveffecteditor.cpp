@@ -157,7 +157,7 @@ void TestNuvEffectEditor::heightTyped()
     editor.m_bShape = true;
     editor.setCurSel(0, 1.0f, false);
     editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, nuvtest::kPatienceMs));
     NuvSpinBox* height = editor.findChild<NuvSpinBox*>();
     QSignalSpy spy(&editor, &NuvEffectEditor::effectChange);
     height->setFocus();

@@ -115,7 +115,7 @@ void TestNuvEffectSetup::userEditsReport()
 {
     Panel p;
     p.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p.host));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.host, nuvtest::kPatienceMs));
     p.panel->setCurSel(true, 0.5f, 2.0f);
     QVariantList seen;
     connect(p.panel, &NuvEffectSetup::effectChange, this, [&] { seen.append(QVariant(p.sel())); });

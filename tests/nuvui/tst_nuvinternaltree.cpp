@@ -96,7 +96,7 @@ void TestNuvInternalTree::offersOnlyMoves()
 // item and release on the target.
 void TestNuvInternalTree::dragSelection(TreeFixture& f, QTreeWidgetItem* target, std::function<void()> beforeRelease)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window, nuvtest::kPatienceMs));
     nuvtest::dragWithMouse(f.tree->viewport(), f.centreOf(f.tree->selectedItems().first()), f.centreOf(target),
                            beforeRelease);
 }

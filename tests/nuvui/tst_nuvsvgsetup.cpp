@@ -444,7 +444,7 @@ void TestNuvSVGSetup::childPageDragsFragments()
     auto* d = new NuvSVGSetup(&page, false);
     d->setChild();
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(QTest::qWaitForWindowExposed(&page, nuvtest::kPatienceMs));
     QVERIFY(!d->isWindow());
     QVERIFY(d->isVisible());
     QVERIFY(!d->findChild<QDialogButtonBox*>("buttonBox")->isVisible());

@@ -203,7 +203,7 @@ void TestTempletSetup::slideClickHandsOverTemplate()
     QListWidget* common = tabList(popup, 0);
     for (int row : {1, 0}) {
         popup.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QVERIFY(QTest::qWaitForWindowExposed(&popup, nuvtest::kPatienceMs));
         clickEntry(common, row);
         QVERIFY(!popup.isVisible());
     }
@@ -317,10 +317,10 @@ void TestTempletSetup::presentationDoubleClickAccepts()
     NuvPresentationTempletSetup dialog(nullptr);
     QVERIFY(nuvtest::listsFilled(dialog));
     QTimer::singleShot(0, &dialog, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, nuvtest::kPatienceMs));
         clickEntry(tabList(dialog, 0), 1, true);
     });
-    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    QTimer::singleShot(nuvtest::kPatienceMs, &dialog, &QDialog::reject);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_szTemplet, presentationXml(slideXml(Qt::red)));
 }

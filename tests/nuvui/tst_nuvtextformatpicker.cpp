@@ -197,7 +197,7 @@ void TestNuvTextFormatPicker::buttonsAndLineHeadMenu()
     // The line-head button holds the bullet menu but stays hidden.
     auto* lineHead = child<QToolButton>(picker, "btn_lineHead");
     picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(QTest::qWaitForWindowExposed(&picker, nuvtest::kPatienceMs));
     QVERIFY(lineHead->isHidden());
     QVERIFY(!lineHead->isCheckable());
     QCOMPARE(lineHead->text(), QString("LH"));
@@ -318,7 +318,7 @@ void TestNuvTextFormatPicker::userActionReports()
     picker.m_pTextAttrs = &attrs;
     picker.refreshSel();
     picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(QTest::qWaitForWindowExposed(&picker, nuvtest::kPatienceMs));
     QSignalSpy spy(&picker, &NuvTextFormatPicker::setStyle);
 
     const QStringList words = action.split(' ');
@@ -368,7 +368,7 @@ void TestNuvTextFormatPicker::subscriptAfterSuperscript()
     picker.m_pTextAttrs = &attrs;
     picker.refreshSel();
     picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(QTest::qWaitForWindowExposed(&picker, nuvtest::kPatienceMs));
     // The host applies every fragment to the node, as the format bar does.
     connect(&picker, &NuvTextFormatPicker::setStyle, &picker,
             [node](const QString& style) { node->setStyleDefine(style, -1, true); });

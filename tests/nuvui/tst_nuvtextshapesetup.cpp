@@ -190,7 +190,7 @@ void TestNuvTextShapeSetup::childPage()
     auto* d = new NuvTextShapeSetup(&page, false);
     d->setChild();
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(QTest::qWaitForWindowExposed(&page, nuvtest::kPatienceMs));
     QVERIFY(!d->isWindow());
     QVERIFY(!d->findChild<QDialogButtonBox*>("buttonBox")->isVisible());
     QListWidget* l = list(*d);

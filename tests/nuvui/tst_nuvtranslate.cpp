@@ -64,7 +64,7 @@ struct Panel
     {
         host.show();
         QApplication::setActiveWindow(&host);
-        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QVERIFY(QTest::qWaitForWindowActive(&host, nuvtest::kPatienceMs));
     }
     NuvSpinBox* box(const char* name) { return formWidget<NuvSpinBox>(*panel, name); }
     // Focus into the box and the text typed over the old one; the focus

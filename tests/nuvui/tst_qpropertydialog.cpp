@@ -69,7 +69,7 @@ struct Editor
     {
         QWidget* window = dialog->parent() == &host ? &host : static_cast<QWidget*>(dialog);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, nuvtest::kPatienceMs));
     }
     void hide() { (dialog->parent() == &host ? &host : static_cast<QWidget*>(dialog))->hide(); }
 
