@@ -12,6 +12,7 @@
 // Exit codes: 0 an answer was written (a model, or the library's reason for
 // refusing the file); 2 wrong arguments; 3 the memory limit was reached.
 #include "nuvmodelstream.h"
+#include "nuvwriteall.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/config.h>
@@ -133,21 +134,6 @@ NuvModelStream read(const char* path)
     return out;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* at = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n, left -= size_t(n);
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,7 +164,8 @@ int main(int argc, char** argv)
         limitTime(seconds);
     try {
         const NuvModelStream model = read(argv[at]);
-        return writeAll(answer, model.encode()) ? 0 : 1;
+        const QByteArray bytes = model.encode();
+        return nuvWriteAll(answer, bytes.constData(), size_t(bytes.size())) ? 0 : 1;
     } catch (const std::bad_alloc&) {
         return kOutOfMemory;
     }

@@ -16,6 +16,7 @@
 // or that it does not read); 2 wrong arguments; 3 the memory limit was
 // reached.
 #include "nuvpicture.h"
+#include "nuvwriteall.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,19 +46,6 @@ void limit(int resource, rlim_t soft, rlim_t hard)
     setrlimit(resource, &value);
 }
 
-bool writeAll(int fd, const char* at, size_t left)
-{
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n, left -= size_t(n);
-    }
-    return true;
-}
-
 // The standard input to its end, a pipe read as it comes.
 QByteArray readInput()
 {
@@ -76,7 +64,7 @@ QByteArray readInput()
 bool answerWith(int fd, char kind, const QByteArray& body)
 {
     const QByteArray head = QByteArray(kMark) + kind;
-    return writeAll(fd, head.constData(), size_t(head.size())) && writeAll(fd, body.constData(), size_t(body.size()));
+    return nuvWriteAll(fd, head.constData(), size_t(head.size())) && nuvWriteAll(fd, body.constData(), size_t(body.size()));
 }
 
 bool answerPicture(int fd, const QImage& decoded)
@@ -92,7 +80,7 @@ bool answerPicture(int fd, const QImage& decoded)
     if (!answerWith(fd, 'I', head))
         return false;
     for (int y = 0; y < image.height(); ++y)
-        if (!writeAll(fd, reinterpret_cast<const char*>(image.constScanLine(y)), size_t(image.width()) * 4))
+        if (!nuvWriteAll(fd, reinterpret_cast<const char*>(image.constScanLine(y)), size_t(image.width()) * 4))
             return false;
     return true;
 }

@@ -541,17 +541,17 @@ qint64 NuvTextLayout::outlinePoints(const QString& text, const QStringList& fami
     // up, not laid out again. At most this many are kept; then the cache
     // starts over.
     const int kMaxTexts = 16384;
-    static QMutex mutex;
+    static std::mutex mutex;
     static QHash<QString, qint64> texts;
     const QString key = families.join('\n') + QString("\n%1%2\n").arg(int(bold)).arg(int(italic)) + text;
     {
-        const QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         const auto known = texts.constFind(key);
         if (known != texts.constEnd())
             return *known;
     }
     const qint64 points = letterPoints(text, fontOf(families, bold, italic));
-    const QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     if (texts.size() >= kMaxTexts)
         texts.clear();
     texts.insert(key, points);

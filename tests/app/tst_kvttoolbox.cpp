@@ -721,7 +721,7 @@ void TestKvtToolbox::unreadableFilesAreToldAndAddNothing_data()
         QTest::newRow(m.name) << "btn_add3dmodel" << files() + "/" + m.name << m.reason;
     QTest::newRow("bad svg") << "btn_importsvg" << files() + "/bad.svg" << "";
     QTest::newRow("svg of too many shapes") << "btn_importsvg" << files() + "/crowded.svg"
-                                            << QLocale().toString(100000);
+                                            << QLocale().toString(20000);
     QTest::newRow("svg crossing itself 2 million times") << "btn_importsvg" << files() + "/crossing.svg"
                                                          << QLocale().toString(10000);
     for (const nuvtest::HostileXml& form : nuvtest::hostileXml("svg"))
