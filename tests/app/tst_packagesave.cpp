@@ -74,16 +74,18 @@ void TestPackageSave::windowAnswersWhileCopying()
     QVERIFY(window);
     const QString folder = root() + "/turning";
     QDir().mkpath(folder);
-    QProgressBar* bar = nullptr;
+    // Save stays disabled while the copy runs: the progress reports may all
+    // come at its end on a busy machine.
+    QPushButton* save = nullptr;
     int turnsWhileCopying = 0;
     QTimer turn;
     turn.setInterval(0);
     connect(&turn, &QTimer::timeout, [&] {
-        if (bar && bar->value() > 0 && bar->value() < 100)
+        if (save && !save->isEnabled())
             ++turnsWhileCopying;
     });
     turn.start();
-    savePackage(*window, folder, [&](QDialog* dialog) { bar = dialog->findChild<QProgressBar*>("progressBar_Save"); });
+    savePackage(*window, folder, [&](QDialog* dialog) { save = dialog->findChild<QPushButton*>("btn_Save"); });
     turn.stop();
 
     QVERIFY(turnsWhileCopying > 0);
