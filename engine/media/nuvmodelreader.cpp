@@ -1,9 +1,9 @@
 #include "nuvmodelreader.h"
 
 #include "nuvhelperprogram.h"
+#include "nuvhelperstall.h"
 #include "nuvshutdown.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSemaphore>
 #include <csignal>
@@ -19,8 +19,6 @@ const int kOutOfMemory = 3;
 const qint64 kLargestAnswerMb = 512;
 // Of the reader's error channel only the end is kept.
 const int kLastWords = 400;
-// The reader may take this many times its processor time in real time.
-const int kWaitingShare = 3;
 // How long the reader is waited for before a cancel is looked for (ms).
 const int kCancelCheck = 100;
 
@@ -81,8 +79,10 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
                   QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return fail(tr("the model reader could not be started (%1)").arg(process.errorString()));
-    QElapsedTimer clock;
-    clock.start();
+    // The reader's own limit is one of processor time, so a busy machine
+    // does not cut a large model short; this catches one that waits for
+    // nothing.
+    NuvHelperStall stall(process.processId(), qint64(s_seconds) * 1000, qint64(s_seconds) * 1000);
     QByteArray answer, said;
     // What the library last said on its error channel: a failed assertion
     // tells why it stopped.
@@ -91,21 +91,18 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     };
     const QString endless = tr("the model library found no end to it within %1 seconds").arg(s_seconds);
     while (process.state() != QProcess::NotRunning) {
-        // The reader's own limit is one of processor time, so a busy machine
-        // does not cut a large model short; this one catches a reader that
-        // waits for nothing.
-        const qint64 left = qint64(s_seconds) * 1000 * kWaitingShare - clock.elapsed();
         const bool stop = stopped();
-        if (stop || left <= 0 || answer.size() > kLargestAnswerMb << 20) {
+        const bool stuck = stall.stalled();
+        if (stop || stuck || answer.size() > kLargestAnswerMb << 20) {
             process.kill();
             process.waitForFinished();
             if (stop)
                 return fail(cancelledReason());
-            if (left <= 0)
+            if (stuck)
                 return fail(endless);
             return fail(tr("the model is larger than the %1 MB the program takes").arg(kLargestAnswerMb));
         }
-        process.waitForReadyRead(int(qMin<qint64>(left, kCancelCheck)));
+        process.waitForReadyRead(int(qMin<qint64>(stall.untilNextLook(), kCancelCheck)));
         answer += process.readAllStandardOutput();
         listen();
     }

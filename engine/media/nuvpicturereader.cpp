@@ -1,10 +1,10 @@
 #include "nuvpicturereader.h"
 
 #include "nuvhelperprogram.h"
+#include "nuvhelperstall.h"
 #include "nuvshutdown.h"
 #include "nuvspawnedprogram.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QtEndian>
 #include <atomic>
@@ -20,8 +20,6 @@ const char kProgramName[] = "nuvpicturereader";
 const char kMark[] = "NUVPIC1\n";
 // Exit code of the reader when its memory ran out.
 const int kOutOfMemory = 3;
-// The reader may take this many times its processor time in real time.
-const int kWaitingShare = 3;
 // How long the reader is waited for before the end of the program is
 // looked for (ms).
 const int kQuitCheck = 100;
@@ -102,22 +100,20 @@ QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const
         return QImage();
     // Past this the answer is more than a picture within bound.
     const qint64 largest = qint64(bound.width()) * bound.height() * 4 + 64;
-    QElapsedTimer clock;
-    clock.start();
+    // The reader's own limit is one of processor time, so a busy machine
+    // does not cut a large picture short; this catches one that waits for
+    // nothing.
+    NuvHelperStall stall(process.pid(), qint64(seconds) * 1000, qint64(seconds) * 1000);
     QByteArray answer;
     for (;;) {
-        // The reader's own limit is one of processor time, so a busy
-        // machine does not cut a large picture short; this one catches a
-        // reader that waits for nothing.
-        const qint64 left = qint64(seconds) * 1000 * kWaitingShare - clock.elapsed();
         if (NuvShutdown::quitting())
             return QImage();
-        if (left <= 0 || answer.size() > largest) {
+        if (stall.stalled() || answer.size() > largest) {
             if (error)
                 *error = pastLimitMessage();
             return QImage();
         }
-        if (!process.wait(int(qMin<qint64>(left, kQuitCheck)), answer))
+        if (!process.wait(int(qMin<qint64>(stall.untilNextLook(), kQuitCheck)), answer))
             break;
     }
     // Past its time the system signals the reader, and then ends it.

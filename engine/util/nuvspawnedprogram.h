@@ -26,6 +26,7 @@ public:
     // came to out. False once the program has ended and its output is read.
     bool wait(int ms, QByteArray& out);
     void kill();
+    pid_t pid() const { return m_pid; }
 
     // Once it ended: by a signal (which) or with an exit code.
     bool crashed() const;

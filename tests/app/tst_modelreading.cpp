@@ -1,5 +1,6 @@
 #include "nuvapptest.h"
 #include "nuvmediafixtures.h"
+#include "nuvtestprocesses.h"
 #include "nuvtestwatch.h"
 
 #include "kvttoolbox.h"
@@ -62,19 +63,7 @@ bool isGrey(const QColor& c)
 // The model reader processes this program started that are still there.
 QVector<qint64> readerProcesses()
 {
-    QVector<qint64> pids;
-    QDirIterator it("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        QFile stat(it.next() + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int close = line.lastIndexOf(')');
-        const QList<QByteArray> after = line.mid(close + 2).split(' ');
-        if (line.contains("(nuvmodelreader)") && after.size() > 1 && after[1].toLongLong() == getpid())
-            pids.append(QFileInfo(it.filePath()).fileName().toLongLong());
-    }
-    return pids;
+    return nuvtest::childrenNamed("nuvmodelreader");
 }
 
 NuvModelProgress* shownBar()

@@ -152,15 +152,22 @@ void TestMeshBuilds::sweepsWhileBuildsRunFreeNothingInUse()
         readyMeshes(node);
     QVERIFY(NuvMeshBuilds::instance().isBuilding());
     quint64 sweeps = 0;
+    std::shared_ptr<const NuvNodeMeshes> background;
     while (NuvMeshBuilds::instance().isBuilding()) {
         NuvOutline::sweep();
         NuvNodeMeshes::sweep();
         ++sweeps;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Taken as soon as it is there, as a frame takes what it shows: a
+        // finished mesh that nothing shows is the sweeps' to free, and on a
+        // busy machine the long text may finish well before the rest.
+        if (!background)
+            background = readyMeshes(nodes.first());
     }
     QVERIFY(sweeps > 2);
+    if (!background)
+        background = readyMeshes(nodes.first());
     // The long text's build kept its letters whole.
-    const auto background = readyMeshes(nodes.first());
     QVERIFY(background);
     const auto onTheSpot = NuvNodeMeshes::build(nodes.first(), NuvOutline::Text, kTolerance, 1);
     QCOMPARE(background->parts().size(), onTheSpot->parts().size());

@@ -1,5 +1,6 @@
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
+#include "nuvtestprocesses.h"
 
 #include "nuvmeshbuilder.h"
 #include "nuvmodel.h"
@@ -10,6 +11,12 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +112,7 @@ private slots:
     void revolvedProfileIsClosedAndFacesOut();
     void loaderReadsOnceAndAgainWhenAsked();
     void readersRunTwoAtATime();
+    void slowReaderOnABusyMachineEndsWithItsModel();
 };
 
 void TestModel::initTestCase()
@@ -386,24 +394,38 @@ void TestModel::revolvedProfileIsClosedAndFacesOut()
 NUV_TEST_MAIN(TestModel)
 namespace {
 
-// This process's children running the program of that name.
-int childrenNamed(const QByteArray& name)
+// Keeps a process to a twentieth of a core, as a machine twenty times
+// busier than its cores would, until it ends. Signals go through a pidfd,
+// so a number the system gives again to another process is never stopped.
+class ProcessorShare
 {
-    int children = 0;
-    const QByteArray parent = QByteArray::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...
-        const QByteArray line = stat.readAll();
-        const int close = line.lastIndexOf(')');
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        children += close > 0 && line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1) == name
-                    && fields.size() > 1 && fields[1] == parent;
+public:
+    explicit ProcessorShare(qint64 pid) : m_fd(int(syscall(SYS_pidfd_open, pid, 0)))
+    {
+        m_thread = std::thread([this] {
+            while (!m_done && signal(SIGSTOP)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(380));
+                signal(SIGCONT);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            signal(SIGCONT);
+        });
     }
-    return children;
-}
+    ~ProcessorShare()
+    {
+        m_done = true;
+        m_thread.join();
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    bool signal(int which) { return m_fd >= 0 && syscall(SYS_pidfd_send_signal, m_fd, which, nullptr, 0) == 0; }
+    int m_fd;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -422,7 +444,7 @@ void TestModel::readersRunTwoAtATime()
     loader.request(paths);
     int most = 0;
     QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] { most = qMax(most, childrenNamed("nuvmodelreader")); });
+    connect(&watch, &QTimer::timeout, [&] { most = qMax(most, nuvtest::childrenNamed("nuvmodelreader").size()); });
     watch.start(10);
     QTRY_VERIFY_WITH_TIMEOUT(std::none_of(paths.cbegin(), paths.cend(),
                                           [&](const QString& path) { return loader.isReading(path); }),
@@ -434,6 +456,26 @@ void TestModel::readersRunTwoAtATime()
         QString error;
         QVERIFY2(loader.model(path, &error), qPrintable(path + ": " + error));
     }
+}
+
+// A reader that runs slowly, as on a machine many times busier than its
+// cores, is not cut short: its limit is one of processor time, and only a
+// reader that runs for no time at all is given up for waiting.
+void TestModel::slowReaderOnABusyMachineEndsWithItsModel()
+{
+    const QString path = dir() + "/busy.nff";
+    // About a second of processor time: twenty in real time here.
+    writeText(path, "tess 6\ns 0 0 0 1\n");
+    NuvModelLoader& loader = NuvModelLoader::instance();
+    loader.request({path});
+    QTRY_VERIFY(!nuvtest::childrenNamed("nuvmodelreader").isEmpty());
+    {
+        ProcessorShare share(nuvtest::childrenNamed("nuvmodelreader").first());
+        QVERIFY(share.valid());
+        QTRY_VERIFY_WITH_TIMEOUT(!loader.isReading(path), 600000);
+    }
+    QString error;
+    QVERIFY2(loader.model(path, &error), qPrintable(error));
 }
 
 #include "tst_model.moc"
