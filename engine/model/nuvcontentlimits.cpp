@@ -168,15 +168,26 @@ private:
     QVector<Open> m_open;
 };
 
+// Characters read on past the first budget a text passes, for the refusal
+// to say how much the text holds: some seconds of reading at the most, and
+// more than the documents past a budget by one kind hold.
+constexpr qint64 kCountPastBudget = 16 << 20;
+
 // Counts a text as it streams by; true when the reader read it to the end,
-// so that every element was counted. Past a budget the count goes on, for
-// the refusal to say how much the text holds.
+// so that every element was counted.
 bool countStream(const QString& xml, NuvDocumentCost& cost, bool nodes)
 {
     Counter counter(cost, nodes);
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
+    qint64 passedAt = -1;
     while (!reader.atEnd()) {
+        if (cost.passed() != NuvDocumentCost::Within && passedAt < 0)
+            passedAt = reader.characterOffset();
+        if (passedAt >= 0 && reader.characterOffset() - passedAt > kCountPastBudget) {
+            cost.countedInPart();
+            return false;
+        }
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = reader.attributes();

@@ -533,12 +533,13 @@ qint64 limitOf(C::Budget budget)
 // A budget a count passes, in words: "it has 12,400 objects, more than
 // 10,000: remove objects or split the document.", or where the amount is
 // not known "it has more than 10,000 objects: …".
-QString countPassed(C::Budget budget, qint64 amount, bool after)
+QString countPassed(C::Budget budget, qint64 amount, bool after, bool inPart)
 {
     const Words words = wordsOf(budget);
     const QString held = C::tr(after ? words.would : words.has);
     const qint64 limit = limitOf(budget);
-    const QString said = amount > limit ? C::tr("%1, more than %L2").arg(held.arg(C::tr("%L1").arg(amount))).arg(limit)
+    const QString counted = inPart ? C::tr("at least %L1").arg(amount) : C::tr("%L1").arg(amount);
+    const QString said = amount > limit ? C::tr("%1, more than %L2").arg(held.arg(counted)).arg(limit)
                                         : held.arg(C::tr("more than %L1").arg(limit));
     return C::tr("%1: %2.").arg(said, C::tr(words.wayOut));
 }
@@ -659,7 +660,7 @@ qint64 NuvDocumentCost::amount() const
 QString NuvDocumentCost::describe(bool after) const
 {
     if (m_passed != Work)
-        return countPassed(m_passed, amount(), after);
+        return countPassed(m_passed, amount(), after, m_bInPart);
     const bool time = workMs() > kMaxWorkMs;
     QVector<std::pair<double, Item>> shares;
     for (int item = 0; item < ItemKinds; ++item) {
@@ -673,10 +674,13 @@ QString NuvDocumentCost::describe(bool after) const
     for (int k = 0; k < std::min(2, int(shares.size())); ++k)
         most << (k == 0 ? tr("%1 of it for %2") : tr("%1 for %2"))
                     .arg(amountOf(shares[k].first), itemsInWords(shares[k].second, m_counts[shares[k].second]));
-    const QString whole = time ? tr("would take about %1 to open, more than the %2 a document may take")
-                                     .arg(seconds(m_workUs / 1000), seconds(kMaxWorkMs))
-                               : tr("would hold about %1 once open, more than the %2 a document may hold")
-                                     .arg(megabytes(m_workBytes), megabytes(kMaxWorkBytes));
+    const QString whole =
+        time ? (m_bInPart ? tr("would take at least %1 to open, more than the %2 a document may take")
+                          : tr("would take about %1 to open, more than the %2 a document may take"))
+                   .arg(seconds(m_workUs / 1000), seconds(kMaxWorkMs))
+             : (m_bInPart ? tr("would hold at least %1 once open, more than the %2 a document may hold")
+                          : tr("would hold about %1 once open, more than the %2 a document may hold"))
+                   .arg(megabytes(m_workBytes), megabytes(kMaxWorkBytes));
     const QString way = shares.isEmpty() ? wayOutOf(ItemKinds) : wayOutOf(shares.first().second);
     return tr("%1 %2; %3: %4.")
         .arg(after ? tr("the document") : tr("it"), whole, most.join(tr(" and ")), way);
@@ -715,7 +719,7 @@ QString editDone(C::Edit edit, const QString& why)
 QString limitPassed(C::Budget budget, bool after)
 {
     if (budget != C::Work)
-        return countPassed(budget, 0, after);
+        return countPassed(budget, 0, after, false);
     return C::tr("%1 would take longer to open than %2, or hold more than %3: split it into several documents.")
         .arg(after ? C::tr("the document") : C::tr("it"), seconds(C::kMaxWorkMs), megabytes(C::kMaxWorkBytes));
 }

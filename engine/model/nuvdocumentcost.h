@@ -153,6 +153,9 @@ public:
     // the text, the crowded markup), with the amount that passed it when
     // known.
     void pass(Budget budget, qint64 amount = 0);
+    // Said when the count stopped before the end of a document it refuses:
+    // its amounts are then the least it holds.
+    void countedInPart() { m_bInPart = true; }
     Budget passed() const { return m_passed; }
 
     // What an element of that kind ("shape" or "text") makes.
@@ -220,6 +223,7 @@ private:
     qint64 m_nMostLetters = 0;    // in one text
     qint64 m_nMostAttributes = 0; // of one element
     qint64 m_nPassedAmount = 0;   // given with pass()
+    bool m_bInPart = false;
     double m_workUs = 0;
     double m_workBytes = 0;
     QSet<QString> m_pictures;     // file identities

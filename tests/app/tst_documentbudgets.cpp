@@ -471,7 +471,7 @@ void TestDocumentBudgets::nearEveryBudgetTogether()
     QVERIFY2(ticker.ticks > 0, "the window stood still while the document was counted");
     const QStringList said = told();
     QCOMPARE(said.size(), 1);
-    const QRegularExpression sum("^The document was not opened: it would take about [0-9.,]+ s to open, more than the "
+    const QRegularExpression sum("^The document was not opened: it would take (about|at least) [0-9.,]+ s to open, more than the "
                                  "15 s a document may take; [0-9.,]+ s of it for [0-9,]+ [a-z' ]+ and [0-9.,]+ s for "
                                  "[0-9,]+ [a-z' ]+: [a-z ,]+\\.$");
     QVERIFY2(sum.match(said.first()).hasMatch(), qPrintable(said.first()));
