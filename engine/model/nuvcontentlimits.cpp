@@ -169,9 +169,10 @@ private:
 };
 
 // Characters read on past the first budget a text passes, for the refusal
-// to say how much the text holds: some seconds of reading at the most, and
-// more than the documents past a budget by one kind hold.
-constexpr qint64 kCountPastBudget = 16 << 20;
+// to say how much the text holds: thousands of objects more than a budget,
+// while a text far past it (a library file of the start, say) is left at
+// the least it holds within a fraction of a second.
+constexpr qint64 kCountPastBudget = 1 << 20;
 
 // Counts a text as it streams by; true when the reader read it to the end,
 // so that every element was counted.
