@@ -273,7 +273,8 @@ bool HoxAnimator::keyFrameFits(bool replaces)
     if (replaces || !doc)
         return true;
     NuvDocumentCost cost = NuvDocumentCost::of(*doc);
-    return m_budgetNotice.allows(this, NuvDocumentCost::KeyFrame, cost.addKeyFrames(1));
+    cost.addKeyFrames(1);
+    return m_budgetNotice.allows(this, NuvDocumentCost::KeyFrame, cost);
 }
 
 void HoxAnimator::on_btn_AddKey_clicked()

@@ -170,7 +170,7 @@ void KvtTextToolbar::setStyle(QString style, bool textFormat)
     NuvPresentation* doc = view->m_pPresentation;
     NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
     if (doc && !nodes.isEmpty()
-        && !m_budgetNotice.allows(this, NuvDocumentCost::Change, NuvDocumentCost::withStyle(*doc, nodes, style)))
+        && !m_budgetNotice.allows(this, NuvDocumentCost::Change, NuvDocumentCost::ofStyled(*doc, nodes, style)))
         return;
     QStringList unused;
     on_changeAttrs(style, unused);

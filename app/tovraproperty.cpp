@@ -336,7 +336,7 @@ void TovraProperty::setStyle(QString szStyle, bool bTextCustomAttr)
         return;
     if (view->m_pPresentation
         && !m_budgetNotice.allows(this, NuvDocumentCost::Change,
-                                  NuvDocumentCost::withStyle(*view->m_pPresentation, nodes, szStyle)))
+                                  NuvDocumentCost::ofStyled(*view->m_pPresentation, nodes, szStyle)))
         return;
     QStringList keys;
     on_changeAttrs(szStyle, keys);

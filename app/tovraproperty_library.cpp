@@ -253,9 +253,9 @@ void TovraProperty::replaceByTemplate(NuvPresentation* presentation, NuvNode* no
     }
     NuvDocumentCost::Pending replaced;
     replaced.removed.insert(node);
-    const NuvDocumentCost::Budget passed = NuvContentLimits::withNodes(*presentation, xml, replaced);
-    if (passed != NuvDocumentCost::Within) {
-        nuvInformation(this, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Add, passed));
+    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*presentation, xml, replaced);
+    if (after.passed() != NuvDocumentCost::Within) {
+        nuvInformation(this, QString(), after.editRefusal(NuvDocumentCost::Add));
         return;
     }
     NuvNode* parent = node->m_pParentNode;

@@ -14,7 +14,8 @@
 # end as ">N".
 #
 # Aims: a document under 2 MB opens or is refused within 10 s, never stalls
-# over 1 s, peaks under 1 GB; 10,000 ordinary objects open, not refused,
+# over 1 s, peaks under 1 GB (a document at 95 % of every budget at once
+# too); 10,000 ordinary objects open, not refused,
 # within 10 s; the program starts within 10 s with any library or settings
 # file; Export Animation refuses an impossible length within 1 s; Save As
 # Package of 300 files never stalls over 1 s; the program ends within 2 s
@@ -323,3 +324,5 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 2,000 texts of 25 snowmen, bevel, shadow, mirror|none|open|$D/glyphs-snowman-2000-bevelled.kvt
 65 missing fonts|none|open|$D/fonts-65.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
+every budget at 95 %|none|open|$D/budgets-95.kvt
+every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt

@@ -21,6 +21,9 @@ import subprocess
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import budgets_document  # noqa: E402
+
 out = sys.argv[1]
 files = os.path.join(out, "files")
 docs = os.path.join(out, "docs")
@@ -809,6 +812,9 @@ def font_texts(count, fonts_each):
 
 sizes["fonts-65.kvt"] = stream("fonts-65.kvt", [HEAD % ("", "")] + list(font_texts(65, 1)) + [TAIL])
 sizes["fonts-20000.kvt"] = stream("fonts-20000.kvt", [HEAD % ("", "")] + list(font_texts(10000, 2)) + [TAIL])
+
+# Every budget at 95 % at once.
+sizes.update(budgets_document.write(out))
 
 # ---------------------------------------------------------------- libraries
 

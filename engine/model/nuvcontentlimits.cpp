@@ -71,6 +71,9 @@ public:
     // has none; it has attributes of them.
     Budget start(const QString& name, int attributes, const NuvDocumentCost::Values& value)
     {
+        // A document's text is held as a tree while it is read.
+        if (!m_bNodes)
+            m_cost.addMarkup(1 + attributes);
         Open open{kindOf(name)};
         if (open.kind != Other && open.kind != KeyFrames && open.kind != Icon)
             m_cost.addAttributes(attributes);
@@ -105,6 +108,7 @@ public:
             break;
         case Other:
         case KeyFrames:
+        case Icon:
             break;
         }
         m_open.append(open);
@@ -164,6 +168,12 @@ private:
     QVector<Open> m_open;
 };
 
+// Characters read on past the first budget a text passes, for the refusal
+// to say how much the text holds: thousands of objects more than a budget,
+// while a text far past it (a library file of the start, say) is left at
+// the least it holds within a fraction of a second.
+constexpr qint64 kCountPastBudget = 1 << 20;
+
 // Counts a text as it streams by; true when the reader read it to the end,
 // so that every element was counted.
 bool countStream(const QString& xml, NuvDocumentCost& cost, bool nodes)
@@ -171,7 +181,14 @@ bool countStream(const QString& xml, NuvDocumentCost& cost, bool nodes)
     Counter counter(cost, nodes);
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
+    qint64 passedAt = -1;
     while (!reader.atEnd()) {
+        if (cost.passed() != NuvDocumentCost::Within && passedAt < 0)
+            passedAt = reader.characterOffset();
+        if (passedAt >= 0 && reader.characterOffset() - passedAt > kCountPastBudget) {
+            cost.countedInPart();
+            return false;
+        }
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = reader.attributes();
@@ -181,8 +198,6 @@ bool countStream(const QString& xml, NuvDocumentCost& cost, bool nodes)
         } else if (token == QXmlStreamReader::EndElement) {
             counter.end();
         }
-        if (cost.passed() != NuvDocumentCost::Within)
-            return false;
     }
     return !reader.hasError();
 }
@@ -229,6 +244,8 @@ bool count(const QString& xml, NuvDocumentCost& cost, bool nodes, QDomDocument& 
         return true;
     }
     const NuvDocumentCost before = cost;
+    if (!nodes)
+        cost.addTextBytes(xml.size());
     const bool whole = countStream(xml, cost, nodes);
     // Markup no text may build: named when the count passes no budget first.
     if (gate == NuvXmlGate::Crowded)
@@ -241,33 +258,39 @@ bool count(const QString& xml, NuvDocumentCost& cost, bool nodes, QDomDocument& 
     }
     if (!whole) {
         cost = before;
+        if (!nodes)
+            cost.addTextBytes(xml.size());
         countTree(doc.documentElement(), cost, nodes);
     }
     return true;
 }
 
-Budget limitOf(const QString& xml, QDomDocument& doc, bool buildTree, const QString& documentFile)
+NuvDocumentCost limitOf(const QString& xml, QDomDocument& doc, bool buildTree, const QString& documentFile)
 {
     NuvDocumentCost cost(documentFile);
     count(xml, cost, false, doc, buildTree);
     if (cost.passed() != NuvDocumentCost::Within)
         doc.clear();
-    return cost.passed();
+    return cost;
 }
 
 } // namespace
 
 QString NuvContentLimits::overALimit(const QString& xml, const QString& documentFile)
 {
-    if (xml.toUtf8().size() > kMaxFrameText)
-        return NuvDocumentCost::reason(NuvDocumentCost::Text);
+    const qint64 bytes = xml.toUtf8().size();
+    if (bytes > kMaxFrameText) {
+        NuvDocumentCost cost(documentFile);
+        cost.pass(NuvDocumentCost::Text, bytes);
+        return cost.reason();
+    }
     QDomDocument doc;
-    return NuvDocumentCost::reason(limitOf(xml, doc, false, documentFile));
+    return limitOf(xml, doc, false, documentFile).reason();
 }
 
 QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc, const QString& documentFile)
 {
-    return NuvDocumentCost::refusal(limitOf(xml, doc, true, documentFile));
+    return limitOf(xml, doc, true, documentFile).refusal();
 }
 
 NuvDocumentCost::Budget NuvContentLimits::addNodes(NuvDocumentCost& cost, const QString& xml)
@@ -277,11 +300,19 @@ NuvDocumentCost::Budget NuvContentLimits::addNodes(NuvDocumentCost& cost, const 
     return cost.passed();
 }
 
+NuvDocumentCost NuvContentLimits::costWithNodes(const NuvPresentation& doc, const QString& xml,
+                                                const NuvDocumentCost::Pending& pending)
+{
+    NuvDocumentCost cost = NuvDocumentCost::of(doc, pending);
+    if (cost.passed() == NuvDocumentCost::Within)
+        addNodes(cost, xml);
+    return cost;
+}
+
 NuvDocumentCost::Budget NuvContentLimits::withNodes(const NuvPresentation& doc, const QString& xml,
                                                     const NuvDocumentCost::Pending& pending)
 {
-    NuvDocumentCost cost = NuvDocumentCost::of(doc, pending);
-    return cost.passed() != NuvDocumentCost::Within ? cost.passed() : addNodes(cost, xml);
+    return costWithNodes(doc, xml, pending).passed();
 }
 
 QString NuvContentLimits::lettersPerTextMessage()

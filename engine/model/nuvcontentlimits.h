@@ -20,22 +20,26 @@ public:
     static constexpr int kMaxSlides = NuvDocumentCost::kMaxSlides;
 
     // Why a document's text, as the program writes it, would not open
-    // again: the budget it passes in words that follow "it" ("it has more
-    // than 10,000 objects, …"); "" when it would open. Its media paths
+    // again: the budget it passes in words that follow "it" ("it has
+    // 12,400 objects, more than 10,000: …"); "" when it would open. Its media paths
     // resolve beside documentFile.
     static QString overALimit(const QString& xml, const QString& documentFile = QString());
-    // Counts what a document's text would build, as far as the first
-    // budget it passes, before any tree is built from it, then parses it.
-    // The message naming the budget it passes, the count's or the XML
-    // gate's, with doc left null; "" when it is within them, with doc the
-    // tree, or null when the text is no XML.
+    // Counts what a document's text would build, before any tree is built
+    // from it, then parses it. The message naming the first budget it
+    // passes, the count's or the XML gate's, and how much the text holds,
+    // with doc left null; "" when it is within them, with doc the tree, or
+    // null when the text is no XML.
     static QString parse(const QString& xml, QDomDocument& doc, const QString& documentFile = QString());
     // Adds to cost what the nodes of xml would build, added to a slide:
     // "<nodes>" holding nodes, or one "<node>". The budget cost passes
     // then; text that is no XML adds nothing.
     static NuvDocumentCost::Budget addNodes(NuvDocumentCost& cost, const QString& xml);
-    // The budget a document would pass with the nodes of xml added to it,
-    // and the pending changes of the same edit made.
+    // The cost of a document with the nodes of xml added to it, and the
+    // pending changes of the same edit made; its editRefusal() says why
+    // the edit may not be made, with the amounts.
+    static NuvDocumentCost costWithNodes(const NuvPresentation& doc, const QString& xml,
+                                         const NuvDocumentCost::Pending& pending = NuvDocumentCost::Pending());
+    // The budget it passes.
     static NuvDocumentCost::Budget withNodes(const NuvPresentation& doc, const QString& xml,
                                              const NuvDocumentCost::Pending& pending = NuvDocumentCost::Pending());
 

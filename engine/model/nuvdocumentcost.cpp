@@ -18,6 +18,7 @@
 
 #include <QDomDocument>
 #include <QHash>
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -93,34 +94,92 @@ QStringList materialPictures(const QString& define, const QString& documentFile)
     return out;
 }
 
+// What one item costs to read and build, measured through the window on
+// documents of that kind alone near its budget, each item apart from those
+// it holds (an object's attributes, a letter's points): the time from the
+// command until the whole scene showed, on the shared 8-core machine at a
+// load of 50 to 70, and the peak memory above the empty window's.
+struct ItemCost
+{
+    double us;    // microseconds of work
+    double bytes; // held once built
+};
+
+// By NuvDocumentCost::Item. Attributes are held to what their budget alone
+// may take of the work: 500,000 of them fill 9 s of it, though they were
+// measured at 33 µs apiece.
+constexpr ItemCost kItemCosts[NuvDocumentCost::ItemKinds] = {
+    {100, 2000},  // a slide
+    {620, 14000}, // an object
+    {60, 600},    // a letter
+    {1, 60},      // a point of a letter's outline
+    {8, 260},     // a point of a drawn outline
+    {50, 1000},   // a crossing of a drawing's outline
+    {100, 2000},  // a key frame
+    {2500, 0},    // a font: the system's fonts are searched for it
+    {18, 600},    // an attribute
+    {1, 500},     // an element or attribute of the text: a node of its tree
+    {0.02, 3},    // a byte of the text, held as read and decoded
+};
+
 } // namespace
 
 NuvDocumentCost::NuvDocumentCost(const QString& documentFile) : m_szDocumentFile(documentFile) {}
 
 NuvDocumentCost::Budget NuvDocumentCost::check(Budget budget, bool over)
 {
-    if (over && m_passed == Within)
+    // A budget of its own names what to remove better than the sum does.
+    if (over && (m_passed == Within || (m_passed == Work && budget != Work)))
         m_passed = budget;
     return m_passed;
 }
 
-void NuvDocumentCost::pass(Budget budget)
+void NuvDocumentCost::addItems(Item item, qint64 count)
 {
+    m_counts[item] += count;
+    m_workUs += count * kItemCosts[item].us;
+    m_workBytes += count * kItemCosts[item].bytes;
+}
+
+// After each kind's own budget, so that a document past one is told so by
+// name.
+NuvDocumentCost::Budget NuvDocumentCost::checkWork()
+{
+    return check(Work, workMs() > kMaxWorkMs || workBytes() > kMaxWorkBytes);
+}
+
+qint64 NuvDocumentCost::workMs() const
+{
+    return qint64(m_workUs / 1000);
+}
+
+qint64 NuvDocumentCost::workBytes() const
+{
+    return qint64(m_workBytes);
+}
+
+void NuvDocumentCost::pass(Budget budget, qint64 amount)
+{
+    if (budget != Within && (m_passed == Within || m_passed == Work))
+        m_nPassedAmount = amount;
     check(budget, budget != Within);
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addSlide()
 {
-    return check(Slides, ++m_nSlides > kMaxSlides);
+    addItems(SlideItem, 1);
+    check(Slides, m_counts[SlideItem] > kMaxSlides);
+    return checkWork();
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addNode(const Values& node)
 {
-    check(Objects, ++m_nObjects > kMaxObjects);
+    addItems(ObjectItem, 1);
+    check(Objects, m_counts[ObjectItem] > kMaxObjects);
     const QString type = node("type");
     if (type == QLatin1String("imagenode"))
         addPicture(resolveMediaPath(node("image"), m_szDocumentFile));
-    return m_passed;
+    return checkWork();
 }
 
 NuvDocumentCost::Element NuvDocumentCost::element(const QString& kind, const Values& values) const
@@ -159,35 +218,51 @@ NuvDocumentCost::Element NuvDocumentCost::element(const QString& kind, const Val
 NuvDocumentCost::Budget NuvDocumentCost::addElement(const Element& element)
 {
     addText(element.letters);
-    m_nGlyphPoints += element.glyphPoints;
-    check(GlyphPoints, m_nGlyphPoints > kMaxGlyphPoints);
+    addItems(GlyphPointItem, element.glyphPoints);
+    check(GlyphPoints, m_counts[GlyphPointItem] > kMaxGlyphPoints);
     for (const QString& family : element.fonts)
         addFont(family);
-    m_nOutlinePoints += element.outlinePoints;
+    addItems(OutlinePointItem, element.outlinePoints);
     // Every shape naming a drawing builds its outline into a mesh of its own.
     if (!element.drawing.isEmpty())
         if (const auto drawing = NuvSvgDocument::shared(element.drawing)) {
-            m_nOutlinePoints += drawing->outline().elementCount();
-            m_nCrossings += drawing->crossings();
+            addItems(OutlinePointItem, drawing->outline().elementCount());
+            addItems(CrossingItem, drawing->crossings());
         }
-    check(OutlinePoints, m_nOutlinePoints > kMaxOutlinePoints);
-    check(Crossings, m_nCrossings > kMaxCrossings);
+    check(OutlinePoints, m_counts[OutlinePointItem] > kMaxOutlinePoints);
+    check(Crossings, m_counts[CrossingItem] > kMaxCrossings);
     for (const QString& path : element.pictures)
         addPicture(path);
-    return m_passed;
+    return checkWork();
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addText(int letters)
 {
+    m_nMostLetters = std::max<qint64>(m_nMostLetters, letters);
     check(LettersPerText, letters > kMaxLettersPerText);
-    m_nLetters += letters;
-    return check(Letters, m_nLetters > kMaxLetters);
+    addItems(LetterItem, letters);
+    check(Letters, m_counts[LetterItem] > kMaxLetters);
+    return checkWork();
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addKeyFrames(int count)
 {
-    m_nKeyFrames += count;
-    return check(KeyFrames, m_nKeyFrames > kMaxKeyFrames);
+    addItems(KeyFrameItem, count);
+    check(KeyFrames, m_counts[KeyFrameItem] > kMaxKeyFrames);
+    return checkWork();
+}
+
+NuvDocumentCost::Budget NuvDocumentCost::addMarkup(qint64 nodes)
+{
+    // The XML gate tells a text past its bound: here they only add up.
+    addItems(MarkupItem, nodes);
+    return checkWork();
+}
+
+NuvDocumentCost::Budget NuvDocumentCost::addTextBytes(qint64 bytes)
+{
+    addItems(TextByteItem, bytes);
+    return checkWork();
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addBackground(const Values& background)
@@ -208,9 +283,11 @@ NuvDocumentCost::Budget NuvDocumentCost::addBackground(const Values& background)
 
 NuvDocumentCost::Budget NuvDocumentCost::addAttributes(int count)
 {
+    m_nMostAttributes = std::max<qint64>(m_nMostAttributes, count);
     check(Attributes, count > NuvXmlGate::kMaxAttributes);
-    m_nAttributes += count;
-    return check(AllAttributes, m_nAttributes > kMaxAttributesInAll);
+    addItems(AttributeItem, count);
+    check(AllAttributes, m_counts[AttributeItem] > kMaxAttributesInAll);
+    return checkWork();
 }
 
 NuvDocumentCost::Budget NuvDocumentCost::addPicture(const QString& path)
@@ -218,6 +295,8 @@ NuvDocumentCost::Budget NuvDocumentCost::addPicture(const QString& path)
     // Pictures are held as large as the slide that shows them can afford
     // (NuvShownResolution), so they pass no budget; their headers are read
     // here, off the window's thread, for the renders to know their sizes.
+    if (m_passed != Within)
+        return m_passed; // the document will not be shown
     const QString key = NuvFileIdentity::of(path).key();
     if (key.isEmpty() || m_pictures.contains(key))
         return m_passed;
@@ -234,8 +313,11 @@ QSize NuvDocumentCost::pictureSize(const QString& path)
 
 NuvDocumentCost::Budget NuvDocumentCost::addFont(const QString& family)
 {
+    const int before = m_fonts.size();
     m_fonts.insert(family.toCaseFolded());
-    return check(Fonts, m_fonts.size() > kMaxFonts);
+    addItems(FontItem, m_fonts.size() - before);
+    check(Fonts, m_fonts.size() > kMaxFonts);
+    return checkWork();
 }
 
 namespace {
@@ -313,9 +395,15 @@ NuvDocumentCost NuvDocumentCost::of(const NuvPresentation& doc, const Pending& p
 NuvDocumentCost::Budget NuvDocumentCost::withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes,
                                                    const QString& style)
 {
+    return ofStyled(doc, nodes, style).passed();
+}
+
+NuvDocumentCost NuvDocumentCost::ofStyled(const NuvPresentation& doc, const QVector<NuvNode*>& nodes,
+                                          const QString& style)
+{
     QDomDocument parsed;
     if (!parseXml(style, parsed))
-        return Within;
+        return of(doc);
     Pending pending;
     const QDomElement root = parsed.documentElement();
     for (QDomElement part = root.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
@@ -334,7 +422,313 @@ NuvDocumentCost::Budget NuvDocumentCost::withStyle(const NuvPresentation& doc, c
                 values.insert(it.key(), it.value());
         }
     }
-    return of(doc, pending).passed();
+    return of(doc, pending);
+}
+
+namespace {
+
+using C = NuvDocumentCost;
+
+// A budget in words, as the document holds it ("it has %1 objects") and as
+// it would after an edit, %1 the amount ("12,400, more than 10,000") or the
+// limit alone ("more than 10,000"), and the way out.
+struct Words
+{
+    const char* has;
+    const char* would;
+    const char* wayOut;
+};
+
+Words wordsOf(C::Budget budget)
+{
+    switch (budget) {
+    case C::Slides:
+        return {QT_TR_NOOP("it has %1 slides"), QT_TR_NOOP("the document would have %1 slides"),
+                QT_TR_NOOP("remove slides or split the document")};
+    case C::Objects:
+        return {QT_TR_NOOP("it has %1 objects"), QT_TR_NOOP("the document would have %1 objects"),
+                QT_TR_NOOP("remove objects or split the document")};
+    case C::LettersPerText:
+        return {QT_TR_NOOP("one of its texts has %1 letters"), QT_TR_NOOP("a text would have %1 letters"),
+                QT_TR_NOOP("split the text into several")};
+    case C::Letters:
+        return {QT_TR_NOOP("its texts have %1 letters in all"),
+                QT_TR_NOOP("the document's texts would have %1 letters in all"),
+                QT_TR_NOOP("remove texts or split the document")};
+    case C::GlyphPoints:
+        return {QT_TR_NOOP("the outlines of its letters have %1 points in all"),
+                QT_TR_NOOP("the outlines of the document's letters would have %1 points in all"),
+                QT_TR_NOOP("use fewer letters, or letters of simpler shapes")};
+    case C::OutlinePoints:
+        return {QT_TR_NOOP("the outlines of its drawn shapes have %1 points in all"),
+                QT_TR_NOOP("the outlines of the document's drawn shapes would have %1 points in all"),
+                QT_TR_NOOP("simplify the drawn shapes or remove some")};
+    case C::Crossings:
+        return {QT_TR_NOOP("the outlines of its drawings cross themselves %1 times in all"),
+                QT_TR_NOOP("the outlines of the document's drawings would cross themselves %1 times in all"),
+                QT_TR_NOOP("use simpler drawings, or fewer shapes that show them")};
+    case C::KeyFrames:
+        return {QT_TR_NOOP("it has %1 key frames"), QT_TR_NOOP("the document would have %1 key frames"),
+                QT_TR_NOOP("remove key frames or split the animation")};
+    case C::Fonts:
+        return {QT_TR_NOOP("its texts use %1 fonts"), QT_TR_NOOP("the document's texts would use %1 fonts"),
+                QT_TR_NOOP("use fewer fonts")};
+    case C::Attributes:
+        return {QT_TR_NOOP("one of its elements has %1 attributes"), QT_TR_NOOP("an element would have %1 attributes"),
+                QT_TR_NOOP("it was not written by this program")};
+    case C::AllAttributes:
+        return {QT_TR_NOOP("its objects, slides and key frames have %1 attributes in all"),
+                QT_TR_NOOP("the document's objects, slides and key frames would have %1 attributes in all"),
+                QT_TR_NOOP("remove objects or key frames, or split the document")};
+    case C::Text:
+        return {QT_TR_NOOP("its text is %1 MB"), QT_TR_NOOP("the document's text would be %1 MB"),
+                QT_TR_NOOP("split it into several documents")};
+    case C::Markup:
+        return {QT_TR_NOOP("it has %1 elements and attributes"),
+                QT_TR_NOOP("the document would have %1 elements and attributes"),
+                QT_TR_NOOP("split it into several documents")};
+    case C::Work:
+    case C::Within:
+        break;
+    }
+    return {"", "", ""};
+}
+
+qint64 limitOf(C::Budget budget)
+{
+    switch (budget) {
+    case C::Slides:
+        return C::kMaxSlides;
+    case C::Objects:
+        return C::kMaxObjects;
+    case C::LettersPerText:
+        return C::kMaxLettersPerText;
+    case C::Letters:
+        return C::kMaxLetters;
+    case C::GlyphPoints:
+        return C::kMaxGlyphPoints;
+    case C::OutlinePoints:
+        return C::kMaxOutlinePoints;
+    case C::Crossings:
+        return C::kMaxCrossings;
+    case C::KeyFrames:
+        return C::kMaxKeyFrames;
+    case C::Fonts:
+        return C::kMaxFonts;
+    case C::Attributes:
+        return NuvXmlGate::kMaxAttributes;
+    case C::AllAttributes:
+        return C::kMaxAttributesInAll;
+    case C::Text:
+        return kMaxFrameText >> 20;
+    case C::Markup:
+        return NuvXmlGate::kMaxNodes;
+    case C::Work:
+    case C::Within:
+        break;
+    }
+    return 0;
+}
+
+// A budget a count passes, in words: "it has 12,400 objects, more than
+// 10,000: remove objects or split the document.", or where the amount is
+// not known "it has more than 10,000 objects: …".
+QString countPassed(C::Budget budget, qint64 amount, bool after, bool inPart)
+{
+    const Words words = wordsOf(budget);
+    const QString held = C::tr(after ? words.would : words.has);
+    const qint64 limit = limitOf(budget);
+    const QString counted = inPart ? C::tr("at least %L1").arg(amount) : C::tr("%L1").arg(amount);
+    const QString said = amount > limit ? C::tr("%1, more than %L2").arg(held.arg(counted)).arg(limit)
+                                        : held.arg(C::tr("more than %L1").arg(limit));
+    return C::tr("%1: %2.").arg(said, C::tr(words.wayOut));
+}
+
+// What each kind of item is called with its count, and the way out when
+// it costs the most of a document's work.
+QString itemsInWords(C::Item item, qint64 count)
+{
+    switch (item) {
+    case C::SlideItem:
+        return C::tr("%L1 slides").arg(count);
+    case C::ObjectItem:
+        return C::tr("%L1 objects").arg(count);
+    case C::LetterItem:
+        return C::tr("%L1 letters").arg(count);
+    case C::GlyphPointItem:
+        return C::tr("%L1 points of letters' outlines").arg(count);
+    case C::OutlinePointItem:
+        return C::tr("%L1 points of drawn outlines").arg(count);
+    case C::CrossingItem:
+        return C::tr("%L1 crossings of drawings' outlines").arg(count);
+    case C::KeyFrameItem:
+        return C::tr("%L1 key frames").arg(count);
+    case C::FontItem:
+        return C::tr("%L1 fonts").arg(count);
+    case C::AttributeItem:
+        return C::tr("%L1 attributes").arg(count);
+    case C::MarkupItem:
+        return C::tr("%L1 elements and attributes of its text").arg(count);
+    case C::TextByteItem:
+        return C::tr("%L1 MB of text").arg((count + (1 << 19)) >> 20);
+    case C::ItemKinds:
+        break;
+    }
+    return QString();
+}
+
+QString wayOutOf(C::Item item)
+{
+    switch (item) {
+    case C::SlideItem:
+        return C::tr("remove slides or split the document");
+    case C::ObjectItem:
+        return C::tr("remove objects or split the document");
+    case C::LetterItem:
+        return C::tr("remove texts or split the document");
+    case C::GlyphPointItem:
+        return C::tr("use fewer letters, or letters of simpler shapes");
+    case C::OutlinePointItem:
+        return C::tr("simplify the drawn shapes or remove some");
+    case C::CrossingItem:
+        return C::tr("use simpler drawings, or fewer shapes that show them");
+    case C::KeyFrameItem:
+        return C::tr("remove key frames or split the animation");
+    case C::FontItem:
+        return C::tr("use fewer fonts");
+    case C::AttributeItem:
+        return C::tr("remove objects or key frames, or split the document");
+    case C::MarkupItem:
+    case C::TextByteItem:
+    case C::ItemKinds:
+        break;
+    }
+    return C::tr("split it into several documents");
+}
+
+QString seconds(double ms)
+{
+    return C::tr("%L1 s").arg(ms / 1000, 0, 'f', ms < 9950 ? 1 : 0);
+}
+
+QString megabytes(double bytes)
+{
+    return bytes >= (1 << 30) ? C::tr("%L1 GB").arg(bytes / (1 << 30), 0, 'f', 1)
+                              : C::tr("%L1 MB").arg(qint64(bytes) >> 20);
+}
+
+} // namespace
+
+qint64 NuvDocumentCost::amount() const
+{
+    switch (m_passed) {
+    case Slides:
+        return m_counts[SlideItem];
+    case Objects:
+        return m_counts[ObjectItem];
+    case LettersPerText:
+        return m_nMostLetters;
+    case Letters:
+        return m_counts[LetterItem];
+    case GlyphPoints:
+        return m_counts[GlyphPointItem];
+    case OutlinePoints:
+        return m_counts[OutlinePointItem];
+    case Crossings:
+        return m_counts[CrossingItem];
+    case KeyFrames:
+        return m_counts[KeyFrameItem];
+    case Fonts:
+        return m_fonts.size();
+    case Attributes:
+        return std::max(m_nMostAttributes, m_nPassedAmount);
+    case AllAttributes:
+        return m_counts[AttributeItem];
+    case Text:
+        return std::max(m_counts[TextByteItem], m_nPassedAmount) >> 20;
+    case Markup:
+        return std::max(m_counts[MarkupItem], m_nPassedAmount);
+    case Work:
+    case Within:
+        break;
+    }
+    return 0;
+}
+
+// The work passed: its sum, the budget, and the two kinds of item that
+// cost the most of it, the first giving the way out.
+QString NuvDocumentCost::describe(bool after) const
+{
+    if (m_passed != Work)
+        return countPassed(m_passed, amount(), after, m_bInPart);
+    const bool time = workMs() > kMaxWorkMs;
+    QVector<std::pair<double, Item>> shares;
+    for (int item = 0; item < ItemKinds; ++item) {
+        const double share = m_counts[item] * (time ? kItemCosts[item].us / 1000 : kItemCosts[item].bytes);
+        if (share > 0)
+            shares.append({share, Item(item)});
+    }
+    std::sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const auto amountOf = [time](double share) { return time ? seconds(share) : megabytes(share); };
+    QStringList most;
+    for (int k = 0; k < std::min(2, int(shares.size())); ++k)
+        most << (k == 0 ? tr("%1 of it for %2") : tr("%1 for %2"))
+                    .arg(amountOf(shares[k].first), itemsInWords(shares[k].second, m_counts[shares[k].second]));
+    const QString whole =
+        time ? (m_bInPart ? tr("would take at least %1 to open, more than the %2 a document may take")
+                          : tr("would take about %1 to open, more than the %2 a document may take"))
+                   .arg(seconds(m_workUs / 1000), seconds(kMaxWorkMs))
+             : (m_bInPart ? tr("would hold at least %1 once open, more than the %2 a document may hold")
+                          : tr("would hold about %1 once open, more than the %2 a document may hold"))
+                   .arg(megabytes(m_workBytes), megabytes(kMaxWorkBytes));
+    const QString way = shares.isEmpty() ? wayOutOf(ItemKinds) : wayOutOf(shares.first().second);
+    return tr("%1 %2; %3: %4.")
+        .arg(after ? tr("the document") : tr("it"), whole, most.join(tr(" and ")), way);
+}
+
+QString NuvDocumentCost::reason() const
+{
+    return m_passed == Within ? QString() : describe(false);
+}
+
+QString NuvDocumentCost::refusal() const
+{
+    return m_passed == Within ? QString() : tr("The document was not opened: %1").arg(reason());
+}
+
+namespace {
+
+QString editDone(C::Edit edit, const QString& why)
+{
+    switch (edit) {
+    case C::Paste:
+        return C::tr("Nothing was pasted: %1").arg(why);
+    case C::Add:
+        return C::tr("Nothing was added: %1").arg(why);
+    case C::Typing:
+        return C::tr("The text was kept as it was: %1").arg(why);
+    case C::Change:
+        return C::tr("Nothing was changed: %1").arg(why);
+    case C::KeyFrame:
+        return C::tr("No key frame was added: %1").arg(why);
+    }
+    return why;
+}
+
+// Where only the budget is known.
+QString limitPassed(C::Budget budget, bool after)
+{
+    if (budget != C::Work)
+        return countPassed(budget, 0, after, false);
+    return C::tr("%1 would take longer to open than %2, or hold more than %3: split it into several documents.")
+        .arg(after ? C::tr("the document") : C::tr("it"), seconds(C::kMaxWorkMs), megabytes(C::kMaxWorkBytes));
+}
+
+} // namespace
+
+QString NuvDocumentCost::editRefusal(Edit edit) const
+{
+    return m_passed == Within ? QString() : editDone(edit, describe(true));
 }
 
 QString NuvDocumentCost::refusal(Budget budget)
@@ -344,120 +738,10 @@ QString NuvDocumentCost::refusal(Budget budget)
 
 QString NuvDocumentCost::reason(Budget budget)
 {
-    switch (budget) {
-    case Slides:
-        return tr("it has more than %L1 slides, the most a document may have.").arg(kMaxSlides);
-    case Objects:
-        return tr("it has more than %L1 objects, the most a document may have.").arg(kMaxObjects);
-    case LettersPerText:
-        return tr("one of its texts has more than %L1 letters, the most a text may have.").arg(kMaxLettersPerText);
-    case Letters:
-        return tr("its texts have more than %L1 letters in all, the most a document may have.").arg(kMaxLetters);
-    case GlyphPoints:
-        return tr("the outlines of its letters have more than %L1 points in all, the most a document may have: use "
-                  "fewer letters, or letters of simpler shapes.")
-            .arg(kMaxGlyphPoints);
-    case OutlinePoints:
-        return tr("the outlines of its drawn shapes have more than %L1 points in all, the most a document may have.")
-            .arg(kMaxOutlinePoints);
-    case Crossings:
-        return tr("the outlines of its drawings cross themselves more than %L1 times in all, the most a document may "
-                  "have.")
-            .arg(kMaxCrossings);
-    case KeyFrames:
-        return tr("it has more than %L1 key frames, the most a document may have.").arg(kMaxKeyFrames);
-    case Fonts:
-        return tr("its texts use more than %L1 fonts, the most a document may have.").arg(kMaxFonts);
-    case Attributes:
-        return tr("one of its elements has more than %L1 attributes, the most an element may have.")
-            .arg(NuvXmlGate::kMaxAttributes);
-    case AllAttributes:
-        return tr("its objects, slides and key frames have more than %L1 attributes in all, the most a document may "
-                  "have.")
-            .arg(kMaxAttributesInAll);
-    case Text:
-        return tr("its text is larger than %L1 MB, the most a document may hold.").arg(kMaxFrameText >> 20);
-    case Markup:
-        return tr("it has more than %L1 elements and attributes, the most a document may have.")
-            .arg(NuvXmlGate::kMaxNodes);
-    case Within:
-        break;
-    }
-    return QString();
+    return budget == Within ? QString() : limitPassed(budget, false);
 }
-
-namespace {
-
-// The budget as the document would pass it after an edit.
-QString wouldPass(NuvDocumentCost::Budget budget)
-{
-    using C = NuvDocumentCost;
-    switch (budget) {
-    case C::Slides:
-        return C::tr("the document would have more than %L1 slides, the most a document may have.").arg(C::kMaxSlides);
-    case C::Objects:
-        return C::tr("the document would have more than %L1 objects, the most a document may have.")
-            .arg(C::kMaxObjects);
-    case C::LettersPerText:
-        return C::tr("a text would have more than %L1 letters, the most a text may have.").arg(C::kMaxLettersPerText);
-    case C::Letters:
-        return C::tr("the document's texts would have more than %L1 letters in all, the most a document may have.")
-            .arg(C::kMaxLetters);
-    case C::GlyphPoints:
-        return C::tr("the outlines of the document's letters would have more than %L1 points in all, the most a "
-                     "document may have: use fewer letters, or letters of simpler shapes.")
-            .arg(C::kMaxGlyphPoints);
-    case C::OutlinePoints:
-        return C::tr("the outlines of the document's drawn shapes would have more than %L1 points in all, the most a "
-                     "document may have.")
-            .arg(C::kMaxOutlinePoints);
-    case C::Crossings:
-        return C::tr("the outlines of the document's drawings would cross themselves more than %L1 times in all, the "
-                     "most a document may have.")
-            .arg(C::kMaxCrossings);
-    case C::KeyFrames:
-        return C::tr("the document would have more than %L1 key frames, the most a document may have.")
-            .arg(C::kMaxKeyFrames);
-    case C::Fonts:
-        return C::tr("the document's texts would use more than %L1 fonts, the most a document may have.")
-            .arg(C::kMaxFonts);
-    case C::Attributes:
-        return C::tr("an element would have more than %L1 attributes, the most an element may have.")
-            .arg(NuvXmlGate::kMaxAttributes);
-    case C::AllAttributes:
-        return C::tr("the document's objects, slides and key frames would have more than %L1 attributes in all, the "
-                     "most a document may have.")
-            .arg(C::kMaxAttributesInAll);
-    case C::Text:
-        return C::tr("the document's text would be larger than %L1 MB, the most a document may hold.")
-            .arg(kMaxFrameText >> 20);
-    case C::Markup:
-        return C::tr("the document would have more than %L1 elements and attributes, the most a document may have.")
-            .arg(NuvXmlGate::kMaxNodes);
-    case C::Within:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
 
 QString NuvDocumentCost::editRefusal(Edit edit, Budget budget)
 {
-    if (budget == Within)
-        return QString();
-    const QString why = wouldPass(budget);
-    switch (edit) {
-    case Paste:
-        return tr("Nothing was pasted: %1").arg(why);
-    case Add:
-        return tr("Nothing was added: %1").arg(why);
-    case Typing:
-        return tr("The text was kept as it was: %1").arg(why);
-    case Change:
-        return tr("Nothing was changed: %1").arg(why);
-    case KeyFrame:
-        return tr("No key frame was added: %1").arg(why);
-    }
-    return why;
+    return budget == Within ? QString() : editDone(edit, limitPassed(budget, true));
 }

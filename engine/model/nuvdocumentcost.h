@@ -24,7 +24,10 @@ class NuvPresentation;
 // and from the model before an edit, item by item through the same calls.
 // Pictures and drawings count once per file, however their paths are
 // spelled; pictures are shown smaller where memory runs short, so they are
-// not counted against a budget.
+// not counted against a budget. Beside each kind's budget, the items of all
+// kinds add up, at what each was measured to cost, against one budget of
+// the whole document's work; a refusal says how much the document holds,
+// and for the work which kinds cost the most of it.
 class NUVENGINE_EXPORT NuvDocumentCost
 {
     Q_DECLARE_TR_FUNCTIONS(NuvDocumentCost)
@@ -60,11 +63,21 @@ public:
     // frames together: each is built into the model on the window's thread.
     static constexpr int kMaxAttributesInAll = 500000;
 
+    // The work of the whole document, summed over all it is made of, each
+    // item at what it was measured to cost the window to read and build:
+    // the time to open, and the memory held above the empty window's. Each
+    // budget above holds alone within it, and 10,000 objects half of them
+    // short texts come to 12 s: it bounds what mixes several kinds near
+    // their budgets.
+    static constexpr qint64 kMaxWorkMs = 15000;
+    static constexpr qint64 kMaxWorkBytes = qint64(800) << 20;
+
     // The budget a document passes first; Within while it passes none.
     // Attributes: an element with more than NuvXmlGate::kMaxAttributes;
     // AllAttributes: more than kMaxAttributesInAll;
     // Text: a text larger than a document file inflates to; Markup: more
-    // elements and attributes than the XML gate lets any text build.
+    // elements and attributes than the XML gate lets any text build;
+    // Work: the whole document's work past kMaxWorkMs or kMaxWorkBytes.
     enum Budget {
         Within,
         Slides,
@@ -79,7 +92,23 @@ public:
         Attributes,
         AllAttributes,
         Text,
-        Markup
+        Markup,
+        Work
+    };
+    // What a document is made of, each counted into its work.
+    enum Item {
+        SlideItem,
+        ObjectItem,
+        LetterItem,
+        GlyphPointItem,
+        OutlinePointItem,
+        CrossingItem,
+        KeyFrameItem,
+        FontItem,
+        AttributeItem,
+        MarkupItem,   // an element or attribute of the document's text
+        TextByteItem, // a byte of the document's text
+        ItemKinds
     };
     // The edit that a budget stops.
     enum Edit { Paste, Add, Typing, Change, KeyFrame };
@@ -116,9 +145,17 @@ public:
     // An item of the document (the root, a slide, an object, an element or a
     // key frame) with count attributes.
     Budget addAttributes(int count);
+    // The elements and attributes of a document's text, counted as it is
+    // read, and its size in bytes.
+    Budget addMarkup(qint64 nodes);
+    Budget addTextBytes(qint64 bytes);
     // Marks a budget passed that the count alone cannot see (the size of
-    // the text, the crowded markup).
-    void pass(Budget budget);
+    // the text, the crowded markup), with the amount that passed it when
+    // known.
+    void pass(Budget budget, qint64 amount = 0);
+    // Said when the count stopped before the end of a document it refuses:
+    // its amounts are then the least it holds.
+    void countedInPart() { m_bInPart = true; }
     Budget passed() const { return m_passed; }
 
     // What an element of that kind ("shape" or "text") makes.
@@ -139,39 +176,56 @@ public:
     // The budget the document would pass with a style fragment
     // ("<style><shape …/><text …/></style>") given to the nodes' elements.
     static Budget withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
+    // The cost of the document with that style given.
+    static NuvDocumentCost ofStyled(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
 
     // The size a picture file's header claims, read once per file identity
     // (a document's are read as it is counted); invalid when it is no
     // picture.
     static QSize pictureSize(const QString& path);
 
-    int objects() const { return m_nObjects; }
-    qint64 letters() const { return m_nLetters; }
+    int objects() const { return int(m_counts[ObjectItem]); }
+    qint64 letters() const { return m_counts[LetterItem]; }
 
-    // "The document was not opened: it has more than …": "" for Within.
+    // With the amount the document holds: "The document was not opened:
+    // it has 12,400 objects, more than 10,000: remove objects or split the
+    // document."; "" while within every budget.
+    QString refusal() const;
+    // The same in words that follow "it" ("it has 12,400 objects, …").
+    QString reason() const;
+    // Why an edit changed nothing, with the amount the document would
+    // hold after it: "Nothing was pasted: the document would have …".
+    QString editRefusal(Edit edit) const;
+
+    // The same where only the budget is known: its limit and the way out
+    // ("it has more than 10,000 objects: …").
     static QString refusal(Budget budget);
-    // The budget in words that follow "it" ("it has more than 10,000
-    // objects, …"), as a document has passed it.
     static QString reason(Budget budget);
-    // Why an edit changed nothing: "Nothing was pasted: the document would
-    // have more than …".
     static QString editRefusal(Edit edit, Budget budget);
 
 private:
     Budget check(Budget budget, bool over);
+    void addItems(Item item, qint64 count);
+    Budget checkWork();
+    // The whole document's work: milliseconds of the window's and bytes
+    // held, summed over its items.
+    qint64 workMs() const;
+    qint64 workBytes() const;
     Budget addPicture(const QString& path);
     Budget addFont(const QString& family);
+    // The amount that passed the budget passed, 0 when unknown.
+    qint64 amount() const;
+    QString describe(bool after) const;
 
     QString m_szDocumentFile;
     Budget m_passed = Within;
-    int m_nSlides = 0;
-    int m_nObjects = 0;
-    qint64 m_nLetters = 0;
-    qint64 m_nGlyphPoints = 0;
-    qint64 m_nOutlinePoints = 0;
-    qint64 m_nCrossings = 0;
-    qint64 m_nKeyFrames = 0;
-    qint64 m_nAttributes = 0;
-    QSet<QString> m_pictures; // file identities
-    QSet<QString> m_fonts;    // families, case folded
+    qint64 m_counts[ItemKinds] = {};
+    qint64 m_nMostLetters = 0;    // in one text
+    qint64 m_nMostAttributes = 0; // of one element
+    qint64 m_nPassedAmount = 0;   // given with pass()
+    bool m_bInPart = false;
+    double m_workUs = 0;
+    double m_workBytes = 0;
+    QSet<QString> m_pictures;     // file identities
+    QSet<QString> m_fonts;        // families, case folded
 };

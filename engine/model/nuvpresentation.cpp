@@ -276,9 +276,9 @@ NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXm
     NuvSlide* slide = currentSlide();
     if (!slide)
         return nullptr;
-    const NuvDocumentCost::Budget passed = NuvContentLimits::withNodes(*this, nodeXml);
-    if (passed != NuvDocumentCost::Within) {
-        m_szRefusal = NuvDocumentCost::editRefusal(NuvDocumentCost::Add, passed);
+    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*this, nodeXml);
+    if (after.passed() != NuvDocumentCost::Within) {
+        m_szRefusal = after.editRefusal(NuvDocumentCost::Add);
         return nullptr;
     }
     // Media without a size of their own take their picture's.

@@ -14,7 +14,11 @@ public:
     // True when nothing was passed; else tells why (unless told already)
     // and gives false.
     bool allows(QWidget* parent, NuvDocumentCost::Edit edit, NuvDocumentCost::Budget passed);
+    // The same, telling how much the document would hold after the edit.
+    bool allows(QWidget* parent, NuvDocumentCost::Edit edit, const NuvDocumentCost& after);
 
 private:
+    bool tell(QWidget* parent, NuvDocumentCost::Budget passed, const std::function<QString()>& why);
+
     NuvDocumentCost::Budget m_told = NuvDocumentCost::Within;
 };

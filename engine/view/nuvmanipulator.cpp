@@ -339,9 +339,9 @@ void NuvManipulator::pasteNode()
     if (!slide || !parseXml(xml, parsed) || parsed.documentElement().tagName() != "nodes")
         return;
     // All of it or nothing: every document the program writes opens again.
-    const NuvDocumentCost::Budget passed = NuvContentLimits::withNodes(*doc, xml);
-    if (passed != NuvDocumentCost::Within) {
-        nuvInformation(m_pWidget, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Paste, passed));
+    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*doc, xml);
+    if (after.passed() != NuvDocumentCost::Within) {
+        nuvInformation(m_pWidget, QString(), after.editRefusal(NuvDocumentCost::Paste));
         return;
     }
     QVector<NuvNode*> added;
@@ -455,9 +455,9 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     NuvDocumentCost::Pending pending;
     pending.values[node->m_pAttribute] = node->m_pAttribute->pairs();
     pending.values[node->m_pAttribute].insert("image", file);
-    const NuvDocumentCost::Budget passed = NuvDocumentCost::of(*doc, pending).passed();
-    if (passed != NuvDocumentCost::Within) {
-        nuvInformation(m_pWidget, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Change, passed));
+    const NuvDocumentCost after = NuvDocumentCost::of(*doc, pending);
+    if (after.passed() != NuvDocumentCost::Within) {
+        nuvInformation(m_pWidget, QString(), after.editRefusal(NuvDocumentCost::Change));
         return;
     }
     QMap<QString, QString> keys{{"image", ""}};

@@ -98,7 +98,8 @@ void NuvTextNodeEditor::keepWithinBudgets()
         const auto it = values.constFind(key);
         return it == values.constEnd() ? QString() : it->isNull() ? QString("") : *it;
     });
-    if (m_notice.allows(this, NuvDocumentCost::Typing, cost.addElement(typed))) {
+    cost.addElement(typed);
+    if (m_notice.allows(this, NuvDocumentCost::Typing, cost)) {
         m_szAccepted = text;
         return;
     }

@@ -2,6 +2,7 @@
 // each small enough on their own, named past a budget all together, refuse
 // the document with the budget's message. Pictures and videos, which are
 // shown smaller or share the media memory, pass no budget.
+#include "nuvcontentfixtures.h"
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 #include "nuvtestwatch.h"
@@ -25,6 +26,8 @@
 #include "qogreglwidget.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +101,94 @@ QString texts(const QVector<QPair<int, QString>>& letterCountsAndFonts)
            + "</slide></presentation>";
 }
 
+int share(qint64 budget)
+{
+    return int(budget * 95 / 100);
+}
+
+// A document at 95 % of every budget at once, all of it on the first slide
+// but for the empty slides after it: one long text, texts in fonts no
+// system has, texts of snowmen that bring the letters' points to their
+// share, shapes of a drawing that crosses itself, designed polygons, key
+// frames, an element of nearly as many attributes as one may have, boxes
+// whose attributes make up those in all, markup no reader keeps, and a
+// comment that brings the text to its share of a document file's size.
+QString documentNearEveryBudget(const QString& star, qint64 starCrossings, int starPoints)
+{
+    const int slides = share(Cost::kMaxSlides);
+    QString nodes;
+    int objects = 0, keyFrames = 0;
+    // The root's size, and each slide's id and name.
+    qint64 attributes = 1 + 2 * slides;
+    // An object of its own attributes and one element within; each a hair
+    // wider than the one before, so that no two share a mesh.
+    const auto node = [&](const QString& attrs, const QString& inner, int attributesGiven) {
+        ++objects;
+        attributes += 5 + attributesGiven;
+        nodes += QString("<node nodeid='%1' width='%2' height='2' pos='%3,%4,0' animatestyle='0' %5>%6</node>")
+                     .arg(objects + 1)
+                     .arg(4 + objects / 10000.0)
+                     .arg(objects % 50 * 2 - 50)
+                     .arg(objects / 50 % 40 - 20)
+                     .arg(attrs, inner);
+    };
+    const auto text = [&](const QString& letters, const QString& font) {
+        node("type='basenode' subtype='text'",
+             QString("<textelement text='%1' type='1' depth='4' font='%2'/>").arg(letters, font), 2 + 4);
+    };
+    const auto extra = [](int count, char name) {
+        QString out;
+        for (int k = 0; k < count; ++k)
+            out += QString(" %1%2='%3'").arg(name).arg(k).arg(k % 10);
+        return out;
+    };
+    const QString snowman(QChar(0x2603));
+    text(QString(share(Cost::kMaxLettersPerText), 'I'), "DejaVu Sans");
+    const int each = 25, fonts = share(Cost::kMaxFonts), snowmen = 85;
+    for (int k = 0; k < fonts; ++k)
+        text(QString(each, 'I'), QString("Missing Family %1").arg(k));
+    for (int k = 0; k < snowmen; ++k)
+        text(snowman.repeated(each), "DejaVu Sans");
+    for (int left = share(Cost::kMaxLetters) - share(Cost::kMaxLettersPerText) - (fonts + snowmen) * each; left > 0;
+         left -= each)
+        text(QString(qMin(left, each), 'I'), "DejaVu Sans");
+    const int stars = int(share(Cost::kMaxCrossings) / starCrossings);
+    for (int k = 0; k < stars; ++k)
+        node("type='basenode'", QString("<shapeelement shapetype='svg' svgfile='%1'/>").arg(escape(star)), 1 + 2);
+    const int polygonPoints = share(Cost::kMaxOutlinePoints) - stars * starPoints, polygons = 10;
+    for (int k = 0; k < polygons; ++k)
+        node("type='basenode'",
+             QString("<shapeelement shapetype='custom' polygon0='%1'/>")
+                 .arg(nuvtest::circlePolygon(polygonPoints / polygons + (k < polygonPoints % polygons))),
+             1 + 2);
+    for (int k = 0; k < share(Cost::kMaxKeyFrames) / 500; ++k) {
+        QString keys;
+        for (int f = 0; f < 500; ++f)
+            keys += QString("<keyframe keypos='%1' pos='%2,0,0'/>").arg(f / 100.0).arg(f % 40 - 20);
+        keyFrames += 500;
+        node("type='basenode'", "<shapeelement shapetype='rect'/>" + keys, 1 + 1 + 500 * 2);
+    }
+    const int crowded = share(NuvXmlGate::kMaxAttributes) - 6;
+    node("type='basenode'" + extra(crowded, 'x'), "<shapeelement shapetype='rect'/>", 1 + crowded + 1);
+    const int boxes = share(Cost::kMaxObjects) - objects;
+    const qint64 perBox = (share(Cost::kMaxAttributesInAll) - attributes) / boxes - 5 - 1 - 1;
+    for (int k = 0; k < boxes; ++k)
+        node("type='basenode'" + extra(int(perBox), 'x'), "<shapeelement shapetype='rect'/>", 1 + int(perBox) + 1);
+    QString empty;
+    for (int k = 1; k < slides; ++k)
+        empty += QString("<slide id='%1' name='s'/>").arg(k + 1);
+    // Elements and attributes, each a node of the text's tree.
+    qint64 markup = 1 + slides + 2 * objects + keyFrames + attributes;
+    QString pads;
+    const QString pad = "<pad" + extra(240, 'a') + "/>";
+    for (; markup + 241 <= share(NuvXmlGate::kMaxNodes); markup += 241)
+        pads += pad;
+    QString xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>" + nodes +
+                  "</slide>" + pads + empty + "</presentation>";
+    const int room = int(share(kMaxFrameText) - xml.toUtf8().size() - 7);
+    return xml.insert(xml.size() - int(strlen("</presentation>")), "<!--" + QString(room, ' ') + "-->");
+}
+
 void trigger(TovraMain& w, const QString& text)
 {
     for (QAction* a : w.m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
@@ -129,6 +220,7 @@ private slots:
     void typingStopsAtTheBudget_data();
     void typingStopsAtTheBudget();
     void typedFontStopsAtTheBudget();
+    void nearEveryBudgetTogether();
 
 private:
     // File > Open of a document of that text in a shown window: whether it
@@ -173,7 +265,10 @@ void TestDocumentBudgets::drawingNamedPastTheBudgetIsRefused()
     QString refusal;
     QCOMPARE(open(*w, documentOf(QVector<QString>(shapes, star).toList(), kSvgShape), refusal), !pastTheBudget);
     if (pastTheBudget) {
-        QCOMPARE(refusal, Cost::refusal(Cost::Crossings));
+        QCOMPARE(refusal, QString("The document was not opened: the outlines of its drawings cross themselves %L1 "
+                                  "times in all, more than %L2: use simpler drawings, or fewer shapes that show them.")
+                              .arg(shapes * drawing->crossings())
+                              .arg(Cost::kMaxCrossings));
     } else {
         NuvSlide* slide = w->m_pPresentation->currentSlide();
         QCOMPARE(slide->m_pRoot->m_children.size(), shapes);
@@ -248,7 +343,11 @@ void TestDocumentBudgets::pasteStopsAtTheBudget()
     NuvSlide* slide = w->m_pPresentation->currentSlide();
     QCOMPARE(slide->m_pRoot->m_children.size(), past ? objects : 2 * objects);
     QCOMPARE(w->m_pPresentation->m_bModified, !past);
-    QCOMPARE(told(), past ? QStringList{Cost::editRefusal(Cost::Paste, Cost::Objects)} : QStringList());
+    const QString refused = QString("Nothing was pasted: the document would have %L1 objects, more than %L2: remove "
+                                    "objects or split the document.")
+                                .arg(2 * objects)
+                                .arg(Cost::kMaxObjects);
+    QCOMPARE(told(), past ? QStringList{refused} : QStringList());
     w->m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
@@ -257,10 +356,20 @@ void TestDocumentBudgets::typingStopsAtTheBudget_data()
 {
     QTest::addColumn<int>("othersLetters");
     QTest::addColumn<int>("ownLetters");
-    QTest::addColumn<int>("budget");
+    QTest::addColumn<QString>("told");
     const int perText = Cost::kMaxLettersPerText;
-    QTest::newRow("the letters of a text") << 0 << perText - 5 << int(Cost::LettersPerText);
-    QTest::newRow("the letters of the document") << Cost::kMaxLetters - 5000 << 5000 - 5 << int(Cost::Letters);
+    QTest::newRow("the letters of a text")
+        << 0 << perText - 5
+        << QString("The text was kept as it was: a text would have %L1 letters, more than %L2: split the text into "
+                   "several.")
+               .arg(perText + 1)
+               .arg(perText);
+    QTest::newRow("the letters of the document")
+        << Cost::kMaxLetters - 5000 << 5000 - 5
+        << QString("The text was kept as it was: the document's texts would have %L1 letters in all, more than %L2: "
+                   "remove texts or split the document.")
+               .arg(Cost::kMaxLetters + 1)
+               .arg(Cost::kMaxLetters);
 }
 
 // Typing into a text in the view, letter by letter past a budget of
@@ -271,7 +380,7 @@ void TestDocumentBudgets::typingStopsAtTheBudget()
 {
     QFETCH(int, othersLetters);
     QFETCH(int, ownLetters);
-    QFETCH(int, budget);
+    QFETCH(QString, told);
     QVector<QPair<int, QString>> content;
     for (int left = othersLetters; left > 0; left -= Cost::kMaxLettersPerText)
         content.append({qMin(left, int(Cost::kMaxLettersPerText)), "DejaVu Sans"});
@@ -292,7 +401,7 @@ void TestDocumentBudgets::typingStopsAtTheBudget()
     QTest::keyClicks(editor, "BCDEFGHIJK");
     const int room = 5;
     QCOMPARE(editor->toPlainText(), QString(ownLetters, 'A') + QString("BCDEFGHIJK").left(room));
-    QCOMPARE(told(), QStringList{Cost::editRefusal(Cost::Typing, Cost::Budget(budget))});
+    QCOMPARE(::told(), QStringList{told});
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(node->m_pText->m_pAttribute->attrValue("text", ""), QString(ownLetters, 'A') + "BCDEF");
     w->m_pPresentation->setModified(false);
@@ -321,7 +430,10 @@ void TestDocumentBudgets::typedFontStopsAtTheBudget()
     NuvPrompt::clearLog();
     QTest::keyClicks(edit, "Other");
     QCOMPARE(node->m_pText->m_pAttribute->attrValue("font", ""), QString("Family 0"));
-    QCOMPARE(told(), QStringList{Cost::editRefusal(Cost::Change, Cost::Fonts)});
+    QCOMPARE(told(), QStringList{QString("Nothing was changed: the document's texts would use %L1 fonts, more than %L2: "
+                                         "use fewer fonts.")
+                                     .arg(Cost::kMaxFonts + 1)
+                                     .arg(Cost::kMaxFonts)});
     QVERIFY(!w->m_pPresentation->m_bModified);
     // A text whose font no other shares takes a typed family as before.
     NuvNode* alone = w->m_pPresentation->findNode(3);
@@ -329,6 +441,41 @@ void TestDocumentBudgets::typedFontStopsAtTheBudget()
     w->m_pTextToolbar->ui->fontComboBox->setEditText("Family X");
     QCOMPARE(alone->m_pText->m_pAttribute->attrValue("font", ""), QString("Family X"));
     w->m_pPresentation->setModified(false);
+    nuvtest::installDefaultHandler();
+}
+
+// A document under 2 MB at 95 % of every budget is past their sum, the work
+// of the whole document: File > Open refuses it with how long it would
+// take, the kinds that cost the most of it and the way out, the window
+// answering while it is counted, and the document there before stays.
+void TestDocumentBudgets::nearEveryBudgetTogether()
+{
+    const QString star = folder() + "/crossed.svg";
+    QVERIFY(writeStar(star, 139, 69));
+    const auto drawing = NuvSvgDocument::shared(star);
+    QVERIFY(drawing && drawing->crossings() > 9000);
+    const QString xml = documentNearEveryBudget(star, drawing->crossings(), drawing->outline().elementCount());
+    const QString file = nuvtest::sandbox().path() + "/near every budget.kvt";
+    QVERIFY(writeFileSafely(file, packXmlFrame(xml)));
+    QVERIFY(QFileInfo(file).size() < 2 << 20);
+    auto w = std::make_unique<TovraMain>(nullptr);
+    w->show();
+    QTRY_VERIFY(w->m_pPresentation != nullptr);
+    const NuvPresentation* before = w->m_pPresentation;
+    nuvtest::answerOpenWith(file);
+    NuvPrompt::clearLog();
+    bool opening = true;
+    nuvtest::Ticker ticker([&opening] { return opening; });
+    QVERIFY(!w->on_open_triggered());
+    opening = false;
+    QVERIFY2(ticker.ticks > 0, "the window stood still while the document was counted");
+    const QStringList said = told();
+    QCOMPARE(said.size(), 1);
+    const QRegularExpression sum("^The document was not opened: it would take (about|at least) [0-9.,]+ s to open, more than the "
+                                 "15 s a document may take; [0-9.,]+ s of it for [0-9,]+ [a-z' ]+ and [0-9.,]+ s for "
+                                 "[0-9,]+ [a-z' ]+: [a-z ,]+\\.$");
+    QVERIFY2(sum.match(said.first()).hasMatch(), qPrintable(said.first()));
+    QCOMPARE(w->m_pPresentation, before);
     nuvtest::installDefaultHandler();
 }
 

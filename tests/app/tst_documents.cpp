@@ -384,8 +384,10 @@ void TestDocuments::saveOverALimitIsWritten_data()
 {
     QTest::addColumn<int>("letters");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a text past its letters") << NuvContentLimits::kMaxLettersPerText + 1
-                                             << NuvContentLimits::lettersPerTextMessage();
+    QTest::newRow("a text past its letters")
+        << NuvContentLimits::kMaxLettersPerText + 1
+        << QString("The document was not opened: one of its texts has 20,001 letters, more than 20,000: split the "
+                   "text into several.");
     QTest::newRow("within every limit") << 20 << QString();
 }
 

@@ -355,41 +355,62 @@ void TestDocument::contentLimits_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("refusal");
-    const QString perText = NuvContentLimits::lettersPerTextMessage();
-    const QString letters = NuvContentLimits::lettersMessage();
-    const QString objects = NuvContentLimits::objectsMessage();
-    const QString slides = NuvContentLimits::slidesMessage();
+    using Cost = NuvDocumentCost;
+    // The refusal says how much the document holds, the budget and the way
+    // out: the whole text is counted, not only up to the budget.
+    const auto refused = [](const char* words, qint64 amount, qint64 limit) {
+        return QString("The document was not opened: ") + QString(words).arg(amount).arg(limit);
+    };
+    const char* perText = "one of its texts has %L1 letters, more than %L2: split the text into several.";
+    const char* objects = "it has %L1 objects, more than %L2: remove objects or split the document.";
     const int maxText = NuvContentLimits::kMaxLettersPerText;
     const auto row = [](const char* name, Content kind, int count, const QString& refusal) {
         QTest::newRow(name) << int(kind) << count << refusal;
     };
     row("letters in one text, at the limit", Content::LettersInOneText, maxText, QString());
-    row("letters in one text, one over", Content::LettersInOneText, maxText + 1, perText);
+    row("letters in one text, one over", Content::LettersInOneText, maxText + 1, refused(perText, maxText + 1, maxText));
     row("text as an attribute, at the limit", Content::LettersInAttribute, maxText, QString());
-    row("text as an attribute, one over", Content::LettersInAttribute, maxText + 1, perText);
-    row("letters in all texts, at the limit", Content::LettersInTexts, NuvContentLimits::kMaxLetters, QString());
-    row("letters in all texts, one over", Content::LettersInTexts, NuvContentLimits::kMaxLetters + 1, letters);
-    row("objects, at the limit", Content::Objects, NuvContentLimits::kMaxObjects, QString());
-    row("objects, one over", Content::Objects, NuvContentLimits::kMaxObjects + 1, objects);
-    row("objects in groups, at the limit", Content::NestedObjects, NuvContentLimits::kMaxObjects, QString());
-    row("objects in groups, one over", Content::NestedObjects, NuvContentLimits::kMaxObjects + 1, objects);
-    row("slides, at the limit", Content::Slides, NuvContentLimits::kMaxSlides, QString());
-    row("slides, one over", Content::Slides, NuvContentLimits::kMaxSlides + 1, slides);
-    row("a million letters", Content::LettersInOneText, 1000000, perText);
-    row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes, NuvContentLimits::markupMessage());
+    row("text as an attribute, one over", Content::LettersInAttribute, maxText + 1,
+        refused(perText, maxText + 1, maxText));
+    row("letters in all texts, at the limit", Content::LettersInTexts, Cost::kMaxLetters, QString());
+    row("letters in all texts, one over", Content::LettersInTexts, Cost::kMaxLetters + 1,
+        refused("its texts have %L1 letters in all, more than %L2: remove texts or split the document.",
+                Cost::kMaxLetters + 1, Cost::kMaxLetters));
+    row("objects, at the limit", Content::Objects, Cost::kMaxObjects, QString());
+    row("objects, one over", Content::Objects, Cost::kMaxObjects + 1, refused(objects, 10001, Cost::kMaxObjects));
+    row("objects far over", Content::Objects, 12400, refused(objects, 12400, Cost::kMaxObjects));
+    row("objects in groups, at the limit", Content::NestedObjects, Cost::kMaxObjects, QString());
+    row("objects in groups, one over", Content::NestedObjects, Cost::kMaxObjects + 1,
+        refused(objects, 10001, Cost::kMaxObjects));
+    row("slides, at the limit", Content::Slides, Cost::kMaxSlides, QString());
+    row("slides, one over", Content::Slides, Cost::kMaxSlides + 1,
+        refused("it has %L1 slides, more than %L2: remove slides or split the document.", Cost::kMaxSlides + 1,
+                Cost::kMaxSlides));
+    row("a million letters", Content::LettersInOneText, 1000000, refused(perText, 1000000, maxText));
+    row("elements crowding the markup", Content::Elements, NuvXmlGate::kMaxNodes,
+        refused("it has %L1 elements and attributes, more than %L2: split it into several documents.",
+                NuvXmlGate::kMaxNodes + 5, NuvXmlGate::kMaxNodes));
     row("letters of a text shape, at the limit", Content::LettersInTextShape, maxText, QString());
-    row("letters of a text shape, one over", Content::LettersInTextShape, maxText + 1, perText);
-    using Cost = NuvDocumentCost;
+    row("letters of a text shape, one over", Content::LettersInTextShape, maxText + 1,
+        refused(perText, maxText + 1, maxText));
     row("key frames, at the budget", Content::KeyFrames, Cost::kMaxKeyFrames, QString());
-    row("key frames, one over", Content::KeyFrames, Cost::kMaxKeyFrames + 1, Cost::refusal(Cost::KeyFrames));
+    row("key frames, one over", Content::KeyFrames, Cost::kMaxKeyFrames + 1,
+        refused("it has %L1 key frames, more than %L2: remove key frames or split the animation.",
+                Cost::kMaxKeyFrames + 1, Cost::kMaxKeyFrames));
     row("fonts, at the budget", Content::Fonts, Cost::kMaxFonts, QString());
-    row("fonts, one over", Content::Fonts, Cost::kMaxFonts + 1, Cost::refusal(Cost::Fonts));
+    row("fonts, one over", Content::Fonts, Cost::kMaxFonts + 1,
+        refused("its texts use %L1 fonts, more than %L2: use fewer fonts.", Cost::kMaxFonts + 1, Cost::kMaxFonts));
     row("outline points, at the budget", Content::PolygonPoints, Cost::kMaxOutlinePoints, QString());
-    row("outline points, one over", Content::PolygonPoints, Cost::kMaxOutlinePoints + 1, Cost::refusal(Cost::OutlinePoints));
+    row("outline points, one over", Content::PolygonPoints, Cost::kMaxOutlinePoints + 1,
+        refused("the outlines of its drawn shapes have %L1 points in all, more than %L2: simplify the drawn shapes or "
+                "remove some.",
+                Cost::kMaxOutlinePoints + 1, Cost::kMaxOutlinePoints));
     row("attributes of an element, at the bound", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes, QString());
-    row("attributes of an element, one over", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes + 1,
-        Cost::refusal(Cost::Attributes));
-    row("300,000 attributes of an element", Content::AttributesOfOneElement, 300000, Cost::refusal(Cost::Attributes));
+    // The gate refuses such an element before anything counts it.
+    const QString crowded = "The document was not opened: one of its elements has more than 256 attributes: it was not "
+                            "written by this program.";
+    row("attributes of an element, one over", Content::AttributesOfOneElement, NuvXmlGate::kMaxAttributes + 1, crowded);
+    row("300,000 attributes of an element", Content::AttributesOfOneElement, 300000, crowded);
 }
 
 // A text the tree's parser reads though the stream reader stops early (a
@@ -402,7 +423,9 @@ void TestDocument::contentLimitsPastAStrictReader()
         NuvPresentation doc(nullptr);
         const bool within = objects == NuvContentLimits::kMaxObjects;
         QCOMPARE(doc.initialize(xml), within);
-        QCOMPARE(doc.refusal(), within ? QString() : NuvContentLimits::objectsMessage());
+        QCOMPARE(doc.refusal(), within ? QString()
+                                       : QString("The document was not opened: it has 10,001 objects, more than "
+                                                 "10,000: remove objects or split the document."));
     }
 }
 
@@ -479,7 +502,8 @@ void TestDocument::editsPastABudgetCountAsTheTextDoes()
         return;
     QVERIFY(doc.currentSlide()->addNode(added.startsWith("<nodes>") ? added.mid(7, added.size() - 15) : added, nullptr,
                                         QString(), false));
-    QCOMPARE(NuvContentLimits::overALimit(doc.getPresentationDefine(true, true, true)), NuvDocumentCost::reason(NuvDocumentCost::Budget(budget)));
+    // Both say the same amount.
+    QCOMPARE(NuvContentLimits::overALimit(doc.getPresentationDefine(true, true, true)), cost.reason());
 }
 
 void TestDocument::utf16Documents_data()
