@@ -3,13 +3,10 @@
 // each opens through the main window, shows what it holds, and keeps every
 // value through a save with this program and a reopen.
 #include "nuvapptest.h"
-#include "nuvtestpictures.h"
 #include "nuvtestwatch.h"
 
 #include "tovramain.h"
 
-#include "nuvattribute.h"
-#include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvslide.h"
 #include "nuvxmlutil.h"
