@@ -256,16 +256,15 @@ void TestShownResolution::videosPastTheMemoryPlayAsStillFrames()
                                  "width='40' height='30' depth='0' animatestyle='0'/>")
                              .arg(clip.toHtmlEscaped());
     const QString slides = "<slide id='1' name='s1' anilen='60'>" + node + "</slide>";
-    QVERIFY(open(presentation(slides), nuvtest::sandbox().path() + "/still video.kvt"));
-    QTRY_VERIFY2(nuvtest::hueDistance(nuvtest::hueOf(viewMiddle()), nuvtest::hueOf(nuvtest::frameColour(0))) < 12,
-                 qPrintable(viewMiddle().name()));
-    QTRY_VERIFY(m_window->m_pStatusbar->message().contains("still frames"));
-    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().find(NuvFileIdentity::of(clip));
-    QVERIFY(video && video->isOpen());
     auto shows = [](const QColor& c, int frame) {
         return c.saturation() > 150 &&
                nuvtest::hueDistance(nuvtest::hueOf(c), nuvtest::hueOf(nuvtest::frameColour(frame))) < 12;
     };
+    QVERIFY(open(presentation(slides), nuvtest::sandbox().path() + "/still video.kvt"));
+    QTRY_VERIFY2(shows(viewMiddle(), 0), qPrintable(viewMiddle().name()));
+    QTRY_VERIFY(m_window->m_pStatusbar->message().contains("still frames"));
+    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().find(NuvFileIdentity::of(clip));
+    QVERIFY(video && video->isOpen());
 
     NuvSlide* slide = m_window->m_pPresentation->currentSlide();
     auto* play = nuvtest::formWidget<QToolButton>(*m_window->m_pToolbar, "btn_play");
