@@ -172,13 +172,17 @@ void TovraMain::watchShownResolution()
 }
 
 // What the status bar says once a document is there: that its pictures
-// are shown smaller, when they are, stays until a new document.
+// are shown smaller or its videos still, when they are, stays until a new
+// document.
 void TovraMain::showReadyMessage()
 {
-    m_pStatusbar->setMessage(NuvResolutionNotice::instance().wasTold()
-                                 ? tr("The slide's pictures are shown at a lower resolution, so that they fit in "
-                                      "memory.")
-                                 : tr("Select object begin edit!"));
+    const NuvResolutionNotice& notice = NuvResolutionNotice::instance();
+    QStringList reductions;
+    if (notice.wasTold(NuvResolutionNotice::LowerResolution))
+        reductions << tr("The slide's pictures are shown at a lower resolution, so that they fit in memory.");
+    if (notice.wasTold(NuvResolutionNotice::StillVideos))
+        reductions << tr("The slide's videos are shown as still frames, so that they fit in memory.");
+    m_pStatusbar->setMessage(reductions.isEmpty() ? tr("Select object begin edit!") : reductions.join(' '));
 }
 
 void TovraMain::watchUnusableNumbers()

@@ -14,6 +14,8 @@
 //                                 per second into an empty folder
 //   bench_hostile package <file>  the file opened, then File > Save As
 //                                 Package into an empty folder
+//   bench_hostile play <file>     the file opened, then its slide played
+//                                 from the start with the toolbar's Play
 //
 // Prints the outcome, the milliseconds it took, the longest stall and the
 // message the window showed on one line; for an open that opened, the
@@ -24,6 +26,7 @@
 // closed.
 #include "hoxexportanimation.h"
 #include "kvtlanguage.h"
+#include "kvttoolbar.h"
 #include "tovramain.h"
 
 #include "nuvbenchwatch.h"
@@ -46,6 +49,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -318,6 +322,19 @@ struct Bench
         return 0;
     }
 
+    int play()
+    {
+        if (!startWindow(60000) || !openAndShow())
+            return 1;
+        runFor(1000);
+        told.clear();
+        measure([this] {
+            child<QToolButton>(window->m_pToolbar, "btn_play")->click();
+            return QString("playing");
+        });
+        return 0;
+    }
+
     int run()
     {
         if (mode == "start")
@@ -328,7 +345,9 @@ struct Bench
             return exportAnimation();
         if (mode == "package" && !file.isEmpty())
             return savePackage();
-        std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | package <file>\n");
+        if (mode == "play" && !file.isEmpty())
+            return play();
+        std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | package <file> | play <file>\n");
         return 2;
     }
 

@@ -284,6 +284,8 @@ Save As Package, 300 pictures|none|package|$D/package300.kvt
 20 phone photos one a slide|none|open|$D/photos-slides-20.kvt
 nine 1080p videos|none|open|$D/videos-1080p-9.kvt
 four 4K clips|none|open|$D/videos-4k-4.kvt
+nine 1080p videos playing|none|play|$D/videos-1080p-9.kvt
+four 4K clips playing|none|play|$D/videos-4k-4.kvt
 progressive JPEG 10000² CMYK, 11,000 scans|none|open|$D/jpeg-prog-10000-cmyk.kvt
 progressive JPEG 4000² grey, 19,000 scans|none|open|$D/jpeg-prog-4000-grey.kvt
 progressive JPEG 2000² RGB, 3,000 scans|none|open|$D/jpeg-prog-2000-rgb.kvt

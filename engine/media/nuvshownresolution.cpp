@@ -1,6 +1,7 @@
 #include "nuvshownresolution.h"
 
 #include "nuvpicture.h"
+#include "nuvvideodecoder.h"
 
 #include <QtMath>
 
@@ -21,9 +22,26 @@ qint64 NuvShownResolution::bytesAt(const QVector<QSize>& pictures, int side)
     return bytes;
 }
 
-int NuvShownResolution::fitted(int side, const QVector<QSize>& pictures, qint64 budget)
+qint64 NuvShownResolution::videoBytesAt(const QVector<QSize>& videos, int side, int frames)
 {
-    while (side > kSmallestSide && bytesAt(pictures, side) > budget)
+    qint64 bytes = 0;
+    for (const QSize& size : videos) {
+        const QSize shown = NuvVideoDecoder::frameSize(size, side);
+        bytes += qint64(shown.width()) * shown.height() * 4 * frames;
+    }
+    return bytes;
+}
+
+int NuvShownResolution::fitted(int side, const QVector<QSize>& pictures, const QVector<QSize>& videos,
+                               qint64 budget)
+{
+    while (side > kSmallestSide && bytesAt(pictures, side) + videoBytesAt(videos, side, kStillFrames) > budget)
         side /= 2;
     return side;
+}
+
+bool NuvShownResolution::playsWithin(int side, const QVector<QSize>& pictures, const QVector<QSize>& videos,
+                                     qint64 budget)
+{
+    return bytesAt(pictures, side) + videoBytesAt(videos, side, kPlayingFrames) <= budget;
 }

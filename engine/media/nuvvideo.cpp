@@ -2,6 +2,7 @@
 
 #include "nuvcallevent.h"
 #include "nuvmediamemory.h"
+#include "nuvpicture.h"
 #include "nuvpooltask.h"
 #include "nuvvideoloader.h"
 
@@ -13,10 +14,16 @@ const int kMostWanted = 4;
 
 quint64 g_nJobs = 0;
 
+// Sides asked for as 0 or past the largest shown are held as the largest.
+int heldSide(int side)
+{
+    return side > 0 && side < NuvPicture::kLargestShown ? side : NuvPicture::kLargestShown;
+}
+
 } // namespace
 
 NuvVideo::NuvVideo(const NuvFileIdentity& identity)
-    : m_identity(identity), m_pDecoder(std::make_shared<NuvVideoDecoder>())
+    : m_identity(identity), m_pDecoder(std::make_shared<NuvVideoDecoder>()), m_nOpenSide(heldSide(0))
 {
 }
 
@@ -25,11 +32,17 @@ NuvVideo::~NuvVideo()
     close();
 }
 
-NuvVideo::Result NuvVideo::run(NuvVideoDecoder& decoder, const QString& path, bool open, int index)
+NuvVideo::FrameKey NuvVideo::frameKey(int index, int side)
+{
+    return (FrameKey(side) << 32) | FrameKey(quint32(index));
+}
+
+NuvVideo::Result NuvVideo::run(NuvVideoDecoder& decoder, const QString& path, bool open, int index, int side)
 {
     Result r;
+    r.side = side;
     if (open) {
-        r.opened = decoder.open(path);
+        r.opened = decoder.open(path, side);
         if (!r.opened)
             return r;
         r.timeline = decoder.timeline();
@@ -37,47 +50,52 @@ NuvVideo::Result NuvVideo::run(NuvVideoDecoder& decoder, const QString& path, bo
         index = 0; // decoded with the open
     }
     r.index = index;
-    r.image = decoder.frame(index);
+    r.image = decoder.frame(index, side);
     r.alpha = decoder.hasAlpha();
     return r;
 }
 
-bool NuvVideo::waitForOpen()
+bool NuvVideo::waitForOpen(int side)
 {
-    openNow();
+    openNow(heldSide(side));
     start();
     return isOpen();
 }
 
 // Opens the file on this thread unless that is done, after the job under
 // way ends; the decoder is then free.
-void NuvVideo::openNow()
+void NuvVideo::openNow(int side)
 {
     settle();
     if (m_state == State::New) {
         m_state = State::Opening;
-        take(run(*m_pDecoder, m_identity.path, true, -1));
+        take(run(*m_pDecoder, m_identity.path, true, -1, side));
     }
 }
 
-QImage NuvVideo::frame(int index, bool wait, int* given)
+QImage NuvVideo::frame(int index, bool wait, int* given, int side)
 {
+    side = heldSide(side);
+    const FrameKey key = frameKey(index, side);
     if (wait) {
-        openNow();
-        if (isOpen() && index >= 0 && !m_frames.contains(index) && !m_failed.contains(index))
-            take(run(*m_pDecoder, m_identity.path, false, index));
+        openNow(side);
+        if (isOpen() && index >= 0 && !m_frames.contains(key) && !m_failed.contains(index))
+            take(run(*m_pDecoder, m_identity.path, false, index, side));
     }
-    int at = m_frames.contains(index) ? index : -1;
+    if (m_state == State::New)
+        m_nOpenSide = side;
+    int at = m_frames.contains(key) ? index : -1;
     if (at < 0 && !wait) {
-        want(index);
-        at = m_frames.contains(m_nNewest) ? m_nNewest : -1;
+        want(index, side);
+        const int newest = m_newest.value(side, -1);
+        at = newest >= 0 && m_frames.contains(frameKey(newest, side)) ? newest : -1;
     }
     if (at >= 0)
-        NuvMediaMemory::instance().touch(memoryKey(at));
+        NuvMediaMemory::instance().touch(memoryKey(frameKey(at, side)));
     if (given)
         *given = at;
     start();
-    return at >= 0 ? m_frames.value(at) : QImage();
+    return at >= 0 ? m_frames.value(frameKey(at, side)) : QImage();
 }
 
 void NuvVideo::close()
@@ -97,12 +115,13 @@ void NuvVideo::close()
     m_state = State::Failed;
 }
 
-void NuvVideo::want(int index)
+void NuvVideo::want(int index, int side)
 {
-    if (index < 0 || m_frames.contains(index) || m_failed.contains(index))
+    const FrameKey key = frameKey(index, side);
+    if (index < 0 || m_frames.contains(key) || m_failed.contains(index))
         return;
-    m_wanted.removeAll(index);
-    m_wanted.append(index);
+    m_wanted.removeAll(key);
+    m_wanted.append(key);
     if (m_wanted.size() > kMostWanted)
         m_wanted.removeFirst();
 }
@@ -115,12 +134,17 @@ void NuvVideo::start()
         return;
     const bool open = m_state == State::New;
     int index = -1;
+    // The open decodes its first frame within the side asked for first.
+    int side = m_nOpenSide;
     if (!open) {
-        while (!m_wanted.isEmpty() && (m_frames.contains(m_wanted.last()) || m_failed.contains(m_wanted.last())))
+        while (!m_wanted.isEmpty() &&
+               (m_frames.contains(m_wanted.last()) || m_failed.contains(indexOf(m_wanted.last()))))
             m_wanted.removeLast();
         if (m_wanted.isEmpty())
             return;
-        index = m_wanted.takeLast();
+        const FrameKey key = m_wanted.takeLast();
+        index = indexOf(key);
+        side = sideOf(key);
     } else {
         m_state = State::Opening;
     }
@@ -130,8 +154,8 @@ void NuvVideo::start()
     const std::weak_ptr<NuvVideo> self = weak_from_this();
     const QString path = m_identity.path;
     const auto result = m_pResult = std::make_shared<NuvHandOff<Result>>();
-    m_future = NuvPoolTask::start(&loader.m_pool, [&loader, decoder, self, path, open, index, job, result] {
-        result->put(run(*decoder, path, open, index));
+    m_future = NuvPoolTask::start(&loader.m_pool, [&loader, decoder, self, path, open, index, side, job, result] {
+        result->put(run(*decoder, path, open, index, side));
         // Taken in on the GUI thread, now that it is there.
         NuvCallEvent::post(&loader, [self, job] {
             if (const std::shared_ptr<NuvVideo> video = self.lock())
@@ -182,22 +206,23 @@ void NuvVideo::take(const Result& result)
             m_failed.append(result.index);
         return;
     }
-    keep(result.index, result.image);
+    keep(frameKey(result.index, result.side), result.image);
     NuvVideoLoader::instance().tellArrived(m_identity.path);
 }
 
-void NuvVideo::keep(int index, const QImage& image)
+void NuvVideo::keep(FrameKey key, const QImage& image)
 {
     const std::weak_ptr<NuvVideo> self = weak_from_this();
-    NuvMediaMemory::instance().hold(memoryKey(index), image.sizeInBytes(), [self, index] {
+    NuvMediaMemory::instance().hold(memoryKey(key), image.sizeInBytes(), [self, key] {
         if (const std::shared_ptr<NuvVideo> video = self.lock())
-            video->m_frames.remove(index);
+            video->m_frames.remove(key);
     });
-    m_frames.insert(index, image);
-    m_nNewest = index;
+    m_frames.insert(key, image);
+    m_newest.insert(sideOf(key), indexOf(key));
 }
 
-QString NuvVideo::memoryKey(int index) const
+QString NuvVideo::memoryKey(FrameKey key) const
 {
-    return QStringLiteral("video\n") + m_identity.key() + '\n' + QString::number(index);
+    return QStringLiteral("video\n") + m_identity.key() + '\n' + QString::number(indexOf(key)) + '@' +
+           QString::number(sideOf(key));
 }

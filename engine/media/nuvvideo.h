@@ -35,15 +35,15 @@ public:
     int frameIndexAt(double seconds, bool loop) const { return m_timeline.indexAt(seconds, loop); }
 
     // Opens the file now unless that is done, waiting for an open under
-    // way; true when it is open.
-    bool waitForOpen();
-    // A frame by index as decoded (NuvVideoDecoder::frame). Without wait:
-    // the frame if it has arrived, else the newest one that has stands in
-    // (null before the first) while it is decoded in the background; the
-    // file is opened first where need be. With wait: that very frame,
-    // decoded now if need be, or null when it cannot be. *given gets the
-    // index of the frame returned, -1 for none.
-    QImage frame(int index, bool wait, int* given = nullptr);
+    // way; true when it is open. Its first frame is held within side.
+    bool waitForOpen(int side = 0);
+    // A frame by index as decoded within side (NuvVideoDecoder::frame).
+    // Without wait: the frame if it has arrived, else the newest one within
+    // that side that has stands in (null before the first) while it is
+    // decoded in the background; the file is opened first where need be.
+    // With wait: that very frame, decoded now if need be, or null when it
+    // cannot be. *given gets the index of the frame returned, -1 for none.
+    QImage frame(int index, bool wait, int* given = nullptr, int side = 0);
     // The work under way ends soon, the frames are let go of, and nothing
     // more is decoded.
     void close();
@@ -57,18 +57,24 @@ private:
         QSize size;
         bool alpha = false;
         int index = -1;
+        int side = 0;
         QImage image;
     };
+    // A frame as held: its index, and the side it is held within.
+    using FrameKey = qint64;
+    static FrameKey frameKey(int index, int side);
+    static int indexOf(FrameKey key) { return int(key & 0xffffffff); }
+    static int sideOf(FrameKey key) { return int(key >> 32); }
 
-    static Result run(NuvVideoDecoder& decoder, const QString& path, bool open, int index);
-    void openNow();
-    void want(int index);
+    static Result run(NuvVideoDecoder& decoder, const QString& path, bool open, int index, int side);
+    void openNow(int side);
+    void want(int index, int side);
     void start();
     void finish(quint64 job);
     void settle();
     void take(const Result& result);
-    void keep(int index, const QImage& image);
-    QString memoryKey(int index) const;
+    void keep(FrameKey key, const QImage& image);
+    QString memoryKey(FrameKey key) const;
 
     NuvFileIdentity m_identity;
     std::shared_ptr<NuvVideoDecoder> m_pDecoder; // null once failed or closed
@@ -76,10 +82,11 @@ private:
     NuvVideoDecoder::Timeline m_timeline;
     QSize m_size;
     bool m_bAlpha = false;
-    QHash<int, QImage> m_frames; // held in NuvMediaMemory
-    QVector<int> m_failed;       // frames that did not decode
-    QVector<int> m_wanted;       // frames asked for, the latest last
-    int m_nNewest = -1;          // the frame that arrived last
+    QHash<FrameKey, QImage> m_frames; // held in NuvMediaMemory
+    QVector<int> m_failed;            // indices of frames that did not decode
+    QVector<FrameKey> m_wanted;       // frames asked for, the latest last
+    QHash<int, int> m_newest;         // by side: the index of the frame that arrived last
+    int m_nOpenSide = 0;              // the side the first frame asked for is held within
     QFuture<void> m_future;
     std::shared_ptr<NuvHandOff<Result>> m_pResult; // of the job under way
     quint64 m_nJob = 0; // the job under way, 0 for none

@@ -143,13 +143,10 @@ struct NuvVideoDecoder::State
         return false;
     }
 
-    // The frame as RGBA bytes, scaled down to the largest size shown.
-    QImage convert(const AVFrame* f)
+    // The frame as RGBA bytes, scaled down to fit within side.
+    QImage convert(const AVFrame* f, int side)
     {
-        QSize size(f->width, f->height);
-        const int most = NuvPicture::kLargestShown;
-        if (size.width() > most || size.height() > most)
-            size = size.scaled(most, most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        const QSize size = NuvVideoDecoder::frameSize(QSize(f->width, f->height), side);
         scaler = sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), size.width(),
                                       size.height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler)
@@ -194,10 +191,11 @@ void NuvVideoDecoder::close()
     m_size = QSize();
     m_bAlpha = false;
     m_nCurrent = -1;
+    m_nCurrentSide = 0;
     m_current = QImage();
 }
 
-bool NuvVideoDecoder::open(const QString& path)
+bool NuvVideoDecoder::open(const QString& path, int side)
 {
     close();
     ++g_nOpens;
@@ -209,7 +207,7 @@ bool NuvVideoDecoder::open(const QString& path)
     m_timeline.timeBase = av_q2d(s->time_base);
     m_size = QSize(m_pState->codec->width, m_pState->codec->height);
     m_bAlpha = formatHasAlpha(m_pState->codec->pix_fmt);
-    if (!readTimestamps() || !seekTo(0) || !decodeIndex(0)) {
+    if (!readTimestamps() || !seekTo(0) || !decodeIndex(0, side)) {
         close();
         return false;
     }
@@ -278,12 +276,15 @@ bool NuvVideoDecoder::seekTo(int index)
     return true;
 }
 
-bool NuvVideoDecoder::decodeIndex(int index)
+bool NuvVideoDecoder::decodeIndex(int index, int side)
 {
-    if (index == m_nCurrent)
+    if (index == m_nCurrent && side == m_nCurrentSide)
         return true;
     if (stopped())
         return false;
+    // The frame decoded last, asked for within another side.
+    if (index == m_nCurrent)
+        return convertLast(side);
     // Counted frames can only be reached by decoding on from the start.
     const bool farAhead = !m_bCountFrames && index > m_nCurrent + kDecodeAhead;
     if ((index < m_nCurrent || farAhead || m_pState->drained) && !seekTo(index))
@@ -307,28 +308,48 @@ bool NuvVideoDecoder::decodeIndex(int index)
     }
     // The stream ended short of the frame: its latest frame stays.
     if (!any)
-        return !m_current.isNull();
-    const QImage image = st.convert(st.last);
-    if (image.isNull())
+        return !m_current.isNull() && (side == m_nCurrentSide || convertLast(side));
+    if (!convertLast(side)) {
+        m_nCurrent = -1;
         return false;
+    }
     ++g_nDecodes;
-    m_current = image;
     m_nCurrent = index;
     if (formatHasAlpha(st.last->format))
         m_bAlpha = true;
     return true;
 }
 
-QImage NuvVideoDecoder::frame(int index)
+// The frame decoded last, as a picture within side.
+bool NuvVideoDecoder::convertLast(int side)
 {
-    if (!m_pState || index < 0 || index >= frameCount() || !decodeIndex(index))
+    const AVFrame* last = m_pState->last;
+    if (last->width <= 0 || last->height <= 0)
+        return false;
+    const QImage image = m_pState->convert(last, side);
+    if (image.isNull())
+        return false;
+    m_current = image;
+    m_nCurrentSide = side;
+    return true;
+}
+
+QImage NuvVideoDecoder::frame(int index, int side)
+{
+    if (!m_pState || index < 0 || index >= frameCount() || !decodeIndex(index, side))
         return QImage();
     return m_current;
 }
 
-QImage NuvVideoDecoder::frameAt(double seconds, bool loop, bool keepAlpha)
+QSize NuvVideoDecoder::frameSize(const QSize& streamSize, int side)
 {
-    const QImage image = frame(frameIndexAt(seconds, loop));
+    const int most = side > 0 ? qMin(side, int(NuvPicture::kLargestShown)) : NuvPicture::kLargestShown;
+    return NuvPicture::shownSize(streamSize, QSize(most, most));
+}
+
+QImage NuvVideoDecoder::frameAt(double seconds, bool loop, bool keepAlpha, int side)
+{
+    const QImage image = frame(frameIndexAt(seconds, loop), side);
     return keepAlpha && m_bAlpha ? image : opaque(image);
 }
 

@@ -38,8 +38,8 @@ public:
     NuvVideoDecoder& operator=(const NuvVideoDecoder&) = delete;
 
     // False when the file cannot be read or holds no video it can decode.
-    // The first frame is decoded with it.
-    bool open(const QString& path);
+    // The first frame is decoded with it, within side (as frame() does).
+    bool open(const QString& path, int side = 0);
     bool isOpen() const { return m_pState != nullptr; }
     QSize size() const { return m_size; }
     int frameCount() const { return m_timeline.starts.size(); }
@@ -50,13 +50,15 @@ public:
 
     int frameIndexAt(double seconds, bool loop) const { return m_timeline.indexAt(seconds, loop); }
     // A frame by index as RGBA8888 (straight alpha; opaque where the stream
-    // has none), the byte order GL textures take, scaled down to
-    // NuvPicture::kLargestShown a side when larger; a null image when it
-    // cannot be decoded.
-    QImage frame(int index);
+    // has none), the byte order GL textures take, scaled down to side
+    // pixels a side when larger (0: NuvPicture::kLargestShown); a null
+    // image when it cannot be decoded.
+    QImage frame(int index, int side = 0);
+    // The size frame() gives a stream of that size held within side.
+    static QSize frameSize(const QSize& streamSize, int side);
     // The frame shown at a time, opaque unless keepAlpha and the stream has
     // alpha.
-    QImage frameAt(double seconds, bool loop, bool keepAlpha);
+    QImage frameAt(double seconds, bool loop, bool keepAlpha, int side = 0);
     // A frame of a stream with alpha, shown opaque.
     static QImage opaque(const QImage& frame);
 
@@ -73,7 +75,8 @@ private:
     struct State;
     void close();
     bool readTimestamps();
-    bool decodeIndex(int index);
+    bool decodeIndex(int index, int side);
+    bool convertLast(int side);
     bool seekTo(int index);
     int indexOfPts(qint64 pts) const;
     bool stopped() const;
@@ -87,6 +90,7 @@ private:
     int m_nNext = 0; // counting: the index of the next frame out
     bool m_bAlpha = false;
     int m_nCurrent = -1; // the frame m_current holds
+    int m_nCurrentSide = 0; // the side m_current is held within
     QImage m_current;
     std::atomic<bool> m_bStopped{false};
 };

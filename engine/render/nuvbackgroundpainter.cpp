@@ -66,9 +66,10 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
     QImage videoFrame;
     if (video) {
         const bool wait = NuvPictureLoader::instance().isWaiting();
+        const double at = m_fVideoTime >= 0 ? m_fVideoTime : time;
         int given = -1;
-        if (!wait || video->waitForOpen())
-            videoFrame = video->frame(video->frameIndexAt(time, true), wait, &given);
+        if (!wait || video->waitForOpen(m_nPictureSide))
+            videoFrame = video->frame(video->frameIndexAt(at, true), wait, &given, m_nPictureSide);
         key += '\n' + video->identity().key() + '\n' + QString::number(given);
     }
     // Pictures decoded in the background show once they are there.

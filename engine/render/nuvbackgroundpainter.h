@@ -27,14 +27,22 @@ public:
     void paint(QPainter& p, const NuvPresentation* doc, const QSize& area, const QRect& tile,
                double time);
 
-    // The largest side its pictures are held at (0: the largest shown).
+    // The largest side its pictures and video frames are held at (0: the
+    // largest shown).
     void setPictureSide(int side) { m_nPictureSide = side; }
+    // The time of a video background's frame for the next paints; negative:
+    // the time painted at.
+    void setVideoTime(double seconds) { m_fVideoTime = seconds; }
+
+    // The video of a video background, kept while the document lives; null
+    // for other kinds.
+    static std::shared_ptr<NuvVideo> backgroundVideo(const NuvPresentation* doc);
 
 private:
     QImage picture(const NuvPresentation* doc, const QSize& area, const QRect& tile, double time);
-    static std::shared_ptr<NuvVideo> backgroundVideo(const NuvPresentation* doc);
 
     QString m_szKey;
     int m_nPictureSide = 0;
+    double m_fVideoTime = -1;
     QImage m_picture;
 };

@@ -73,7 +73,7 @@ std::shared_ptr<const NuvOgreContext::Texture> pictureTexture(const QString& pat
 std::shared_ptr<const NuvOgreContext::Texture> lookTexture(const NuvMaterialBuilder::Look& look)
 {
     if (NuvVideoTextures::isKey(look.texture))
-        return NuvVideoTextures::texture(look.texture);
+        return NuvVideoTextures::texture(look.texture, look.pictureSide);
     if (!look.texture.isEmpty())
         return pictureTexture(look.texture, look.pictureSide);
     if (!look.gradient.isEmpty()) {

@@ -27,10 +27,12 @@
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
 #include "nuvtextplacement.h"
+#include "nuvvideo.h"
 #include "nuvvideotextures.h"
 #include "qogreglwidget.h"
 
 #include <OgreCamera.h>
+#include <QMap>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -478,11 +480,22 @@ void NuvRenderer::setModelLooks(NuvNode* node, QVector<Item>& items) const
 }
 
 // Video textures show the frame at the slide's time before the scene is drawn.
-void NuvRenderer::updateVideoFrames(const QVector<Item>& items) const
+void NuvRenderer::updateVideoFrames(const QVector<Item>& items)
 {
+    const double time = videoTime();
     for (const Item& item : items)
         if (NuvVideoTextures::isKey(item.face.texture))
-            NuvVideoTextures::update(item.face.texture, m_fTime, m_pWidget->m_pPresentation);
+            NuvVideoTextures::update(item.face.texture, time, m_pWidget->m_pPresentation, m_nPictureSide);
+}
+
+double NuvRenderer::videoTime()
+{
+    if (!m_bViewFrame)
+        return m_fTime;
+    const NuvSlide* slide = currentSlide();
+    if (!m_bVideosStill || !slide || !slide->m_bPlaying)
+        m_fStillTime = m_fTime;
+    return m_fStillTime;
 }
 
 // Records an item's pixel bounds (from the corners of its meshes' box) and
@@ -702,6 +715,21 @@ QStringList backgroundPictures(const NuvPresentation* doc)
     return path.isEmpty() ? QStringList() : QStringList{resolveMediaPath(path, doc->m_szFile)};
 }
 
+// The sizes of the streams of the videos the scene and background show,
+// once open, each way of showing a file once (each has its texture).
+QMap<QString, QSize> shownVideos(const QVector<NuvOgreScene::Item>& items, const NuvPresentation* doc)
+{
+    QMap<QString, QSize> videos;
+    for (const NuvOgreScene::Item& item : items)
+        if (NuvVideoTextures::isKey(item.face.texture) && !videos.contains(item.face.texture))
+            videos.insert(item.face.texture, NuvVideoTextures::streamSize(item.face.texture));
+    const NuvAttribute* bg = doc->m_pBackground->m_pAttribute;
+    if (doc->useBackGround() && bg->attrValue("backgroundtype", "color", true) == QLatin1String("video"))
+        if (const std::shared_ptr<NuvVideo> video = NuvBackgroundPainter::backgroundVideo(doc))
+            videos.insert(QStringLiteral("background"), video->isOpen() ? video->size() : QSize());
+    return videos;
+}
+
 } // namespace
 
 int NuvRenderer::pictureSide(const Scene& scene)
@@ -719,17 +747,29 @@ int NuvRenderer::pictureSide(const Scene& scene)
         files.insert(path);
     QStringList sorted = files.values();
     std::sort(sorted.begin(), sorted.end());
-    const QString key = QString::number(side) + '\n' + sorted.join('\n');
-    if (key == m_pictureSideKey)
-        return m_nPictureSide;
-    QVector<QSize> sizes;
-    for (const QString& file : qAsConst(sorted))
-        sizes << NuvDocumentCost::pictureSize(file);
-    const int fitted = NuvShownResolution::fitted(side, sizes, NuvMediaMemory::instance().budget());
-    if (fitted < side && m_bViewFrame)
-        NuvResolutionNotice::instance().tell();
-    m_pictureSideKey = key;
-    return fitted;
+    const QMap<QString, QSize> videos = shownVideos(scene.items, doc);
+    QString key = QString::number(side) + '\n' + sorted.join('\n');
+    QVector<QSize> videoSizes;
+    for (auto it = videos.cbegin(); it != videos.cend(); ++it) {
+        key += '\n' + it.key() + '\n' + QString::number(it->width()) + 'x' + QString::number(it->height());
+        if (it->isValid())
+            videoSizes << *it;
+    }
+    if (key != m_pictureSideKey) {
+        QVector<QSize> sizes;
+        for (const QString& file : qAsConst(sorted))
+            sizes << NuvDocumentCost::pictureSize(file);
+        const qint64 budget = NuvMediaMemory::instance().budget();
+        m_nPictureSide = NuvShownResolution::fitted(side, sizes, videoSizes, budget);
+        m_bPicturesReduced = m_nPictureSide < side;
+        m_bVideosStill = !NuvShownResolution::playsWithin(m_nPictureSide, sizes, videoSizes, budget);
+        m_pictureSideKey = key;
+    }
+    if (m_bViewFrame && m_bPicturesReduced)
+        NuvResolutionNotice::instance().tell(NuvResolutionNotice::LowerResolution);
+    if (m_bViewFrame && m_bVideosStill)
+        NuvResolutionNotice::instance().tell(NuvResolutionNotice::StillVideos);
+    return m_nPictureSide;
 }
 
 bool NuvRenderer::mediaPending()
@@ -840,8 +880,10 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     if (!shadow.isNull())
         p.drawImage(0, 0, shadow);
-    if (background && !solid)
+    if (background && !solid) {
+        m_background.setVideoTime(videoTime());
         m_background.paint(p, doc, m_area, tile, m_fTime);
+    }
     p.end();
     if (key.isEmpty() || m_bIncomplete) {
         dropUnderlay();

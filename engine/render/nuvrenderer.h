@@ -113,9 +113,14 @@ private:
     void setLooks(NuvNode* node, NuvOutline::Kind kind, Item& item) const;
     void setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const;
     void setModelLooks(NuvNode* node, QVector<Item>& items) const;
-    void updateVideoFrames(const QVector<Item>& items) const;
-    // The largest side the scene's pictures are held at for this render.
+    void updateVideoFrames(const QVector<Item>& items);
+    // The largest side the scene's pictures and video frames are held at
+    // for this render; works out too whether its videos play.
     int pictureSide(const Scene& scene);
+    // The time of the videos' frames this render shows: the slide's, but
+    // while the view plays videos that do not fit playing, the time it
+    // showed before the play began.
+    double videoTime();
     bool placeInView(const Item& item, Scene& scene) const;
     NuvOgreScene::Frame frameFor(const Scene& scene, const QRect& tile, const QColor& clear) const;
     static QRect contentIn(const Scene& scene, const QRect& tile);
@@ -176,8 +181,13 @@ private:
     bool m_bDrawAgain = false;
     int m_nUploadMs = -1; // for the render under way; -1: no bound
     // The side the last scene's pictures are held at, and what it was
-    // worked out from: the render's own side and the picture files.
+    // worked out from: the render's own side, the picture files and the
+    // videos' streams. Whether the pictures were held smaller than the
+    // render's side, and whether the videos do not fit playing at it.
     int m_nPictureSide = 0;
     QString m_pictureSideKey;
+    bool m_bPicturesReduced = false;
+    bool m_bVideosStill = false;
+    double m_fStillTime = 0;
     qint64 m_nTriangles = 0;
 };

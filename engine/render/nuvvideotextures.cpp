@@ -1,6 +1,7 @@
 #include "nuvvideotextures.h"
 
 #include "nuvfileidentity.h"
+#include "nuvpicture.h"
 #include "nuvpictureloader.h"
 #include "nuvvideo.h"
 #include "nuvvideoloader.h"
@@ -20,7 +21,7 @@ struct VideoTexture
     int frame = -1;
 };
 
-// By file identity and way of showing.
+// By file identity, way of showing and side.
 QHash<QString, VideoTexture>& textures()
 {
     static QHash<QString, VideoTexture> all;
@@ -60,6 +61,13 @@ bool shouldWait()
     return NuvPictureLoader::instance().isWaiting();
 }
 
+// 0 and sides past the largest shown hold frames alike.
+QString textureKey(const QString& identity, const QString& flags, int side)
+{
+    const int held = side > 0 && side < NuvPicture::kLargestShown ? side : NuvPicture::kLargestShown;
+    return identity + '\n' + flags + '\n' + QString::number(held);
+}
+
 // Textures of videos closed since the last look are freed.
 void dropClosed()
 {
@@ -80,7 +88,8 @@ void dropClosed()
 }
 
 // The texture is made at the first frame's size and kept: materials hold
-// it. A frame of another size (a stream that changes size) is scaled to it.
+// it. Frames of one side come in one size, but a stand-in of another is
+// scaled to it.
 // Frames come in the texture's byte order, so nothing converts the pixels
 // of a large frame on the way.
 void upload(VideoTexture& v, const QImage& frame, bool translucent)
@@ -127,7 +136,7 @@ bool NuvVideoTextures::isKey(const QString& texture)
     return texture.startsWith(kPrefix);
 }
 
-bool NuvVideoTextures::update(const QString& key, double time, const QObject* document)
+bool NuvVideoTextures::update(const QString& key, double time, const QObject* document, int side)
 {
     KeyParts parts;
     if (!parseKey(key, parts) || !NuvOgreContext::isRunning())
@@ -135,25 +144,34 @@ bool NuvVideoTextures::update(const QString& key, double time, const QObject* do
     dropClosed();
     const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().video(parts.path, document);
     const bool wait = shouldWait();
-    if (!video || (wait && !video->waitForOpen()) || video->hasFailed())
+    if (!video || (wait && !video->waitForOpen(side)) || video->hasFailed())
         return false;
     const QString identity = video->identity().key();
-    VideoTexture& v = textures()[identity + '\n' + parts.flags];
+    VideoTexture& v = textures()[textureKey(identity, parts.flags, side)];
     v.identity = identity;
     int given = -1;
-    const QImage frame = video->frame(video->frameIndexAt(time, parts.loop), wait, &given);
-    if (frame.isNull())
+    const QImage frame = video->frame(video->frameIndexAt(time, parts.loop), wait, &given, side);
+    const bool translucent = parts.keepAlpha && video->hasAlpha();
+    if (frame.isNull()) {
+        // A side shown before its first frame comes (a render of a new
+        // size) is empty till then, in a texture that materials made
+        // meanwhile show it in.
+        if (!v.texture && video->isOpen()) {
+            QImage empty(NuvVideoDecoder::frameSize(video->size(), side), QImage::Format_RGBA8888);
+            empty.fill(translucent ? Qt::transparent : Qt::black);
+            upload(v, empty, translucent);
+        }
         return v.texture != nullptr;
+    }
     if (given != v.frame || !v.texture) {
         // A stream without alpha decodes opaque already.
-        const bool translucent = parts.keepAlpha && video->hasAlpha();
         upload(v, translucent || !video->hasAlpha() ? frame : NuvVideoDecoder::opaque(frame), translucent);
     }
     v.frame = given;
     return true;
 }
 
-std::shared_ptr<const NuvOgreContext::Texture> NuvVideoTextures::texture(const QString& key)
+std::shared_ptr<const NuvOgreContext::Texture> NuvVideoTextures::texture(const QString& key, int side)
 {
     KeyParts parts;
     if (!parseKey(key, parts))
@@ -161,6 +179,15 @@ std::shared_ptr<const NuvOgreContext::Texture> NuvVideoTextures::texture(const Q
     const NuvFileIdentity identity = NuvFileIdentity::of(parts.path);
     if (!identity.isValid())
         return nullptr;
-    const auto it = textures().constFind(identity.key() + '\n' + parts.flags);
+    const auto it = textures().constFind(textureKey(identity.key(), parts.flags, side));
     return it != textures().cend() ? it->texture : nullptr;
+}
+
+QSize NuvVideoTextures::streamSize(const QString& key)
+{
+    KeyParts parts;
+    if (!parseKey(key, parts))
+        return QSize();
+    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().find(NuvFileIdentity::of(parts.path));
+    return video && video->isOpen() ? video->size() : QSize();
 }

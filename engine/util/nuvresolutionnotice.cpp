@@ -6,10 +6,10 @@ NuvResolutionNotice& NuvResolutionNotice::instance()
     return notice;
 }
 
-void NuvResolutionNotice::tell()
+void NuvResolutionNotice::tell(Reduction reduction)
 {
-    if (m_bTold)
+    if (wasTold(reduction))
         return;
-    m_bTold = true;
+    m_nTold |= reduction;
     emit reduced();
 }

@@ -1,11 +1,14 @@
 // Pictures are held at the resolution the render needs, and lower still
 // where what the slide shows would pass the media memory: a user's phone
 // photos open and show, as objects, as fills and one per slide, and a
-// document the program saved with a background photo opens again.
+// document the program saved with a background photo opens again. Videos
+// that would pass it playing show a still frame while the slide plays.
+#include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
 #include "nuvtestwatch.h"
 
 #include "kvtstatusbar.h"
+#include "kvttoolbar.h"
 #include "tovramain.h"
 
 #include "nuvsysutil.h"
@@ -15,11 +18,15 @@
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvslide.h"
+#include "nuvfileidentity.h"
+#include "nuvvideo.h"
+#include "nuvvideoloader.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
 #include <QDir>
 #include <QImage>
+#include <QToolButton>
 
 namespace {
 
@@ -98,12 +105,15 @@ private slots:
     void phonePhotosOpenAndShow();
     void slidePastTheMemoryIsShownSmaller();
     void savedBackgroundPhotoOpensAgain();
+    void videosPastTheMemoryPlayAsStillFrames();
 
 private:
     bool open(const QString& xml, const QString& file);
     bool openFile(const QString& file);
     // Renders the current slide once every picture it shows is decoded.
     QImage shownSlide();
+    // The colour at the middle of the view's last frame, as painted.
+    QColor viewMiddle();
 
     std::unique_ptr<TovraMain> m_window;
 };
@@ -121,6 +131,8 @@ void TestShownResolution::initTestCase()
 
 void TestShownResolution::cleanup()
 {
+    if (NuvSlide* slide = m_window->m_pPresentation ? m_window->m_pPresentation->currentSlide() : nullptr)
+        slide->stop(true, false);
     NuvMediaMemory::instance().setBudget(0);
     if (m_window->m_pPresentation)
         m_window->m_pPresentation->setModified(false);
@@ -145,6 +157,14 @@ QImage TestShownResolution::shownSlide()
 {
     // The render of an export waits for what is still decoding.
     return m_window->m_pOgreWidget->renderImage(640, 360);
+}
+
+QColor TestShownResolution::viewMiddle()
+{
+    QOgreGLWidget* view = m_window->m_pOgreWidget;
+    QImage frame(view->size(), QImage::Format_ARGB32);
+    view->grabThumbnail(frame, true);
+    return frame.pixelColor(frame.width() / 2, frame.height() / 2);
 }
 
 void TestShownResolution::phonePhotosOpenAndShow_data()
@@ -220,6 +240,48 @@ void TestShownResolution::savedBackgroundPhotoOpensAgain()
     m_window->m_pPresentation->setModified(false);
     QVERIFY(openFile(saved));
     QVERIFY(showsHue(shownSlide(), (kPhotos - 1) * 60));
+}
+
+// A video whose frames fit the media memory still but not playing: while
+// the slide plays, the view shows the frame it showed before, and the
+// status bar says why; a render that must be whole (an export) has the
+// frame of its time, and once paused the view shows the paused time.
+void TestShownResolution::videosPastTheMemoryPlayAsStillFrames()
+{
+    const QString clip = nuvtest::sandbox().path() + "/ten frames.mp4";
+    QVERIFY(nuvtest::writeTestVideo(clip)); // 64 x 48, a tenth of a second a frame
+    const qint64 frameBytes = 64 * 48 * 4;
+    NuvMediaMemory::instance().setBudget(frameBytes * 5 / 2);
+    const QString node = QString("<node nodeid='2' type='videonode' video='%1' videoalpha='0' videoloop='1' "
+                                 "width='40' height='30' depth='0' animatestyle='0'/>")
+                             .arg(clip.toHtmlEscaped());
+    const QString slides = "<slide id='1' name='s1' anilen='60'>" + node + "</slide>";
+    auto shows = [](const QColor& c, int frame) {
+        return c.saturation() > 150 &&
+               nuvtest::hueDistance(nuvtest::hueOf(c), nuvtest::hueOf(nuvtest::frameColour(frame))) < 12;
+    };
+    QVERIFY(open(presentation(slides), nuvtest::sandbox().path() + "/still video.kvt"));
+    QTRY_VERIFY2(shows(viewMiddle(), 0), qPrintable(viewMiddle().name()));
+    QTRY_VERIFY(m_window->m_pStatusbar->message().contains("still frames"));
+    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().find(NuvFileIdentity::of(clip));
+    QVERIFY(video && video->isOpen());
+
+    NuvSlide* slide = m_window->m_pPresentation->currentSlide();
+    auto* play = nuvtest::formWidget<QToolButton>(*m_window->m_pToolbar, "btn_play");
+    play->click();
+    QVERIFY(slide->m_bPlaying);
+    QTRY_VERIFY(slide->m_fCurPos >= 0.65f);
+    m_window->m_pOgreWidget->repaint();
+    QVERIFY2(shows(viewMiddle(), 0), qPrintable(viewMiddle().name()));
+    slide->m_fCurPos = 0.35f;
+    const QImage whole = m_window->m_pOgreWidget->renderImage(640, 360);
+    QVERIFY2(shows(whole.pixelColor(320, 180), 3), qPrintable(whole.pixelColor(320, 180).name()));
+
+    play->click();
+    QVERIFY(!slide->m_bPlaying);
+    const int paused = video->frameIndexAt(slide->m_fCurPos, true);
+    m_window->m_pOgreWidget->update();
+    QTRY_VERIFY2(shows(viewMiddle(), paused), qPrintable(QString("frame %1 shows %2").arg(paused).arg(viewMiddle().name())));
 }
 
 QTEST_MAIN(TestShownResolution)

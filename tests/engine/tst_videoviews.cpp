@@ -30,11 +30,19 @@ QString videoNode(int id, const QString& path)
         .arg(escape(path));
 }
 
-QString documentXml(const QString& nodes, const QString& background = "backgroundtype='color' backgroundcolor='1,1,1,1'")
+QString documentXml(const QString& nodes, const QString& background = "backgroundtype='color' backgroundcolor='1,1,1,1'",
+                    const QSize& renderSize = QSize(1280, 720))
 {
-    return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' background=\"%1\"><slide id='1' "
+    return QString("<presentation size='%3:%4:Pixel:72:Pixel/Inch:1' background=\"%1\"><slide id='1' "
                    "name='main'>%2</slide></presentation>")
-        .arg(escape("<node type='backgroundnode' " + background + "/>"), nodes);
+        .arg(escape("<node type='backgroundnode' " + background + "/>"), nodes)
+        .arg(renderSize.width())
+        .arg(renderSize.height());
+}
+
+QSize sizeOf(const std::shared_ptr<const NuvOgreContext::Texture>& texture)
+{
+    return texture ? QSize(int(texture->texture->getWidth()), int(texture->texture->getHeight())) : QSize();
 }
 
 // A copy of the test clip under a name of its own: a file no decoder has
@@ -118,6 +126,7 @@ private slots:
     void wholeRenderHasTheExactFrameWhileTheViewWaits_data();
     void wholeRenderHasTheExactFrameWhileTheViewWaits();
     void framesAreHeldWithinTheMediaBudget();
+    void framesAreHeldAtTheSideTheRenderNeeds();
     void videoIsClosedWhenNoDocumentNamesIt();
     void heldTextureOutlivesItsClosedVideo();
 };
@@ -273,6 +282,29 @@ void TestVideoViews::framesAreHeldWithinTheMediaBudget()
     QCOMPARE(NuvVideoDecoder::decodeCount(), decodes + 1);
 }
 
+// A clip larger than the document's render size is uploaded at the side
+// the render needs (its longest side rounded up to a power of two), not at
+// its own; a render of a larger size, as an export is, holds its frames as
+// large as that size needs, in a texture of its own.
+void TestVideoViews::framesAreHeldAtTheSideTheRenderNeeds()
+{
+    const QString file = folder() + "/large.mp4";
+    QVERIFY(nuvtest::writeTestVideo(file, 4, 10, QSize(1280, 720)));
+    const QString white = "backgroundtype='color' backgroundcolor='1,1,1,1'";
+    View v;
+    QVERIFY(v.exposed);
+    QVERIFY(v.show(documentXml(videoNode(2, file), white, QSize(320, 180))));
+    QTRY_VERIFY2(showsFrame(v.shownAt(), 0), qPrintable(v.shownAt().name()));
+    const QString key = NuvVideoTextures::key(file, false, true);
+    QCOMPARE(sizeOf(NuvVideoTextures::texture(key, 512)), QSize(512, 288));
+    QVERIFY(!NuvVideoTextures::texture(key, 2048));
+
+    const QImage exported = v.view.renderImage(1280, 720);
+    QVERIFY2(showsFrame(exported.pixelColor(640, 352), 0), qPrintable(exported.pixelColor(640, 352).name()));
+    QCOMPARE(sizeOf(NuvVideoTextures::texture(key, 2048)), QSize(1280, 720));
+    QCOMPARE(sizeOf(NuvVideoTextures::texture(key, 512)), QSize(512, 288));
+}
+
 // A document opened in place of another that names the same video shows
 // it without opening it again; once no document names it, the file is
 // closed, and opened again for the next document that does.
@@ -306,7 +338,9 @@ void TestVideoViews::heldTextureOutlivesItsClosedVideo()
     QVERIFY(v.show(documentXml(videoNode(2, file))));
     QTRY_VERIFY(showsFrame(v.shownAt(), 0));
     const QString key = NuvVideoTextures::key(file, false, true);
-    const auto held = NuvVideoTextures::texture(key);
+    // The view of a 1280 x 720 document holds frames within 2048 pixels.
+    const int side = 2048;
+    const auto held = NuvVideoTextures::texture(key, side);
     QVERIFY(held && held->texture);
     const QSize size(int(held->texture->getWidth()), int(held->texture->getHeight()));
     v.view.setNuvPresentation(&v.empty);
@@ -314,7 +348,7 @@ void TestVideoViews::heldTextureOutlivesItsClosedVideo()
     QTRY_VERIFY(!NuvVideoLoader::instance().find(NuvFileIdentity::of(file)));
     QVERIFY(v.show(documentXml(videoNode(3, freshClip("next.mp4")))));
     QTRY_VERIFY(showsFrame(v.shownAt(), 0));
-    QVERIFY(!NuvVideoTextures::texture(key));
+    QVERIFY(!NuvVideoTextures::texture(key, side));
     QCOMPARE(QSize(int(held->texture->getWidth()), int(held->texture->getHeight())), size);
     QVERIFY(!held->translucent);
 }
