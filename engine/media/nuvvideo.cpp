@@ -10,6 +10,10 @@ namespace {
 // Frames asked for and not yet decoded are remembered up to this many: a
 // playing slide asks for a new one each frame, and only the latest count.
 const int kMostWanted = 4;
+// Decoded frames are kept up to this many, the latest to arrive: a playing
+// slide or an export moves on, and a frame's buffer let go of is the next
+// one's, instead of fresh memory (a page fault for every 4 KB) each frame.
+const int kMostKept = 4;
 
 quint64 g_nJobs = 0;
 
@@ -93,6 +97,7 @@ void NuvVideo::close()
     for (auto it = m_frames.cbegin(); it != m_frames.cend(); ++it)
         memory.release(memoryKey(it.key()));
     m_frames.clear();
+    m_kept.clear();
     // Nothing more is decoded, nor opened.
     m_state = State::Failed;
 }
@@ -189,12 +194,26 @@ void NuvVideo::take(const Result& result)
 void NuvVideo::keep(int index, const QImage& image)
 {
     const std::weak_ptr<NuvVideo> self = weak_from_this();
-    NuvMediaMemory::instance().hold(memoryKey(index), image.sizeInBytes(), [self, index] {
+    NuvMediaMemory& memory = NuvMediaMemory::instance();
+    memory.hold(memoryKey(index), image.sizeInBytes(), [self, index] {
         if (const std::shared_ptr<NuvVideo> video = self.lock())
-            video->m_frames.remove(index);
+            video->forget(index);
     });
     m_frames.insert(index, image);
+    m_kept.removeAll(index);
+    m_kept.append(index);
+    while (m_kept.size() > kMostKept) {
+        const int oldest = m_kept.takeFirst();
+        memory.release(memoryKey(oldest));
+        m_frames.remove(oldest);
+    }
     m_nNewest = index;
+}
+
+void NuvVideo::forget(int index)
+{
+    m_frames.remove(index);
+    m_kept.removeAll(index);
 }
 
 QString NuvVideo::memoryKey(int index) const

@@ -15,8 +15,8 @@
 // and spelling of a path that names the file (NuvVideoLoader hands it out).
 // Its decoder opens the file and decodes frames on a worker, one job at a
 // time; the views ask for frames and get those that have arrived, the
-// others following. Decoded frames are held in NuvMediaMemory. GUI thread
-// only, like those who ask.
+// others following. The latest few decoded frames are held in
+// NuvMediaMemory. GUI thread only, like those who ask.
 class NUVENGINE_EXPORT NuvVideo : public std::enable_shared_from_this<NuvVideo>
 {
 public:
@@ -68,6 +68,7 @@ private:
     void settle();
     void take(const Result& result);
     void keep(int index, const QImage& image);
+    void forget(int index);
     QString memoryKey(int index) const;
 
     NuvFileIdentity m_identity;
@@ -77,6 +78,7 @@ private:
     QSize m_size;
     bool m_bAlpha = false;
     QHash<int, QImage> m_frames; // held in NuvMediaMemory
+    QVector<int> m_kept;         // m_frames' indexes, the latest to arrive last
     QVector<int> m_failed;       // frames that did not decode
     QVector<int> m_wanted;       // frames asked for, the latest last
     int m_nNewest = -1;          // the frame that arrived last
