@@ -60,7 +60,7 @@ void NuvVideo::openNow()
     settle();
     if (m_state == State::New) {
         m_state = State::Opening;
-        take(run(*m_pDecoder, m_identity.path, true, -1));
+        take(run(*m_pDecoder, m_identity.path, true, -1), false);
     }
 }
 
@@ -69,7 +69,7 @@ QImage NuvVideo::frame(int index, bool wait, int* given)
     if (wait) {
         openNow();
         if (isOpen() && index >= 0 && !m_frames.contains(index) && !m_failed.contains(index))
-            take(run(*m_pDecoder, m_identity.path, false, index));
+            take(run(*m_pDecoder, m_identity.path, false, index), false);
     }
     int at = m_frames.contains(index) ? index : -1;
     if (at < 0 && !wait) {
@@ -167,7 +167,10 @@ void NuvVideo::settle()
     take(result);
 }
 
-void NuvVideo::take(const Result& result)
+// A frame decoded here for a render that waits is that render's: the views
+// are told only of what came from the background, else every exported
+// frame would draw the view once more.
+void NuvVideo::take(const Result& result, bool tellViews)
 {
     if (m_state == State::Opening) {
         if (!result.opened) {
@@ -188,7 +191,8 @@ void NuvVideo::take(const Result& result)
         return;
     }
     keep(result.index, result.image);
-    NuvVideoLoader::instance().tellArrived(m_identity.path);
+    if (tellViews)
+        NuvVideoLoader::instance().tellArrived(m_identity.path);
 }
 
 void NuvVideo::keep(int index, const QImage& image)

@@ -66,7 +66,7 @@ private:
     void start();
     void finish(quint64 job);
     void settle();
-    void take(const Result& result);
+    void take(const Result& result, bool tellViews = true);
     void keep(int index, const QImage& image);
     void forget(int index);
     QString memoryKey(int index) const;
