@@ -209,9 +209,14 @@ void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
 
 QImage* TovraMain::grabExportFrame()
 {
+    // The view's frame is taken as it is, shared: only when it has none is
+    // the frame cleared, so that no frame pays for clearing (and first
+    // touching) the memory of a supersampled picture it then drops.
     QImage whole(m_renderRect.size(), QImage::Format_ARGB32);
-    whole.fill(0);
+    const qint64 blank = whole.cacheKey();
     m_pOgreWidget->grabThumbnail(&whole, true);
+    if (whole.cacheKey() == blank)
+        whole.fill(0);
     return new QImage(cutFrame(whole, m_frameRect));
 }
 

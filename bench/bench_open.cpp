@@ -7,9 +7,12 @@
 //                         nodes and of two slides of 1,000, run from the
 //                         event loop: the time until it returned, until the
 //                         view first drew a frame with every object of the
-//                         document, and the longest stall of the event loop
+//                         document, the main thread's processor time until
+//                         then, and the longest stall of the event loop
 //                         until then and until 5 s after it; each run in a
 //                         program of its own, started as a user starts it.
+//                         A *.kvt file named instead of a case is opened as
+//                         it is (a shipped template, say).
 //   bench_open --edits    the main window's per-object commands on 1,000
 //                         nodes: select all, copy, paste, delete, undo, redo,
 //                         a move by the tree and New, each with the events it
@@ -42,6 +45,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -64,8 +68,16 @@ int kRuns = 5;
 struct Case
 {
     int slides;
-    int nodes; // per slide
-    QString name() const { return slides == 1 ? QString::number(nodes) : QString("%1x%2").arg(slides).arg(nodes); }
+    int nodes;    // per slide
+    QString file = {}; // a document of its own instead, opened as it is
+    QString name() const
+    {
+        if (!file.isEmpty())
+            return QFileInfo(file).completeBaseName();
+        return slides == 1 ? QString::number(nodes) : QString("%1x%2").arg(slides).arg(nodes);
+    }
+    // As the figures name it.
+    QString label() const { return file.isEmpty() ? name() + " nodes" : name(); }
 };
 
 // Every other node a text with its own words, the rest ellipses spread
@@ -121,6 +133,10 @@ QList<Case> casesFrom(const QStringList& args, const QList<Case>& defaults)
 {
     QList<Case> cases;
     for (const QString& a : args) {
+        if (a.endsWith(".kvt", Qt::CaseInsensitive)) {
+            cases.append({1, 0, QFileInfo(a).absoluteFilePath()});
+            continue;
+        }
         const QStringList parts = a.split('x');
         const int slides = parts.size() == 2 ? parts[0].toInt() : 1;
         const int nodes = parts.last().toInt();
@@ -287,8 +303,10 @@ int openInWindow(const QString& path, const Case& c)
         std::printf("refused %.3f %.3f told %s\n", t.open, t.stallAfter, qPrintable(g_told.replace('\n', ' ')));
         return 0;
     }
-    if (nodeCount(*window->m_pPresentation) != c.slides * c.nodes
-        || window->m_pToolbar->m_pNodeTree->topLevelItemCount() != c.nodes) {
+    // A document of its own is checked by the full frame it showed.
+    if (c.file.isEmpty()
+        && (nodeCount(*window->m_pPresentation) != c.slides * c.nodes
+            || window->m_pToolbar->m_pNodeTree->topLevelItemCount() != c.nodes)) {
         std::printf("open of %s failed\n", qPrintable(c.name()));
         return 1;
     }
@@ -312,15 +330,15 @@ int benchWindow(const QList<Case>& cases)
 {
     QTemporaryDir dir;
     for (const Case& c : cases) {
-        const QString path = dir.filePath(c.name() + ".kvt");
-        if (!writeDocument(path, c))
+        const QString path = c.file.isEmpty() ? dir.filePath(c.name() + ".kvt") : c.file;
+        if (c.file.isEmpty() && !writeDocument(path, c))
             return 1;
         std::vector<double> open, full, cpu, stallFull, stallAfter;
         QString refusal;
         for (int i = 0; i < kRuns; ++i) {
             QProcess run;
             run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(), {"--open-once", path, c.name()});
+            run.start(QCoreApplication::applicationFilePath(), {"--open-once", path, c.file.isEmpty() ? c.name() : path});
             run.waitForFinished(-1);
             const QString said = QString::fromLocal8Bit(run.readAllStandardOutput());
             const QStringList words = said.split(QRegularExpression("\\s+"));
@@ -351,15 +369,15 @@ int benchWindow(const QList<Case>& cases)
             std::fflush(stdout);
         }
         if (!refusal.isEmpty() && full.empty())
-            std::printf("window open %s nodes: refused, median of %d %.1f ms, longest stall %.1f ms: %s\n",
-                        qPrintable(c.name()), kRuns, median(open), median(stallAfter), qPrintable(refusal));
+            std::printf("window open %s: refused, median of %d %.1f ms, longest stall %.1f ms: %s\n",
+                        qPrintable(c.label()), kRuns, median(open), median(stallAfter), qPrintable(refusal));
         else if (!refusal.isEmpty())
-            std::printf("window open %s nodes: refused in some runs only: %s\n", qPrintable(c.name()),
+            std::printf("window open %s: refused in some runs only: %s\n", qPrintable(c.label()),
                         qPrintable(refusal));
         else
-            std::printf("window open %s nodes: median of %d: open %.1f ms, full frame %s ms (main thread cpu %.1f), "
+            std::printf("window open %s: median of %d: open %.1f ms, full frame %s ms (main thread cpu %.1f), "
                         "longest stall %s ms until it, %.1f ms until 5 s after\n",
-                        qPrintable(c.name()), kRuns, median(open), qPrintable(medianText(full)), median(cpu),
+                        qPrintable(c.label()), kRuns, median(open), qPrintable(medianText(full)), median(cpu),
                         qPrintable(medianText(stallFull)), median(stallAfter));
         std::fflush(stdout);
     }
@@ -479,7 +497,7 @@ int main(int argc, char* argv[])
     const bool child = args.contains("--open-once");
     for (const QString& a : args.filter("--runs="))
         kRuns = qMax(1, a.mid(7).toInt());
-    args = args.filter(QRegularExpression("^[0-9x]+$"));
+    args = args.filter(QRegularExpression("^[0-9x]+$|\\.kvt$", QRegularExpression::CaseInsensitiveOption));
     // The engine alone needs no display; the window shows on the X server.
     if (!window && !edits && !child)
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 // Memory benchmark of File > Open: the main window as the program starts
 // it, then File > Open of the named file, answered as a user answers, and
-// the frames that show the result. Run it under /usr/bin/time -v for the
+// the frames that show the result, until the view has shown the whole
+// document (at most a minute) and a second more. Run it under /usr/bin/time -v for the
 // peak resident size; the driver script bench/bench_openmemory.sh does that
 // 5 times per case and prints the medians.
 //
@@ -12,6 +13,8 @@
 
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+
+#include "nuvbenchwatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,11 +54,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window made no document\n");
         return 1;
     }
+    nuvbench::StallClock stalls;
+    nuvbench::FullFrameWatch frames(window.m_pOgreWidget, file, stalls);
+    frames.start();
     timer.restart();
     const bool opened = window.on_open_triggered();
     const qint64 took = timer.elapsed();
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (opened) {
+        frames.opened();
+        nuvbench::runUntil([&] { return frames.seen() || timer.elapsed() > 60000; });
+    }
+    nuvbench::runFor(1000);
     std::printf("%s in %lld ms%s%s\n", opened ? "opened" : "refused", took, told.isEmpty() ? "" : ": ",
                 qPrintable(QString(told).replace('\n', ' ')));
     window.m_pPresentation->setModified(false);

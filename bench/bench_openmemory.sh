@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory of File > Open in the main window: a small document (the
-# program's own share), a document whose one picture is a PNG of a few
-# hundred bytes with a text chunk claiming 1.4 GB, and a 1.5 GB file of junk.
+# program's own share), 1,000 objects (texts and ellipses, as bench_open
+# makes them), a document whose one picture is a PNG of a few hundred bytes
+# with a text chunk claiming 1.4 GB, and a 1.5 GB file of junk.
 # Runs bench_openmemory 5 times per case under /usr/bin/time -v and prints
 # the median of the maximum resident set sizes. Needs an X server:
 #   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_openmemory.sh [build dir]
@@ -19,6 +20,15 @@ def document(path, node):
            "</presentation>" % node).encode()
     open(path, "wb").write(struct.pack(">I", len(xml)) + zlib.compress(xml, 8))
 document(work + "/small.kvt", "")
+# Every other node a text with its own words, the rest ellipses.
+nodes = []
+for n in range(1000):
+    pos = "%d,%d,0" % (n % 100 - 50, (n // 100) % 60 - 30)
+    nodes.append("<node nodeid='%d' name='Shape %d' type='basenode' width='2' height='2' pos='%s'>"
+                 "<shapeelement shapetype='ellipse' fillcolor='0,0.5,1'/></node>" % (n + 1, n + 1, pos) if n % 2 else
+                 "<node nodeid='%d' name='Text %d' type='basenode' subtype='text' width='6' height='2' pos='%s'>"
+                 "<textelement text='Node %d' fillcolor='1,0,0'/></node>" % (n + 1, n + 1, pos, n + 1))
+document(work + "/1000 objects.kvt", "".join(nodes))
 document(work + "/lying picture.kvt", "<node nodeid='2' type='imagenode' image='%s/lying.png' width='40' "
          "height='40' depth='0' animatestyle='0'/>" % work)
 PY
@@ -38,5 +48,6 @@ measure() {
 }
 
 measure "$work/small.kvt" | sed "s|$work/||g"
+measure "$work/1000 objects.kvt" | sed "s|$work/||g"
 measure "$work/lying picture.kvt" | sed "s|$work/||g"
 measure "$work/junk.kvt" | sed "s|$work/||g"

@@ -11,6 +11,10 @@ namespace {
 // Frames asked for and not yet decoded are remembered up to this many: a
 // playing slide asks for a new one each frame, and only the latest count.
 const int kMostWanted = 4;
+// Decoded frames are kept up to this many, the latest to arrive: a playing
+// slide or an export moves on, and a frame's buffer let go of is the next
+// one's, instead of fresh memory (a page fault for every 4 KB) each frame.
+const int kMostKept = 4;
 
 quint64 g_nJobs = 0;
 
@@ -69,7 +73,7 @@ void NuvVideo::openNow(int side)
     settle();
     if (m_state == State::New) {
         m_state = State::Opening;
-        take(run(*m_pDecoder, m_identity.path, true, -1, side));
+        take(run(*m_pDecoder, m_identity.path, true, -1, side), false);
     }
 }
 
@@ -80,7 +84,7 @@ QImage NuvVideo::frame(int index, bool wait, int* given, int side)
     if (wait) {
         openNow(side);
         if (isOpen() && index >= 0 && !m_frames.contains(key) && !m_failed.contains(index))
-            take(run(*m_pDecoder, m_identity.path, false, index, side));
+            take(run(*m_pDecoder, m_identity.path, false, index, side), false);
     }
     if (m_state == State::New)
         m_nOpenSide = side;
@@ -111,6 +115,7 @@ void NuvVideo::close()
     for (auto it = m_frames.cbegin(); it != m_frames.cend(); ++it)
         memory.release(memoryKey(it.key()));
     m_frames.clear();
+    m_kept.clear();
     // Nothing more is decoded, nor opened.
     m_state = State::Failed;
 }
@@ -186,7 +191,10 @@ void NuvVideo::settle()
     take(result);
 }
 
-void NuvVideo::take(const Result& result)
+// A frame decoded here for a render that waits is that render's: the views
+// are told only of what came from the background, else every exported
+// frame would draw the view once more.
+void NuvVideo::take(const Result& result, bool tellViews)
 {
     if (m_state == State::Opening) {
         if (!result.opened) {
@@ -207,18 +215,33 @@ void NuvVideo::take(const Result& result)
         return;
     }
     keep(frameKey(result.index, result.side), result.image);
-    NuvVideoLoader::instance().tellArrived(m_identity.path);
+    if (tellViews)
+        NuvVideoLoader::instance().tellArrived(m_identity.path);
 }
 
 void NuvVideo::keep(FrameKey key, const QImage& image)
 {
     const std::weak_ptr<NuvVideo> self = weak_from_this();
-    NuvMediaMemory::instance().hold(memoryKey(key), image.sizeInBytes(), [self, key] {
+    NuvMediaMemory& memory = NuvMediaMemory::instance();
+    memory.hold(memoryKey(key), image.sizeInBytes(), [self, key] {
         if (const std::shared_ptr<NuvVideo> video = self.lock())
-            video->m_frames.remove(key);
+            video->forget(key);
     });
     m_frames.insert(key, image);
+    m_kept.removeAll(key);
+    m_kept.append(key);
+    while (m_kept.size() > kMostKept) {
+        const FrameKey oldest = m_kept.takeFirst();
+        memory.release(memoryKey(oldest));
+        m_frames.remove(oldest);
+    }
     m_newest.insert(sideOf(key), indexOf(key));
+}
+
+void NuvVideo::forget(FrameKey key)
+{
+    m_frames.remove(key);
+    m_kept.removeAll(key);
 }
 
 QString NuvVideo::memoryKey(FrameKey key) const

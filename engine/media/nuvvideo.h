@@ -15,8 +15,8 @@
 // and spelling of a path that names the file (NuvVideoLoader hands it out).
 // Its decoder opens the file and decodes frames on a worker, one job at a
 // time; the views ask for frames and get those that have arrived, the
-// others following. Decoded frames are held in NuvMediaMemory. GUI thread
-// only, like those who ask.
+// others following. The latest few decoded frames are held in
+// NuvMediaMemory. GUI thread only, like those who ask.
 class NUVENGINE_EXPORT NuvVideo : public std::enable_shared_from_this<NuvVideo>
 {
 public:
@@ -72,8 +72,9 @@ private:
     void start();
     void finish(quint64 job);
     void settle();
-    void take(const Result& result);
+    void take(const Result& result, bool tellViews = true);
     void keep(FrameKey key, const QImage& image);
+    void forget(FrameKey key);
     QString memoryKey(FrameKey key) const;
 
     NuvFileIdentity m_identity;
@@ -83,6 +84,7 @@ private:
     QSize m_size;
     bool m_bAlpha = false;
     QHash<FrameKey, QImage> m_frames; // held in NuvMediaMemory
+    QVector<FrameKey> m_kept;         // m_frames' keys, the latest to arrive last
     QVector<int> m_failed;            // indices of frames that did not decode
     QVector<FrameKey> m_wanted;       // frames asked for, the latest last
     QHash<int, int> m_newest;         // by side: the index of the frame that arrived last

@@ -103,10 +103,11 @@ void NuvOgreScene::sortTransparent()
 
 // What a view frame does with the layer. Objects count as unchanged when
 // the view (camera, size, lights, clear, slide time) and the object are as
-// in the view's last frame, or the object is new. The layer is used while it holds exactly the
-// unchanged opaque objects; otherwise it is drawn anew of them when they
-// are at least half the opaque ones, and dropped when fewer (the camera
-// turned, everything plays): a layer would then cost more than it saves.
+// in the view's last frame, or the object is new beside objects that frame
+// showed. The layer is used while it holds exactly the unchanged opaque
+// objects; otherwise it is drawn anew of them when they are at least half
+// the opaque ones, and dropped when fewer (the camera turned, everything
+// plays): a layer would then cost more than it saves.
 NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target& target)
 {
     const bool viewAsBefore = m_nViewFrames > 0 && m_lastViewSize == target.size && m_fLastViewTime == m_fSyncTime
@@ -115,15 +116,24 @@ NuvOgreScene::LayerUse NuvOgreScene::planLayer(const Frame& frame, const Target&
     m_lastViewFrame = frame;
     m_fLastViewTime = m_fSyncTime;
     m_lastViewSize = target.size;
+    // A frame that shows nothing of the last one (a document or slide just
+    // opened) starts no layer: copying it would cost that frame as much
+    // again as drawing it, and the next frame may move everything anyway.
+    const auto wasShown = [this](const Object& object) {
+        return object.viewFrame > 0 && object.viewFrame + 1 == m_nViewFrames;
+    };
+    bool carried = false;
+    for (const auto& object : qAsConst(m_objects))
+        carried = carried || (object->lastSync == m_nSync && wasShown(*object));
     int opaque = 0, unchanged = 0, moves = 0, leaves = 0;
     for (const auto& object : qAsConst(m_objects)) {
         object->joins = false;
         const bool shown = object->lastSync == m_nSync;
         if (shown) {
-            // An object that arrives is drawn into the layer at once: a
-            // document being built adds thousands.
-            const bool wasShown = object->viewFrame > 0 && object->viewFrame + 1 == m_nViewFrames;
-            const bool same = !wasShown || (viewAsBefore && sameShown(object->viewed, object->shown));
+            // An object that arrives beside those shown before is drawn into
+            // the layer at once: a document being built adds thousands.
+            const bool before = wasShown(*object);
+            const bool same = before ? viewAsBefore && sameShown(object->viewed, object->shown) : carried;
             object->viewed = object->shown;
             object->viewFrame = m_nViewFrames;
             object->unchanged = same && !object->transparent;

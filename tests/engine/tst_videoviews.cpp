@@ -127,6 +127,7 @@ private slots:
     void wholeRenderHasTheExactFrameWhileTheViewWaits();
     void framesAreHeldWithinTheMediaBudget();
     void framesAreHeldAtTheSideTheRenderNeeds();
+    void playedFramesAreLetGoWithinTheBudget();
     void videoIsClosedWhenNoDocumentNamesIt();
     void heldTextureOutlivesItsClosedVideo();
 };
@@ -303,6 +304,29 @@ void TestVideoViews::framesAreHeldAtTheSideTheRenderNeeds()
     QVERIFY2(showsFrame(exported.pixelColor(640, 352), 0), qPrintable(exported.pixelColor(640, 352).name()));
     QCOMPARE(sizeOf(NuvVideoTextures::texture(key, 2048)), QSize(1280, 720));
     QCOMPARE(sizeOf(NuvVideoTextures::texture(key, 512)), QSize(512, 288));
+}
+
+// A clip played through holds its latest few frames, not every frame it
+// showed, though the budget has room for all: memory stays flat however
+// long the clip plays or exports, and the frame just shown is still held.
+void TestVideoViews::playedFramesAreLetGoWithinTheBudget()
+{
+    const QString file = freshClip("played.mp4");
+    const qint64 frameBytes = 64 * 48 * 4;
+    NuvMediaMemory& memory = NuvMediaMemory::instance();
+    View v;
+    QVERIFY(v.exposed);
+    const qint64 before = memory.held();
+    QVERIFY(v.show(documentXml(videoNode(2, file))));
+    for (int frame = 0; frame < 10; ++frame) {
+        v.doc->currentSlide()->m_fCurPos = float(frame / 10.0 + 0.05);
+        QVERIFY(showsFrame(v.view.renderImage(640, 360).pixelColor(320, 176), frame));
+    }
+    QVERIFY2(memory.held() - before <= 4 * frameBytes,
+             qPrintable(QString("%1 frames held").arg(double(memory.held() - before) / frameBytes)));
+    const quint64 decodes = NuvVideoDecoder::decodeCount();
+    QVERIFY(showsFrame(v.view.renderImage(640, 360).pixelColor(320, 176), 9));
+    QCOMPARE(NuvVideoDecoder::decodeCount(), decodes);
 }
 
 // A document opened in place of another that names the same video shows
