@@ -1,6 +1,7 @@
-// Exports of a document whose picture costs far more to decode than its
-// size says: they wait for it with the window answering, render it as the
-// missing-media placeholder once it is stopped, and say which file it was.
+// Exports of a document whose picture (or model) costs far more to read
+// than its size says: they wait for it with the window answering, render it
+// as the missing-media placeholder once it is stopped, and say which file it
+// was.
 #include "nuvhostilepictures.h"
 #include "nuvtestenv.h"
 #include "nuvtesttools.h"
@@ -14,6 +15,7 @@
 #include "ui_tovramain.h"
 
 #include "nuvattribute.h"
+#include "nuvmodelreader.h"
 #include "nuvnode.h"
 #include "nuvpictureloader.h"
 #include "nuvpicturereader.h"
@@ -30,9 +32,12 @@
 
 namespace {
 
-// Costly pictures by name: what the test writes for each.
-QByteArray costlyPicture(const QString& kind)
+// Costly files by their suffix: what the test writes for each.
+QByteArray costlyFile(const QString& kind)
 {
+    if (kind == "ply") // cut short in its header: the model library never returns from it
+        return "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+               "element face 1\nproperty list uchar int vertex_indices\n";
     if (kind == "jpg")
         return nuvtest::progressiveJpeg(QSize(2000, 2000), 1, 3000);
     if (kind == "gif")
@@ -44,16 +49,19 @@ QByteArray costlyPicture(const QString& kind)
     return nuvtest::layeredSvg(2000, 20000); // stopped at the picture reader's limit
 }
 
-// A picture in the middle of a black 1280 x 720 frame, large enough that
-// the SVG is drawn at a size its layers take long over; keys (key frames of
-// the picture) may show it only later in the slide's animation.
-QString documentXml(const QString& picture, const QString& keys = QString())
+// The file as a picture (or a model) in the middle of a black 1280 x 720
+// frame, large enough that the SVG is drawn at a size its layers take long
+// over; keys (its key frames) may show it only later in the slide's
+// animation.
+QString documentXml(const QString& file, const QString& keys = QString())
 {
+    const QString node = file.endsWith(".ply") ? "type='modelnode' model='%1' model_option='2' depth='1'"
+                                               : "type='imagenode' image='%1'";
     return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' correctaspectratio='0' background=\"%1\">"
-                   "<slide id='1' name='main'><node nodeid='2' name='P' type='imagenode' image='%2' width='40' "
-                   "height='40'>%3</node></slide></presentation>")
+                   "<slide id='1' name='main'><node nodeid='2' name='P' %2 width='40' height='40'>%3</node>"
+                   "</slide></presentation>")
         .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='0,0,0,1'/>"),
-             escape(picture), keys);
+             node.arg(escape(file)), keys);
 }
 
 // Hidden until half a second into the slide, then shown.
@@ -68,6 +76,12 @@ bool isWhite(QRgb p)
 bool isBlack(QRgb p)
 {
     return qRed(p) <= 15 && qGreen(p) <= 15 && qBlue(p) <= 15;
+}
+
+// A model that does not read shows as a grey box.
+bool isGrey(QRgb p)
+{
+    return qAbs(qRed(p) - qGreen(p)) < 20 && qAbs(qGreen(p) - qBlue(p)) < 20 && qRed(p) > 40 && qRed(p) < 235;
 }
 
 QRgb centre(const QImage& image)
@@ -182,9 +196,9 @@ private slots:
     void saveWhilePictureIsReadReopens();
 
 private:
-    // Opens the document of a costly picture of the kind, written in a
-    // file of its own (a picture is told once); its path.
-    QString openWithPicture(const QString& kind, const QString& keys = QString());
+    // Opens the document of a costly file of the kind, written in a file
+    // of its own (a picture is told once); its path.
+    QString openWithFile(const QString& kind, const QString& keys = QString());
 
     std::unique_ptr<TovraMain> m_window;
     QTemporaryDir m_dir;
@@ -193,9 +207,10 @@ private:
 
 void TestExportWaits::initTestCase()
 {
-    // The pictures stopped at the reader's limit are stopped sooner.
+    // The files stopped at the readers' limits are stopped sooner.
     m_savedLimit = NuvPictureReader::timeLimit();
     NuvPictureReader::setTimeLimit(2);
+    NuvModelReader::setTimeLimit(2);
 }
 
 void TestExportWaits::cleanupTestCase()
@@ -221,12 +236,12 @@ void TestExportWaits::cleanup()
     nuvtest::installDefaultHandler();
 }
 
-QString TestExportWaits::openWithPicture(const QString& kind, const QString& keys)
+QString TestExportWaits::openWithFile(const QString& kind, const QString& keys)
 {
     const QString test = QString(QTest::currentTestFunction()) + QTest::currentDataTag();
     const QString picture = m_dir.filePath(QString("costly%1.%2").arg(qHash(test)).arg(kind));
     const QString file = m_dir.filePath(QString(QTest::currentTestFunction()) + ".kvt");
-    if (!writeFileSafely(picture, costlyPicture(kind)) || !writeFileSafely(file, packXmlFrame(documentXml(picture, keys))))
+    if (!writeFileSafely(picture, costlyFile(kind)) || !writeFileSafely(file, packXmlFrame(documentXml(picture, keys))))
         return QString();
     g_answers.open = file;
     if (!m_window->on_open_triggered() || m_window->m_pPresentation->m_szFile != file)
@@ -238,20 +253,23 @@ QString TestExportWaits::openWithPicture(const QString& kind, const QString& key
 void TestExportWaits::exportImageNamesPlaceholder_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("progressive JPEG of 3,000 scans") << "jpg";
-    QTest::newRow("GIF of LZW codes standing for thousands of pixels") << "gif";
-    QTest::newRow("icon saying 256 x 256 over a PNG of 9999 x 9999") << "ico";
-    QTest::newRow("run-length BMP of 10000 x 10000 in a kilobyte") << "bmp";
-    QTest::newRow("SVG of 20,000 layers, stopped at the reader's limit") << "svg";
+    QTest::addColumn<bool>("model");
+    QTest::newRow("progressive JPEG of 3,000 scans") << "jpg" << false;
+    QTest::newRow("GIF of LZW codes standing for thousands of pixels") << "gif" << false;
+    QTest::newRow("icon saying 256 x 256 over a PNG of 9999 x 9999") << "ico" << false;
+    QTest::newRow("run-length BMP of 10000 x 10000 in a kilobyte") << "bmp" << false;
+    QTest::newRow("SVG of 20,000 layers, stopped at the reader's limit") << "svg" << false;
+    QTest::newRow("model stopped at the reader's limit") << "ply" << true;
 }
 
 // Export Image, asked while the picture may still be read: the file is
-// written with the placeholder (white) where the picture is, and the
-// export's last message names the picture.
+// written with the placeholder where the picture is (white for a picture,
+// a grey box for a model), and the export's last message names the file.
 void TestExportWaits::exportImageNamesPlaceholder()
 {
     QFETCH(QString, kind);
-    const QString picture = openWithPicture(kind);
+    QFETCH(bool, model);
+    const QString picture = openWithFile(kind);
     QVERIFY(!picture.isEmpty());
     g_answers.saveImage = m_dir.filePath(kind + ".png");
     bool exporting = true;
@@ -260,10 +278,11 @@ void TestExportWaits::exportImageNamesPlaceholder()
     exporting = false;
     qInfo("longest gap of the window's timer during the export: %lld ms", ticker.longest);
 
-    const QString seen = QString::fromLatin1(nuvtest::runTool("identify", {"-format", "%m %w %h", g_answers.saveImage}));
-    QCOMPARE(seen, QString("PNG 1280 720"));
+    const QByteArray seen = nuvtest::runTool("identify", {"-format", "%m %w %h", g_answers.saveImage});
+    QCOMPARE(seen, QByteArray("PNG 1280 720"));
     const QImage written = decodeWithMagick(g_answers.saveImage);
-    QVERIFY2(isWhite(centre(written)), qPrintable(QString::number(centre(written), 16)));
+    const QRgb shown = centre(written);
+    QVERIFY2(model ? isGrey(shown) : isWhite(shown), qPrintable(QString::number(shown, 16)));
     QVERIFY(isBlack(written.pixel(5, 5)));
     const QString why = notNamed("Export complete!", picture);
     QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -272,7 +291,7 @@ void TestExportWaits::exportImageNamesPlaceholder()
 // The clipboard's copy says the same.
 void TestExportWaits::clipboardNamesPlaceholder()
 {
-    const QString picture = openWithPicture("ico");
+    const QString picture = openWithFile("ico");
     QVERIFY(!picture.isEmpty());
     m_window->ui->actionExport_Clipboard->trigger();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
@@ -300,7 +319,7 @@ void TestExportWaits::animationFrameWaitsForWhatItShows()
 {
     QFETCH(QString, kind);
     QFETCH(bool, cancel);
-    const QString picture = openWithPicture(kind, kShownLater);
+    const QString picture = openWithFile(kind, kShownLater);
     QVERIFY(!picture.isEmpty());
     // Nothing asked for the picture yet: nothing shows it at the start.
     QVERIFY(!NuvPictureLoader::instance().isDecoding(picture));
@@ -335,7 +354,7 @@ void TestExportWaits::animationFrameWaitsForWhatItShows()
 // as it stands, and the saved document opens again with the picture.
 void TestExportWaits::saveWhilePictureIsReadReopens()
 {
-    const QString picture = openWithPicture("svg");
+    const QString picture = openWithFile("svg");
     QVERIFY(!picture.isEmpty());
     const QString saved = m_dir.filePath("saved.kvt");
     QVERIFY(m_window->savePresentationFile(saved));
