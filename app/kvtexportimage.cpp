@@ -224,6 +224,9 @@ void KvtExportImage::grabImage()
     const bool overlaysHidden = gl->m_bExportRender;
     gl->m_bExportRender = true;
     m_bCancelled = !renderArea(gl, target, plan, area.width(), area.height());
+    m_placeholders = NuvExportPlaceholders();
+    if (!m_bCancelled)
+        m_placeholders.gather(gl);
     gl->m_bExportRender = overlaysHidden;
     if (!m_bCancelled)
         m_image = wholeArea ? target : cutFrame(target, frame);
@@ -391,7 +394,7 @@ void KvtExportImage::accept()
         return;
     }
     writeSettings();
-    nuvInformation(this, tr("Export info"), tr("Export complete!"));
+    m_placeholders.tellDone(this, tr("Export info"), tr("Export complete!"));
     if (ui->ck_openfolder->isChecked())
         nuvRevealOutput(this, name);
     QDialog::accept();

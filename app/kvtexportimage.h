@@ -1,4 +1,6 @@
 #pragma once
+#include "nuvexportplaceholders.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QRectF>
@@ -45,6 +47,8 @@ public:
     QRectF m_saveRect;   // left, top, width, height in percent of m_image
     bool m_bUpdating = true;
     bool m_bCancelled = false;
+    // What the last render showed as the missing-media placeholder.
+    NuvExportPlaceholders m_placeholders;
     Ui::KvtExportImage* ui;
 
 public slots:

@@ -1,4 +1,6 @@
 #pragma once
+#include "nuvexportplaceholders.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -113,6 +115,10 @@ public:
     QRect m_renderRect;
     QRect m_frameRect;
     bool m_bTickBusy = false;
+    // Cancel was pressed while a frame waited for what it shows.
+    bool m_bExportCancelled = false;
+    // What the animation's frames showed as the missing-media placeholder.
+    NuvExportPlaceholders m_exportPlaceholders;
     int m_nFrame = -1;
     float m_fAnimLength = 0;
     float m_fFrameStep = 0;
@@ -173,6 +179,7 @@ private:
     void warmUpView();
     void openStartFile();
     void exportTick();
+    bool waitForFrameMedia();
     bool runExportDialog(QDialog& dialog);
     // A close of the window was asked under the running operation.
     bool closing() const;

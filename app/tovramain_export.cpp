@@ -105,6 +105,8 @@ void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
     m_strExportFile = dialog.m_strFile;
     m_nExportType = dialog.m_nExportType;
     m_nFrame = 0;
+    m_bExportCancelled = false;
+    m_exportPlaceholders = NuvExportPlaceholders();
     const qint64 frames = HoxExportAnimation::frameCount(dialog.m_fFps, m_fAnimLength);
     if (frames <= 1) {
         nuvWarning(this, QString(), tr("Animation length is too short!"));
@@ -126,6 +128,7 @@ void TovraMain::runAnimationExport(HoxExportAnimation& dialog)
         m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
         return;
     }
+    m_exportPlaceholders.gather(m_pOgreWidget);
     waitUnlessClosing(500);
     if (factor >= 2)
         m_frameRect = scaled(m_frameRect, factor);
@@ -169,9 +172,9 @@ void TovraMain::roundVideoFrame()
 
 void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
 {
-    // A close of the window cancels the export: no more frames, and the
-    // worker takes back what it wrote.
-    const bool cancelled = closing();
+    // A close of the window, or Cancel while a frame waited, cancels the
+    // export: no more frames, and the worker takes back what it wrote.
+    const bool cancelled = closing() || m_bExportCancelled;
     if (m_nExportTimer != 0) {
         killTimer(m_nExportTimer);
         m_nExportTimer = 0;
@@ -202,7 +205,7 @@ void TovraMain::finishAnimationExport(HoxExportAnimation& dialog)
         return;
     const QString failure = m_pExportVideo->m_strError;
     if (failure.isEmpty())
-        nuvInformation(this, tr("Export info"), tr("Export complete!"));
+        m_exportPlaceholders.tellDone(this, tr("Export info"), tr("Export complete!"));
     else
         nuvWarning(this, tr("Export info"), tr("The export failed: %1").arg(failure));
 }
@@ -243,6 +246,11 @@ void TovraMain::exportTick()
         t = m_fAnimLength;
     m_pExportSlide->animate(t);
     m_pExportSlide->fixedAnimate(t);
+    if (!waitForFrameMedia()) {
+        m_nFrame = std::max(m_nFrame, m_nFrameCount + 4);
+        m_bTickBusy = false;
+        return;
+    }
     if (m_nFrame < 4) {
         if (m_nFrame == 0)
             waitUnlessClosing(1000);
@@ -263,6 +271,19 @@ void TovraMain::exportTick()
     if (m_pAnimator)
         m_pAnimator->setSlideUIPos(t);
     m_bTickBusy = false;
+}
+
+// What a frame shows may come in only at its time (a later key frame shows
+// an object): it is waited for as the first frame's was, with the window
+// answering, never inside the frame's render. Cancel ends the export.
+bool TovraMain::waitForFrameMedia()
+{
+    if (!NuvDocumentProgress::waitForExportMedia(m_pOgreWidget, this)) {
+        m_bExportCancelled = true;
+        return false;
+    }
+    m_exportPlaceholders.gather(m_pOgreWidget);
+    return true;
 }
 
 int TovraMain::convertedFrameCount()
@@ -320,6 +341,9 @@ void TovraMain::copyViewToClipboard()
     const bool rendered = !whole.isNull() && KvtExportImage::renderArea(m_pOgreWidget, whole,
                                                                         KvtExportImage::renderPlan(area.size(), false),
                                                                         area.width(), area.height(), 150);
+    NuvExportPlaceholders placeholders;
+    if (rendered)
+        placeholders.gather(m_pOgreWidget);
     m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
     m_pOgreWidget->m_bExportRender = overlaysHidden;
     m_pOgreWidget->update();
@@ -332,4 +356,6 @@ void TovraMain::copyViewToClipboard()
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+    if (!placeholders.isEmpty())
+        placeholders.tellDone(this, QString(), tr("The view was copied to the clipboard."));
 }

@@ -12,6 +12,8 @@
 //   bench_hostile export <file>   the file opened, then Export Animation of
 //                                 its slide as an image sequence at 25 frames
 //                                 per second into an empty folder
+//   bench_hostile image <file>    the file opened, then Export Image of its
+//                                 slide as a PNG into an empty folder
 //   bench_hostile package <file>  the file opened, then File > Save As
 //                                 Package into an empty folder
 //   bench_hostile play <file>     the file opened, then its slide played
@@ -37,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -120,6 +123,8 @@ struct Bench
                 return mode == "package" ? drivePackage(r.dialog) : exportSettings(r.dialog);
             case NuvPromptRequest::OpenFile:
                 return file;
+            case NuvPromptRequest::SaveFile:
+                return QStringList{outputs + "/image.png", "PNG(Has Alpha Channel)(*.png)"};
             case NuvPromptRequest::ExistingDirectory:
                 return packageParent;
             case NuvPromptRequest::OpenUrl:
@@ -136,9 +141,14 @@ struct Bench
         });
     }
 
-    // The export dialog set as a user sets it; every other dialog closed.
+    // The export dialogs set as a user sets them; every other dialog closed.
     int exportSettings(QDialog* dialog)
     {
+        if (mode == "image" && dialog && dialog->objectName() == "KvtExportImage") {
+            child<QCheckBox>(dialog, "ck_openfolder")->setChecked(false);
+            dialog->accept();
+            return dialog->result();
+        }
         auto* settings = qobject_cast<HoxExportAnimation*>(dialog);
         if (!settings)
             return int(QDialog::Rejected);
@@ -307,6 +317,20 @@ struct Bench
         return 0;
     }
 
+    int exportImage()
+    {
+        if (!startWindow(60000) || !openAndShow())
+            return 1;
+        runFor(1000);
+        told.clear();
+        measure([this] {
+            child<QAction>(window.get(), "actionExport")->trigger();
+            return QFileInfo::exists(outputs + "/image.png") ? QString("exported the image")
+                                                               : QString("nothing written");
+        });
+        return 0;
+    }
+
     int savePackage()
     {
         packageParent = outputs + "/package";
@@ -343,11 +367,14 @@ struct Bench
             return open();
         if (mode == "export" && !file.isEmpty())
             return exportAnimation();
+        if (mode == "image" && !file.isEmpty())
+            return exportImage();
         if (mode == "package" && !file.isEmpty())
             return savePackage();
         if (mode == "play" && !file.isEmpty())
             return play();
-        std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | package <file> | play <file>\n");
+        std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | image <file> | package <file> | "
+                             "play <file>\n");
         return 2;
     }
 

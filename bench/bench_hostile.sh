@@ -2,24 +2,25 @@
 # Crafted files through the real main window (bench_hostile), each case in a
 # process of its own in a fresh sandbox, under /usr/bin/time -v and a hard
 # timeout, so every case ends. For each case it prints the time to open or
-# refuse the file (or to start, to refuse an export, or to save a package),
-# for an open the time until the view first showed the whole document, the
-# longest stall of the event loop from the command until 5 s after it (and
-# after the whole document showed), the whole program's peak resident
-# memory, and the time the program took to end once its window was closed,
-# each the median of the runs. A case whose first run is killed at the
-# timeout is not repeated (killed runs would only give the timeout again as
-# the median): it shows ">N", 1 in "runs" and "run once" in its outcome. A
-# program that does not end by itself once its window is closed shows the
-# end as ">N".
+# refuse the file (or to start, to refuse or finish an export, or to save a
+# package), for an open the time until the view first showed the whole
+# document, the longest stall of the event loop from the command until 5 s
+# after it (and after the whole document showed), the whole program's peak
+# resident memory, and the time the program took to end once its window
+# was closed, each the median of the runs. A case whose first run is
+# killed at the timeout is not repeated (killed runs would only give the
+# timeout again as the median): it shows ">N", 1 in "runs" and "run once" in
+# its outcome. A program that does not end by itself once its window is
+# closed shows the end as ">N".
 #
 # Aims: a document under 2 MB opens or is refused within 10 s, never stalls
 # over 1 s, peaks under 1 GB (a document at 95 % of every budget at once
 # too); 10,000 ordinary objects open, not refused,
 # within 10 s; the program starts within 10 s with any library or settings
-# file; Export Animation refuses an impossible length within 1 s; Save As
-# Package of 300 files never stalls over 1 s; the program ends within 2 s
-# of its window closing.
+# file; Export Animation refuses an impossible length within 1 s; exports
+# of documents under 2 MB never stall over 1 s and finish or say what
+# failed; Save As Package of 300 files never stalls over 1 s; the program
+# ends within 2 s of its window closing.
 #
 #   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
 #   bench/bench_hostile.sh --list
@@ -294,6 +295,12 @@ GIF 10000² of long LZW codes|none|open|$D/gif-slow-10000.kvt
 GIF 5000² of long LZW codes|none|open|$D/gif-slow-5000.kvt
 export, GIF 10000² of long LZW codes|none|export|$D/gif-slow-10000-export.kvt
 export, SVG picture of 20,000 layers|none|export|$D/svg-layers-20000-export.kvt
+Export Image, small document|none|image|$D/small.kvt
+Export Image, JPEG 10000² CMYK, 11,000 scans|none|image|$D/jpeg-prog-10000-cmyk.kvt
+Export Image, GIF 10000² of long LZW codes|none|image|$D/gif-slow-10000.kvt
+Export Image, 16 ICOs saying 256² over PNG 9999²|none|image|$D/ico-lying-9999-x16.kvt
+Export Image, BMP RLE8 10000² of 1 KB|none|image|$D/bmp-rle-10000.kvt
+Export Image, SVG picture of 20,000 layers|none|image|$D/svg-layers-20000.kvt
 16 ICOs saying 256² over PNG 9999²|none|open|$D/ico-lying-9999-x16.kvt
 16 ICOs saying 256² over PNG 4000²|none|open|$D/ico-lying-4000-x16.kvt
 BMP RLE8 10000² of 1 KB|none|open|$D/bmp-rle-10000.kvt

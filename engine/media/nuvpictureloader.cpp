@@ -210,8 +210,12 @@ void NuvPictureLoader::finish(const std::shared_ptr<Job>& job)
         return;
     if (!decoded.error.isEmpty())
         tellRefused(job->askedBy.value(0), job->file, decoded.error);
-    m_claimed.insert(job->file, decoded.claimed);
-    if (decoded.claimed.isValid()) {
+    // A decode that gave no picture fails at every size: a render of
+    // another size (an export) shows the placeholder at once instead of
+    // spending the reader's limits on it again.
+    const bool read = decoded.claimed.isValid() && !decoded.image.isNull();
+    m_claimed.insert(job->file, read ? decoded.claimed : QSize());
+    if (read) {
         const QString key = pictureKeyOf(job->file, NuvPicture::shownSize(decoded.claimed, job->bound));
         m_pictures.insert(key, decoded.image);
         keep(heldPicture(key), decoded.image, [this, key] { m_pictures.remove(key); });
@@ -346,6 +350,15 @@ bool NuvPictureLoader::isDecoding(const QString& path) const
 {
     const QString file = NuvFileIdentity::of(path).key();
     return !file.isEmpty() && m_jobs.contains(file);
+}
+
+bool NuvPictureLoader::hasFailed(const QString& path) const
+{
+    const QString file = NuvFileIdentity::of(path).key();
+    if (file.isEmpty())
+        return true;
+    const auto claimed = m_claimed.constFind(file);
+    return claimed != m_claimed.constEnd() && !claimed->isValid();
 }
 
 bool NuvPictureLoader::isDecodingAny() const

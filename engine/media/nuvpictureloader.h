@@ -56,6 +56,11 @@ public:
 
     bool isDecoding(const QString& path) const;
     bool isDecodingAny() const;
+    // Whether the file is known to show as the missing-media placeholder:
+    // nothing is there, or its decode ended without a picture (refused,
+    // past a limit, unreadable). A decode that failed is not tried again
+    // at another size until the file changes.
+    bool hasFailed(const QString& path) const;
     // Counts the background decodes that ended: what was made of pictures
     // before may look again.
     quint64 generation() const { return m_nGeneration; }

@@ -197,8 +197,11 @@ void NuvRenderer::prepareMeshes(const QVector<Shown>& shown) const
         const QString model = m_bWaitForModels || m_bAskingMedia ? NuvModel::fileOf(s.node) : QString();
         if (!model.isEmpty() && m_bAskingMedia) {
             NuvModelLoader& models = NuvModelLoader::instance();
-            models.model(model);
-            m_bModelsPending = m_bModelsPending || models.isReading(model);
+            const bool read = models.model(model) != nullptr;
+            const bool reading = models.isReading(model);
+            m_bModelsPending = m_bModelsPending || reading;
+            if (!read && !reading)
+                m_placeholders << model;
         } else if (!model.isEmpty()) {
             NuvModelLoader::instance().wait(model);
         }
@@ -730,6 +733,21 @@ QMap<QString, QSize> shownVideos(const QVector<NuvOgreScene::Item>& items, const
     return videos;
 }
 
+// The picture files the items and the background show, sorted.
+QStringList pictureFiles(const QVector<NuvOgreScene::Item>& items, const NuvPresentation* doc)
+{
+    QSet<QString> files;
+    for (const NuvOgreScene::Item& item : items)
+        for (const NuvMaterialBuilder::Look* look : {&item.face, &item.edge})
+            if (isPictureFile(look->texture))
+                files.insert(look->texture);
+    for (const QString& path : backgroundPictures(doc))
+        files.insert(path);
+    QStringList sorted = files.values();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 } // namespace
 
 int NuvRenderer::pictureSide(const Scene& scene)
@@ -738,15 +756,7 @@ int NuvRenderer::pictureSide(const Scene& scene)
     // The view shows the document at its render size, whatever the
     // window's; other renders (exports) are of their own size.
     const int side = NuvShownResolution::sideFor(m_bViewFrame ? doc->getRenderSize() : m_area);
-    QSet<QString> files;
-    for (const Item& item : scene.items)
-        for (const NuvMaterialBuilder::Look* look : {&item.face, &item.edge})
-            if (isPictureFile(look->texture))
-                files.insert(look->texture);
-    for (const QString& path : backgroundPictures(doc))
-        files.insert(path);
-    QStringList sorted = files.values();
-    std::sort(sorted.begin(), sorted.end());
+    const QStringList sorted = pictureFiles(scene.items, doc);
     const QMap<QString, QSize> videos = shownVideos(scene.items, doc);
     QString key = QString::number(side) + '\n' + sorted.join('\n');
     QVector<QSize> videoSizes;
@@ -781,6 +791,7 @@ bool NuvRenderer::mediaPending()
     Scene scene;
     m_bAskingMedia = true;
     m_bModelsPending = false;
+    m_placeholders.clear();
     buildScene(scene);
     m_bAskingMedia = false;
     if (!m_pScene)
@@ -793,7 +804,17 @@ bool NuvRenderer::mediaPending()
     m_pScene->sync(scene.items, m_fTime);
     for (const QString& path : backgroundPictures(doc))
         NuvMaterial::loadTexture(path, m_nPictureSide);
-    return m_bMeshesPending || m_bModelsPending || NuvPictureLoader::instance().isDecodingAny();
+    const NuvPictureLoader& pictures = NuvPictureLoader::instance();
+    if (m_bMeshesPending || m_bModelsPending || pictures.isDecodingAny()) {
+        m_placeholders.clear();
+        return true;
+    }
+    for (const QString& path : pictureFiles(scene.items, doc))
+        if (pictures.hasFailed(path))
+            m_placeholders << path;
+    std::sort(m_placeholders.begin(), m_placeholders.end());
+    m_placeholders.erase(std::unique(m_placeholders.begin(), m_placeholders.end()), m_placeholders.end());
+    return false;
 }
 
 bool NuvRenderer::renderViewFrame(QImage& target, const QRect& tile)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -65,6 +66,11 @@ public:
     // some of it is still coming. An export asks until nothing is, with the
     // window answering, before its render takes what came.
     bool mediaPending();
+    // The picture and model files the scene of the last mediaPending()
+    // that found nothing pending shows as the missing-media placeholder
+    // (missing, refused, past a limit of their reading), sorted; empty
+    // while something is pending.
+    const QStringList& placeholders() const { return m_placeholders; }
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -171,6 +177,7 @@ private:
     // whether a model it shows is still being read.
     bool m_bAskingMedia = false;
     mutable bool m_bModelsPending = false;
+    mutable QStringList m_placeholders;
     // The scene being built takes the meshes that are made, and leaves the
     // others to the background; some of its elements wait for theirs.
     mutable bool m_bReadyMeshesOnly = false;

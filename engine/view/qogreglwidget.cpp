@@ -309,6 +309,11 @@ bool QOgreGLWidget::exportMediaPending()
     return m_pRenderer->mediaPending();
 }
 
+QStringList QOgreGLWidget::exportPlaceholders() const
+{
+    return m_pRenderer->placeholders();
+}
+
 QImage QOgreGLWidget::renderImage(int w, int h)
 {
     QImage image(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);

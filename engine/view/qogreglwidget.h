@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <memory>
@@ -70,6 +71,10 @@ public:
     // Whether what the next render to a texture needs is still coming;
     // asks for it without waiting.
     bool exportMediaPending();
+    // The picture and model files that render shows as the missing-media
+    // placeholder, as the last exportMediaPending() that found nothing
+    // pending saw them.
+    QStringList exportPlaceholders() const;
     // While one lives, renders to a texture are not drawn (the last frame
     // stays): they would wait for what is still coming.
     class NUVENGINE_EXPORT FramesHeld
