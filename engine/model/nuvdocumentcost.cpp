@@ -250,14 +250,14 @@ public:
     {
         if (m_pending.removed.contains(node))
             return;
-        m_cost.addAttributes(node->m_pAttribute->count());
+        m_cost.addAttributes(countOf(node->m_pAttribute));
         m_cost.addNode(values(node->m_pAttribute));
         const NuvElement* elements[] = {node->m_pShape, node->m_pText};
         for (const NuvElement* element : elements) {
             if (!element)
                 continue;
             // Width and height are written beside the element's own values.
-            m_cost.addAttributes(element->m_pAttribute->count() + 2);
+            m_cost.addAttributes(countOf(element->m_pAttribute) + 2);
             m_cost.addElement(m_cost.element(element->kind(), values(element->m_pAttribute)));
         }
         addKeyFrames(node->m_keyFrames);
@@ -269,7 +269,15 @@ public:
     {
         m_cost.addKeyFrames(keys.size());
         for (const NuvKeyFrame* key : keys)
-            m_cost.addAttributes(key->m_pAttribute->count());
+            m_cost.addAttributes(countOf(key->m_pAttribute));
+    }
+
+    // How many values an item has, or will have after the edit: an edit
+    // that adds a value may take an item past what an element may hold.
+    int countOf(const NuvAttribute* a) const
+    {
+        const auto edited = m_pending.values.constFind(a);
+        return edited == m_pending.values.constEnd() ? a->count() : edited->size();
     }
 
     // The values of an item, or those an edit is about to give it.
@@ -297,11 +305,11 @@ NuvDocumentCost NuvDocumentCost::of(const NuvPresentation& doc, const Pending& p
     NuvDocumentCost cost(doc.m_szFile);
     ModelWalk walk(cost, pending);
     // The root also writes the next id, the three lights and the background.
-    cost.addAttributes(doc.m_attribute->count() + 5);
+    cost.addAttributes(walk.countOf(doc.m_attribute) + 5);
     cost.addBackground(walk.values(doc.m_pBackground->m_pAttribute));
     for (const NuvSlide* slide : doc.m_slides) {
         cost.addSlide();
-        cost.addAttributes(slide->m_pAttribute->count());
+        cost.addAttributes(walk.countOf(slide->m_pAttribute));
         for (const auto& keys : slide->m_keyFrameLists)
             walk.addKeyFrames(keys);
         for (const NuvNode* node : slide->m_pRoot->m_children)
@@ -334,6 +342,17 @@ NuvDocumentCost::Budget NuvDocumentCost::withStyle(const NuvPresentation& doc, c
                 values.insert(it.key(), it.value());
         }
     }
+    return of(doc, pending).passed();
+}
+
+NuvDocumentCost::Budget NuvDocumentCost::withValues(const NuvPresentation& doc, const NuvAttribute* item,
+                                                    const QMap<QString, QString>& values)
+{
+    Pending pending;
+    QMap<QString, QString>& after = pending.values[item];
+    after = item->pairs();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        after.insert(it.key(), it.value());
     return of(doc, pending).passed();
 }
 

@@ -452,10 +452,7 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     }
     local2RelativePath(file);
     NuvPresentation* doc = m_pWidget->m_pPresentation;
-    NuvDocumentCost::Pending pending;
-    pending.values[node->m_pAttribute] = node->m_pAttribute->pairs();
-    pending.values[node->m_pAttribute].insert("image", file);
-    const NuvDocumentCost::Budget passed = NuvDocumentCost::of(*doc, pending).passed();
+    const NuvDocumentCost::Budget passed = NuvDocumentCost::withValues(*doc, node->m_pAttribute, {{"image", file}});
     if (passed != NuvDocumentCost::Within) {
         nuvInformation(m_pWidget, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Change, passed));
         return;
