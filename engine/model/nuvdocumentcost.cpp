@@ -256,8 +256,7 @@ public:
         for (const NuvElement* element : elements) {
             if (!element)
                 continue;
-            // Width and height are written beside the element's own values.
-            m_cost.addAttributes(countOf(element->m_pAttribute) + 2);
+            m_cost.addAttributes(writtenCount(element));
             m_cost.addElement(m_cost.element(element->kind(), values(element->m_pAttribute)));
         }
         addKeyFrames(node->m_keyFrames);
@@ -278,6 +277,25 @@ public:
     {
         const auto edited = m_pending.values.constFind(a);
         return edited == m_pending.values.constEnd() ? a->count() : edited->size();
+    }
+
+    // How many values an element is written with: its own, and the size it
+    // mirrors from its node (a shape its depth too) where it has none of
+    // its own.
+    int writtenCount(const NuvElement* element) const
+    {
+        const NuvAttribute* a = element->m_pAttribute;
+        const auto edited = m_pending.values.constFind(a);
+        const auto has = [&](const QString& key) {
+            return edited == m_pending.values.constEnd() ? a->hasAttr(key) : edited->contains(key);
+        };
+        int count = countOf(a);
+        QStringList mirrored{QStringLiteral("width"), QStringLiteral("height")};
+        if (element->kind() == QLatin1String("shape"))
+            mirrored << QStringLiteral("depth");
+        for (const QString& key : mirrored)
+            count += has(key) ? 0 : 1;
+        return count;
     }
 
     // The values of an item, or those an edit is about to give it.

@@ -8,9 +8,11 @@
 #include "nuvtestwatch.h"
 
 #include "hoxanimator.h"
+#include "kvttoolbar.h"
 #include "tovramain.h"
 #include "tovraproperty.h"
 #include "ui_hoxanimator.h"
+#include "ui_kvttoolbar.h"
 
 #include "nuvattribute.h"
 #include "nuvdocumentcost.h"
@@ -19,39 +21,60 @@
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
+#include "nuvshapeelement.h"
 #include "nuvslide.h"
 #include "nuvxmlgate.h"
+#include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDomDocument>
 #include <QMenu>
 #include <QSlider>
+#include <QToolButton>
 
 namespace {
 
 using Cost = NuvDocumentCost;
 
-// One rectangle, carrying its own values and extra made-up ones (an
-// element may hold any, up to NuvXmlGate::kMaxAttributes), keyed by keys.
+// Made-up values (an element may hold any, up to
+// NuvXmlGate::kMaxAttributes) named by prefix.
+QString madeUp(const QString& prefix, int count)
+{
+    QString values;
+    for (int i = 0; i < count; ++i)
+        values += QString(" %1%2='0'").arg(prefix).arg(i);
+    return values;
+}
+
+// A rectangle of that id and place, carrying its own values and made-up
+// ones, its shape made-up ones of its own, keyed by keys.
+QString rectangle(int id, int x, int extraValues, int extraShapeValues = 0, const QString& keys = QString())
+{
+    return QString("<node nodeid='%1' name='Box %1' type='basenode' width='10' height='10' pos='%2,0,0' "
+                   "animatestyle='0'%3><shapeelement shapetype='rect'%4/>%5</node>")
+        .arg(id)
+        .arg(x)
+        .arg(madeUp("x", extraValues), madeUp(QString("s%1_").arg(id), extraShapeValues), keys);
+}
+
+QString documentOf(const QString& nodes)
+{
+    return "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main' anilen='4'>" + nodes
+           + "</slide></presentation>";
+}
+
+// The rectangle alone (id 2), keyed by keys.
 QString documentOf(int extraValues, const QString& keys = QString())
 {
-    QString extra;
-    for (int i = 0; i < extraValues; ++i)
-        extra += QString(" x%1='0'").arg(i);
-    return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main' anilen='4'>"
-                   "<node nodeid='2' name='Box' type='basenode' width='10' height='10' animatestyle='0'%1>"
-                   "<shapeelement shapetype='rect'/>%2</node></slide></presentation>")
-        .arg(extra, keys);
+    return documentOf(rectangle(2, 0, extraValues, 0, keys));
 }
 
 // A key frame at that time with a place and count made-up values.
 QString keyOf(const QString& time, const QString& prefix, int count)
 {
-    QString values;
-    for (int i = 0; i < count; ++i)
-        values += QString(" %1%2='0'").arg(prefix).arg(i);
-    return QString("<keyframe keypos='%1' pos='0,0,0'%2/>").arg(time, values);
+    return QString("<keyframe keypos='%1' pos='0,0,0'%2/>").arg(time, madeUp(prefix, count));
 }
 
 QStringList told()
@@ -79,8 +102,11 @@ private:
     NuvPresentation* doc() const { return m_window->m_pPresentation; }
     NuvNode* box() const { return doc()->findNode(2); }
     void open(const QString& xml);
-    // The values the rectangle has of itself, its made-up ones aside.
+    // The values the rectangle has of itself, and those its shape is
+    // written with, their made-up ones aside.
     int ownValues();
+    int ownShapeValues();
+    void clickView(NuvNode* node);
     void makeEdit(const QString& path);
     void triggerTimelineMenu(const QString& cursor, const QString& text);
 
@@ -123,6 +149,21 @@ int TestEditBudgets::ownValues()
     return box() ? box()->m_pAttribute->count() : -1;
 }
 
+int TestEditBudgets::ownShapeValues()
+{
+    open(documentOf(0));
+    QDomDocument written;
+    if (!box() || !parseXml(box()->getNodeXml(true), written))
+        return -1;
+    return written.documentElement().firstChildElement("shapeelement").attributes().count();
+}
+
+void TestEditBudgets::clickView(NuvNode* node)
+{
+    QOgreGLWidget* view = m_window->m_pOgreWidget;
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->nodeRect(node).center().toPoint());
+}
+
 void TestEditBudgets::triggerTimelineMenu(const QString& cursor, const QString& text)
 {
     m_timeline->ui->edCurPos->setText(cursor);
@@ -149,6 +190,10 @@ void TestEditBudgets::makeEdit(const QString& path)
         m_timeline->m_pNodeTree->setCurrentItem(m_timeline->m_pNodeTree->topLevelItem(0));
         m_timeline->on_cmb_aniType_currentIndexChanged(0);
         m_timeline->ui->cmbEasing->setCurrentIndex(3);
+    } else if (path == "style brush onto a shape") {
+        clickView(box());
+        QTest::mouseClick(m_window->m_pToolbar->ui->btn_formatbrush, Qt::LeftButton);
+        clickView(doc()->findNode(3));
     } else if (path == "key frame pasted") {
         m_timeline->ui->cmb_aniType->setCurrentIndex(0);
         m_timeline->m_pNodeTree->setCurrentItem(m_timeline->m_pNodeTree->topLevelItem(0));
@@ -172,6 +217,7 @@ void TestEditBudgets::editStopsAtTheBudget_data()
     const QVector<QPair<const char*, Cost::Edit>> paths{{"object's transparency", Cost::Change},
                                                           {"winding rule of the shape", Cost::Change},
                                                           {"easing of the object's keys", Cost::Change},
+                                                          {"style brush onto a shape", Cost::Change},
                                                           {"key frame pasted", Cost::Paste}};
     for (const auto& [path, edit] : paths)
         for (bool past : {true, false})
@@ -195,6 +241,12 @@ void TestEditBudgets::editStopsAtTheBudget()
         // and made-up values.
         const int copied = 100;
         open(documentOf(0, keyOf("1", "a", copied) + keyOf("2", "b", after - copied - 2)));
+    } else if (path == "style brush onto a shape") {
+        // The brush gives the second shape the first one's made-up values.
+        const int own = ownShapeValues();
+        QVERIFY(own > 0);
+        const int copied = 100;
+        open(documentOf(rectangle(2, -20, 0, copied) + rectangle(3, 20, 0, after - own - copied)));
     } else {
         const int own = ownValues();
         QVERIFY(own > 0);
