@@ -190,6 +190,9 @@ void TestEditBudgets::makeEdit(const QString& path)
         m_timeline->m_pNodeTree->setCurrentItem(m_timeline->m_pNodeTree->topLevelItem(0));
         m_timeline->on_cmb_aniType_currentIndexChanged(0);
         m_timeline->ui->cmbEasing->setCurrentIndex(3);
+    } else if (path == "object hidden in the tree") {
+        QTreeWidgetItem* item = m_window->m_pToolbar->m_pNodeTree->topLevelItem(0);
+        item->setCheckState(0, Qt::Unchecked);
     } else if (path == "style brush onto a shape") {
         clickView(box());
         QTest::mouseClick(m_window->m_pToolbar->ui->btn_formatbrush, Qt::LeftButton);
@@ -218,6 +221,7 @@ void TestEditBudgets::editStopsAtTheBudget_data()
                                                           {"winding rule of the shape", Cost::Change},
                                                           {"easing of the object's keys", Cost::Change},
                                                           {"style brush onto a shape", Cost::Change},
+                                                          {"object hidden in the tree", Cost::Change},
                                                           {"key frame pasted", Cost::Paste}};
     for (const auto& [path, edit] : paths)
         for (bool past : {true, false})
@@ -261,6 +265,8 @@ void TestEditBudgets::editStopsAtTheBudget()
 
     makeEdit(path);
 
+    if (path == "object hidden in the tree") // the tree shows the object as it is
+        QCOMPARE(m_window->m_pToolbar->m_pNodeTree->topLevelItem(0)->checkState(0), past ? Qt::Checked : Qt::Unchecked);
     if (past) {
         QCOMPARE(told(), QStringList{Cost::editRefusal(Cost::Edit(edit), Cost::Budget(budget))});
         QCOMPARE(doc()->getPresentationDefine(false, false, false), before);
