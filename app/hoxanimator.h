@@ -12,6 +12,7 @@ class HoxCameraProperty;
 class HoxLightProperty;
 class HoxSceneProperty;
 class KvtNodeTree;
+class NuvAttribute;
 class NuvInternalTree;
 class NuvKeyFrame;
 class NuvNode;
@@ -133,6 +134,9 @@ private:
     // Whether one more key frame keeps the document within its budget; a
     // key replacing one at the same time adds none.
     bool keyFrameFits(bool replaces);
+    // Whether an item of the document (a node, a slide) may take these
+    // values and the document stay within its budget; tells once when not.
+    bool valuesFit(const NuvAttribute* item, const QMap<QString, QString>& values);
     NuvBudgetNotice m_budgetNotice;
     // After the target's key frames changed: the slide is modified and the
     // ruler shows the change.

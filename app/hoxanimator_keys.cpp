@@ -189,6 +189,8 @@ void HoxAnimator::writeTargetKey(const QString& key, int value)
         if (!node)
             return;
         QMap<QString, QString> keys{{key, Int2Str(value)}};
+        if (!valuesFit(node->m_pAttribute, keys))
+            return;
         node->beginHistory(keys);
         node->m_pAttribute->setIntValue(key, value);
         QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
@@ -198,7 +200,10 @@ void HoxAnimator::writeTargetKey(const QString& key, int value)
         }
         node->refreshAniType();
     } else if (isSlideTarget(i) && m_pSlide) {
-        m_pSlide->m_pAttribute->setIntValue(NuvSlide::targetKey(key, i - 1), value);
+        const QString slideKey = NuvSlide::targetKey(key, i - 1);
+        if (!valuesFit(m_pSlide->m_pAttribute, {{slideKey, Int2Str(value)}}))
+            return;
+        m_pSlide->m_pAttribute->setIntValue(slideKey, value);
         m_pSlide->setModified();
         // The camera and the lights show their keys eased anew at the cursor.
         m_pSlide->animate(m_pSlide->m_fCurPos);
@@ -265,6 +270,13 @@ bool HoxAnimator::addKeyAtCursor()
     }
     keysEdited();
     return true;
+}
+
+bool HoxAnimator::valuesFit(const NuvAttribute* item, const QMap<QString, QString>& values)
+{
+    NuvPresentation* doc = m_pSlide ? m_pSlide->m_pPresentation : nullptr;
+    return !doc
+           || m_budgetNotice.allows(this, NuvDocumentCost::Change, NuvDocumentCost::withValues(*doc, item, values));
 }
 
 bool HoxAnimator::keyFrameFits(bool replaces)
@@ -354,11 +366,19 @@ void HoxAnimator::on_paste_Keyframe()
 {
     NuvNode* node = target() == kNodeTarget && !m_keyClipboard.isEmpty() ? currentNode() : nullptr;
     NuvKeyFrame* key = node ? node->getKeyFrame(cursorTime()) : nullptr;
-    if (!key)
+    NuvPresentation* doc = m_pSlide ? m_pSlide->m_pPresentation : nullptr;
+    if (!key || !doc)
         return;
-    for (auto it = m_keyClipboard.cbegin(); it != m_keyClipboard.cend(); ++it)
-        if (it.key() != QLatin1String(kKeyPos))
-            key->m_pAttribute->setAttrValue(it.key(), it.value());
+    QMap<QString, QString> pasted = m_keyClipboard;
+    pasted.remove(QLatin1String(kKeyPos));
+    // Values the key lacks are added to it: all of them or none.
+    const NuvDocumentCost::Budget passed = NuvDocumentCost::withValues(*doc, key->m_pAttribute, pasted);
+    if (passed != NuvDocumentCost::Within) {
+        nuvInformation(this, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Paste, passed));
+        return;
+    }
+    for (auto it = pasted.cbegin(); it != pasted.cend(); ++it)
+        key->m_pAttribute->setAttrValue(it.key(), it.value());
     node->refreshAniType();
     keysEdited();
 }

@@ -6,10 +6,13 @@
 #include "nuvinternaltree.h"
 
 #include "nuvattribute.h"
+#include "nuvdocumentcost.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
+#include "nuvprompt.h"
 #include "nuvslide.h"
+#include "nuvstrutil.h"
 #include "nuvuiutil.h"
 #include "qogreglwidget.h"
 
@@ -319,11 +322,20 @@ void KvtNodeTree::writeItem(QTreeWidgetItem* item, int column)
 {
     if (m_bUpdating || !item || column != 0)
         return;
-    if (NuvNode* node = nodeOf(item)) {
-        node->m_pAttribute->setIntValue("visible", item->checkState(0) == Qt::Checked ? 1 : 0);
-        node->m_pAttribute->setAttrValue("name", item->text(0));
-    }
     NuvPresentation* doc = m_pView ? m_pView->m_pPresentation : nullptr;
+    if (NuvNode* node = nodeOf(item)) {
+        const QMap<QString, QString> values{{"visible", Int2Str(item->checkState(0) == Qt::Checked ? 1 : 0)},
+                                            {"name", item->text(0)}};
+        const NuvDocumentCost::Budget passed =
+            doc ? NuvDocumentCost::withValues(*doc, node->m_pAttribute, values) : NuvDocumentCost::Within;
+        if (passed != NuvDocumentCost::Within) {
+            updNode(node); // the item shows the node as it stays
+            nuvInformation(m_pTree, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Change, passed));
+            return;
+        }
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            node->m_pAttribute->setAttrValue(it.key(), it.value());
+    }
     if (NuvSlide* slide = doc ? doc->getSlideByIdx(doc->m_nCurSlide) : nullptr)
         slide->setModified();
 }

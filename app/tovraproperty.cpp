@@ -373,17 +373,20 @@ void TovraProperty::on_changeAttrs(QString szStyle, QStringList& keys)
 
 // ---------------------------------------------------------------- attribute write path
 
-void TovraProperty::setNodeAttr(QMap<QString, QString>& attrs)
+bool TovraProperty::setNodeAttr(QMap<QString, QString>& attrs)
 {
     NuvNode* node = currentNode();
     NuvPresentation* presentation = document();
-    if (!node || !presentation)
-        return;
+    if (!node || !presentation
+        || !m_budgetNotice.allows(this, NuvDocumentCost::Change,
+                                  NuvDocumentCost::withValues(*presentation, node->m_pAttribute, attrs)))
+        return false;
     node->beginHistory(attrs);
     for (auto it = attrs.cbegin(); it != attrs.cend(); ++it)
         node->m_pAttribute->setAttrValue(it.key(), it.value());
     QVector<NuvNode*> nodes{node};
     presentation->endHistoryNodes(nodes, attrs);
+    return true;
 }
 
 // ---------------------------------------------------------------- format brush

@@ -85,13 +85,15 @@ private:
     Ui_TovraProperty* m_pUi = nullptr;
     // Set while controls are filled, so their change handlers write nothing.
     bool m_bRefreshing = false;
-    // A style that would take the document past a budget is refused, told once.
+    // A style or values that would take the document past a budget are
+    // refused, told once.
     NuvBudgetNotice m_budgetNotice;
 
 public:
     // Write paths: a style fragment to every selected node (one "updnode"
-    // record), or attribute values to the current node (one undo step).
-    void setNodeAttr(QMap<QString, QString>& attrs);
+    // record), or attribute values to the current node (one undo step);
+    // false when nothing was written (no node, or past a budget).
+    bool setNodeAttr(QMap<QString, QString>& attrs);
     // The undo record of a node the object library replaced (kept id, old
     // and new define), ready for NuvPresentation::addHistory.
     QString replaceNodeRecord(const QString& nodeId, const QString& oldXml, const QString& newXml) const;

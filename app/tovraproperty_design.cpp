@@ -35,16 +35,13 @@ QString distortPart(const Ui_TovraProperty& ui)
 
 // A winding rule is a base node's own: one undo step holding its old and
 // new value.
-void writeWinding(NuvNode* node, NuvPresentation* doc, const QString& key, int rule)
+void writeWinding(TovraProperty& panel, NuvNode* node, const QString& key, int rule)
 {
-    if (!node || !doc || rule < 0 || node->m_pAttribute->attrValue("type", "") != "basenode")
+    if (!node || rule < 0 || node->m_pAttribute->attrValue("type", "") != "basenode")
         return;
-    QMap<QString, QString> keys{{key, QString()}};
-    node->beginHistory(keys);
-    node->m_pAttribute->setIntValue(key, rule);
-    node->updateAttribute(QString());
-    QVector<NuvNode*> nodes{node};
-    doc->endHistoryNodes(nodes, keys);
+    QMap<QString, QString> keys{{key, Int2Str(rule)}};
+    if (panel.setNodeAttr(keys))
+        node->updateAttribute(QString());
 }
 
 float degrees(const Ogre::Radian& angle)
@@ -239,13 +236,13 @@ void TovraProperty::on_ed_texteffect_value_valueChanged(double)
 void TovraProperty::on_cmb_shapeWinding_currentIndexChanged(int index)
 {
     if (!m_bRefreshing)
-        writeWinding(currentNode(), document(), "s_tesswinding", index);
+        writeWinding(*this, currentNode(), "s_tesswinding", index);
 }
 
 void TovraProperty::on_cmb_textWinding_currentIndexChanged(int index)
 {
     if (!m_bRefreshing)
-        writeWinding(currentNode(), document(), "t_tesswinding", index);
+        writeWinding(*this, currentNode(), "t_tesswinding", index);
 }
 
 void TovraProperty::on_btn_shapeWindingReset_clicked()

@@ -204,7 +204,10 @@ void TovraProperty::on_reflection_change()
     QMap<QString, QString> attrs{{"reflection", Int2Str(on)},
                                  {"reflectionfade", Float2Str(fade)},
                                  {"reflectiondistance", Float2Str(distance)}};
-    setNodeAttr(attrs);
+    if (!setNodeAttr(attrs)) {
+        on_refreshEffect2();
+        return;
+    }
     nodes.first()->updateReflection();
     // The panel not used follows the one used.
     m_pUi->widget_effect2->setCurSel(on, fade, distance);

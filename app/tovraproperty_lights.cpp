@@ -17,10 +17,12 @@
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
+#include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QDomDocument>
 #include <QMenu>
 
 namespace {
@@ -97,6 +99,20 @@ const char* const kGradientBackground =
     "<node type='backgroundnode' backgroundtype='gradient' backgroundgradient='%1'/>";
 const char* const kImageBackground = "<node type='backgroundnode' backgroundtype='image' backgroundimage='%1'/>";
 const char* const kVideoBackground = "<node type='backgroundnode' backgroundtype='video' backgroundvideo='%1'/>";
+
+// The budget the document would pass with the background of that define,
+// which replaces all the background's values.
+NuvDocumentCost::Budget backgroundBudget(const NuvPresentation& doc, const QString& define)
+{
+    QDomDocument parsed;
+    if (!parseXml(define, parsed))
+        return NuvDocumentCost::Within;
+    NuvDocumentCost::Pending pending;
+    QMap<QString, QString>& values = pending.values[doc.m_pBackground->m_pAttribute];
+    values = xmlAttributes(parsed.documentElement());
+    values.insert("type", "backgroundnode");
+    return NuvDocumentCost::of(doc, pending).passed();
+}
 
 } // namespace
 
@@ -384,7 +400,8 @@ void TovraProperty::on_btn_BackGround()
 void TovraProperty::applyBackground(QString define)
 {
     NuvPresentation* presentation = document();
-    if (!presentation)
+    if (!presentation
+        || !m_budgetNotice.allows(this, NuvDocumentCost::Change, backgroundBudget(*presentation, define)))
         return;
     presentation->SetBackGround(define, false);
     if (NuvManipulator* m = manipulator())

@@ -332,7 +332,10 @@ void TovraProperty::on_slider_nodealpha_valueChanged(int value)
     if (m_bRefreshing)
         return;
     QMap<QString, QString> attrs{{"alpha", Float2Str(float(value) / 255.0f)}};
-    setNodeAttr(attrs);
+    if (!setNodeAttr(attrs)) {
+        on_refreshNodeAlpha();
+        return;
+    }
     RefreshGuard guard(m_bRefreshing);
     m_pUi->ed_nodealpha->setValue(value);
 }

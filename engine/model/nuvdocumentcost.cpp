@@ -332,14 +332,13 @@ public:
     {
         if (m_pending.removed.contains(node))
             return;
-        m_cost.addAttributes(node->m_pAttribute->count());
+        m_cost.addAttributes(countOf(node->m_pAttribute));
         m_cost.addNode(values(node->m_pAttribute));
         const NuvElement* elements[] = {node->m_pShape, node->m_pText};
         for (const NuvElement* element : elements) {
             if (!element)
                 continue;
-            // Width and height are written beside the element's own values.
-            m_cost.addAttributes(element->m_pAttribute->count() + 2);
+            m_cost.addAttributes(writtenCount(element));
             m_cost.addElement(m_cost.element(element->kind(), values(element->m_pAttribute)));
         }
         addKeyFrames(node->m_keyFrames);
@@ -351,7 +350,34 @@ public:
     {
         m_cost.addKeyFrames(keys.size());
         for (const NuvKeyFrame* key : keys)
-            m_cost.addAttributes(key->m_pAttribute->count());
+            m_cost.addAttributes(countOf(key->m_pAttribute));
+    }
+
+    // How many values an item has, or will have after the edit: an edit
+    // that adds a value may take an item past what an element may hold.
+    int countOf(const NuvAttribute* a) const
+    {
+        const auto edited = m_pending.values.constFind(a);
+        return edited == m_pending.values.constEnd() ? a->count() : edited->size();
+    }
+
+    // How many values an element is written with: its own, and the size it
+    // mirrors from its node (a shape its depth too) where it has none of
+    // its own.
+    int writtenCount(const NuvElement* element) const
+    {
+        const NuvAttribute* a = element->m_pAttribute;
+        const auto edited = m_pending.values.constFind(a);
+        const auto has = [&](const QString& key) {
+            return edited == m_pending.values.constEnd() ? a->hasAttr(key) : edited->contains(key);
+        };
+        int count = countOf(a);
+        QStringList mirrored{QStringLiteral("width"), QStringLiteral("height")};
+        if (element->kind() == QLatin1String("shape"))
+            mirrored << QStringLiteral("depth");
+        for (const QString& key : mirrored)
+            count += has(key) ? 0 : 1;
+        return count;
     }
 
     // The values of an item, or those an edit is about to give it.
@@ -379,11 +405,11 @@ NuvDocumentCost NuvDocumentCost::of(const NuvPresentation& doc, const Pending& p
     NuvDocumentCost cost(doc.m_szFile);
     ModelWalk walk(cost, pending);
     // The root also writes the next id, the three lights and the background.
-    cost.addAttributes(doc.m_attribute->count() + 5);
+    cost.addAttributes(walk.countOf(doc.m_attribute) + 5);
     cost.addBackground(walk.values(doc.m_pBackground->m_pAttribute));
     for (const NuvSlide* slide : doc.m_slides) {
         cost.addSlide();
-        cost.addAttributes(slide->m_pAttribute->count());
+        cost.addAttributes(walk.countOf(slide->m_pAttribute));
         for (const auto& keys : slide->m_keyFrameLists)
             walk.addKeyFrames(keys);
         for (const NuvNode* node : slide->m_pRoot->m_children)
@@ -729,6 +755,17 @@ QString limitPassed(C::Budget budget, bool after)
 QString NuvDocumentCost::editRefusal(Edit edit) const
 {
     return m_passed == Within ? QString() : editDone(edit, describe(true));
+}
+
+NuvDocumentCost::Budget NuvDocumentCost::withValues(const NuvPresentation& doc, const NuvAttribute* item,
+                                                    const QMap<QString, QString>& values)
+{
+    Pending pending;
+    QMap<QString, QString>& after = pending.values[item];
+    after = item->pairs();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        after.insert(it.key(), it.value());
+    return of(doc, pending).passed();
 }
 
 QString NuvDocumentCost::refusal(Budget budget)

@@ -162,8 +162,9 @@ public:
     Element element(const QString& kind, const Values& values) const;
 
     // What an edit is about to change, to count the document as it would
-    // be after it: new values of the attributes of nodes and elements (by
-    // their attribute map), and nodes it takes out with their subtrees.
+    // be after it: all the values an item (a node, an element, a key frame,
+    // the background, the root) will have, by its attribute map, and nodes
+    // it takes out with their subtrees.
     struct Pending
     {
         QHash<const NuvAttribute*, QMap<QString, QString>> values;
@@ -178,6 +179,10 @@ public:
     static Budget withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
     // The cost of the document with that style given.
     static NuvDocumentCost ofStyled(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
+    // The budget the document would pass with these values given to one
+    // item, its other values kept.
+    static Budget withValues(const NuvPresentation& doc, const NuvAttribute* item,
+                             const QMap<QString, QString>& values);
 
     // The size a picture file's header claims, read once per file identity
     // (a document's are read as it is counted); invalid when it is no
