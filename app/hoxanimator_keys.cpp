@@ -372,9 +372,9 @@ void HoxAnimator::on_paste_Keyframe()
     QMap<QString, QString> pasted = m_keyClipboard;
     pasted.remove(QLatin1String(kKeyPos));
     // Values the key lacks are added to it: all of them or none.
-    const NuvDocumentCost::Budget passed = NuvDocumentCost::withValues(*doc, key->m_pAttribute, pasted);
-    if (passed != NuvDocumentCost::Within) {
-        nuvInformation(this, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Paste, passed));
+    const NuvDocumentCost after = NuvDocumentCost::withValues(*doc, key->m_pAttribute, pasted);
+    if (after.passed() != NuvDocumentCost::Within) {
+        nuvInformation(this, QString(), after.editRefusal(NuvDocumentCost::Paste));
         return;
     }
     for (auto it = pasted.cbegin(); it != pasted.cend(); ++it)

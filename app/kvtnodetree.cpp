@@ -326,11 +326,10 @@ void KvtNodeTree::writeItem(QTreeWidgetItem* item, int column)
     if (NuvNode* node = nodeOf(item)) {
         const QMap<QString, QString> values{{"visible", Int2Str(item->checkState(0) == Qt::Checked ? 1 : 0)},
                                             {"name", item->text(0)}};
-        const NuvDocumentCost::Budget passed =
-            doc ? NuvDocumentCost::withValues(*doc, node->m_pAttribute, values) : NuvDocumentCost::Within;
-        if (passed != NuvDocumentCost::Within) {
+        const NuvDocumentCost after = doc ? NuvDocumentCost::withValues(*doc, node->m_pAttribute, values) : NuvDocumentCost();
+        if (after.passed() != NuvDocumentCost::Within) {
             updNode(node); // the item shows the node as it stays
-            nuvInformation(m_pTree, QString(), NuvDocumentCost::editRefusal(NuvDocumentCost::Change, passed));
+            nuvInformation(m_pTree, QString(), after.editRefusal(NuvDocumentCost::Change));
             return;
         }
         for (auto it = values.cbegin(); it != values.cend(); ++it)

@@ -100,18 +100,18 @@ const char* const kGradientBackground =
 const char* const kImageBackground = "<node type='backgroundnode' backgroundtype='image' backgroundimage='%1'/>";
 const char* const kVideoBackground = "<node type='backgroundnode' backgroundtype='video' backgroundvideo='%1'/>";
 
-// The budget the document would pass with the background of that define,
+// The cost of the document with the background of that define,
 // which replaces all the background's values.
-NuvDocumentCost::Budget backgroundBudget(const NuvPresentation& doc, const QString& define)
+NuvDocumentCost backgroundCost(const NuvPresentation& doc, const QString& define)
 {
     QDomDocument parsed;
     if (!parseXml(define, parsed))
-        return NuvDocumentCost::Within;
+        return NuvDocumentCost();
     NuvDocumentCost::Pending pending;
     QMap<QString, QString>& values = pending.values[doc.m_pBackground->m_pAttribute];
     values = xmlAttributes(parsed.documentElement());
     values.insert("type", "backgroundnode");
-    return NuvDocumentCost::of(doc, pending).passed();
+    return NuvDocumentCost::of(doc, pending);
 }
 
 } // namespace
@@ -401,7 +401,7 @@ void TovraProperty::applyBackground(QString define)
 {
     NuvPresentation* presentation = document();
     if (!presentation
-        || !m_budgetNotice.allows(this, NuvDocumentCost::Change, backgroundBudget(*presentation, define)))
+        || !m_budgetNotice.allows(this, NuvDocumentCost::Change, backgroundCost(*presentation, define)))
         return;
     presentation->SetBackGround(define, false);
     if (NuvManipulator* m = manipulator())

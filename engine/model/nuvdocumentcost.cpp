@@ -757,15 +757,15 @@ QString NuvDocumentCost::editRefusal(Edit edit) const
     return m_passed == Within ? QString() : editDone(edit, describe(true));
 }
 
-NuvDocumentCost::Budget NuvDocumentCost::withValues(const NuvPresentation& doc, const NuvAttribute* item,
-                                                    const QMap<QString, QString>& values)
+NuvDocumentCost NuvDocumentCost::withValues(const NuvPresentation& doc, const NuvAttribute* item,
+                                            const QMap<QString, QString>& values)
 {
     Pending pending;
     QMap<QString, QString>& after = pending.values[item];
     after = item->pairs();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         after.insert(it.key(), it.value());
-    return of(doc, pending).passed();
+    return of(doc, pending);
 }
 
 QString NuvDocumentCost::refusal(Budget budget)

@@ -179,9 +179,9 @@ public:
     static Budget withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
     // The cost of the document with that style given.
     static NuvDocumentCost ofStyled(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
-    // The budget the document would pass with these values given to one
-    // item, its other values kept.
-    static Budget withValues(const NuvPresentation& doc, const NuvAttribute* item,
+    // The cost of the document with these values given to one item, its
+    // other values kept.
+    static NuvDocumentCost withValues(const NuvPresentation& doc, const NuvAttribute* item,
                              const QMap<QString, QString>& values);
 
     // The size a picture file's header claims, read once per file identity

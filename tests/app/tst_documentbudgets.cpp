@@ -33,6 +33,8 @@
 #include <QMenu>
 #include <cmath>
 
+using nuvtest::told;
+
 namespace {
 
 using Cost = NuvDocumentCost;
@@ -194,15 +196,6 @@ void trigger(TovraMain& w, const QString& text)
     for (QAction* a : w.m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
         if (a->text() == text)
             a->trigger();
-}
-
-QStringList told()
-{
-    QStringList texts;
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        if (r.kind == NuvPromptRequest::Information || r.kind == NuvPromptRequest::Warning)
-            texts << r.text;
-    return texts;
 }
 
 } // namespace

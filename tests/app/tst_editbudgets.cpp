@@ -34,6 +34,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+using nuvtest::told;
+
 namespace {
 
 using Cost = NuvDocumentCost;
@@ -77,13 +79,15 @@ QString keyOf(const QString& time, const QString& prefix, int count)
     return QString("<keyframe keypos='%1' pos='0,0,0'%2/>").arg(time, madeUp(prefix, count));
 }
 
-QStringList told()
+// One message telling the edit's refusal at that budget, with the amount
+// the document would hold: the edit's words, the amount past the limit and
+// the way out.
+bool toldRefusal(int edit, int budget)
 {
-    QStringList texts;
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        if (r.kind == NuvPromptRequest::Information || r.kind == NuvPromptRequest::Warning)
-            texts << r.text;
-    return texts;
+    const QStringList messages = told();
+    const QString plain = Cost::editRefusal(Cost::Edit(edit), Cost::Budget(budget));
+    return messages.size() == 1 && messages.first().startsWith(plain.section(": ", 0, 0) + ": ")
+           && messages.first().endsWith(": " + plain.section(": ", -1)) && messages.first().contains(", more than ");
 }
 
 } // namespace
@@ -268,7 +272,7 @@ void TestEditBudgets::editStopsAtTheBudget()
     if (path == "object hidden in the tree") // the tree shows the object as it is
         QCOMPARE(m_window->m_pToolbar->m_pNodeTree->topLevelItem(0)->checkState(0), past ? Qt::Checked : Qt::Unchecked);
     if (past) {
-        QCOMPARE(told(), QStringList{Cost::editRefusal(Cost::Edit(edit), Cost::Budget(budget))});
+        QVERIFY2(toldRefusal(edit, budget), qPrintable(told().join('\n')));
         QCOMPARE(doc()->getPresentationDefine(false, false, false), before);
         QVERIFY(!doc()->m_bModified);
         QCOMPARE(doc()->historySize(), history);
@@ -278,7 +282,7 @@ void TestEditBudgets::editStopsAtTheBudget()
     }
     const QString file = nuvtest::sandbox().path() + "/edited.kvt";
     QVERIFY(m_window->savePresentationFile(file));
-    QCOMPARE(told(), past ? QStringList{Cost::editRefusal(Cost::Edit(edit), Cost::Budget(budget))} : QStringList());
+    QVERIFY2(past ? toldRefusal(edit, budget) : told().isEmpty(), qPrintable(told().join('\n')));
     nuvtest::answerOpenWith(file);
     QVERIFY2(m_window->on_open_triggered(), qPrintable(told().join('\n')));
     m_timeline->setPresentation(doc());

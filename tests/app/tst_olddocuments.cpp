@@ -19,7 +19,7 @@ namespace {
 
 QString fixtures()
 {
-    return QFINDTESTDATA("fixtures/olddocuments");
+    return QStringLiteral(NUV_TESTS_SOURCE_DIR "/app/fixtures/olddocuments");
 }
 
 // Copies a fixture, a document file or a package folder with its media,

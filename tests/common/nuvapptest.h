@@ -84,7 +84,8 @@ protected:
     // The document's changes are dropped with the window.
     void closeWindow()
     {
-        doc()->setModified(false);
+        if (m_window && doc())
+            doc()->setModified(false);
         m_window.reset();
     }
 

@@ -46,6 +46,16 @@ inline QStringList warnings()
     return texts;
 }
 
+// The texts of the informations and warnings asked so far.
+inline QStringList told()
+{
+    QStringList texts;
+    for (const NuvPromptRequest& r : NuvPrompt::log())
+        if (r.kind == NuvPromptRequest::Information || r.kind == NuvPromptRequest::Warning)
+            texts.append(r.text);
+    return texts;
+}
+
 // "Open" is answered with file; every other dialog is closed.
 inline void answerOpenWith(const QString& file)
 {
