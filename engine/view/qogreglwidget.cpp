@@ -72,7 +72,7 @@ QOgreGLWidget::QOgreGLWidget(QWidget* parent, bool bMain, Qt::WindowFlags f)
         m_bYielding = false;
         m_bDrawLater = false;
         if (frameDue())
-            update();
+            updateOnScreen();
     });
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -165,7 +165,17 @@ void QOgreGLWidget::sceneChanged()
 {
     m_bSceneChanged = true;
     m_pRenderer->forgetUnderlay();
-    update();
+    updateOnScreen();
+}
+
+// Renders into an export's texture are each asked for (repaint). One drawn
+// on its own, on an arrival (a video frame the export asked ahead for) or
+// after a long render, would be a whole export render more per frame; the
+// next asked render draws the change anyway.
+void QOgreGLWidget::updateOnScreen()
+{
+    if (!m_bTexture)
+        update();
 }
 
 void QOgreGLWidget::drawRest()
@@ -268,10 +278,14 @@ void QOgreGLWidget::renderToTexture(bool on, int w, int h, int tileX, int tileY,
     // Tiles may be given as negative indices; a bad size or grid means the screen.
     tileX = std::abs(tileX);
     tileY = std::abs(tileY);
+    const bool wasTexture = m_bTexture;
     m_bTexture = on && w >= 1 && h >= 1 && cols >= 1 && rows >= 1 && tileX < cols && tileY < rows;
     if (!m_bTexture) {
         m_nTexW = m_nTexH = m_nTileX = m_nTileY = 0;
         m_nCols = m_nRows = 1;
+        // What arrived while an export drew is shown on screen now.
+        if (wasTexture && m_bSceneChanged)
+            update();
         return;
     }
     m_nTexW = w;

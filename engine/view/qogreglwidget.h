@@ -142,6 +142,7 @@ private:
     friend class NuvFrameInputs;
     // Draws again the objects the last frame left out, keeping what it drew.
     void drawRest();
+    void updateOnScreen();
     // The whole picture a render covers (every tile of the grid together).
     QSize areaSize() const;
     // The part of the area the next repaint renders.

@@ -12,6 +12,7 @@
 #include "qogreglwidget.h"
 
 #include <OgreTexture.h>
+#include <QSignalSpy>
 #include <QTimer>
 #include <memory>
 
@@ -128,6 +129,7 @@ private slots:
     void framesAreHeldWithinTheMediaBudget();
     void framesAreHeldAtTheSideTheRenderNeeds();
     void playedFramesAreLetGoWithinTheBudget();
+    void exportFramesAreRenderedOnceEach();
     void videoIsClosedWhenNoDocumentNamesIt();
     void heldTextureOutlivesItsClosedVideo();
 };
@@ -327,6 +329,42 @@ void TestVideoViews::playedFramesAreLetGoWithinTheBudget()
     const quint64 decodes = NuvVideoDecoder::decodeCount();
     QVERIFY(showsFrame(v.view.renderImage(640, 360).pixelColor(320, 176), 9));
     QCOMPARE(NuvVideoDecoder::decodeCount(), decodes);
+}
+
+// An export asks ahead, without waiting, for what each frame shows, then
+// renders the frame into its texture, which takes in the decode that ask
+// started. Its arrival, told after the render, must not draw the whole
+// export frame once more.
+void TestVideoViews::exportFramesAreRenderedOnceEach()
+{
+    const QString file = freshClip("exported.mp4");
+    View v;
+    QVERIFY(v.exposed);
+    QVERIFY(v.show(documentXml(videoNode(2, file))));
+    QTRY_VERIFY(showsFrame(v.shownAt(), 0));
+    v.view.renderToTexture(true, 1280, 720, 0, 0, 1, 1);
+    // What the view was still to paint on screen is painted before counting.
+    v.view.repaint();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QSignalSpy arrived(&NuvVideoLoader::instance(), &NuvVideoLoader::arrived);
+    const quint64 before = v.view.framesRendered();
+    for (int frame = 1; frame < 6; ++frame) {
+        v.doc->currentSlide()->m_fCurPos = float(frame / 10.0 + 0.05);
+        arrived.clear();
+        QVERIFY(!v.view.exportMediaPending());
+        v.view.repaint();
+        QImage exported(1280, 720, QImage::Format_ARGB32);
+        v.view.grabThumbnail(exported, true);
+        QVERIFY2(showsFrame(exported.pixelColor(640, 352), frame), qPrintable(exported.pixelColor(640, 352).name()));
+        QVERIFY(arrived.count() > 0 || arrived.wait(nuvtest::kPatienceMs));
+        // An update the arrival asked for is painted here.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(v.view.framesRendered() - before, quint64(5));
+    v.view.renderToTexture(false, 0, 0, 0, 0, 1, 1);
+    QTRY_VERIFY(showsFrame(v.shownAt(), 5));
 }
 
 // A document opened in place of another that names the same video shows
