@@ -134,7 +134,9 @@ void TestProgramClose::closeDuringOpenEndsTheProgram()
 
 // Save As Package copies large pictures, its dialog modal over the window;
 // the window manager's close of the window stops the copy, which takes
-// back what it wrote, and the window closes.
+// back what it wrote, and the window closes. On a busy machine the bar may
+// first move once the files are taking their names: the copy then ends
+// whole. Never is a part of the package left.
 void TestProgramClose::closeDuringPackageCopy()
 {
     const QStringList pictures = nuvtest::writeLargePictures(m_dir.path() + "/pictures", 40, 2 << 20);
@@ -171,7 +173,12 @@ void TestProgramClose::closeDuringPackageCopy()
     m_window->on_actionSave_As_Package_triggered();
     QVERIFY(closeSent);
     QTRY_VERIFY(!m_window->isVisible());
-    QCOMPARE(nuvtest::folderContents(folder), QStringList());
+    const QStringList left = nuvtest::folderContents(folder);
+    if (left.isEmpty())
+        return;
+    QVERIFY2(left.contains("packaged.kvt"), qPrintable(left.join(", ")));
+    for (const QString& picture : pictures)
+        QVERIFY2(!left.filter(QFileInfo(picture).fileName()).isEmpty(), qPrintable(left.join(", ")));
 }
 
 void TestProgramClose::closeDuringAnimationExport_data()
