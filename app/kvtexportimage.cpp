@@ -106,12 +106,13 @@ KvtExportImage::~KvtExportImage()
     delete ui;
 }
 
-// Renders the whole area W x H tile by tile, so that no off-screen render
-// exceeds kMaxTile a side; the widening that evens out the tiles is cut off
-// on both sides. A close of the window asked meanwhile ends it: the export
-// is cancelled.
+// Renders the area W x H tile by tile, so that no off-screen render exceeds
+// kMaxTile a side, and keeps only the part `keep` covers: a tall frame in a
+// wide window never costs the memory of the whole area. The widening that
+// evens out the tiles is cut off on both sides. A close of the window asked
+// meanwhile ends it: the export is cancelled.
 bool KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
-                                int settleMs)
+                                const QRect& keep, int settleMs)
 {
     const bool single = plan.cols == 1 && plan.rows == 1;
     // What the render shows comes first, with the window answering: the
@@ -123,7 +124,9 @@ bool KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderP
         waitUnlessClosing(settleMs);
         gl->repaint();
         waitUnlessClosing(settleMs);
-        gl->grabThumbnail(target, true);
+        QImage whole(W, H, QImage::Format_ARGB32);
+        gl->grabThumbnail(whole, true);
+        target = cutFrame(whole, keep);
         return !closing();
     }
     target.fill(0);
@@ -131,13 +134,16 @@ bool KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderP
     setRenderHints(p);
     for (int c = 0; c < plan.cols && !closing(); ++c) {
         for (int r = 0; r < plan.rows && !closing(); ++r) {
+            const QRect place(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, plan.tileW, plan.tileH);
+            if (!place.intersects(keep))
+                continue;
             gl->renderToTexture(true, plan.tileW, plan.tileH, -c, -r, plan.cols, plan.rows);
             waitUnlessClosing(50);
             gl->repaint();
             waitUnlessClosing(50);
             QImage tile(plan.tileW, plan.tileH, QImage::Format_ARGB32);
             gl->grabThumbnail(tile, true);
-            p.drawImage(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, tile);
+            p.drawImage(place.topLeft() - keep.topLeft(), tile);
         }
     }
     return !closing();
@@ -216,20 +222,19 @@ void KvtExportImage::grabImage()
     if (f >= 2)
         frame = scaledRect(frame, f);
 
-    const bool wholeArea = frame == area;
-    QImage target(area.size(), QImage::Format_ARGB32);
+    QImage target(frame.size(), QImage::Format_ARGB32);
 
     setCursor(Qt::WaitCursor);
     // Overlays (gizmos, light handles) belong to the view, not to the picture.
     const bool overlaysHidden = gl->m_bExportRender;
     gl->m_bExportRender = true;
-    m_bCancelled = !renderArea(gl, target, plan, area.width(), area.height());
+    m_bCancelled = target.isNull() || !renderArea(gl, target, plan, area.width(), area.height(), frame);
     m_placeholders = NuvExportPlaceholders();
     if (!m_bCancelled)
         m_placeholders.gather(gl);
     gl->m_bExportRender = overlaysHidden;
     if (!m_bCancelled)
-        m_image = wholeArea ? target : cutFrame(target, frame);
+        m_image = target;
     setCursor(Qt::ArrowCursor);
 
     if (f >= 2 && !m_bCancelled)

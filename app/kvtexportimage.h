@@ -31,12 +31,13 @@ public:
         int tileW = 0, tileH = 0;
     };
     static RenderPlan renderPlan(const QSize& area, bool softwareAA);
-    // Renders the whole area W x H (the plan's factor applied) off screen
-    // into target, tile by tile as the plan has it; a single render waits
+    // Renders the area W x H (the plan's factor applied) off screen, tile by
+    // tile as the plan has it, and keeps the part `keep` covers in target (of
+    // keep's size): tiles outside it are not rendered. A single render waits
     // settleMs before and after it. What it shows is waited for first, behind
     // a bar with Cancel; false when cancelled or the window is to close.
     static bool renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
-                           int settleMs = 260);
+                           const QRect& keep, int settleMs = 260);
 
     // Renders the document frame at output size into m_image.
     void grabImage();

@@ -337,10 +337,10 @@ void TovraMain::copyViewToClipboard()
     m_pOgreWidget->m_bExportRender = true;
     // A large frame is rendered in tiles, as Export Image renders it: one
     // render of its whole size would take gigabytes in software GL.
-    QImage whole(area.size(), QImage::Format_ARGB32);
-    const bool rendered = !whole.isNull() && KvtExportImage::renderArea(m_pOgreWidget, whole,
+    QImage image(frame.size(), QImage::Format_ARGB32);
+    const bool rendered = !image.isNull() && KvtExportImage::renderArea(m_pOgreWidget, image,
                                                                         KvtExportImage::renderPlan(area.size(), false),
-                                                                        area.width(), area.height(), 150);
+                                                                        area.width(), area.height(), frame, 150);
     NuvExportPlaceholders placeholders;
     if (rendered)
         placeholders.gather(m_pOgreWidget);
@@ -349,8 +349,7 @@ void TovraMain::copyViewToClipboard()
     m_pOgreWidget->update();
     // The document may have closed while the waits ran the event loop; a
     // close of the window asked meanwhile cancels the copy.
-    QImage image = rendered ? cutFrame(whole, frame) : QImage();
-    if (!m_pPresentation || image.isNull() || closing())
+    if (!rendered || !m_pPresentation || closing())
         return;
     const int dotsPerMeter = int(m_pPresentation->getDPI() / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);

@@ -28,6 +28,9 @@ clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer $SAN \
   "tests/fuzz/fuzz_$NAME.cpp" -L"$ENGINE/lib" -lNuvEngine -Wl,-rpath,"$PWD/$ENGINE/lib" \
   $(pkg-config --libs Qt5Widgets Qt5Xml OGRE) -o "$OUT/fuzz_$NAME"
 
+# Leaks that system libraries keep (fontconfig's caches) are not ours.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # Inputs that go through a file are written to memory-backed storage.
 tmp=${FUZZ_TMPDIR:-/dev/shm}
 [ -w "$tmp" ] || tmp="$OUT"

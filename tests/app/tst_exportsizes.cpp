@@ -108,6 +108,7 @@ private slots:
     void followTheDocument();
     void statusBarAfterEveryChange();
     void clipboardOfALargeFrameComesInTiles();
+    void tallFrameRendersOnlyItsOwnTiles();
 
 private:
     void openInWindow(const QSize& document, const QSize& window);
@@ -234,6 +235,49 @@ void TestExportSizes::clipboardOfALargeFrameComesInTiles()
     for (double d : {shares[1].x() - shares[0].x(), shares[1].y() - shares[0].y(),
                      shares[1].width() - shares[0].width(), shares[1].height() - shares[0].height()})
         QVERIFY2(std::abs(d) < 0.01, qPrintable(QString::number(d)));
+}
+
+// A tall frame in a wide window: only the tiles the frame covers are
+// rendered, and the picture holds the frame alone (the whole area of a
+// 600x8000 frame in this window is some 200 MB and twice the renders in
+// software GL). Stitched, it shows what a small frame of its shape shows.
+void TestExportSizes::tallFrameRendersOnlyItsOwnTiles()
+{
+    auto openTall = [this](const QSize& size) {
+        m_window->resize(QSize(1100, 900));
+        QTRY_COMPARE(m_window->size(), QSize(1100, 900));
+        QMap<QString, QString> none;
+        QString xml = animatedDocument(size).replace(
+            QRegularExpression("<node nodeid.*</node>"),
+            "<node nodeid='2' name='S' type='basenode' width='4' height='40' depth='4'>"
+            "<shapeelement shapetype='rect' fillcolor='1,0,0'/></node>");
+        m_window->newPrePresentation(none, xml);
+    };
+    openTall(QSize(150, 2000));
+    m_window->on_actionExport_Clipboard_triggered();
+    const QRectF small = redShare(QGuiApplication::clipboard()->image());
+    QVERIFY(!small.isEmpty());
+
+    const QSize document(600, 8000);
+    openTall(document);
+    QRect area;
+    m_window->m_pOgreWidget->getExportSize(area, true);
+    const KvtExportImage::RenderPlan plan = KvtExportImage::renderPlan(area.size(), false);
+    QVERIFY(plan.cols >= 3);
+    const quint64 before = m_window->m_pOgreWidget->framesRendered();
+    m_window->on_actionExport_Clipboard_triggered();
+    const quint64 renders = m_window->m_pOgreWidget->framesRendered() - before;
+    const QImage image = QGuiApplication::clipboard()->image();
+    QCOMPARE(image.size(), document);
+    const QRectF tall = redShare(image);
+    for (double d : {tall.x() - small.x(), tall.y() - small.y(), tall.width() - small.width(),
+                     tall.height() - small.height()})
+        QVERIFY2(std::abs(d) < 0.01, qPrintable(QString::number(d)));
+    for (int y : {2, image.height() - 3})
+        QCOMPARE(image.pixelColor(image.width() / 2, y), QColor(Qt::white));
+    // Two columns of tiles at most meet the frame, and the view draws once more on screen.
+    QVERIFY2(renders <= quint64(2 * plan.rows + 1),
+             qPrintable(QString("%1 renders of %2 tiles").arg(renders).arg(plan.cols * plan.rows)));
 }
 
 // The size shown is the document's after New, Open, a render-size change and
