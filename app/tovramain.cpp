@@ -164,8 +164,7 @@ void TovraMain::watchOutlineRefusals()
         Qt::QueuedConnection);
 }
 
-// A number of the document that is not finite reads as its default
-// wherever it is read; that is said once a document.
+// The status bar says when the shown slide's pictures or videos are reduced.
 void TovraMain::watchShownResolution()
 {
     connect(&NuvResolutionNotice::instance(), &NuvResolutionNotice::reduced, this, &TovraMain::showReadyMessage);
@@ -185,6 +184,8 @@ void TovraMain::showReadyMessage()
     m_pStatusbar->setMessage(reductions.isEmpty() ? tr("Select object begin edit!") : reductions.join(' '));
 }
 
+// A number of the document that is not finite reads as its default
+// wherever it is read; that is said once a document.
 void TovraMain::watchUnusableNumbers()
 {
     connect(

@@ -176,7 +176,8 @@ void TestProgramClose::closeDuringPackageCopy()
     const QStringList left = nuvtest::folderContents(folder);
     if (left.isEmpty())
         return;
-    QVERIFY2(left.contains("packaged.kvt"), qPrintable(left.join(", ")));
+    // The package is a folder named after the document, the document in it.
+    QVERIFY2(left.contains("packaged/packaged.kvt"), qPrintable(left.filter(".kvt").join(", ")));
     for (const QString& picture : pictures)
         QVERIFY2(!left.filter(QFileInfo(picture).fileName()).isEmpty(), qPrintable(left.join(", ")));
 }
