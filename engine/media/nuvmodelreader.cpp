@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QSemaphore>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
@@ -29,7 +30,8 @@ const int kReadersAtOnce = 2;
 // models of millions of triangles.
 const int kMemoryTogetherMb = 4096;
 const int kMemoryMb = kMemoryTogetherMb / kReadersAtOnce;
-int s_seconds = 30;
+// Set from the GUI thread, read by the readers on the pool.
+std::atomic<int> s_seconds{30};
 
 QSemaphore& readerTurns()
 {
@@ -73,23 +75,25 @@ bool NuvModelReader::read(const QString& path, NuvModelStream& model, QString* r
     const QSemaphoreReleaser turn(readerTurns());
     if (stopped())
         return fail(cancelledReason());
+    // One limit for the whole read, whatever is set meanwhile.
+    const int seconds = s_seconds;
     QProcess process;
     process.start(reader,
-                  {"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(s_seconds), path},
+                  {"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(seconds), path},
                   QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return fail(tr("the model reader could not be started (%1)").arg(process.errorString()));
     // The reader's own limit is one of processor time, so a busy machine
     // does not cut a large model short; this catches one that waits for
     // nothing.
-    NuvHelperStall stall(process.processId(), qint64(s_seconds) * 1000, qint64(s_seconds) * 1000);
+    NuvHelperStall stall(process.processId(), qint64(seconds) * 1000, qint64(seconds) * 1000);
     QByteArray answer, said;
     // What the library last said on its error channel: a failed assertion
     // tells why it stopped.
     auto listen = [&] {
         said = (said + process.readAllStandardError()).right(kLastWords);
     };
-    const QString endless = tr("the model library found no end to it within %1 seconds").arg(s_seconds);
+    const QString endless = tr("the model library found no end to it within %1 seconds").arg(seconds);
     while (process.state() != QProcess::NotRunning) {
         const bool stop = stopped();
         const bool stuck = stall.stalled();
