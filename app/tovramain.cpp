@@ -21,6 +21,7 @@
 #include "nuvcloserequest.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
+#include "nuvmedianotice.h"
 #include "nuvmodelloader.h"
 #include "nuvpictureloader.h"
 #include "nuvmodelprogress.h"
@@ -104,6 +105,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     m_nextFrameTime = m_paceClock.elapsed();
     m_pExportVideo = new NuvExportVideo(this);
     watchModelReads();
+    watchMediaProblems();
     watchOutlineRefusals();
     watchUnusableNumbers();
     watchShownResolution();
@@ -143,10 +145,31 @@ void TovraMain::watchModelReads()
         // All at once: a "%" in the file's name or the reason is not read as a place holder.
         nuvWarning(this, QString(), tr("The 3D model %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
     });
-    // Pictures too large to decode are told once, when a view first asks for them.
-    connect(&NuvPictureLoader::instance(), &NuvPictureLoader::refused, this, [this](const QString& path, const QString& why) {
-        nuvWarning(this, QString(), tr("The picture %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
-    });
+}
+
+// Files of the document that cannot be shown are told once a document, all
+// that came meanwhile in one message.
+void TovraMain::watchMediaProblems()
+{
+    connect(&NuvMediaNotice::instance(), &NuvMediaNotice::told, this, &TovraMain::tellMediaProblems,
+            Qt::QueuedConnection);
+}
+
+void TovraMain::tellMediaProblems()
+{
+    const QVector<NuvMediaNotice::Problem> problems = NuvMediaNotice::instance().take();
+    if (problems.isEmpty())
+        return;
+    // Joined, not arg()'d: a "%" in a name or a reason is no place holder.
+    if (problems.size() == 1) {
+        const NuvMediaNotice::Problem& problem = problems.first();
+        nuvWarning(this, QString(), tr("The file %1 cannot be shown:\n%2").arg(QDir::toNativeSeparators(problem.path), problem.why));
+        return;
+    }
+    QString list;
+    for (const NuvMediaNotice::Problem& problem : problems)
+        list += "\n\n" + QDir::toNativeSeparators(problem.path) + "\n" + problem.why;
+    nuvWarning(this, QString(), tr("These files of the document cannot be shown:") + list);
 }
 
 // Shapes are built while the view paints: a shape left out is told once the

@@ -166,6 +166,8 @@ protected:
 private:
     void readWindowSettings();
     void watchModelReads();
+    void watchMediaProblems();
+    void tellMediaProblems();
     void watchOutlineRefusals();
     void watchUnusableNumbers();
     void watchShownResolution();

@@ -19,6 +19,7 @@
 #include "nuvdocumentprogress.h"
 #include "nuvfilegate.h"
 #include "nuvmanipulator.h"
+#include "nuvmedianotice.h"
 #include "nuvnumbernotice.h"
 #include "nuvresolutionnotice.h"
 #include "nuvpaths.h"
@@ -100,6 +101,7 @@ void TovraMain::closePresentation()
     m_toldOutlineRefusals.clear();
     NuvNumberNotice::instance().forget();
     NuvResolutionNotice::instance().forget();
+    NuvMediaNotice::instance().forget();
 }
 
 void TovraMain::createTemplate()

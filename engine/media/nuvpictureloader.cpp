@@ -3,6 +3,7 @@
 #include "nuvcallevent.h"
 #include "nuvfileidentity.h"
 #include "nuvmediamemory.h"
+#include "nuvmedianotice.h"
 #include "nuvmultitexture.h"
 #include "nuvpicture.h"
 #include "nuvpooltask.h"
@@ -209,7 +210,7 @@ void NuvPictureLoader::finish(const std::shared_ptr<Job>& job)
     if (decoded.stopped)
         return;
     if (!decoded.error.isEmpty())
-        tellRefused(job->askedBy.value(0), job->file, decoded.error);
+        NuvMediaNotice::tell(job->askedBy.value(0), decoded.error);
     // A decode that gave no picture fails at every size: a render of
     // another size (an export) shows the placeholder at once instead of
     // spending the reader's limits on it again.
@@ -377,14 +378,6 @@ void NuvPictureLoader::settle(const QString& path)
     finish(job);
 }
 
-void NuvPictureLoader::tellRefused(const QString& path, const QString& file, const QString& reason)
-{
-    if (m_told.contains(file))
-        return;
-    m_told.insert(file);
-    // Not from inside the paint that asked.
-    QMetaObject::invokeMethod(this, [this, path, reason] { emit refused(path, reason); }, Qt::QueuedConnection);
-}
 
 NuvPictureLoader::Waiting::Waiting() : m_bCounted(onGuiThread())
 {

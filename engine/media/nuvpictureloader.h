@@ -37,7 +37,7 @@ public:
     // The picture in the file as NuvPicture::read gives it, in RGB32 when
     // opaque and ARGB32 otherwise, as textures take it; a null image
     // while it decodes, unless a Waiting is held. A picture over the budget
-    // is null, and refused() tells it once. Asked on another thread, it
+    // is null, and NuvMediaNotice tells it. Asked on another thread, it
     // reads at once.
     QImage picture(const QString& path, const QSize& bound);
     // What names picture(path, bound) for every spelling of the path: one
@@ -94,8 +94,6 @@ signals:
     // A background decode or composition ended (the picture may still be
     // null).
     void arrived(const QString& pathOrDefine);
-    // A picture over the budget; the reason names the budget.
-    void refused(const QString& path, const QString& reason);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -140,7 +138,6 @@ private:
     void advance(const QString& key);
     void finishComposition(const QString& key, quint64 job);
     void keep(const QString& memoryKey, const QImage& image, std::function<void()> drop);
-    void tellRefused(const QString& path, const QString& file, const QString& reason);
 
     QThreadPool m_pool;
     QSemaphore m_large{1};
@@ -151,7 +148,6 @@ private:
     QSet<QString> m_held; // keys held in the media memory
     QHash<QString, QString> m_contents; // the identity last decoded, by path
     QHash<QString, quint64> m_stamps;
-    QSet<QString> m_told;
     quint64 m_nGeneration = 0;
     quint64 m_nCompositions = 0;
     int m_nComposing = 0;
