@@ -16,6 +16,12 @@
 //                                 slide as a PNG into an empty folder
 //   bench_hostile package <file>  the file opened, then File > Save As
 //                                 Package into an empty folder
+//   bench_hostile repackage <file>  the file opened, then Save As Package
+//                                 in its place, as a received package is
+//                                 packaged again: into the folder that
+//                                 holds its folder, Yes to using that
+//                                 folder; the outcome counts the entries
+//                                 beside the package's folder it changed
 //   bench_hostile play <file>     the file opened, then its slide played
 //                                 from the start with the toolbar's Play
 //
@@ -49,6 +55,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -107,6 +114,7 @@ struct Bench
     QString packageParent;
     QElapsedTimer commandClock;
     qint64 packageEnd = -1;
+    bool saveReturned = false;
 
     Bench()
     {
@@ -120,7 +128,7 @@ struct Bench
         NuvPrompt::setHandler([this](const NuvPromptRequest& r) -> std::optional<QVariant> {
             switch (r.kind) {
             case NuvPromptRequest::Exec:
-                return mode == "package" ? drivePackage(r.dialog) : exportSettings(r.dialog);
+                return mode.endsWith("package") ? drivePackage(r.dialog) : exportSettings(r.dialog);
             case NuvPromptRequest::OpenFile:
                 return file;
             case NuvPromptRequest::SaveFile:
@@ -130,7 +138,7 @@ struct Bench
             case NuvPromptRequest::OpenUrl:
                 return true;
             case NuvPromptRequest::Question:
-                return int(QMessageBox::No);
+                return int(mode == "repackage" ? QMessageBox::Yes : QMessageBox::No);
             case NuvPromptRequest::Information:
             case NuvPromptRequest::Warning:
                 told = r.text;
@@ -169,9 +177,10 @@ struct Bench
         auto* save = dialog ? dialog->findChild<QPushButton*>("btn_Save") : nullptr;
         if (!save)
             return int(QDialog::Rejected);
-        QTimer::singleShot(0, dialog, [dialog, save] {
+        QTimer::singleShot(0, dialog, [this, dialog, save] {
             child<QPushButton>(dialog, "btn_SavePath")->click();
             save->click();
+            saveReturned = true;
         });
         auto* poll = new QTimer(dialog);
         QObject::connect(poll, &QTimer::timeout, dialog, [this, dialog, save, poll] {
@@ -191,7 +200,7 @@ struct Bench
     // media file it lists in the package folder, or it told a failure.
     bool packageEnded(QDialog* dialog, QPushButton* save) const
     {
-        if (!dialog->isVisible())
+        if (!dialog->isVisible() || (mode == "repackage" && saveReturned))
             return true;
         if (progressShown() || !save->isEnabled())
             return false;
@@ -333,17 +342,41 @@ struct Bench
 
     int savePackage()
     {
-        packageParent = outputs + "/package";
+        const bool inPlace = mode == "repackage";
+        packageParent = inPlace ? QFileInfo(QFileInfo(file).path()).path() : outputs + "/package";
         if (!QDir().mkpath(packageParent) || !startWindow(60000) || !openAndShow())
             return 1;
         runFor(1000);
         told.clear();
-        measure([this] {
+        const QSet<QString> beside = besidePackage();
+        measure([&] {
             child<QAction>(window.get(), "actionSave_As_Package")->trigger();
+            if (inPlace)
+                return QString("%1 entries beside the package folder changed")
+                    .arg((besidePackage() - beside).size() + (beside - besidePackage()).size());
             const int written = filesUnder(packageParent);
             return written ? QString("packaged %1 files").arg(written) : QString("nothing packaged");
         });
         return 0;
+    }
+
+    // Every entry in the package's parent folder but the package's own
+    // folder, with its size and time of change; links are not followed.
+    QSet<QString> besidePackage() const
+    {
+        const QString own = QFileInfo(file).path();
+        QSet<QString> entries;
+        QDirIterator it(packageParent, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path != own && !path.startsWith(own + "/"))
+                entries << QString("%1 %2 %3")
+                               .arg(path)
+                               .arg(it.fileInfo().size())
+                               .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        return entries;
     }
 
     int play()
@@ -369,12 +402,12 @@ struct Bench
             return exportAnimation();
         if (mode == "image" && !file.isEmpty())
             return exportImage();
-        if (mode == "package" && !file.isEmpty())
+        if (mode.endsWith("package") && !file.isEmpty())
             return savePackage();
         if (mode == "play" && !file.isEmpty())
             return play();
         std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | image <file> | package <file> | "
-                             "play <file>\n");
+                             "repackage <file> | play <file>\n");
         return 2;
     }
 

@@ -19,8 +19,10 @@
 # within 10 s; the program starts within 10 s with any library or settings
 # file; Export Animation refuses an impossible length within 1 s; exports
 # of documents under 2 MB never stall over 1 s and finish or say what
-# failed; Save As Package of 300 files never stalls over 1 s; the program
-# ends within 2 s of its window closing.
+# failed; Save As Package of 300 files never stalls over 1 s; a received
+# package's links never bring another file into a package nor let one be
+# written outside it ("0 entries beside the package folder changed"); the
+# program ends within 2 s of its window closing.
 #
 #   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
 #   bench/bench_hostile.sh --list
@@ -40,7 +42,8 @@ MATCH=${MATCH:-}
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
 # The cases: name | setup | command | file ($D: the crafted documents, $S:
-# the build's media tree).
+# the build's media tree, $R: the received packages a "received:" set-up
+# copied into the sandbox).
 cases() {
   sed '1,/^__CASES__$/d' "$0"
 }
@@ -89,6 +92,12 @@ fresh() {
   if [[ $1 == library:* ]]; then
     local tree=$files/library/${1#library:}/media
     cp -al "$tree/." "$sb/data/media/" 2>/dev/null || cp -a "$tree/." "$sb/data/media/"
+    return
+  fi
+  # A received package, copied with its links, as the user keeps it.
+  if [[ $1 == received:* ]]; then
+    mkdir -p "$sb/home/received"
+    cp -a "$files/received/${1#received:}" "$sb/home/received/"
     return
   fi
   local kind=${1%-*} form=${1##*-} path
@@ -172,6 +181,7 @@ while IFS='|' read -r -u 3 name setup mode arg; do
   chosen "$name" || continue
   arg=${arg//\$D/$D}
   arg=${arg//\$S/$S}
+  arg=${arg//\$R/$sb/home/received}
   times=() fulls=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
     run_once "$setup" "$mode" "$arg"
@@ -335,3 +345,5 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+Package of received linked pictures|received:linked-picture|package|$R/linked-picture/logo/logo.kvt
+Package in place, received linked media|received:linked-media|repackage|$R/linked-media/logo/logo.kvt

@@ -6,6 +6,7 @@ files/    pictures whose headers claim huge sizes, self-crossing star
 docs/     documents (each under 2 MB) that name them, or that hold too much
 library/  libraries for a start, each a "media" tree to put in the data
           folder: presets and styles with huge icons, or very many files
+received/ packages someone sent, whose links lead out of them
 
 Every file is made the same way each time (fixed seeds, no dates).
 
@@ -860,6 +861,43 @@ for side in (9999, 4096):
     library_files("styles-icons%d" % side, "styles", "style%02d.shapestyle", 20, shape_style(icon))
 library_files("presets-100k", "nodes", "preset%06d.nodetemplate", 100000, preset(tiny))
 library_files("templates-100k", "template/text", "template%06d.kvt", 100000, template(tiny))
+
+# ---------------------------------------------------------------- received packages
+
+# Packages someone sent, links and all, each a folder that bench_hostile.sh
+# copies into the sandbox as it is: one whose pictures are links, to a
+# private file of the user's beside the package and to a file of the
+# package that is no picture; one whose media folder is a link to a folder
+# beside it, which packaging it again in its place would write into.
+received = os.path.join(out, "received")
+
+
+def received_package(name, nodes):
+    top = os.path.join(received, name)
+    shutil.rmtree(top, ignore_errors=True)
+    os.makedirs(os.path.join(top, "logo"))
+    body = "".join(media(i, "imagenode", "image", path) for i, path in enumerate(nodes))
+    open(os.path.join(top, "logo", "logo.kvt"), "wb").write(framed(HEAD % ("", "") + body + TAIL))
+    return top
+
+
+def received_file(path, data, mode=0o644):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    open(path, "wb").write(data)
+    os.chmod(path, mode)
+
+
+top = received_package("linked-picture", ["images/plain.png", "images/logo.png", "images/notes.png"])
+received_file(os.path.join(top, "private", "id_key"), b"-----BEGIN PRIVATE KEY-----\n" + b"A" * 3000, 0o600)
+received_file(os.path.join(top, "logo", "notes.txt"), b"the sender's notes\n")
+received_file(os.path.join(top, "logo", "media", "images", "plain.png"), png_noise_bytes(64, random.Random(5)))
+relink("../../../private/id_key", os.path.join(top, "logo", "media", "images", "logo.png"))
+relink("../../notes.txt", os.path.join(top, "logo", "media", "images", "notes.png"))
+
+open(f("received-new.png"), "wb").write(png_noise_bytes(64, random.Random(6)))
+top = received_package("linked-media", ["images/kept.png", f("received-new.png")])
+received_file(os.path.join(top, "outside", "images", "kept.png"), png_noise_bytes(64, random.Random(7)))
+relink("../outside", os.path.join(top, "logo", "media"))
 
 for name in sorted(sizes):
     print("%-28s %9d" % (name, sizes[name]))
