@@ -14,6 +14,7 @@
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
 #include "kvtweblinks.h"
+#include "kvtwindowmanagerclose.h"
 #include "tovraproperty.h"
 
 #include "nuvexportvideo.h"
@@ -77,6 +78,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     g_pMain = this;
     m_pPresentation = nullptr;
     NuvCloseRequest::instance().watch(this);
+    KvtWindowManagerClose::install();
 
     readWindowSettings();
     buildRenderWidget();
@@ -431,7 +433,7 @@ void TovraMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    request.settle();
+    const NuvCloseRequest::Closing closing;
     if (!saveModifiedPresentation()) {
         e->ignore();
         return;
