@@ -77,6 +77,10 @@ static const int kEndingMs = 1500;
 static int runWindow(const QString& settingsNotice)
 {
     TovraMain window(nullptr);
+    // The window closed, the program ends at once. The toolkit's own way
+    // posts a quit, which any event loop that starts before it comes (a
+    // wait of the start-up, a dialog) drops: the program went on, idle.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
     window.showMaximized();
     if (!settingsNotice.isEmpty())
         QTimer::singleShot(0, &window, [&] { nuvWarning(&window, QString(), settingsNotice); });

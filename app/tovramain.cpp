@@ -439,7 +439,18 @@ void TovraMain::closeEvent(QCloseEvent* e)
         return;
     }
     closePresentation();
+    // A start-up still to come would open its file behind the closed window.
+    killStartUpTimers();
     e->accept();
+}
+
+void TovraMain::killStartUpTimers()
+{
+    for (int* timer : {&m_nNewTimer, &m_nOpenTimer}) {
+        if (*timer != 0)
+            killTimer(*timer);
+        *timer = 0;
+    }
 }
 
 // ---------------------------------------------------------------- simple slots
