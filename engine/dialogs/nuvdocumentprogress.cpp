@@ -4,8 +4,8 @@
 #include "nuvcontentlimits.h"
 #include "nuvfilegate.h"
 #include "nuvhandoff.h"
+#include "nuvinputblock.h"
 #include "nuvpooltask.h"
-#include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -107,9 +107,11 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
     quick.setSingleShot(true);
     quick.start(kQuickFrame);
     const NuvCloseRequest& close = NuvCloseRequest::instance();
-    while (quick.isActive() && !view->frameComplete() && !close.isAsked())
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    releaseHeldInput();
+    {
+        const NuvInputBlock blocked;
+        while (quick.isActive() && !view->frameComplete() && !close.isAsked())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (view->frameComplete())
         return true;
     NuvDocumentProgress bar(parent, path);
@@ -162,12 +164,13 @@ bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()
             show();
     });
     delay.start(kShowAfter);
-    // Until the bar shows, input waits, so nothing is started meanwhile;
-    // timers and painting go on. A window manager's close counts as input:
-    // it waits too, and comes once the bar shows, or the wait is over.
-    while (!isVisible() && !done() && !cancelled)
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    releaseHeldInput();
+    // Until the bar shows, input is set aside, so nothing is started
+    // meanwhile; timers, painting and a close of the window go on.
+    {
+        const NuvInputBlock blocked;
+        while (!isVisible() && !done() && !cancelled)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (!done() && !cancelled)
         loop.exec();
     cancelled = cancelled || wasCanceled();

@@ -4,7 +4,6 @@
 #include "nuvpooltask.h"
 #include "nuvscratchfiles.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,12 +60,6 @@ void waitUnlessClosing(int ms)
     QTimer::singleShot(qMax(0, scaledWait(ms)), &loop, &QEventLoop::quit);
     QObject::connect(&close, &NuvCloseRequest::closeAsked, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-void releaseHeldInput()
-{
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
 }
 
 void FastDwMemCpy(void* dst, const void* src, int dwords)

@@ -14,11 +14,6 @@ NUVENGINE_EXPORT void myWait(int ms);
 // The same, ending early once a close of the main window is asked
 // (NuvCloseRequest): the waits of an operation the close cancels.
 NUVENGINE_EXPORT void waitUnlessClosing(int ms);
-// Input held back while events were processed without it
-// (QEventLoop::ExcludeUserInputEvents) waits in Qt's X queue until the next
-// X event wakes the event loop, which may be never: a window manager's
-// close among it would be lost. This wakes the loop, so the input comes now.
-NUVENGINE_EXPORT void releaseHeldInput();
 NUVENGINE_EXPORT void FastDwMemCpy(void* dst, const void* src, int dwords);
 // Copies the file-system bytes of a path into a 256-byte buffer; a path that
 // does not fit is refused (buffer set to "", result false).

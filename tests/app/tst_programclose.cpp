@@ -12,6 +12,8 @@
 #include "ui_hoxexportanimation.h"
 #include "ui_tovramain.h"
 
+#include "nuvcloserequest.h"
+#include "nuvdocumentprogress.h"
 #include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 
@@ -69,6 +71,14 @@ void closeAs(TovraMain& window, const QString& how)
 
 const QString kSaveQuestion = "was modified.\nDo you want to save changes to it?";
 
+bool openBarShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<NuvDocumentProgress*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestProgramClose : public QObject
@@ -78,6 +88,7 @@ private slots:
     void init();
     void cleanup();
     void closeDuringOpenEndsTheProgram();
+    void closeAsAnOpenStartsIsNotedAtOnce();
     void closeDuringPackageCopy();
     void closeDuringAnimationExport_data();
     void closeDuringAnimationExport();
@@ -130,6 +141,31 @@ void TestProgramClose::closeDuringOpenEndsTheProgram()
     QVERIFY2(ended, "the program went on after its window was closed");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// A window manager's close that comes as an open starts is noted at once:
+// the open gives up before its bar shows, and the window closes. (Input
+// held back until the bar showed held the close with it, and could lose
+// it.) The close waits in X before the open begins.
+void TestProgramClose::closeAsAnOpenStartsIsNotedAtOnce()
+{
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
+    const QString file = m_dir.path() + "/heavy.kvt";
+    QVERIFY(writeFileSafely(file, packXmlFrame(heavyDocument())));
+    bool noted = false;
+    bool barShownWhenNoted = false;
+    QObject scope;
+    connect(&NuvCloseRequest::instance(), &NuvCloseRequest::closeAsked, &scope, [&] {
+        noted = true;
+        barShownWhenNoted = openBarShown();
+    });
+    closeAs(*m_window, "window manager");
+    QVERIFY(!m_window->openPresentationFile(file));
+    QVERIFY(noted);
+    QVERIFY(!barShownWhenNoted);
+    QTRY_VERIFY(!m_window->isVisible());
 }
 
 // Save As Package copies large pictures, its dialog modal over the window;
