@@ -335,3 +335,5 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+photo over the frame, 39 thumbnails|none|open|$D/photo-and-39-thumbnails.kvt
+Export Image, photo over the frame, 39 thumbnails|none|image|$D/photo-and-39-thumbnails.kvt
