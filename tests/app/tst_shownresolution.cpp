@@ -229,6 +229,7 @@ private slots:
     void fullFramePhotoKeepsItsDetail();
     void exportPastTheMemorySaysSo_data();
     void exportPastTheMemorySaysSo();
+    void pictureGrowingOnScreenIsHeldLarger();
 
 private:
     // The slide exported as a user does (Export Image to a PNG file, read
@@ -519,6 +520,52 @@ void TestShownResolution::exportPastTheMemorySaysSo()
     const double detail = edgeEnergy(reduced, kAboveThumbnails) / edgeEnergy(alone, kAboveThumbnails);
     QVERIFY2(detail < 0.9, qPrintable(QString("edge energy %1 of the photo's alone").arg(detail)));
     QVERIFY(showsThumbnails(reduced));
+}
+
+// The detailed photo as a thumbnail on the first slide, over the whole
+// frame on the second and over half of it on the third. Going to the
+// second, the view shows it at once as it held it for the thumbnail, not
+// the placeholder, its timers ticking, and holds it at the size it is
+// drawn once that one is decoded; going on to the third, a step smaller,
+// it keeps what it holds.
+void TestShownResolution::pictureGrowingOnScreenIsHeldLarger()
+{
+    QVERIFY(!detailedPhoto().isEmpty());
+    const QString node = "<node nodeid='2' type='imagenode' image='" + detailedPhoto().toHtmlEscaped() +
+                         "' width='%1' height='%2' animatestyle='0'/>";
+    const QString slides =
+        slide(1, node.arg(8).arg(6)) + slide(2, node.arg(180).arg(135)) + slide(3, node.arg(90).arg(67.5));
+    QVERIFY(open("<presentation size='1920:1080:Pixel:72:Pixel/Inch:1'>" + slides + "</presentation>",
+                 nuvtest::sandbox().path() + "/growing photo.kvt"));
+    QOgreGLWidget* view = m_window->m_pOgreWidget;
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.isDecodingAny() && view->frameComplete(), 60000);
+    const quint64 decodes = NuvPictureLoader::decodeCount();
+    const auto shown = [view] {
+        QImage frame(view->size(), QImage::Format_ARGB32);
+        view->grabThumbnail(frame, true);
+        return frame.convertToFormat(QImage::Format_RGB32);
+    };
+    const QRect middle(view->width() / 2 - 100, view->height() / 2 - 75, 200, 150);
+
+    nuvtest::Ticker ticker([&] { return loader.isDecodingAny(); });
+    m_window->m_pPresentation->setCurSlide(1);
+    view->repaint();
+    const QImage first = shown();
+    const QColor firstMiddle = first.pixelColor(middle.center());
+    QVERIFY2(firstMiddle != Qt::white && firstMiddle.value() > 40, qPrintable(firstMiddle.name()));
+    QVERIFY(loader.isDecoding(detailedPhoto()));
+    const double blurred = edgeEnergy(first, middle);
+    double sharp = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((sharp = edgeEnergy(shown(), middle)) > 3 * blurred,
+                              qPrintable(QString("edge energy %1, then %2").arg(blurred).arg(sharp)), 60000);
+    QCOMPARE(NuvPictureLoader::decodeCount() - decodes, quint64(1));
+    QVERIFY2(ticker.longest < 20000, qPrintable(QString("%1 ms").arg(ticker.longest)));
+
+    m_window->m_pPresentation->setCurSlide(2);
+    view->repaint();
+    QVERIFY(!loader.isDecodingAny());
+    QCOMPARE(NuvPictureLoader::decodeCount() - decodes, quint64(1));
 }
 
 QTEST_MAIN(TestShownResolution)
