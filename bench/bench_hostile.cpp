@@ -22,7 +22,9 @@
 // Prints the outcome, the milliseconds it took, the longest stall and the
 // message the window showed on one line; for an open that opened, the
 // milliseconds to the first frame with the whole document ("full frame in
-// N ms", or "no full frame"); then closes the window as a user does,
+// N ms", or "no full frame") and to the first with every picture decoded
+// too, when that came within 5 s after it ("pictures shown in N ms"); then
+// closes the window as a user does,
 // answering "No" to saving, after the line "closing the window at <ms
 // since the epoch>", and ends as the program does once its last window is
 // closed.
@@ -256,6 +258,8 @@ struct Bench
             std::printf("full frame in %lld ms\n", frames->fullAt());
         else if (frames && outcome == "opened")
             std::printf("no full frame\n");
+        if (frames && frames->picturesSeen())
+            std::printf("pictures shown in %lld ms\n", frames->picturesAt());
         std::fflush(stdout);
     }
 
