@@ -4,12 +4,11 @@
 # timeout, so every case ends. For each case it prints the time to open or
 # refuse the file (or to start, to refuse or finish an export, or to save a
 # package), for an open the time until the view first showed the whole
-# document and until it first showed it with every picture decoded too
-# (when that came within 5 s after), the longest stall of the event loop
-# from the command until 5 s after it (and after the whole document
-# showed), the whole program's peak
-# resident memory, and the time the program took to end once its window
-# was closed, each the median of the runs. A case whose first run is
+# document and until it first showed it with every picture decoded too,
+# the longest stall of the event loop from the command until 5 s after it
+# (and after the whole document showed), the whole program's peak resident
+# memory, and the time the program took to end once its window was closed,
+# each the median of the runs. A case whose first run is
 # killed at the timeout is not repeated (killed runs would only give the
 # timeout again as the median): it shows ">N", 1 in "runs" and "run once" in
 # its outcome. A program that does not end by itself once its window is

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QToolButton>
 
 #include <cmath>
@@ -41,23 +42,33 @@ namespace {
 const QSize kPhoto(4032, 3024);
 constexpr int kPhotos = 6;
 
-// Plain photos of six hues far apart, written once.
-QStringList photos()
+// Phone photos of plain hues, hueStep degrees apart, written once into a
+// folder of the sandbox.
+QStringList plainPhotos(const QString& folder, int count, int hueStep)
 {
-    static QStringList paths;
+    static QMap<QString, QStringList> written;
+    QStringList& paths = written[folder];
     if (!paths.isEmpty())
         return paths;
-    const QString dir = nuvtest::sandbox().path() + "/photos";
+    const QString dir = nuvtest::sandbox().path() + "/" + folder;
     QDir().mkpath(dir);
-    for (int i = 0; i < kPhotos; ++i) {
-        QImage image(kPhoto, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(i * 60, 230, 230));
+    QImage image(kPhoto, QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i) {
+        image.fill(QColor::fromHsv(i * hueStep, 230, 230));
         const QString path = dir + QString("/photo%1.jpg").arg(i);
-        if (!image.save(path, "jpg", 85))
-            return QStringList();
+        if (!image.save(path, "jpg", 85)) {
+            paths.clear();
+            break;
+        }
         paths << path;
     }
     return paths;
+}
+
+// Six far apart.
+QStringList photos()
+{
+    return plainPhotos("photos", kPhotos, 60);
 }
 
 // A phone photo of fine detail: cells of five pixels, each of a colour of
@@ -84,23 +95,10 @@ QString detailedPhoto()
 
 constexpr int kThumbnails = 39;
 
-// Phone photos of plain hues, shown as thumbnails; written once.
+// Those shown as thumbnails.
 QStringList thumbnailPhotos()
 {
-    static QStringList paths;
-    if (!paths.isEmpty())
-        return paths;
-    const QString dir = nuvtest::sandbox().path() + "/thumbnails";
-    QDir().mkpath(dir);
-    QImage image(kPhoto, QImage::Format_RGB32);
-    for (int i = 0; i < kThumbnails; ++i) {
-        image.fill(QColor::fromHsv(i * 9, 230, 230));
-        const QString path = dir + QString("/photo%1.jpg").arg(i);
-        if (!image.save(path, "jpg", 85))
-            return QStringList();
-        paths << path;
-    }
-    return paths;
+    return plainPhotos("thumbnails", kThumbnails, 9);
 }
 
 // A slide of 1920 x 1080 whose detailed photo covers the frame, with
