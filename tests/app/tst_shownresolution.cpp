@@ -528,8 +528,10 @@ void TestShownResolution::exportPastTheMemorySaysSo()
 // it keeps what it holds.
 void TestShownResolution::pictureGrowingOnScreenIsHeldLarger()
 {
-    QVERIFY(!detailedPhoto().isEmpty());
-    const QString node = "<node nodeid='2' type='imagenode' image='" + detailedPhoto().toHtmlEscaped() +
+    // A file of its own: no size of it is decoded yet.
+    const QString photo = nuvtest::sandbox().path() + "/growing photo.png";
+    QVERIFY(!detailedPhoto().isEmpty() && QFile::copy(detailedPhoto(), photo));
+    const QString node = "<node nodeid='2' type='imagenode' image='" + photo.toHtmlEscaped() +
                          "' width='%1' height='%2' animatestyle='0'/>";
     const QString slides =
         slide(1, node.arg(8).arg(6)) + slide(2, node.arg(180).arg(135)) + slide(3, node.arg(90).arg(67.5));
@@ -552,7 +554,7 @@ void TestShownResolution::pictureGrowingOnScreenIsHeldLarger()
     const QImage first = shown();
     const QColor firstMiddle = first.pixelColor(middle.center());
     QVERIFY2(firstMiddle != Qt::white && firstMiddle.value() > 40, qPrintable(firstMiddle.name()));
-    QVERIFY(loader.isDecoding(detailedPhoto()));
+    QVERIFY(loader.isDecoding(photo));
     const double blurred = edgeEnergy(first, middle);
     double sharp = 0;
     QTRY_VERIFY2_WITH_TIMEOUT((sharp = edgeEnergy(shown(), middle)) > 3 * blurred,
