@@ -355,6 +355,6 @@ void TovraMain::copyViewToClipboard()
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
-    if (!placeholders.isEmpty())
+    if (placeholders.hasNotes())
         placeholders.tellDone(this, QString(), tr("The view was copied to the clipboard."));
 }

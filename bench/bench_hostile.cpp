@@ -28,10 +28,11 @@
 // Prints the outcome, the milliseconds it took, the longest stall and the
 // message the window showed on one line; for an open that opened, the
 // milliseconds to the first frame with the whole document ("full frame in
-// N ms", or "no full frame"); then closes the window as a user does,
-// answering "No" to saving, after the line "closing the window at <ms
-// since the epoch>", and ends as the program does once its last window is
-// closed.
+// N ms", or "no full frame") and to the first with every picture decoded
+// too ("pictures shown in N ms", waited for as long); then closes the
+// window as a user does, answering "No" to saving, after the line "closing
+// the window at <ms since the epoch>", and ends as the program does once
+// its last window is closed.
 #include "hoxexportanimation.h"
 #include "kvtlanguage.h"
 #include "kvttoolbar.h"
@@ -257,14 +258,21 @@ struct Bench
             took = packageEnd >= 0 ? packageEnd : commandClock.elapsed();
         });
         runUntil([&] { return took >= 0; });
-        if (frames && outcome == "opened")
+        if (frames && outcome == "opened") {
             runUntil([&] { return frames->seen() || commandClock.elapsed() > took + kFullFrameWait; });
+            // Pictures decoded in the background may come later still.
+            runUntil([&] {
+                return !frames->seen() || frames->picturesSeen() || commandClock.elapsed() > took + kFullFrameWait;
+            });
+        }
         runFor(5000);
         report(outcome, took, stalls.longest());
         if (frames && frames->seen())
             std::printf("full frame in %lld ms\n", frames->fullAt());
         else if (frames && outcome == "opened")
             std::printf("no full frame\n");
+        if (frames && frames->picturesSeen())
+            std::printf("pictures shown in %lld ms\n", frames->picturesAt());
         std::fflush(stdout);
     }
 

@@ -4,10 +4,11 @@
 # timeout, so every case ends. For each case it prints the time to open or
 # refuse the file (or to start, to refuse or finish an export, or to save a
 # package), for an open the time until the view first showed the whole
-# document, the longest stall of the event loop from the command until 5 s
-# after it (and after the whole document showed), the whole program's peak
-# resident memory, and the time the program took to end once its window
-# was closed, each the median of the runs. A case whose first run is
+# document and until it first showed it with every picture decoded too,
+# the longest stall of the event loop from the command until 5 s after it
+# (and after the whole document showed), the whole program's peak resident
+# memory, and the time the program took to end once its window was closed,
+# each the median of the runs. A case whose first run is
 # killed at the timeout is not repeated (killed runs would only give the
 # timeout again as the median): it shows ">N", 1 in "runs" and "run once" in
 # its outcome. A program that does not end by itself once its window is
@@ -118,7 +119,7 @@ fresh() {
 
 now_ms() { date +%s%3N; }
 
-# Runs one case once; sets took, full, stall, peak (MB), ended (ms from the
+# Runs one case once; sets took, full, shown, stall, peak (MB), ended (ms from the
 # window's close to the program's end), said and timedout.
 run_once() {
   local setup=$1 mode=$2 arg=$3
@@ -136,7 +137,7 @@ run_once() {
   [ "$peak" -ge 10 ] || peak='?'
   said=$(head -1 "$work/out")
   timedout=0
-  took='' stall='' full='' ended=''
+  took='' stall='' full='' shown='' ended=''
   if [[ $said =~ in\ ([0-9]+)\ ms,\ longest\ stall\ ([0-9]+)\ ms ]]; then
     took=${BASH_REMATCH[1]} stall=${BASH_REMATCH[2]}
   elif [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
@@ -146,6 +147,7 @@ run_once() {
   fi
   full=$(sed -n 's/^full frame in \([0-9]*\) ms$/\1/p' "$work/out")
   grep -q '^no full frame$' "$work/out" && full=none
+  shown=$(sed -n 's/^pictures shown in \([0-9]*\) ms$/\1/p' "$work/out")
   local closed
   closed=$(sed -n 's/^closing the window at \([0-9]*\)$/\1/p' "$work/out")
   if [ -n "$closed" ]; then
@@ -173,16 +175,16 @@ pad() {
   printf '%s%*s' "$text" $((room > 0 ? room : 0)) ''
 }
 
-row() { printf '%s %-8s %10s %10s %10s %8s %9s %5s  %s\n' "$(pad "$1" 36)" "${@:2}"; }
+row() { printf '%s %-8s %10s %10s %10s %10s %8s %9s %5s  %s\n' "$(pad "$1" 36)" "${@:2}"; }
 
 echo "Each figure is the median of $RUNS runs; a case killed at the ${LIMIT} s timeout in its first run was run once (runs = 1)."
-row case command "time ms" "full ms" "stall ms" "peak MB" "end ms" runs outcome
+row case command "time ms" "full ms" "shown ms" "stall ms" "peak MB" "end ms" runs outcome
 while IFS='|' read -r -u 3 name setup mode arg; do
   chosen "$name" || continue
   arg=${arg//\$D/$D}
   arg=${arg//\$S/$S}
   arg=${arg//\$R/$sb/home/received}
-  times=() fulls=() stalls=() peaks=() ends=()
+  times=() fulls=() showns=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
     run_once "$setup" "$mode" "$arg"
     peaks+=("$peak")
@@ -194,18 +196,18 @@ while IFS='|' read -r -u 3 name setup mode arg; do
       else
         said="$said in run $run (the ${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
       fi
-      times=(">$((LIMIT * 1000))") stalls=('-') fulls=('-') ends=("${ended:--}")
+      times=(">$((LIMIT * 1000))") stalls=('-') fulls=('-') showns=('-') ends=("${ended:--}")
       break
     fi
-    times+=("$took") stalls+=("$stall") fulls+=("${full:--}") ends+=("${ended:--}")
+    times+=("$took") stalls+=("$stall") fulls+=("${full:--}") showns+=("${shown:--}") ends+=("${ended:--}")
   done
   if [ "${times[0]:0:1}" = '>' ] || [ -z "$took" ]; then
     t=${times[0]:-'-'} s=${stalls[0]:-'-'}
   else
     t=$(median "${times[@]}") s=$(median "${stalls[@]}")
   fi
-  if [ "$mode" = open ]; then fl=$(figure "${fulls[@]}"); else fl=-; fi
-  row "$name" "$mode" "$t" "$fl" "$s" "$(median "${peaks[@]}")" "$(figure "${ends[@]}")" "${#peaks[@]}" \
+  if [ "$mode" = open ]; then fl=$(figure "${fulls[@]}") sh=$(figure "${showns[@]}"); else fl=- sh=-; fi
+  row "$name" "$mode" "$t" "$fl" "$sh" "$s" "$(median "${peaks[@]}")" "$(figure "${ends[@]}")" "${#peaks[@]}" \
     "$(sed "s|$files/||g" <<<"$said")"
 done 3< <(cases)
 exit 0
@@ -347,3 +349,5 @@ every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
 Package of received linked pictures|received:linked-picture|package|$R/linked-picture/logo/logo.kvt
 Package in place, received linked media|received:linked-media|repackage|$R/linked-media/logo/logo.kvt
+photo over the frame, 39 thumbnails|none|open|$D/photo-and-39-thumbnails.kvt
+Export Image, photo over the frame, 39 thumbnails|none|image|$D/photo-and-39-thumbnails.kvt

@@ -519,6 +519,19 @@ for count in (6, 10, 20):
                      for i, p in enumerate(photos[:count]))
     xml = ("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'>" + slides + "</presentation>").encode()
     sizes["photos-slides-%d.kvt" % count] = kvt("photos-slides-%d.kvt" % count, [xml], len(xml))
+# A photo over the whole frame of a 1920 x 1080 slide, with 39 more phone
+# photos as thumbnails in front of its lower quarter.
+for i in range(20, 40):
+    photos.append(f("photo%02d.jpg" % i))
+    photo("photo%02d.jpg" % i, i * 18 + 9)
+thumbnails = "".join("<node nodeid='%d' name='Thumbnail %d' type='imagenode' image='%s' width='8' height='6' "
+                     "depth='0' pos='%d,%d,1' animatestyle='0'/>"
+                     % (i + 3, i, esc(p), -78 + 13 * (i % 13), -45 + 8 * (i // 13))
+                     for i, p in enumerate(photos[1:40]))
+xml = ("<presentation size='1920:1080:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>"
+       "<node nodeid='2' name='Photo' type='imagenode' image='%s' width='180' height='135' depth='0' "
+       "animatestyle='0'/>%s</slide></presentation>" % (esc(photos[0]), thumbnails)).encode()
+sizes["photo-and-39-thumbnails.kvt"] = kvt("photo-and-39-thumbnails.kvt", [xml], len(xml))
 for label, size, count in (("1080p", "1920x1080", 9), ("4k", "3840x2160", 4)):
     clips = []
     for i in range(count):

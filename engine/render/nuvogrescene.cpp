@@ -350,10 +350,11 @@ NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
 const NuvMaterialBuilder::Look& NuvOgreScene::sizedLook(const NuvMaterialBuilder::Look& look,
                                                         NuvMaterialBuilder::Look& sized) const
 {
-    if (look.texture.isEmpty() || look.pictureSide == m_nPictureSide)
+    const int side = look.texture.isEmpty() ? 0 : m_pictureSides.value(look.texture, m_nPictureSide);
+    if (look.texture.isEmpty() || look.pictureSide == side)
         return look;
     sized = look;
-    sized.pictureSide = m_nPictureSide;
+    sized.pictureSide = side;
     return sized;
 }
 
