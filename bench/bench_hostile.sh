@@ -19,8 +19,9 @@
 # within 10 s; the program starts within 10 s with any library or settings
 # file; Export Animation refuses an impossible length within 1 s; exports
 # of documents under 2 MB never stall over 1 s and finish or say what
-# failed; Save As Package of 300 files never stalls over 1 s; the program
-# ends within 2 s of its window closing.
+# failed; Export Image at the largest render size (16384²) never stalls over
+# 1 s and peaks under 1.5 GB; Save As Package of 300 files never stalls over
+# 1 s; the program ends within 2 s of its window closing.
 #
 #   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
 #   bench/bench_hostile.sh --list
@@ -335,3 +336,5 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+Export Image 10000²|none|image|$D/image-10000.kvt
+Export Image 16384²|none|image|$D/image-16384.kvt

@@ -861,6 +861,12 @@ for side in (9999, 4096):
 library_files("presets-100k", "nodes", "preset%06d.nodetemplate", 100000, preset(tiny))
 library_files("templates-100k", "template/text", "template%06d.kvt", 100000, template(tiny))
 
+# Export Image at large render sizes: a short text, as small.kvt shows it.
+for side in (10000, 16384):
+    name = "image-%d.kvt" % side
+    xml = ((HEAD % ("", "")).replace("1280:720:", "%d:%d:" % (side, side)) + text("Hello") + TAIL).encode()
+    sizes[name] = kvt(name, [xml], len(xml))
+
 for name in sorted(sizes):
     print("%-28s %9d" % (name, sizes[name]))
     if sizes[name] >= 2 << 20:
