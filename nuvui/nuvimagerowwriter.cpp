@@ -34,6 +34,29 @@ public:
 
 namespace {
 
+// The channels of a pixel in the order a format stores them.
+enum class Order { Rgb, Rgba, Bgr };
+
+// One row of ARGB32 pixels as a format stores them, into out.
+void packRow(const QImage& rows, int y, uchar* out, Order order)
+{
+    const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+    for (int x = 0; x < rows.width(); ++x, ++in) {
+        const QRgb p = *in;
+        if (order == Order::Bgr) {
+            *out++ = uchar(qBlue(p));
+            *out++ = uchar(qGreen(p));
+            *out++ = uchar(qRed(p));
+            continue;
+        }
+        *out++ = uchar(qRed(p));
+        *out++ = uchar(qGreen(p));
+        *out++ = uchar(qBlue(p));
+        if (order == Order::Rgba)
+            *out++ = uchar(qAlpha(p));
+    }
+}
+
 // The toolkit reads a PNG quality as a zlib level; encodeImageFile gives
 // 90 and above zlib's default level.
 int pngLevel(int quality)
@@ -149,13 +172,7 @@ public:
         if (setjmp(m_errors.jump))
             return false;
         for (int y = 0; y < rows.height(); ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-            JSAMPLE* out = m_row.data();
-            for (int x = 0; x < rows.width(); ++x, ++in) {
-                *out++ = JSAMPLE(qRed(*in));
-                *out++ = JSAMPLE(qGreen(*in));
-                *out++ = JSAMPLE(qBlue(*in));
-            }
+            packRow(rows, y, m_row.data(), Order::Rgb);
             JSAMPROW row = m_row.data();
             jpeg_write_scanlines(&m_cinfo, &row, 1);
         }
@@ -268,14 +285,7 @@ public:
     bool write(const QImage& rows) override
     {
         for (int y = 0; y < rows.height(); ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-            uint8_t* out = m_row.data();
-            for (int x = 0; x < rows.width(); ++x, ++in) {
-                *out++ = uint8_t(qRed(*in));
-                *out++ = uint8_t(qGreen(*in));
-                *out++ = uint8_t(qBlue(*in));
-                *out++ = uint8_t(qAlpha(*in));
-            }
+            packRow(rows, y, m_row.data(), Order::Rgba);
             if (TIFFWriteScanline(m_tiff, m_row.data(), uint32_t(m_nextRow++), 0) != 1)
                 return false;
         }
@@ -369,13 +379,7 @@ public:
         if (!m_file.seek(kHeader + qint64(m_size.height() - 1 - last) * m_rowBytes))
             return false;
         for (int y = rows.height() - 1; y >= 0; --y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-            char* out = m_row.data();
-            for (int x = 0; x < rows.width(); ++x, ++in) {
-                *out++ = char(qBlue(*in));
-                *out++ = char(qGreen(*in));
-                *out++ = char(qRed(*in));
-            }
+            packRow(rows, y, reinterpret_cast<uchar*>(m_row.data()), Order::Bgr);
             if (!m_file.write(m_row))
                 return false;
         }
@@ -440,13 +444,7 @@ public:
     bool write(const QImage& rows) override
     {
         for (int y = 0; y < rows.height(); ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-            char* out = m_row.data();
-            for (int x = 0; x < rows.width(); ++x, ++in) {
-                *out++ = char(qRed(*in));
-                *out++ = char(qGreen(*in));
-                *out++ = char(qBlue(*in));
-            }
+            packRow(rows, y, reinterpret_cast<uchar*>(m_row.data()), Order::Rgb);
             if (!m_file.write(m_row))
                 return false;
         }
@@ -507,7 +505,7 @@ bool NuvImageRowWriter::begin(const QSize& size, int dotsPerMeter, int quality)
 
 bool NuvImageRowWriter::write(const QImage& rows)
 {
-    if (!m_encoder || rows.width() != m_size.width() || rows.format() != QImage::Format_ARGB32
+    if (!m_encoder || m_bRefused || rows.width() != m_size.width() || rows.format() != QImage::Format_ARGB32
         || m_nRows + rows.height() > m_size.height())
         return false;
     m_nRows += rows.height();
@@ -516,7 +514,7 @@ bool NuvImageRowWriter::write(const QImage& rows)
 
 bool NuvImageRowWriter::finish()
 {
-    return m_encoder && m_nRows == m_size.height() && m_encoder->finish();
+    return m_encoder && !m_bRefused && m_nRows == m_size.height() && m_encoder->finish();
 }
 
 QString NuvImageRowWriter::errorString() const

@@ -9,6 +9,7 @@
 #include "nuvtestwatch.h"
 
 #include "kvtexportimage.h"
+#include "nuvimagefile.h"
 #include "ui_kvtexportimage.h"
 #include "ui_tovramain.h"
 
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -125,6 +127,8 @@ private slots:
     void cleanupTestCase();
     // First: it measures the process's peak memory.
     void exportImageStreamsLargePicture();
+    void bandsReadBackAsTheWholePicture_data();
+    void bandsReadBackAsTheWholePicture();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void wholePictureFormatsSayTheirCost_data();
@@ -222,6 +226,54 @@ void TestLargeExports::exportImageStreamsLargePicture()
     QCOMPARE(QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"large.png"});
     QVERIFY(!view()->isRenderToTexture());
     QFile::remove(file);
+}
+
+void TestLargeExports::bandsReadBackAsTheWholePicture_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("jpg") << "jpg" << "JPG (*.jpg)";
+    QTest::newRow("tiff") << "tiff" << "Tiff(Has Alpha Channel)(*.tiff)";
+    QTest::newRow("bmp") << "bmp" << "BMP (*.bmp)";
+    QTest::newRow("tga") << "tga" << "TGA(Has Alpha Channel)(*.tga)";
+    QTest::newRow("ppm") << "ppm" << "PPM (*.ppm)";
+}
+
+// A region across several bands (a TIFF's strips, a BMP's rows from the
+// bottom up, JPEG's blocks across bands): each format's file reads back as
+// the whole-picture writer's file of the same pixels (those of the PNG
+// export, itself checked against a single render elsewhere).
+void TestLargeExports::bandsReadBackAsTheWholePicture()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, filter);
+    openSquare(QSize(3000, 2200));
+    const auto region = [](KvtExportImage& dialog) {
+        dialog.ui->edSaveRectX->setValue(10);
+        dialog.ui->edSaveRectY->setValue(15);
+        dialog.ui->edSaveRectW->setValue(95);
+        dialog.ui->edSaveRectH->setValue(90);
+    };
+    QTemporaryDir folder;
+    exportImage(folder.filePath("reference.png"), kPng, region);
+    const QImage reference = QImage(folder.filePath("reference.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(reference.size(), QSize(int(3000 * 0.85), int(2200 * 0.75)));
+    const QString streamed = folder.filePath("streamed." + suffix);
+    exportImage(streamed, filter, region);
+    const QString whole = folder.filePath("whole." + suffix);
+    QImage stamped = reference;
+    stamped.setDotsPerMeterX(int(72 / 0.0254));
+    stamped.setDotsPerMeterY(int(72 / 0.0254));
+    QVERIFY(writeImageFile(stamped, whole, 90));
+    // ImageMagick reads TGA; the toolkit the others.
+    const auto decode = [&](const QString& file) {
+        if (suffix != "tga")
+            return QImageReader(file).read().convertToFormat(QImage::Format_ARGB32);
+        return QImage::fromData(nuvtest::runTool("convert", {file, "png:-"}), "PNG").convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage fromStream = decode(streamed);
+    QCOMPARE(fromStream.size(), reference.size());
+    QVERIFY(fromStream == decode(whole));
 }
 
 void TestLargeExports::cancelLeavesNoFile_data()
