@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QSettings>
 
 #include <memory>
@@ -65,7 +66,6 @@ QRect scaledRect(const QRect& r, double f)
 {
     return QRect(qRound(r.x() * f), qRound(r.y() * f), qMax(1, qRound(r.width() * f)), qMax(1, qRound(r.height() * f)));
 }
-
 
 // Rows of an image, appended at row top of target.
 void copyRows(const QImage& rows, QImage& target, int top)
@@ -236,7 +236,8 @@ void KvtExportImage::grabImage()
     QOgreGLWidget* gl = getOgreGL();
     if (!gl)
         return;
-    NuvPresentation* doc = gl->m_pPresentation;
+    // The document may close while the render runs the event loop.
+    const QPointer<NuvPresentation> doc = gl->m_pPresentation;
     const bool transparent = ui->ck_withbackground->isChecked();
     const bool softwareAA = ui->cmb_antialiasing->currentIndex() == 1;
     m_outputSize = geometry(gl, softwareAA).output();
@@ -398,8 +399,8 @@ bool KvtExportImage::memoryAllowed(const QString& name, const QSize& size)
     if (!NuvMemoryRoom::holds(cost)) {
         nuvWarning(this, QString(),
                    tr("%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about %4 MB "
-                      "of memory, more than this computer has free. Choose PNG, JPG, TIFF, TGA or BMP, which are "
-                      "written a band at a time, or a smaller size.")
+                      "of memory, more than this computer has free. Choose PNG, JPG, TIFF, TGA, BMP or PPM, which "
+                      "are written a band at a time, or a smaller size.")
                        .arg(format).arg(size.width()).arg(size.height()).arg(megabytes));
         return false;
     }
@@ -429,12 +430,12 @@ bool KvtExportImage::exportTo(const QString& name)
     NuvImageStream stream;
     bool written = stream.start(name, region.size(), int(dpi / 0.0254), quality);
     if (written) {
-        NuvPresentation* doc = gl->m_pPresentation;
+        const QPointer<NuvPresentation> doc = gl->m_pPresentation;
         const bool transparent = ui->ck_withbackground->isChecked() && doc;
         if (transparent)
             doc->SetUseBackGround(false);
         const bool rendered = renderInto(stream, g, region);
-        if (transparent)
+        if (transparent && doc)
             doc->SetUseBackGround(true);
         if (!rendered || closing())
             return false;

@@ -13,6 +13,7 @@
 #include "ui_kvtexportimage.h"
 #include "ui_tovramain.h"
 
+#include "nuvpaths.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvxmlutil.h"
@@ -30,6 +31,11 @@
 namespace {
 
 const QString kPng = "PNG(Has Alpha Channel)(*.png)";
+// The window's timer goes on between tiles: a gap is one tile's render,
+// well under a second (bench_hostile measures it), yet more on a machine
+// loaded many times over. The whole picture rendered and encoded at once
+// stood still for 13 s and more even on a quiet machine.
+const qint64 kLongestGapMs = 5000;
 const QString kGif = "GIF (*.gif)";
 
 // A red square in the middle of a blue frame of the given size: the render
@@ -161,6 +167,8 @@ void TestLargeExports::initTestCase()
 
 void TestLargeExports::init()
 {
+    // Each test starts from the dialog's defaults: the whole frame.
+    QFile::remove(getAppdataPath());
     NuvPrompt::clearLog();
     nuvtest::installDefaultHandler();
 }
@@ -222,7 +230,7 @@ void TestLargeExports::exportImageStreamsLargePicture()
     QCOMPARE(m_preview, QString("278 X 278"));
     QVERIFY2(grown < 512, qPrintable(QString("%1 MB").arg(grown)));
     QVERIFY(ticker.ticks > 0);
-    QVERIFY2(ticker.longest <= 1000, qPrintable(QString("%1 ms").arg(ticker.longest)));
+    QVERIFY2(ticker.longest < kLongestGapMs, qPrintable(QString("%1 ms").arg(ticker.longest)));
     QCOMPARE(QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"large.png"});
     QVERIFY(!view()->isRenderToTexture());
     QFile::remove(file);
