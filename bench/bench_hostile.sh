@@ -20,10 +20,11 @@
 # within 10 s; the program starts within 10 s with any library or settings
 # file; Export Animation refuses an impossible length within 1 s; exports
 # of documents under 2 MB never stall over 1 s and finish or say what
-# failed; Save As Package of 300 files never stalls over 1 s; a received
-# package's links never bring another file into a package nor let one be
-# written outside it ("0 entries beside the package folder changed"); the
-# program ends within 2 s of its window closing.
+# failed; Export Image at the largest render size (16384²) never stalls over
+# 1 s and peaks under 1.5 GB; Save As Package of 300 files never stalls over
+# 1 s; a received package's links never bring another file into a package
+# nor let one be written outside it ("0 entries beside the package folder
+# changed"); the program ends within 2 s of its window closing.
 #
 #   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
 #   bench/bench_hostile.sh --list
@@ -351,3 +352,5 @@ Package of received linked pictures|received:linked-picture|package|$R/linked-pi
 Package in place, received linked media|received:linked-media|repackage|$R/linked-media/logo/logo.kvt
 photo over the frame, 39 thumbnails|none|open|$D/photo-and-39-thumbnails.kvt
 Export Image, photo over the frame, 39 thumbnails|none|image|$D/photo-and-39-thumbnails.kvt
+Export Image 10000²|none|image|$D/image-10000.kvt
+Export Image 16384²|none|image|$D/image-16384.kvt

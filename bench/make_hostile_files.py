@@ -912,6 +912,12 @@ top = received_package("linked-media", ["images/kept.png", f("received-new.png")
 received_file(os.path.join(top, "outside", "images", "kept.png"), png_noise_bytes(64, random.Random(7)))
 relink("../outside", os.path.join(top, "logo", "media"))
 
+# Export Image at large render sizes: a short text, as small.kvt shows it.
+for side in (10000, 16384):
+    name = "image-%d.kvt" % side
+    xml = ((HEAD % ("", "")).replace("1280:720:", "%d:%d:" % (side, side)) + text("Hello") + TAIL).encode()
+    sizes[name] = kvt(name, [xml], len(xml))
+
 for name in sorted(sizes):
     print("%-28s %9d" % (name, sizes[name]))
     if sizes[name] >= 2 << 20:

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QProgressBar>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
@@ -26,6 +27,8 @@ const int kShowAfter = 500;
 const int kQuickFrame = 200;
 // An export asks this often whether what it shows has come (ms).
 const int kAskEvery = 100;
+// A step that waits for a worker is called again this much later (ms).
+const int kStepLater = 10;
 
 struct Reading
 {
@@ -141,6 +144,35 @@ bool NuvDocumentProgress::waitForExportMedia(QOgreGLWidget* view, QWidget* paren
     bar.setWindowTitle(tr("Export"));
     bar.setLabelText(tr("Waiting for the pictures and models the export shows…"));
     return !bar.waitUntil(loop, [&] { return !pending; });
+}
+
+bool NuvDocumentProgress::runSteps(QWidget* parent, const QString& label,
+                                   const std::function<Step(int& percent)>& step)
+{
+    NuvDocumentProgress bar(parent, QString());
+    bar.setWindowTitle(tr("Export"));
+    bar.setLabelText(label);
+    // A bar of our own: the dialog's setValue would run the event loop
+    // inside a step.
+    auto* meter = new QProgressBar(&bar);
+    meter->setRange(0, 100);
+    bar.setBar(meter);
+    QEventLoop loop;
+    bool done = false;
+    QTimer next;
+    next.setSingleShot(true);
+    QObject::connect(&next, &QTimer::timeout, &loop, [&] {
+        int percent = meter->value();
+        const Step wanted = step(percent);
+        meter->setValue(qBound(0, percent, 100));
+        done = wanted == Done;
+        if (done)
+            loop.quit();
+        else
+            next.start(wanted == Later ? kStepLater : 0);
+    });
+    next.start(0);
+    return !bar.waitUntil(loop, [&] { return done; });
 }
 
 bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()>& done)

@@ -37,6 +37,16 @@ public:
     // False when Cancel was pressed or the window is to close.
     static bool waitForExportMedia(QOgreGLWidget* view, QWidget* parent);
 
+    // What a step of work running on the event loop says it needs next.
+    enum Step { Again, Later, Done };
+    // Runs step on the window's thread, one call a turn of the event loop,
+    // until it says Done: the window answers between steps, and the same
+    // bar, with how far the work is (percent, which step sets) and
+    // Cancel, shows once it lasts a moment. A step that waits for a worker
+    // says Later: it is called again a moment later, not at once. False
+    // when Cancel was pressed or the window is to close.
+    static bool runSteps(QWidget* parent, const QString& label, const std::function<Step(int& percent)>& step);
+
 private:
     // Runs loop until done holds or the user cancels, the bar shown once
     // the wait has lasted a moment; whether the user cancelled.
