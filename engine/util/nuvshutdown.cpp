@@ -7,11 +7,13 @@
 
 namespace {
 std::atomic<bool> g_quitting{false};
+// The check of the innermost GiveUpWhen of this thread.
+thread_local const std::function<bool()>* t_givenUp = nullptr;
 }
 
 bool NuvShutdown::quitting()
 {
-    return g_quitting.load(std::memory_order_relaxed);
+    return g_quitting.load(std::memory_order_relaxed) || (t_givenUp && (*t_givenUp)());
 }
 
 void NuvShutdown::begin()
@@ -26,4 +28,14 @@ void NuvShutdown::endWithin(int ms, int exitCode)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         std::_Exit(exitCode);
     }).detach();
+}
+
+NuvShutdown::GiveUpWhen::GiveUpWhen(std::function<bool()> check) : m_check(std::move(check)), m_pOuter(t_givenUp)
+{
+    t_givenUp = &m_check;
+}
+
+NuvShutdown::GiveUpWhen::~GiveUpWhen()
+{
+    t_givenUp = m_pOuter;
 }
