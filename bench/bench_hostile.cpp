@@ -18,6 +18,9 @@
 //                                 Package into an empty folder
 //   bench_hostile play <file>     the file opened, then its slide played
 //                                 from the start with the toolbar's Play
+//   bench_hostile add <file>      the picture or video file added to the
+//                                 start's document with the tool box's Image
+//                                 button, answered as a user
 //
 // Prints the outcome, the milliseconds it took, the longest stall and the
 // message the window showed on one line; for an open that opened, the
@@ -29,13 +32,16 @@
 #include "hoxexportanimation.h"
 #include "kvtlanguage.h"
 #include "kvttoolbar.h"
+#include "kvttoolbox.h"
 #include "tovramain.h"
 
 #include "nuvbenchwatch.h"
 
+#include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+#include "nuvslide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -359,6 +365,23 @@ struct Bench
         return 0;
     }
 
+    int addPicture()
+    {
+        if (!startWindow(60000))
+            return 1;
+        runFor(1000);
+        told.clear();
+        measure([this] {
+            const NuvPresentation* document = window->m_pPresentation;
+            const int before = document->currentSlide()->m_pRoot->m_children.size();
+            child<QToolButton>(window->m_pToolbox, "btn_addimage")->click();
+            const bool added = window->m_pPresentation == document
+                               && document->currentSlide()->m_pRoot->m_children.size() > before;
+            return added ? QString("added") : QString("not added");
+        });
+        return 0;
+    }
+
     int run()
     {
         if (mode == "start")
@@ -373,8 +396,10 @@ struct Bench
             return savePackage();
         if (mode == "play" && !file.isEmpty())
             return play();
+        if (mode == "add" && !file.isEmpty())
+            return addPicture();
         std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | image <file> | package <file> | "
-                             "play <file>\n");
+                             "play <file> | add <file>\n");
         return 2;
     }
 

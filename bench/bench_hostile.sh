@@ -2,8 +2,8 @@
 # Crafted files through the real main window (bench_hostile), each case in a
 # process of its own in a fresh sandbox, under /usr/bin/time -v and a hard
 # timeout, so every case ends. For each case it prints the time to open or
-# refuse the file (or to start, to refuse or finish an export, or to save a
-# package), for an open the time until the view first showed the whole
+# refuse the file (or to start, to refuse or finish an export, to save a
+# package, or to add or refuse a picture), for an open the time until the view first showed the whole
 # document, the longest stall of the event loop from the command until 5 s
 # after it (and after the whole document showed), the whole program's peak
 # resident memory, and the time the program took to end once its window
@@ -13,7 +13,8 @@
 # its outcome. A program that does not end by itself once its window is
 # closed shows the end as ">N".
 #
-# Aims: a document under 2 MB opens or is refused within 10 s, never stalls
+# Aims: a picture added with the tool box never stalls the window over 1 s;
+# a document under 2 MB opens or is refused within 10 s, never stalls
 # over 1 s, peaks under 1 GB (a document at 95 % of every budget at once
 # too); 10,000 ordinary objects open, not refused,
 # within 10 s; the program starts within 10 s with any library or settings
@@ -39,8 +40,8 @@ MATCH=${MATCH:-}
 # No case may take the machine's memory from everything else (the window
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
-# The cases: name | setup | command | file ($D: the crafted documents, $S:
-# the build's media tree).
+# The cases: name | setup | command | file ($D: the crafted documents, $F:
+# the crafted media files, $S: the build's media tree).
 cases() {
   sed '1,/^__CASES__$/d' "$0"
 }
@@ -171,6 +172,7 @@ row case command "time ms" "full ms" "stall ms" "peak MB" "end ms" runs outcome
 while IFS='|' read -r -u 3 name setup mode arg; do
   chosen "$name" || continue
   arg=${arg//\$D/$D}
+  arg=${arg//\$F/$F}
   arg=${arg//\$S/$S}
   times=() fulls=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
@@ -335,3 +337,8 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+add: phone photo|none|add|$F/photo00.jpg
+add: PNG of 3,000 compressed texts|none|add|$F/texts-3000.png
+add: JPEG of 60 MB of header segments|none|add|$F/segments-60MB.jpg
+add: SVG named .png, 8 pictures 4000²|none|add|$F/svg-pictures.png
+add: progressive JPEG 10000², 450 scans|none|add|$F/jpeg-prog-10000-450.jpg
