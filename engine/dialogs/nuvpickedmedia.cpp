@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -40,12 +41,16 @@ bool isMovingGif(const QString& path)
 Reading readPicture(const QString& path)
 {
     Reading r;
-    // Kept for every edit of the document that names it: read whole, not
+    {
+        const NuvShutdown::GiveUpWhen stops(&NuvDetachedTask::givenUp);
+        r.readable = NuvPicture::isReadable(path, &r.why) && !NuvDetachedTask::givenUp();
+        r.facts.moving = r.readable && isMovingGif(path);
+    }
+    // Kept for every edit of the document that names it: read whole, never
     // cut short by a Cancel.
-    r.facts.size = NuvDocumentCost::pictureSize(path);
-    const NuvShutdown::GiveUpWhen stops(&NuvDetachedTask::givenUp);
-    r.readable = NuvPicture::isReadable(path, &r.why) && r.facts.size.isValid();
-    r.facts.moving = r.readable && isMovingGif(path);
+    if (r.readable)
+        r.facts.size = NuvDocumentCost::pictureSize(path);
+    r.readable = r.readable && r.facts.size.isValid();
     return r;
 }
 
@@ -59,9 +64,11 @@ Reading readVideo(const QString& path)
     return r;
 }
 
-// Reads path with read behind the bar; false when the wait was given up.
+// Reads path with read behind the bar. True when it reads, with its facts;
+// false when the wait was given up, or when it does not read, which is told
+// as refusal says.
 bool readBehindBar(Reading (*read)(const QString&), const QString& path, const QString& title, const QString& label,
-                   QWidget* parent, Reading& out)
+                   QWidget* parent, NuvPickedMedia::Facts* facts, const std::function<QString(const Reading&)>& refusal)
 {
     // A close of the window asked meanwhile is carried out once this has
     // unwound.
@@ -70,7 +77,13 @@ bool readBehindBar(Reading (*read)(const QString&), const QString& path, const Q
     if (!NuvDocumentProgress::runInBackground([handOff, read, path] { handOff->put(read(path)); }, title, label,
                                               parent))
         return false;
-    out = handOff->value();
+    const Reading& r = handOff->value();
+    if (!r.readable) {
+        nuvWarning(parent, QString(), refusal(r));
+        return false;
+    }
+    if (facts)
+        *facts = r.facts;
     return true;
 }
 
@@ -78,31 +91,20 @@ bool readBehindBar(Reading (*read)(const QString&), const QString& path, const Q
 
 bool NuvPickedMedia::picture(const QString& path, QWidget* parent, Facts* facts)
 {
-    Reading r;
-    if (!readBehindBar(&readPicture, path, tr("Reading a Picture"),
-                       tr("Reading the picture %1…").arg(QFileInfo(path).fileName()), parent, r))
-        return false;
-    if (!r.readable) {
-        const QString text = tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(path));
-        nuvWarning(parent, QString(), r.why.isEmpty() ? text : text + '\n' + r.why);
-        return false;
-    }
-    if (facts)
-        *facts = r.facts;
-    return true;
+    return readBehindBar(&readPicture, path, tr("Reading a Picture"),
+                         tr("Reading the picture %1…").arg(QFileInfo(path).fileName()), parent, facts,
+                         [&path](const Reading& r) {
+                             const QString text =
+                                 tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(path));
+                             return r.why.isEmpty() ? text : text + '\n' + r.why;
+                         });
 }
 
 bool NuvPickedMedia::video(const QString& path, QWidget* parent, Facts* facts)
 {
-    Reading r;
-    if (!readBehindBar(&readVideo, path, tr("Reading a Video"),
-                       tr("Reading the video %1…").arg(QFileInfo(path).fileName()), parent, r))
-        return false;
-    if (!r.readable) {
-        nuvWarning(parent, QString(), tr("The video %1 could not be played.").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    if (facts)
-        *facts = r.facts;
-    return true;
+    return readBehindBar(&readVideo, path, tr("Reading a Video"),
+                         tr("Reading the video %1…").arg(QFileInfo(path).fileName()), parent, facts,
+                         [&path](const Reading&) {
+                             return tr("The video %1 could not be played.").arg(QDir::toNativeSeparators(path));
+                         });
 }

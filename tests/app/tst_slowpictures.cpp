@@ -144,7 +144,9 @@ void TestSlowPictures::slowPictureKeepsTheWindowGoing()
     QFETCH(QString, way);
     QFETCH(QString, file);
     QFETCH(bool, slowDecode);
-    const QString path = files() + "/" + file;
+    // A file of its own: what was read of another is not read again.
+    const QString path = files() + "/" + way + " " + file;
+    QVERIFY(QFile::copy(files() + "/" + file, path));
     nuvtest::answerOpenWith(path);
     const int objects = nodes().size();
     const int history = doc()->historySize();
