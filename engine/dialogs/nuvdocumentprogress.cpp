@@ -76,9 +76,9 @@ NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint
                                                        QString& refusal, QWidget* parent)
 {
     const auto reading = std::make_shared<NuvHandOff<Reading>>();
-    // A Cancel holds even when the read ended meanwhile. The parser cannot
-    // be stopped half way: it ends on its own and what it built is dropped
-    // with its hand-off.
+    // A Cancel holds even when the read ended meanwhile. The read given up
+    // stops at its next step, and what it built is dropped with its
+    // hand-off.
     if (!runInBackground([reading, path, limit] { reading->put(readDocument(path, limit)); },
                          tr("Opening Document"), tr("Reading the document %1…").arg(QFileInfo(path).fileName()),
                          parent))

@@ -10,6 +10,9 @@
 class NUVENGINE_EXPORT NuvShutdown
 {
 public:
+    // How long the program may take to end once its window has closed (ms).
+    static constexpr int kEndingMs = 1500;
+
     // The program is ending, or, on a thread where a GiveUpWhen lives,
     // the work it does was given up.
     static bool quitting();
