@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFutureInterface>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -36,15 +37,24 @@ void countEnded()
         r.ended.notify_all();
 }
 
+// How long tasks told to stop are given before an ending program leaves
+// them behind (ms).
+const int kStopMs = 200;
+
 // Called as the application object goes, before it takes down the fonts,
 // codecs and plugins a task may be using: ends the tasks' work at their
-// next step and waits for them.
+// next step and waits for them. A program whose window has closed
+// (NuvShutdown::endWithin) does not wait for one that will not stop (a
+// library inside a file): it ends there.
 void waitForTasks()
 {
     NuvShutdown::begin();
     Running& r = running();
     std::unique_lock<std::mutex> lock(r.mutex);
-    r.ended.wait(lock, [&r] { return r.count == 0; });
+    const auto ended = [&r] { return r.count == 0; };
+    if (!r.ended.wait_for(lock, std::chrono::milliseconds(kStopMs), ended))
+        NuvShutdown::endNowIfEnding();
+    r.ended.wait(lock, ended);
 }
 
 } // namespace

@@ -10,9 +10,10 @@
 // window) by cancelling its future: the work is told (givenUp()) and ends
 // on its own, and what it made goes with the hand-off it put it in
 // (NuvHandOff, shared with the thread). Unlike a task of a pool, one that
-// blocks holds up no other work. The program's end waits for those still
-// running only before the toolkit is taken down under them, and
-// NuvShutdown's deadline ends the program meanwhile.
+// blocks holds up no other work. The toolkit is not taken down under one
+// still running: as the application object goes they are told to stop and
+// waited for, and a program whose window has closed
+// (NuvShutdown::endWithin) leaves one that does not stop at once behind.
 class NUVENGINE_EXPORT NuvDetachedTask
 {
 public:

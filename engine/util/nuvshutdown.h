@@ -23,6 +23,10 @@ public:
     // file) is left behind rather than waited for. Call it once the user's
     // work is saved or given up, when nothing but cleaning up remains.
     static void endWithin(int ms, int exitCode);
+    // Once endWithin was called, ends the program at once with its exit
+    // code: nothing is left to wait for but work that will not stop.
+    // Before, it does nothing.
+    static void endNowIfEnding();
 
     // While one lives on a thread, quitting() holds there too once check
     // does: work whose wait was given up (a Cancel) stops at its next step
