@@ -31,7 +31,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
-#include <QMovie>
 #include <cmath>
 
 namespace {
@@ -311,7 +310,7 @@ void KvtToolbox::on_btn_addimage_clicked()
     // Read from where the file is, before its path takes the stored form.
     QString why;
     const bool readable = video ? canPlay(file) : NuvPicture::isReadable(file, &why);
-    const bool animated = suffix == QLatin1String("gif") && readable && QMovie(file).frameCount() > 1;
+    const bool animated = suffix == QLatin1String("gif") && readable && NuvPicture::frameCount(file) > 1;
     const QString shown = file;
     local2RelativePath(file);
     if (!readable) {
