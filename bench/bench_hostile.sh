@@ -335,3 +335,18 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+SVG holding 4 PNGs 8000² 16-bit|none|open|$D/svg-holding-8000-x4.kvt
+SVG holding a PNG 8000² 16-bit|none|open|$D/svg-holding-8000-x1.kvt
+SVG holding 2 PNGs 4000² 16-bit|none|open|$D/svg-holding-4000-x2.kvt
+SVG naming 2 PNGs 8000² 16-bit|none|open|$D/svg-naming-2.kvt
+SVG naming 4 PNGs 8000² 16-bit|none|open|$D/svg-naming-4.kvt
+SVG naming a FIFO|none|open|$D/svg-naming-fifo.kvt
+PNG of 300 zTXt chunks of 1 MB|none|open|$D/png-ztxt-300.kvt
+PNG of 3,000 zTXt chunks of 1 MB|none|open|$D/png-ztxt-3000.kvt
+PNG of 30 MB of text|none|open|$D/png-text-30M.kvt
+PNG of 123 MB of text|none|open|$D/png-text-123M.kvt
+PNG of 500 MB of text|none|open|$D/png-text-500M.kvt
+JPEG after 16 MB of comments|none|open|$D/jpeg-headed-16M.kvt
+JPEG after 60 MB of comments|none|open|$D/jpeg-headed-60M.kvt
+JPEG after 250 MB of comments|none|open|$D/jpeg-headed-250M.kvt
+JPEG after 60 MB of APP1|none|open|$D/jpeg-app1-60M.kvt
