@@ -612,7 +612,8 @@ Rows decodeOwn(QIODevice* device, const QByteArray& format, const QSize& claimed
         PngDecode s;
         s.device = device;
         const Rows result = decodePng(s, bound);
-        out = s.out;
+        // A decode that failed part way leaves rows never read.
+        out = result == Rows::Read ? s.out : QImage();
         return result;
     }
     if (format != "tiff" || target == claimed)
