@@ -71,9 +71,6 @@ static void registerFonts()
             QFontDatabase::addApplicationFont(file.absoluteFilePath());
 }
 
-// How long the program may take to end once its window has closed (ms).
-static const int kEndingMs = 1500;
-
 static int runWindow(const QString& settingsNotice)
 {
     TovraMain window(nullptr);
@@ -88,7 +85,7 @@ static int runWindow(const QString& settingsNotice)
     // The window is closed and the user's work saved or given up: what is
     // still decoding or building gives up, and nothing keeps the program
     // past this, its own cleaning up included.
-    NuvShutdown::endWithin(kEndingMs, code);
+    NuvShutdown::endWithin(NuvShutdown::kEndingMs, code);
     return code;
 }
 

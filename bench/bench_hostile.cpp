@@ -24,6 +24,10 @@
 //                                 beside the package's folder it changed
 //   bench_hostile play <file>     the file opened, then its slide played
 //                                 from the start with the toolbar's Play
+//   bench_hostile add <file>      the picture or video file added to the
+//                                 start's document with the tool box's Image
+//                                 button, answered as a user, who presses
+//                                 Cancel once its bar has been up for 10 s
 //
 // Prints the outcome, the milliseconds it took, the longest stall and the
 // message the window showed on one line; for an open that opened, the
@@ -36,13 +40,17 @@
 #include "hoxexportanimation.h"
 #include "kvtlanguage.h"
 #include "kvttoolbar.h"
+#include "kvttoolbox.h"
 #include "tovramain.h"
 
 #include "nuvbenchwatch.h"
 
+#include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+#include "nuvshutdown.h"
+#include "nuvslide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +84,9 @@ namespace {
 // How long an open may take to show its whole document before the bench
 // says it did not and goes on.
 const qint64 kFullFrameWait = 30000;
+// How long a user waits behind the bar of a picture being added before
+// pressing its Cancel.
+const qint64 kGiveUpMs = 10000;
 
 template <class T>
 T* child(QObject* form, const char* name)
@@ -94,13 +105,14 @@ int filesUnder(const QString& folder)
     return files;
 }
 
-bool progressShown()
+QWidget* shownProgress()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && qobject_cast<QProgressDialog*>(w))
-            return true;
-    return false;
+            return w;
+    return nullptr;
 }
+
 
 struct Bench
 {
@@ -203,7 +215,7 @@ struct Bench
     {
         if (!dialog->isVisible() || (mode == "repackage" && saveReturned))
             return true;
-        if (progressShown() || !save->isEnabled())
+        if (shownProgress() || !save->isEnabled())
             return false;
         if (!told.isEmpty())
             return true;
@@ -400,6 +412,43 @@ struct Bench
         return 0;
     }
 
+    // The picture added as a user adds it, who gives up on a bar that has
+    // been up for kGiveUpMs.
+    int addPicture()
+    {
+        if (!startWindow(60000))
+            return 1;
+        runFor(1000);
+        told.clear();
+        bool cancelled = false;
+        QElapsedTimer barShown;
+        QTimer giveUp;
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
+            QWidget* bar = shownProgress();
+            if (!bar || cancelled)
+                return;
+            if (!barShown.isValid())
+                barShown.start();
+            else if (barShown.elapsed() > kGiveUpMs)
+                if (auto* button = bar->findChild<QPushButton*>()) {
+                    cancelled = true;
+                    button->click();
+                }
+        });
+        giveUp.start(50);
+        measure([&] {
+            const NuvPresentation* document = window->m_pPresentation;
+            const int before = document->currentSlide()->m_pRoot->m_children.size();
+            child<QToolButton>(window->m_pToolbox, "btn_addimage")->click();
+            if (cancelled)
+                return QString("cancelled after %1 s of the bar").arg(kGiveUpMs / 1000);
+            const bool added = window->m_pPresentation == document
+                               && document->currentSlide()->m_pRoot->m_children.size() > before;
+            return added ? QString("added") : QString("not added");
+        });
+        return 0;
+    }
+
     int run()
     {
         if (mode == "start")
@@ -414,8 +463,11 @@ struct Bench
             return savePackage();
         if (mode == "play" && !file.isEmpty())
             return play();
+        if (mode == "add" && !file.isEmpty())
+            return addPicture();
         std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | image <file> | package <file> | "
-                             "repackage <file> | play <file>\n");
+                             "repackage <file> | play <file> | add <file>
+");
         return 2;
     }
 
@@ -451,5 +503,8 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(rc);
     });
     const int quit = app.exec();
+    // As the program ends: nothing keeps it past this, what is still
+    // working included.
+    NuvShutdown::endWithin(NuvShutdown::kEndingMs, rc != 0 ? rc : quit);
     return rc != 0 ? rc : quit;
 }

@@ -2,9 +2,10 @@
 # Crafted files through the real main window (bench_hostile), each case in a
 # process of its own in a fresh sandbox, under /usr/bin/time -v and a hard
 # timeout, so every case ends. For each case it prints the time to open or
-# refuse the file (or to start, to refuse or finish an export, or to save a
-# package), for an open the time until the view first showed the whole
-# document and until it first showed it with every picture decoded too,
+# refuse the file (or to start, to refuse or finish an export, to save a
+# package, or to add or refuse a picture), for an open the time until the
+# view first showed the whole document and until it first showed it with
+# every picture decoded too,
 # the longest stall of the event loop from the command until 5 s after it
 # (and after the whole document showed), the whole program's peak resident
 # memory, and the time the program took to end once its window was closed,
@@ -14,7 +15,8 @@
 # its outcome. A program that does not end by itself once its window is
 # closed shows the end as ">N".
 #
-# Aims: a document under 2 MB opens or is refused within 10 s, never stalls
+# Aims: a picture added with the tool box never stalls the window over 1 s;
+# a document under 2 MB opens or is refused within 10 s, never stalls
 # over 1 s, peaks under 1 GB (a document at 95 % of every budget at once
 # too); 10,000 ordinary objects open, not refused,
 # within 10 s; the program starts within 10 s with any library or settings
@@ -43,9 +45,9 @@ MATCH=${MATCH:-}
 # No case may take the machine's memory from everything else (the window
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
-# The cases: name | setup | command | file ($D: the crafted documents, $S:
-# the build's media tree, $R: the received packages a "received:" set-up
-# copied into the sandbox).
+# The cases: name | setup | command | file ($D: the crafted documents, $F:
+# the crafted media files, $S: the build's media tree, $R: the received
+# packages a "received:" set-up copied into the sandbox).
 cases() {
   sed '1,/^__CASES__$/d' "$0"
 }
@@ -183,6 +185,7 @@ row case command "time ms" "full ms" "shown ms" "stall ms" "peak MB" "end ms" ru
 while IFS='|' read -r -u 3 name setup mode arg; do
   chosen "$name" || continue
   arg=${arg//\$D/$D}
+  arg=${arg//\$F/$F}
   arg=${arg//\$S/$S}
   arg=${arg//\$R/$sb/home/received}
   times=() fulls=() showns=() stalls=() peaks=() ends=()
@@ -354,3 +357,8 @@ photo over the frame, 39 thumbnails|none|open|$D/photo-and-39-thumbnails.kvt
 Export Image, photo over the frame, 39 thumbnails|none|image|$D/photo-and-39-thumbnails.kvt
 Export Image 10000²|none|image|$D/image-10000.kvt
 Export Image 16384²|none|image|$D/image-16384.kvt
+add: phone photo|none|add|$F/photo00.jpg
+add: PNG of 3,000 compressed texts|none|add|$F/texts-3000.png
+add: JPEG of 60 MB of header segments|none|add|$F/segments-60MB.jpg
+add: SVG named .png, 8 pictures 4000²|none|add|$F/svg-pictures.png
+add: progressive JPEG 10000², 450 scans|none|add|$F/jpeg-prog-10000-450.jpg

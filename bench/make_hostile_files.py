@@ -918,6 +918,45 @@ for side in (10000, 16384):
     xml = ((HEAD % ("", "")).replace("1280:720:", "%d:%d:" % (side, side)) + text("Hello") + TAIL).encode()
     sizes[name] = kvt(name, [xml], len(xml))
 
+# ---------------------------------------------------------------- pictures to add
+# Files a user picks with the tool box's Image button: read before anything
+# is added, some of them for long.
+
+def png_of_texts(name, count):
+    """A one-pixel PNG after count compressed texts of a few kilobytes, each
+    inflating to 8 MB."""
+    text = png_chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b"a" * (8 << 20), 9))
+    ihdr = struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)
+    open(f(name), "wb").write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + text * count
+                              + png_chunk(b"IDAT", zlib.compress(b"\0" * 4)) + png_chunk(b"IEND", b""))
+
+
+def jpeg_of_segments(name, megabytes):
+    """A real 64 x 64 JPEG after megabytes of application segments."""
+    small = f("segments-small.jpg")
+    subprocess.run(["convert", "-size", "64x64", "xc:red", small], check=True)
+    j = open(small, "rb").read()
+    os.remove(small)
+    segment = b"\xff\xe1" + struct.pack(">H", 65535) + b"x" * 65533
+    open(f(name), "wb").write(j[:2] + segment * ((megabytes << 20) // len(segment)) + j[2:])
+
+
+def svg_of_pictures(name, count, side):
+    """An SVG drawing under a PNG's name, of count large pictures inside it."""
+    picture = base64.b64encode(png_one_bit_bytes(side)).decode()
+    with open(f(name), "w") as s_:
+        s_.write("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                 "width='%d' height='%d'>" % (side, side))
+        for _ in range(count):
+            s_.write("<image width='%d' height='%d' xlink:href='data:image/png;base64,%s'/>" % (side, side, picture))
+        s_.write("</svg>")
+
+
+png_of_texts("texts-3000.png", 3000)
+jpeg_of_segments("segments-60MB.jpg", 60)
+svg_of_pictures("svg-pictures.png", 8, 4000)
+progressive_jpeg("jpeg-prog-10000-450.jpg", 10000, 1, 450)
+
 for name in sorted(sizes):
     print("%-28s %9d" % (name, sizes[name]))
     if sizes[name] >= 2 << 20:

@@ -5,6 +5,7 @@
 #include "nuvgradient.h"
 #include "nuvmultitexture.h"
 #include "nuvpaths.h"
+#include "nuvpickedmedia.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
@@ -629,6 +630,8 @@ void NuvColorPicker::on_Texture_click()
     if (file.isEmpty())
         return;
     setLastOpenPath(2, file, 0);
+    if (!NuvPickedMedia::picture(file, this))
+        return;
     local2RelativePath(file);
     m_szTexture = file;
     emitTexture();

@@ -2,10 +2,11 @@
 
 #include "nuvcloserequest.h"
 #include "nuvcontentlimits.h"
+#include "nuvdetachedtask.h"
 #include "nuvfilegate.h"
 #include "nuvhandoff.h"
 #include "nuvinputblock.h"
-#include "nuvpooltask.h"
+#include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QProgressBar>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
@@ -37,15 +37,19 @@ struct Reading
     QString refusal;
 };
 
+// A read given up stops between its steps: its memory goes, and the
+// processor is free for the next.
 Reading readDocument(const QString& path, qint64 limit)
 {
     Reading r;
     QByteArray bytes;
-    if (NuvFileGate::read(path, limit, bytes) != NuvFileGate::Opened)
+    if (NuvFileGate::read(path, limit, bytes) != NuvFileGate::Opened || NuvDetachedTask::givenUp())
         return r;
     bool tooLarge = false;
     const QString text = unpackXmlFrame(bytes, &tooLarge);
     bytes.clear();
+    if (NuvDetachedTask::givenUp())
+        return r;
     r.refusal = tooLarge ? NuvContentLimits::textMessage() : NuvContentLimits::parse(text, r.doc, path);
     if (!r.refusal.isEmpty())
         r.outcome = NuvDocumentProgress::Refused;
@@ -76,23 +80,33 @@ NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint
                                                        QString& refusal, QWidget* parent)
 {
     const auto reading = std::make_shared<NuvHandOff<Reading>>();
-    QFutureWatcher<void> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(NuvPoolTask::start(QThreadPool::globalInstance(),
-                                         [reading, path, limit] { reading->put(readDocument(path, limit)); }));
-
-    NuvDocumentProgress bar(parent, path);
-    const bool cancelled = bar.waitUntil(loop, [&] { return watcher.isFinished(); });
-    // A Cancel holds even when the read ended meanwhile. The parser cannot
-    // be stopped half way: it ends on its own and what it built is dropped
-    // with its hand-off.
-    if (cancelled)
+    // A Cancel holds even when the read ended meanwhile. The read given up
+    // stops at its next step, and what it built is dropped with its
+    // hand-off.
+    if (!runInBackground([reading, path, limit] { reading->put(readDocument(path, limit)); },
+                         tr("Opening Document"), tr("Reading the document %1…").arg(QFileInfo(path).fileName()),
+                         parent))
         return Cancelled;
     const Reading& r = reading->value();
     doc = r.doc;
     refusal = r.refusal;
     return r.outcome;
+}
+
+bool NuvDocumentProgress::runInBackground(const std::function<void()>& work, const QString& title,
+                                          const QString& label, QWidget* parent)
+{
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(NuvDetachedTask::start(work));
+    NuvDocumentProgress bar(parent, QString());
+    bar.setWindowTitle(title);
+    bar.setLabelText(label);
+    if (!bar.waitUntil(loop, [&] { return watcher.isFinished(); }))
+        return true;
+    watcher.future().cancel();
+    return false;
 }
 
 bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QWidget* parent)
