@@ -178,6 +178,7 @@ private:
     void buildSetupMenu();
     void buildToolBars();
     void runStartUp(int timerId);
+    void killStartUpTimers();
     void warmUpView();
     void openStartFile();
     void exportTick();

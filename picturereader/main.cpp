@@ -17,6 +17,7 @@
 // reached.
 #include "nuvfilegate.h"
 #include "nuvpicture.h"
+#include "nuvhelperlimits.h"
 #include "nuvwriteall.h"
 
 #include <QBuffer>
@@ -30,7 +31,6 @@
 #include <cstring>
 #include <new>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -40,12 +40,6 @@ const int kOutOfMemory = 3;
 const char kMark[] = "NUVPIC2\n";
 // Far past any picture file a document uses.
 const qint64 kLargestInput = qint64(1) << 30;
-
-void limit(int resource, rlim_t soft, rlim_t hard)
-{
-    const rlimit value{soft, hard};
-    setrlimit(resource, &value);
-}
 
 // The standard input to its end, a pipe read as it comes.
 QByteArray readInput()
@@ -123,10 +117,7 @@ int main(int argc, char** argv)
     // prints lands on the error channel instead of in the answer.
     const int answer = dup(STDOUT_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    if (megabytes > 0)
-        limit(RLIMIT_AS, rlim_t(megabytes) << 20, rlim_t(megabytes) << 20);
-    if (seconds > 0)
-        limit(RLIMIT_CPU, rlim_t(seconds), rlim_t(seconds) + 1);
+    nuvLimitHelper(megabytes, seconds);
     // Drawings may hold text, which needs the fonts of a GUI application;
     // no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
