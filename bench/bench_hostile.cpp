@@ -466,8 +466,7 @@ struct Bench
         if (mode == "add" && !file.isEmpty())
             return addPicture();
         std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | image <file> | package <file> | "
-                             "repackage <file> | play <file> | add <file>
-");
+                             "repackage <file> | play <file> | add <file>\n");
         return 2;
     }
 

@@ -143,16 +143,13 @@ void TestPictureContents::costlyContent_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("refusal"); // words of the reason told; empty when shown
-    // Decoded in the picture reader: added without stalls only once the
-    // Image tool reads the file off the window's thread.
-    QTest::addColumn<bool>("readFar");
     const QString f = files() + "/";
     QTest::newRow("drawing holding two pictures of 8000 x 8000")
-        << f + "two-8000.svg" << "million pixels together" << true;
-    QTest::newRow("drawing holding two pictures of 1000 x 1000") << f + "two-1000.svg" << "" << true;
-    QTest::newRow("png of 3,000 compressed text chunks") << f + "ztxt.png" << "" << false;
-    QTest::newRow("png of 100 MB of text") << f + "text.png" << "" << false;
-    QTest::newRow("jpeg after 60 MB of comments") << f + "comments.jpg" << "" << true;
+        << f + "two-8000.svg" << "million pixels together";
+    QTest::newRow("drawing holding two pictures of 1000 x 1000") << f + "two-1000.svg" << "";
+    QTest::newRow("png of 3,000 compressed text chunks") << f + "ztxt.png" << "";
+    QTest::newRow("png of 100 MB of text") << f + "text.png" << "";
+    QTest::newRow("jpeg after 60 MB of comments") << f + "comments.jpg" << "";
 }
 
 void TestPictureContents::costlyContentOpensWithinLimits_data()
@@ -194,9 +191,6 @@ void TestPictureContents::costlyContentAddsWithinLimits()
 {
     QFETCH(QString, file);
     QFETCH(QString, refusal);
-    QFETCH(bool, readFar);
-    if (readFar)
-        QSKIP("The Image tool still waits on the window's thread for the picture reader's check.");
     NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
         if (r.kind == NuvPromptRequest::OpenFile)
             return file;
