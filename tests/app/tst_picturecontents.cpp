@@ -28,6 +28,8 @@
 
 namespace {
 
+using nuvtest::isBluish;
+using nuvtest::isGreenish;
 using nuvtest::isReddish;
 using nuvtest::warnings;
 
@@ -37,16 +39,6 @@ const QColor kBlue(30, 60, 220);
 QString files()
 {
     return nuvtest::sandbox().path() + "/files";
-}
-
-bool isGreenish(const QColor& c)
-{
-    return c.green() > c.red() + 60 && c.green() > c.blue() + 60;
-}
-
-bool isBluish(const QColor& c)
-{
-    return c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
 }
 
 // A document file of a red square on the left and a picture on the right.

@@ -250,27 +250,20 @@ inline QByteArray layeredSvg(int side, int layers)
     return svg + "</svg>";
 }
 
-// A PNG of size in one colour, 16 bits a channel with alpha, deflated row
-// by row as it is written: the first row a pixel of the colour and the
-// same again, the others the same as the one above. Eight bytes a pixel
-// decoded, in a file of a few hundred kilobytes for 64 million pixels.
-inline QByteArray deepPng(const QSize& size, const QColor& colour)
+// The rows of a picture of one colour, deflated as they are made: firstRow
+// (its filter byte first), then rows the same as the one above, height in
+// all. Hundreds of megabytes of pixels deflate to a few hundred kilobytes
+// in a fraction of a second.
+inline QByteArray deflatedFlatRows(const QByteArray& firstRow, int height)
 {
-    using namespace hostile;
-    QByteArray header = be32(size.width()) + be32(size.height());
-    header += QByteArray("\x10\x06\x00\x00\x00", 5);
     z_stream z{};
     if (deflateInit(&z, 1) != Z_OK)
         return QByteArray();
-    QByteArray row(1 + 8 * size.width(), '\0');
-    row[0] = 1; // each pixel from the one before it
-    const int channels[4] = {colour.red(), colour.green(), colour.blue(), 255};
-    for (int c = 0; c < 4; ++c)
-        row[1 + 2 * c] = char(channels[c]);
+    QByteArray row = firstRow;
     QByteArray out(1 << 16, '\0');
     QByteArray data;
-    for (int y = 0; y <= size.height(); ++y) {
-        const bool last = y == size.height();
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
         if (y == 1) {
             row.fill('\0');
             row[0] = 2; // each row from the one above it
@@ -285,8 +278,24 @@ inline QByteArray deepPng(const QSize& size, const QColor& colour)
         } while (z.avail_out == 0);
     }
     deflateEnd(&z);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
-           + pngChunk("IEND", QByteArray());
+    return data;
+}
+
+// A PNG of size in one colour, 16 bits a channel with alpha: eight bytes a
+// pixel decoded, in a file of a few hundred kilobytes for 64 million
+// pixels.
+inline QByteArray deepPng(const QSize& size, const QColor& colour)
+{
+    using namespace hostile;
+    QByteArray header = be32(size.width()) + be32(size.height());
+    header += QByteArray("\x10\x06\x00\x00\x00", 5);
+    QByteArray row(1 + 8 * size.width(), '\0');
+    row[0] = 1; // each pixel from the one before it
+    const int channels[4] = {colour.red(), colour.green(), colour.blue(), 255};
+    for (int c = 0; c < 4; ++c)
+        row[1 + 2 * c] = char(channels[c]);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", deflatedFlatRows(row, size.height())) + pngChunk("IEND", QByteArray());
 }
 
 // An SVG drawing of count pictures side by side, each held in it as a

@@ -604,7 +604,7 @@ void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits()
     }
     QVERIFY2(!read.isNull(), qPrintable(error));
     const QColor middle = read.pixelColor(read.width() / 2, read.height() / 2);
-    QVERIFY2(middle.green() > middle.red() + 60 && middle.green() > middle.blue() + 60, qPrintable(middle.name()));
+    QVERIFY2(nuvtest::isGreenish(middle), qPrintable(middle.name()));
 }
 
 // Without the picture reader beside the program, a photo only it decodes
