@@ -84,6 +84,10 @@ private:
     // timer ticking meanwhile; the longest gap between two ticks, or -1
     // when it never came to an end.
     qint64 settledAfter(const QString& file, const std::function<void()>& start);
+    // Megabytes the program read from files during the last settledAfter:
+    // the rest of a file beyond its picture's header and pixels is passed
+    // over, or read by the picture reader in its own process.
+    qint64 m_megabytesRead = 0;
     QToolButton* imageButton() { return m_window->m_pToolbox->findChild<QToolButton*>("btn_addimage"); }
 };
 
@@ -119,6 +123,7 @@ qint64 TestPictureContents::settledAfter(const QString& file, const std::functio
 {
     bool settled = false;
     nuvtest::Ticker ticker([&settled] { return !settled; });
+    const qint64 readBefore = nuvtest::bytesRead();
     start();
     // Asked as the view asks it, without drawing here.
     NuvPictureLoader& loader = NuvPictureLoader::instance();
@@ -128,6 +133,7 @@ qint64 TestPictureContents::settledAfter(const QString& file, const std::functio
         },
         nuvtest::kPatienceMs);
     settled = true;
+    m_megabytesRead = (nuvtest::bytesRead() - readBefore) >> 20;
     return ended ? ticker.longest : -1;
 }
 
@@ -135,13 +141,17 @@ void TestPictureContents::costlyContent_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("refusal"); // words of the reason told; empty when shown
+    // The most megabytes the program reads: far below a PNG's text, while
+    // each look at a JPEG's header reads the head of each segment in a
+    // block of the file's buffer.
+    QTest::addColumn<qint64>("mostRead");
     const QString f = files() + "/";
     QTest::newRow("drawing holding two pictures of 8000 x 8000")
-        << f + "two-8000.svg" << "million pixels together";
-    QTest::newRow("drawing holding two pictures of 1000 x 1000") << f + "two-1000.svg" << "";
-    QTest::newRow("png of 3,000 compressed text chunks") << f + "ztxt.png" << "";
-    QTest::newRow("png of 100 MB of text") << f + "text.png" << "";
-    QTest::newRow("jpeg after 60 MB of comments") << f + "comments.jpg" << "";
+        << f + "two-8000.svg" << "million pixels together" << qint64(16);
+    QTest::newRow("drawing holding two pictures of 1000 x 1000") << f + "two-1000.svg" << "" << qint64(16);
+    QTest::newRow("png of 3,000 compressed text chunks") << f + "ztxt.png" << "" << qint64(16);
+    QTest::newRow("png of 100 MB of text") << f + "text.png" << "" << qint64(16);
+    QTest::newRow("jpeg after 60 MB of comments") << f + "comments.jpg" << "" << qint64(160);
 }
 
 void TestPictureContents::costlyContentOpensWithinLimits_data()
@@ -155,12 +165,14 @@ void TestPictureContents::costlyContentOpensWithinLimits()
 {
     QFETCH(QString, file);
     QFETCH(QString, refusal);
+    QFETCH(qint64, mostRead);
     const QString document = documentFileWith(file, QFileInfo(file).completeBaseName());
     QVERIFY(!document.isEmpty());
     nuvtest::answerOpenWith(document);
     const qint64 longest = settledAfter(file, [this] { QVERIFY(m_window->on_open_triggered()); });
     QCOMPARE(doc()->m_szFile, document);
     QVERIFY2(longest >= 0 && longest < 1000, qPrintable(QString("the window stood still for %1 ms").arg(longest)));
+    QVERIFY2(m_megabytesRead < mostRead, qPrintable(QString("%1 MB read").arg(m_megabytesRead)));
     if (refusal.isEmpty()) {
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
         QTRY_VERIFY(isGreenish(shownAt(node(3))));
@@ -183,6 +195,7 @@ void TestPictureContents::costlyContentAddsWithinLimits()
 {
     QFETCH(QString, file);
     QFETCH(QString, refusal);
+    QFETCH(qint64, mostRead);
     NuvPrompt::setHandler([file](const NuvPromptRequest& r) -> std::optional<QVariant> {
         if (r.kind == NuvPromptRequest::OpenFile)
             return file;
@@ -191,6 +204,7 @@ void TestPictureContents::costlyContentAddsWithinLimits()
     const QVector<NuvNode*> before = doc()->currentSlide()->m_pRoot->m_children;
     const qint64 longest = settledAfter(file, [this] { QTest::mouseClick(imageButton(), Qt::LeftButton); });
     QVERIFY2(longest >= 0 && longest < 1000, qPrintable(QString("the window stood still for %1 ms").arg(longest)));
+    QVERIFY2(m_megabytesRead < mostRead, qPrintable(QString("%1 MB read").arg(m_megabytesRead)));
     const QVector<NuvNode*> after = doc()->currentSlide()->m_pRoot->m_children;
     if (!refusal.isEmpty()) {
         QTRY_COMPARE(warnings().size(), 1);
