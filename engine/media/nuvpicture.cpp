@@ -53,6 +53,10 @@ bool couldHold(const QByteArray& format, const QSize& claimed, qint64 bytes)
 // picture: encoders write about ten, and a few kilobytes of empty scans
 // could ask for thousands.
 constexpr int kMostJpegScans = 500;
+// The segments before a JPEG's first scan are read and kept whole by the
+// decoder: real files hold a few megabytes at most (metadata, colour
+// profiles, a thumbnail).
+constexpr qint64 kMostJpegHeadBytes = qint64(64) << 20;
 
 // The scans of a JPEG, walking its segments and the coded data of each
 // scan up to the next marker, from the first scan its header found;
@@ -165,7 +169,8 @@ Verdict decodingCost(QIODevice* device, const NuvPictureHeader& header)
 {
     const QByteArray& format = header.format;
     Verdict verdict = Verdict::Plausible;
-    if (format == "jpeg" && jpegScans(device, header, kMostJpegScans) > kMostJpegScans)
+    if (format == "jpeg"
+        && (header.headBytes > kMostJpegHeadBytes || jpegScans(device, header, kMostJpegScans) > kMostJpegScans))
         verdict = Verdict::Costly;
     else if (format == "gif" && header.costlyCodes)
         verdict = Verdict::Costly;
@@ -764,7 +769,8 @@ QString NuvPicture::costlyDataMessage()
 {
     return QCoreApplication::translate("NuvPicture", "The picture's data asks for far more decoding than any real "
                                                      "picture of its size: more scans, longer runs or larger "
-                                                     "pictures inside it than its header says.");
+                                                     "pictures inside it than its header says, or far more data "
+                                                     "before its pixels.");
 }
 
 QImage NuvPicture::scalerTarget(const QSize& size, QImage::Format format)

@@ -573,6 +573,7 @@ void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits_data()
     QImage photo(64, 64, QImage::Format_RGB32);
     photo.fill(green);
     QVERIFY(nuvtest::writeJpegAfterComments(d + "comments.jpg", encoded(photo, "jpeg", 90), qint64(60) << 20));
+    QVERIFY(nuvtest::writeJpegAfterComments(d + "more-comments.jpg", encoded(photo, "jpeg", 90), qint64(100) << 20));
     QTest::newRow("drawing holding two pictures of 8000 x 8000")
         << d + "two-8000.svg" << "million pixels together" << 1;
     QTest::newRow("drawing holding a picture of 10001 x 10001") << d + "one-10001.svg" << "100 million pixels" << 1;
@@ -580,6 +581,7 @@ void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits_data()
     QTest::newRow("png of 3,000 compressed text chunks") << d + "ztxt.png" << "" << 4;
     QTest::newRow("png of 100 MB of text") << d + "text.png" << "" << 1;
     QTest::newRow("jpeg after 60 MB of comments") << d + "comments.jpg" << "" << 20;
+    QTest::newRow("jpeg after 100 MB of comments") << d + "more-comments.jpg" << "far more data before its pixels" << 32;
 }
 
 void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits()
@@ -592,7 +594,8 @@ void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits()
     const QSize claimed = NuvPicture::claimedSize(file);
     const qint64 headerRead = nuvtest::bytesRead() - readBefore;
     QVERIFY2(headerRead < qint64(mostRead) << 20, qPrintable(QString("%1 bytes").arg(headerRead)));
-    QVERIFY(claimed.isValid());
+    // A refusal may come from the header already.
+    QVERIFY(claimed.isValid() || !refusal.isEmpty());
     QString error;
     const QImage read = NuvPicture::read(file, QSize(256, 256), &error);
     const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
