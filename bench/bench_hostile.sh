@@ -351,6 +351,21 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+SVG holding 4 PNGs 8000² 16-bit|none|open|$D/svg-holding-8000-x4.kvt
+SVG holding a PNG 8000² 16-bit|none|open|$D/svg-holding-8000-x1.kvt
+SVG holding 2 PNGs 4000² 16-bit|none|open|$D/svg-holding-4000-x2.kvt
+SVG naming 2 PNGs 8000² 16-bit|none|open|$D/svg-naming-2.kvt
+SVG naming 4 PNGs 8000² 16-bit|none|open|$D/svg-naming-4.kvt
+SVG naming a FIFO|none|open|$D/svg-naming-fifo.kvt
+PNG of 300 zTXt chunks of 1 MB|none|open|$D/png-ztxt-300.kvt
+PNG of 3,000 zTXt chunks of 1 MB|none|open|$D/png-ztxt-3000.kvt
+PNG of 30 MB of text|none|open|$D/png-text-30M.kvt
+PNG of 123 MB of text|none|open|$D/png-text-123M.kvt
+PNG of 500 MB of text|none|open|$D/png-text-500M.kvt
+JPEG after 16 MB of comments|none|open|$D/jpeg-headed-16M.kvt
+JPEG after 60 MB of comments|none|open|$D/jpeg-headed-60M.kvt
+JPEG after 250 MB of comments|none|open|$D/jpeg-headed-250M.kvt
+JPEG after 60 MB of APP1|none|open|$D/jpeg-app1-60M.kvt
 Package of received linked pictures|received:linked-picture|package|$R/linked-picture/logo/logo.kvt
 Package in place, received linked media|received:linked-media|repackage|$R/linked-media/logo/logo.kvt
 photo over the frame, 39 thumbnails|none|open|$D/photo-and-39-thumbnails.kvt
@@ -362,3 +377,12 @@ add: PNG of 3,000 compressed texts|none|add|$F/texts-3000.png
 add: JPEG of 60 MB of header segments|none|add|$F/segments-60MB.jpg
 add: SVG named .png, 8 pictures 4000²|none|add|$F/svg-pictures.png
 add: progressive JPEG 10000², 450 scans|none|add|$F/jpeg-prog-10000-450.jpg
+add: SVG holding 4 PNGs 8000² 16-bit|none|add|$F/svg-holding-8000-x4.svg
+add: SVG holding 2 PNGs 4000² 16-bit|none|add|$F/svg-holding-4000-x2.svg
+add: SVG naming 4 PNGs 8000² 16-bit|none|add|$F/svg-naming-4.svg
+add: SVG naming a FIFO|none|add|$F/svg-naming-fifo.svg
+add: PNG of 300 zTXt chunks of 1 MB|none|add|$F/png-ztxt-300.png
+add: PNG of 3,000 zTXt chunks of 1 MB|none|add|$F/png-ztxt-3000.png
+add: PNG of 500 MB of text|none|add|$F/png-text-500M.png
+add: JPEG after 16 MB of comments|none|add|$F/jpeg-headed-16M.jpg
+add: JPEG after 250 MB of comments|none|add|$F/jpeg-headed-250M.jpg

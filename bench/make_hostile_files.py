@@ -830,6 +830,104 @@ sizes["fonts-20000.kvt"] = stream("fonts-20000.kvt", [HEAD % ("", "")] + list(fo
 # Every budget at 95 % at once.
 sizes.update(budgets_document.write(out))
 
+# ---------------------------------------------------------------- what pictures carry
+# Pictures whose cost is not in their own pixels: drawings holding or naming
+# large pictures, PNG text chunks, JPEG header segments. The large files are
+# sparse where their bytes are zeros.
+
+def png_deep_bytes(side):
+    """16-bit RGBA of one colour: 8 bytes a pixel that deflate to almost nothing."""
+    row = b"\0" + b"\x40\x00\x80\x00\xc0\x00\xff\xff" * side
+    return png(side, side, 16, 6, deflated(repeated(row, len(row) * side)))
+
+
+def png_with(chunks):
+    """A red 64 x 64 picture with chunks between its header and its data."""
+    small = png(64, 64, 8, 2, deflated([b"\0" + b"\xc0\x20\x20" * 64] * 64))
+    at = 8 + 25
+    return small[:at] + chunks + small[at:]
+
+
+def svg_holding(name, data, count):
+    uri = "data:image/png;base64," + base64.b64encode(data).decode()
+    with open(f(name), "w") as s_:
+        s_.write("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                 "width='%d' height='100'>" % (100 * count))
+        for i in range(count):
+            s_.write("<image x='%d' y='0' width='100' height='100' xlink:href='%s'/>" % (100 * i, uri))
+        s_.write("</svg>")
+
+
+def svg_naming(name, paths):
+    with open(f(name), "w") as s_:
+        s_.write("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                 "width='%d' height='100'><rect width='100' height='100' fill='#36c'/>" % (100 * len(paths) + 100))
+        for i, path in enumerate(paths):
+            s_.write("<image x='%d' y='0' width='100' height='100' xlink:href='%s'/>" % (100 * i + 100, esc(path)))
+        s_.write("</svg>")
+
+
+def png_ztxt(name, chunks):
+    """Compressed text chunks of a megabyte of text each, about a kilobyte each in the file."""
+    text = png_chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b"a" * (1 << 20), 9))
+    open(f(name), "wb").write(png_with(text * chunks))
+
+
+def png_plain_text(name, total):
+    """One plain text chunk of total bytes of zeros, written sparse."""
+    head = b"Comment\0"
+    length = len(head) + total
+    crc = zlib.crc32(b"tEXt" + head)
+    for piece in repeated(b"\0", total):
+        crc = zlib.crc32(piece, crc)
+    whole = png_with(b"")
+    with open(f(name), "wb") as out_:
+        out_.write(whole[:33] + struct.pack(">I", length) + b"tEXt" + head)
+        out_.seek(total, 1)
+        out_.write(struct.pack(">I", crc & 0xFFFFFFFF) + whole[33:])
+
+
+def jpeg_headed(name, total, marker=0xFE):
+    """A red 64 x 64 JPEG after total bytes of header segments of zeros, written sparse."""
+    small = f("headed.jpg")
+    subprocess.run(["convert", "-size", "64x64", "xc:red", small], check=True)
+    j = open(small, "rb").read()
+    os.remove(small)
+    with open(f(name), "wb") as out_:
+        out_.write(j[:2])
+        for left in range(total, 0, -65533):
+            body = min(left, 65533)
+            out_.write(bytes([0xFF, marker]) + struct.pack(">H", body + 2))
+            out_.seek(body, 1)
+        out_.write(j[2:])
+
+
+deep = {side: png_deep_bytes(side) for side in (8000, 4000)}
+for side, count in ((8000, 4), (8000, 1), (4000, 2)):
+    svg_holding("svg-holding-%d-x%d.svg" % (side, count), deep[side], count)
+outside = []
+for i in range(4):
+    outside.append(f("outside-%d.png" % i))
+    open(outside[-1], "wb").write(deep[8000])
+svg_naming("svg-naming-2.svg", outside[:2])
+svg_naming("svg-naming-4.svg", outside)
+if not os.path.exists(f("fifo")):
+    os.mkfifo(f("fifo"))
+svg_naming("svg-naming-fifo.svg", [f("fifo")])
+for count in (300, 3000):
+    png_ztxt("png-ztxt-%d.png" % count, count)
+for megabytes in (30, 123, 500):
+    png_plain_text("png-text-%dM.png" % megabytes, megabytes << 20)
+for megabytes in (16, 60, 250):
+    jpeg_headed("jpeg-headed-%dM.jpg" % megabytes, megabytes << 20)
+jpeg_headed("jpeg-app1-60M.jpg", 60 << 20, 0xE1)
+for name in ("svg-holding-8000-x4.svg", "svg-holding-8000-x1.svg", "svg-holding-4000-x2.svg", "svg-naming-2.svg",
+             "svg-naming-4.svg", "svg-naming-fifo.svg", "png-ztxt-300.png", "png-ztxt-3000.png",
+             "png-text-30M.png", "png-text-123M.png", "png-text-500M.png", "jpeg-headed-16M.jpg",
+             "jpeg-headed-60M.jpg", "jpeg-headed-250M.jpg", "jpeg-app1-60M.jpg"):
+    doc = name.rsplit(".", 1)[0] + ".kvt"
+    sizes[doc] = document(doc, picture(f(name)))
+
 # ---------------------------------------------------------------- libraries
 
 library = os.path.join(out, "library")

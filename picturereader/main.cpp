@@ -15,6 +15,7 @@
 // Exit codes: 0 an answer was written (a picture, the reason it is refused,
 // or that it does not read); 2 wrong arguments; 3 the memory limit was
 // reached.
+#include "nuvfilegate.h"
 #include "nuvpicture.h"
 #include "nuvhelperlimits.h"
 #include "nuvwriteall.h"
@@ -36,7 +37,7 @@ namespace {
 
 const int kBadArguments = 2;
 const int kOutOfMemory = 3;
-const char kMark[] = "NUVPIC1\n";
+const char kMark[] = "NUVPIC2\n";
 // Far past any picture file a document uses.
 const qint64 kLargestInput = qint64(1) << 30;
 
@@ -61,16 +62,19 @@ bool answerWith(int fd, char kind, const QByteArray& body)
     return nuvWriteAll(fd, head.constData(), size_t(head.size())) && nuvWriteAll(fd, body.constData(), size_t(body.size()));
 }
 
-bool answerPicture(int fd, const QImage& decoded)
+bool answerPicture(int fd, const NuvPicture::Decoded& decoded)
 {
-    const QImage image = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                           : QImage::Format_RGB32);
+    const QImage image = decoded.image.convertToFormat(decoded.image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                                       : QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    QByteArray head(12, '\0');
+    QByteArray head(24, '\0');
     qToLittleEndian<qint32>(image.width(), head.data());
     qToLittleEndian<qint32>(image.height(), head.data() + 4);
     qToLittleEndian<qint32>(qint32(image.format()), head.data() + 8);
+    qToLittleEndian<qint32>(decoded.claimed.width(), head.data() + 12);
+    qToLittleEndian<qint32>(decoded.claimed.height(), head.data() + 16);
+    qToLittleEndian<qint32>(decoded.outsideLeftOut ? 1 : 0, head.data() + 20);
     if (!answerWith(fd, 'I', head))
         return false;
     for (int y = 0; y < image.height(); ++y)
@@ -126,21 +130,20 @@ int main(int argc, char** argv)
         if (path == "-") {
             buffer.setData(readInput());
             device = &buffer;
-        } else {
-            file.setFileName(path);
+        } else if (NuvFileGate::open(path, kLargestInput, file) != NuvFileGate::Opened) {
+            return answerWith(answer, 'N', QByteArray()) ? 0 : 1;
         }
-        QString error;
         errno = 0;
         // The format by the content; the one given or the file's suffix
         // for formats without a signature.
         const QByteArray hint = !format.isEmpty() || path == "-" ? format : QFileInfo(path).suffix().toLatin1();
-        const QImage image = NuvPicture::decodeHere(device, hint, bound, &error);
+        const NuvPicture::Decoded decoded = NuvPicture::decodeHere(device, hint, bound);
         // The toolkit gives a null picture when its memory runs out.
-        if (image.isNull() && errno == ENOMEM)
+        if (decoded.image.isNull() && errno == ENOMEM)
             return kOutOfMemory;
-        if (image.isNull())
-            return answerWith(answer, error.isEmpty() ? 'N' : 'E', error.toUtf8()) ? 0 : 1;
-        return answerPicture(answer, image) ? 0 : 1;
+        if (decoded.image.isNull())
+            return answerWith(answer, decoded.error.isEmpty() ? 'N' : 'E', decoded.error.toUtf8()) ? 0 : 1;
+        return answerPicture(answer, decoded) ? 0 : 1;
     } catch (const std::bad_alloc&) {
         return kOutOfMemory;
     }

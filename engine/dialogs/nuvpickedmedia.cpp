@@ -4,7 +4,6 @@
 #include "nuvdetachedtask.h"
 #include "nuvdocumentcost.h"
 #include "nuvdocumentprogress.h"
-#include "nuvfilegate.h"
 #include "nuvhandoff.h"
 #include "nuvpicture.h"
 #include "nuvprompt.h"
@@ -12,9 +11,7 @@
 #include "nuvvideodecoder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <functional>
 #include <memory>
 
@@ -27,24 +24,13 @@ struct Reading
     NuvPickedMedia::Facts facts;
 };
 
-// Whether the file is a GIF of more than one frame.
-bool isMovingGif(const QString& path)
-{
-    QFile file;
-    if (NuvFileGate::open(path, NuvFileGate::kAnySize, file) != NuvFileGate::Opened
-        || QImageReader::imageFormat(&file) != "gif")
-        return false;
-    QImageReader reader(&file, "gif");
-    return reader.imageCount() > 1;
-}
-
 Reading readPicture(const QString& path)
 {
     Reading r;
     {
         const NuvShutdown::GiveUpWhen stops(&NuvDetachedTask::givenUp);
         r.readable = NuvPicture::isReadable(path, &r.why) && !NuvDetachedTask::givenUp();
-        r.facts.moving = r.readable && isMovingGif(path);
+        r.facts.moving = r.readable && NuvPicture::frameCount(path) > 1;
     }
     // Kept for every edit of the document that names it: read whole, never
     // cut short by a Cancel.

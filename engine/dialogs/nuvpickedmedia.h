@@ -19,7 +19,7 @@ public:
     struct Facts
     {
         QSize size;          // a picture's as its header claims it, a video's frames'
-        bool moving = false; // a GIF of more than one frame
+        bool moving = false; // a picture of more than one frame, as its header counts them
     };
 
     // Whether the picture at path reads whole (NuvPicture::isReadable);

@@ -1,10 +1,13 @@
 #include "nuvpicture.h"
 
+#include "nuvbytewalk.h"
 #include "nuvfilegate.h"
+#include "nuvmedianotice.h"
+#include "nuvpictureheader.h"
 #include "nuvpicturereader.h"
 #include "nuvrowscaler.h"
 #include "nuvshutdown.h"
-#include "nuvxmlgate.h"
+#include "nuvsvgpicture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <csetjmp>
 #include <memory>
+#include <vector>
 #include <png.h>
 #include <tiffio.h>
 
@@ -45,134 +49,23 @@ bool couldHold(const QByteArray& format, const QSize& claimed, qint64 bytes)
     return most == kMostPixelsPerByte.constEnd() || qint64(claimed.width()) * claimed.height() <= bytes * *most;
 }
 
-// A PNG is a signature, then chunks of a 4-byte length, a 4-byte kind, the
-// data and a 4-byte CRC. The decoder takes a chunk's length at its word and
-// sets that much memory aside before it reads the data, so a few hundred
-// bytes could claim gigabytes: every length is checked against what is left
-// of the file first, up to the closing chunk. A kind is four ASCII letters,
-// so a file of zeros ends at its first chunk; and a file of countless empty
-// chunks ends after more chunks than any real picture has (an encoder
-// writing 8 KB chunks writes some 50,000 for 100 million pixels). An
-// animated PNG names its frame count in its acTL chunk.
-constexpr int kMostPngChunks = 1 << 18;
-
-bool isChunkKind(const uchar* kind)
-{
-    for (int i = 0; i < 4; ++i)
-        if (!((kind[i] >= 'A' && kind[i] <= 'Z') || (kind[i] >= 'a' && kind[i] <= 'z')))
-            return false;
-    return true;
-}
-
-bool pngChunksFit(QIODevice* device, qint64& frames)
-{
-    constexpr qint64 kSignature = 8, kHead = 8, kCrc = 4;
-    const qint64 size = device->size();
-    int chunks = 0;
-    for (qint64 at = kSignature; at + kHead <= size; ++chunks) {
-        if (chunks == kMostPngChunks || (chunks % 4096 == 0 && NuvShutdown::quitting()))
-            return false;
-        uchar head[kHead + 4];
-        if (!device->seek(at) || device->read(reinterpret_cast<char*>(head), kHead) != kHead)
-            return false;
-        const qint64 length = qFromBigEndian<quint32>(head);
-        if (!isChunkKind(head + 4) || length > size - at - kHead - kCrc)
-            return false;
-        if (memcmp(head + 4, "IEND", 4) == 0)
-            break;
-        if (memcmp(head + 4, "acTL", 4) == 0 && length >= 4) {
-            if (device->read(reinterpret_cast<char*>(head + kHead), 4) != 4)
-                return false;
-            frames = qMax<qint64>(1, qFromBigEndian<quint32>(head + kHead));
-        }
-        at += kHead + length + kCrc;
-    }
-    return device->seek(0);
-}
-
-// Qt's SVG plugin reads the text with an XML parser of its own: it passes
-// the gate every XML the program reads passes.
-bool svgTextAdmitted(QIODevice* device)
-{
-    QString text;
-    const bool admitted = NuvXmlGate::decode(device->readAll(), text) && NuvXmlGate::admits(text);
-    return device->seek(0) && admitted;
-}
-
-// A GIF's frames are drawn on a canvas of the size its screen descriptor
-// gives, whatever the size of its first frame: the decoder holds that.
-QSize gifCanvas(QIODevice* device)
-{
-    const QByteArray head = device->peek(10);
-    if (head.size() < 10)
-        return QSize();
-    const auto* p = reinterpret_cast<const uchar*>(head.constData());
-    return QSize(qFromLittleEndian<quint16>(p + 6), qFromLittleEndian<quint16>(p + 8));
-}
-
-// Formats whose pictures may move: every frame counts against the budget.
-bool isAnimatedFormat(const QByteArray& format)
-{
-    return format == "gif" || format == "webp" || format == "png" || format == "mng";
-}
-
 // A progressive JPEG is decoded once more for every scan, over the whole
 // picture: encoders write about ten, and a few kilobytes of empty scans
 // could ask for thousands.
 constexpr int kMostJpegScans = 500;
-
-// The file's bytes in turn, read a block at a time.
-class ByteWalk
-{
-public:
-    explicit ByteWalk(QIODevice* device) : m_device(device) {}
-    // The next byte, or -1 at the end.
-    int next()
-    {
-        if (m_at == m_block.size() && !refill())
-            return -1;
-        return uchar(m_block[m_at++]);
-    }
-    bool skip(qint64 count)
-    {
-        const qint64 held = qMin<qint64>(count, m_block.size() - m_at);
-        m_at += int(held);
-        if (held == count)
-            return true;
-        return m_device->seek(m_device->pos() + count - held);
-    }
-    // Past the next 0xff byte; false at the end.
-    bool pastNextFF()
-    {
-        for (;;) {
-            const char* from = m_block.constData() + m_at;
-            const void* found = memchr(from, 0xff, size_t(m_block.size() - m_at));
-            if (found) {
-                m_at += int(static_cast<const char*>(found) - from) + 1;
-                return true;
-            }
-            if (!refill())
-                return false;
-        }
-    }
-
-private:
-    bool refill()
-    {
-        m_block = m_device->read(1 << 16);
-        m_at = 0;
-        return !m_block.isEmpty() && !NuvShutdown::quitting();
-    }
-    QIODevice* m_device;
-    QByteArray m_block;
-    int m_at = 0;
-};
+// The segments before a JPEG's first scan are read and kept whole by the
+// decoder: real files hold a few megabytes at most (metadata, colour
+// profiles, a thumbnail).
+constexpr qint64 kMostJpegHeadBytes = qint64(64) << 20;
 
 // The scans of a JPEG, walking its segments and the coded data of each
-// scan up to the next marker; counting stops past most.
-int jpegScans(QIODevice* device, int most)
+// scan up to the next marker, from the first scan its header found;
+// counting stops past most.
+int jpegScans(QIODevice* device, const NuvPictureHeader& header, int most)
 {
-    ByteWalk walk(device);
+    if (!device->seek(2 + header.headBytes))
+        return 0;
+    NuvByteWalk walk(device);
     int scans = 0;
     int marker = -1;
     while (scans <= most) {
@@ -205,57 +98,6 @@ int jpegScans(QIODevice* device, int most)
             break;
     }
     return scans;
-}
-
-// The most pixels a byte of a GIF's coded data stands for in any encoder
-// that clears its table when it is full: a table of codes growing one
-// pixel longer each gives some 1,400. Codes that repeat the longest of a
-// table never cleared stand for more than 2,700.
-constexpr qint64 kMostGifPixelsPerByte = 2048;
-
-// The coded data of a GIF's blocks, up to their end: its length.
-qint64 gifSubBlocks(ByteWalk& walk)
-{
-    qint64 total = 0;
-    int length = walk.next();
-    for (; length > 0; length = walk.next()) {
-        if (!walk.skip(length))
-            return -1;
-        total += length;
-    }
-    return length == 0 ? total : -1;
-}
-
-// Whether every frame of a GIF could hold its pixels in its coded data.
-bool gifCodesFit(QIODevice* device)
-{
-    ByteWalk walk(device);
-    uchar head[13];
-    for (uchar& byte : head)
-        byte = uchar(qMax(0, walk.next()));
-    if ((head[10] & 0x80) && !walk.skip(3 * (2 << (head[10] & 7))))
-        return true;
-    for (;;) {
-        const int block = walk.next();
-        if (block == 0x21) {
-            walk.next();
-            if (gifSubBlocks(walk) < 0)
-                return true;
-        } else if (block == 0x2c) {
-            uchar frame[9];
-            for (uchar& byte : frame)
-                byte = uchar(qMax(0, walk.next()));
-            if ((frame[8] & 0x80) && !walk.skip(3 * (2 << (frame[8] & 7))))
-                return true;
-            walk.next();
-            const qint64 coded = gifSubBlocks(walk);
-            const qint64 pixels = qint64(qFromLittleEndian<quint16>(frame + 4)) * qFromLittleEndian<quint16>(frame + 6);
-            if (coded < 0 || pixels > (coded + 1) * kMostGifPixelsPerByte)
-                return coded < 0;
-        } else {
-            return true;
-        }
-    }
 }
 
 // A run of a BMP's run-length coding is two bytes for at most 255 pixels.
@@ -323,12 +165,14 @@ enum class Verdict { Plausible, Lying, OverBudget, Costly };
 
 // What decoding the picture costs, as far as its data tells before it is
 // decoded.
-Verdict decodingCost(QIODevice* device, const QByteArray& format)
+Verdict decodingCost(QIODevice* device, const NuvPictureHeader& header)
 {
+    const QByteArray& format = header.format;
     Verdict verdict = Verdict::Plausible;
-    if (format == "jpeg" && jpegScans(device, kMostJpegScans) > kMostJpegScans)
+    if (format == "jpeg"
+        && (header.headBytes > kMostJpegHeadBytes || jpegScans(device, header, kMostJpegScans) > kMostJpegScans))
         verdict = Verdict::Costly;
-    else if (format == "gif" && !gifCodesFit(device))
+    else if (format == "gif" && header.costlyCodes)
         verdict = Verdict::Costly;
     else if ((format == "ico" || format == "cur") && !iconEntriesTrue(device))
         verdict = Verdict::Costly;
@@ -340,51 +184,61 @@ Verdict decodingCost(QIODevice* device, const QByteArray& format)
     return device->seek(0) ? verdict : Verdict::Lying;
 }
 
-// The format of a picture and the size its header claims, checked before
-// anything is decoded: its structure fits in its size, it could hold that
-// many pixels, and its pixels (over all its frames, when it moves) stay
-// within the budget. A picture whose size is not known from its header is
-// not decoded.
-Verdict checkPicture(QIODevice* device, const QByteArray& formatHint, QByteArray& format, QSize& claimed)
+bool isDrawing(const QByteArray& format)
 {
-    // The format by the content, else (TGA has no signature) by the name.
-    format = QImageReader::imageFormat(device);
-    if (format.isEmpty())
-        format = formatHint.toLower();
-    if (format == "svg" && !svgTextAdmitted(device))
-        return Verdict::Lying;
-    qint64 frames = 1;
-    if (!device->seek(0) || (format == "png" && !pngChunksFit(device, frames)))
-        return Verdict::Lying;
-    QImageReader reader(device, format);
-    claimed = format == "gif" ? gifCanvas(device) : reader.size();
-    if (!claimed.isValid() || claimed.isEmpty())
-        return Verdict::Lying;
-    if (format != "png" && isAnimatedFormat(format))
-        frames = qMax(1, reader.imageCount());
-    if (!device->seek(0))
-        return Verdict::Lying;
-    // A drawing is drawn at the size it is shown, whatever it claims.
-    if (format != "svg" && qint64(claimed.width()) * claimed.height() > NuvPicture::kMostPixels / frames)
-        return Verdict::OverBudget;
-    if (!couldHold(format, claimed, device->size()))
-        return Verdict::Lying;
-    return decodingCost(device, format);
+    return format == "svg" || format == "svgz";
 }
 
-// Decodes whose cost the data decides rather than the size, run in the
-// picture reader within its limits: drawings, and large pictures in the
-// formats the toolkit's plugins decode whole. PNG is read here row by row.
-constexpr qint64 kMostPixelsHere = qint64(2048) * 2048;
-
-bool decodesFar(const QByteArray& format, const QSize& claimed)
+// A picture of the size claimed, checked before anything is decoded: it
+// could hold that many pixels, its pixels (over all its frames, when it
+// moves) stay within the budget, and its data asks for no more decoding
+// than its size.
+Verdict sizeVerdict(QIODevice* device, const NuvPictureHeader& header, const QSize& claimed, qint64 frames)
 {
-    return format == "svg" || format == "svgz"
-           || (format != "png" && qint64(claimed.width()) * claimed.height() > kMostPixelsHere);
+    if (!claimed.isValid() || claimed.isEmpty())
+        return Verdict::Lying;
+    // A drawing is drawn at the size it is shown, whatever it claims.
+    if (!isDrawing(header.format) && qint64(claimed.width()) * claimed.height() > NuvPicture::kMostPixels / frames)
+        return Verdict::OverBudget;
+    if (!couldHold(header.format, claimed, device->size()))
+        return Verdict::Lying;
+    return decodingCost(device, header);
+}
+
+// A picture by its header: its format is one the program reads, its
+// structure fits in its size, and the size it claims passes the checks. A
+// header that does not give the size leaves it to the decoder in the
+// picture reader.
+Verdict checkPicture(QIODevice* device, const NuvPictureHeader& header)
+{
+    if (header.format.isEmpty() || !header.fits)
+        return Verdict::Lying;
+    if (!header.size.isValid())
+        return Verdict::Plausible;
+    return sizeVerdict(device, header, header.size, header.frames);
+}
+
+// Decodes by the toolkit's plugins whose cost the data decides rather than
+// the size, run in the picture reader within its limits: drawings, formats
+// whose headers are not read here (or whose pictures hold pictures of other
+// formats, as an icon does), and pictures the plugins decode whole that are
+// large, or whose files hold far more than pixels of that size take (the
+// JPEG decoder keeps the text segments before the picture in memory).
+constexpr qint64 kMostPixelsHere = qint64(2048) * 2048;
+constexpr qint64 kMostBytesHere = qint64(32) << 20;
+constexpr qint64 kMostHeadBytesHere = qint64(1) << 20;
+
+bool decodesFar(const NuvPictureHeader& header, qint64 fileBytes)
+{
+    const QByteArray& format = header.format;
+    if (!header.size.isValid() || isDrawing(format) || format == "ico" || format == "cur")
+        return true;
+    return qint64(header.size.width()) * header.size.height() > kMostPixelsHere || fileBytes > kMostBytesHere
+           || header.headBytes > kMostHeadBytesHere;
 }
 
 // A decode in the picture reader, of the format found.
-using Far = std::function<QImage(const QByteArray& format, QString* error)>;
+using Far = std::function<NuvPicture::Decoded(const QByteArray& format)>;
 
 QString verdictMessage(Verdict verdict)
 {
@@ -402,24 +256,56 @@ QSize fitted(const QSize& size, const QSize& bound)
     return size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-// A PNG read row by row into the scaler, which averages them down to the
-// target as they come; rows and scaler outlive the decoder's long jumps.
-struct PngScaling
+// A PNG read row by row, into the scaler, which averages the rows down to
+// the target as they come, or whole when it fits its bound; rows, scaler
+// and picture outlive the decoder's long jumps.
+struct PngDecode
 {
     QIODevice* device = nullptr;
+    // What is left of the chunk being read, from the signature on.
+    qint64 chunkLeft = 8;
     png_structp png = nullptr;
     png_infop info = nullptr;
     NuvRowScaler scaler;
+    std::vector<png_bytep> rows;
     QImage out;
 
-    ~PngScaling() { png_destroy_read_struct(&png, &info, nullptr); }
+    ~PngDecode() { png_destroy_read_struct(&png, &info, nullptr); }
 };
+
+// The decoder is given the picture's own chunks only: the ancillary ones
+// but transparency (text, compressed text, colour profiles, suggested
+// palettes and the like, which change nothing this program shows) are
+// passed over by a seek, so their length costs nothing. Their lengths were
+// checked against the file by its header's walk.
+bool isPassedOver(const uchar* kind)
+{
+    return (kind[0] & 0x20) && memcmp(kind, "tRNS", 4) != 0;
+}
 
 void pngRead(png_structp png, png_bytep out, size_t count)
 {
-    auto* device = static_cast<QIODevice*>(png_get_io_ptr(png));
-    if (device->read(reinterpret_cast<char*>(out), qint64(count)) != qint64(count))
-        png_error(png, "the data ends early");
+    auto* s = static_cast<PngDecode*>(png_get_io_ptr(png));
+    while (count > 0) {
+        if (s->chunkLeft == 0) {
+            uchar head[8];
+            if (s->device->peek(reinterpret_cast<char*>(head), 8) != 8)
+                png_error(png, "the data ends early");
+            const qint64 length = qFromBigEndian<quint32>(head);
+            if (isPassedOver(head + 4)) {
+                if (!s->device->seek(s->device->pos() + 8 + length + 4))
+                    png_error(png, "the data ends early");
+                continue;
+            }
+            s->chunkLeft = 8 + length + 4;
+        }
+        const qint64 part = qMin<qint64>(qint64(count), s->chunkLeft);
+        if (s->device->read(reinterpret_cast<char*>(out), part) != part)
+            png_error(png, "the data ends early");
+        out += part;
+        count -= size_t(part);
+        s->chunkLeft -= part;
+    }
 }
 
 void pngError(png_structp png, png_const_charp)
@@ -442,8 +328,34 @@ void premultiply(uchar* bgra, int width)
 
 enum class Rows { Read, Failed, Unsupported };
 
+// The decoder reads the picture's header, palette, transparency and data,
+// and passes over any other chunk unread should one reach it (compressed
+// text would be inflated, a megabyte from each kilobyte). No side is
+// longer than libpng's own default of a million pixels, few chunks are
+// kept, and none takes more than a megabyte.
+void limitPng(png_structp png)
+{
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_user_limits(png, 1000000, 1000000);
+    png_set_chunk_cache_max(png, 32);
+    png_set_chunk_malloc_max(png, 1 << 20);
+}
+
+// The whole picture, as the toolkit reads it: opaque ones as RGB32, others
+// with straight alpha; interlaced ones through all their passes.
+void readWholePng(PngDecode& s, const QSize& size, bool alpha)
+{
+    s.out = QImage(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (s.out.isNull())
+        png_error(s.png, "no memory for the picture");
+    s.rows.resize(size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y)
+        s.rows[size_t(y)] = s.out.scanLine(y);
+    png_read_image(s.png, s.rows.data());
+}
+
 // Everything that changes after setjmp lives in s, outside this frame.
-Rows decodeScaledPng(PngScaling& s, const QSize& bound)
+Rows decodePng(PngDecode& s, const QSize& bound)
 {
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     s.info = s.png ? png_create_info_struct(s.png) : nullptr;
@@ -451,28 +363,38 @@ Rows decodeScaledPng(PngScaling& s, const QSize& bound)
         return Rows::Failed;
     if (setjmp(png_jmpbuf(s.png)))
         return Rows::Failed;
-    png_set_read_fn(s.png, s.device, pngRead);
+    png_set_read_fn(s.png, &s, pngRead);
+    limitPng(s.png);
     png_read_info(s.png, s.info);
     const bool alpha = png_get_color_type(s.png, s.info) & PNG_COLOR_MASK_ALPHA
                        || png_get_valid(s.png, s.info, PNG_INFO_tRNS);
+    const QSize size(int(png_get_image_width(s.png, s.info)), int(png_get_image_height(s.png, s.info)));
+    const bool interlaced = png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE;
+    const QSize target = fitted(size, bound);
+    // A picture of one row has none in the last pass of an interlaced one.
+    const bool whole = target == size || (interlaced && size.height() < 2);
     png_set_expand(s.png);
-    png_set_strip_16(s.png);
+    png_set_scale_16(s.png);
     png_set_gray_to_rgb(s.png);
     png_set_bgr(s.png);
     png_set_filler(s.png, 0xff, PNG_FILLER_AFTER);
+    if (whole)
+        png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
-    const QSize size(int(png_get_image_width(s.png, s.info)), int(png_get_image_height(s.png, s.info)));
     if (png_get_rowbytes(s.png, s.info) != size_t(size.width()) * 4)
         return Rows::Failed;
-    const QSize target = fitted(size, bound);
+    if (whole) {
+        readWholePng(s, size, alpha);
+        if (target != size)
+            s.out = s.out.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Rows::Read;
+    }
     // An interlaced picture comes in seven passes; the last holds every
     // other row whole, which is all a smaller picture needs. The passes
     // before it are read and passed over.
     QSize source = size;
     int passedOver = 0;
-    if (png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE) {
-        if (size.height() < 2)
-            return Rows::Unsupported;
+    if (interlaced) {
         for (int pass = 0; pass < 6; ++pass)
             if (PNG_PASS_COLS(png_uint_32(size.width()), pass) > 0)
                 passedOver += int(PNG_PASS_ROWS(png_uint_32(size.height()), pass));
@@ -676,38 +598,39 @@ Rows decodeScaledTiff(QIODevice* device, const QSize& size, const QSize& target,
     return Rows::Read;
 }
 
-QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error,
-                const NuvPicture::Admit& admit, const Far& far)
+// In the picture reader, what a header does not tell, the format's
+// decoder does: the size, and the frames of a moving picture.
+Verdict checkByDecoder(QIODevice* device, const NuvPictureHeader& header, QSize& claimed)
 {
-    QByteArray format;
-    QSize claimed;
-    if (bound.isEmpty() || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
-        return QImage();
-    const Verdict verdict = checkPicture(device, formatHint, format, claimed);
-    if (error && verdict != Verdict::Plausible)
-        *error = verdictMessage(verdict);
-    if (verdict != Verdict::Plausible || (admit && !admit(claimed)) || NuvShutdown::quitting())
-        return QImage();
+    QImageReader reader(device, header.format);
+    claimed = reader.size();
+    const qint64 frames = header.format == "mng" ? qMax(1, reader.imageCount()) : 1;
+    return device->seek(0) ? sizeVerdict(device, header, claimed, frames) : Verdict::Lying;
+}
+
+// A PNG by the program's own decoder, a TIFF row by row where it can, read
+// here; Unsupported leaves it to the toolkit's plugins.
+Rows decodeOwn(QIODevice* device, const QByteArray& format, const QSize& claimed, const QSize& bound, QImage& out)
+{
     const QSize target = fitted(claimed, bound);
-    if (format == "png" && target != claimed) {
-        PngScaling s;
+    if (format == "png") {
+        PngDecode s;
         s.device = device;
-        const Rows result = decodeScaledPng(s, bound);
-        if (result != Rows::Unsupported)
-            return result == Rows::Read ? s.out : QImage();
-        if (!device->seek(0))
-            return QImage();
+        const Rows result = decodePng(s, bound);
+        // A decode that failed part way leaves rows never read.
+        out = result == Rows::Read ? s.out : QImage();
+        return result;
     }
-    if (format == "tiff" && target != claimed) {
-        QImage scaled;
-        const Rows result = decodeScaledTiff(device, claimed, target, scaled);
-        if (result != Rows::Unsupported)
-            return scaled;
-        if (!device->seek(0))
-            return QImage();
-    }
-    if (far && decodesFar(format, claimed))
-        return far(format, error);
+    if (format != "tiff" || target == claimed)
+        return Rows::Unsupported;
+    const Rows result = decodeScaledTiff(device, claimed, target, out);
+    return result != Rows::Unsupported || device->seek(0) ? result : Rows::Failed;
+}
+
+// A decode by the toolkit's plugin for the format, given the device opened.
+QImage decodeByToolkit(QIODevice* device, const QByteArray& format, const QSize& claimed, const QSize& bound)
+{
+    const QSize target = fitted(claimed, bound);
     QImageReader reader(device, format);
     if (target != claimed)
         reader.setScaledSize(target);
@@ -715,6 +638,47 @@ QImage readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bo
     if (!image.isNull() && fitted(image.size(), bound) != image.size())
         image = image.scaled(fitted(image.size(), bound), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+NuvPicture::Decoded readFrom(QIODevice* device, const QByteArray& formatHint, const QSize& bound,
+                             const NuvPicture::Admit& admit, const Far& far)
+{
+    NuvPicture::Decoded decoded;
+    if (bound.isEmpty() || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
+        return decoded;
+    const NuvPictureHeader header = NuvPictureHeader::read(device, formatHint);
+    QSize claimed = header.size;
+    Verdict verdict = checkPicture(device, header);
+    if (!far && verdict == Verdict::Plausible && isDrawing(header.format))
+        return NuvSvgPicture::draw(device, header.format, bound);
+    if (!far && verdict == Verdict::Plausible && !claimed.isValid())
+        verdict = checkByDecoder(device, header, claimed);
+    decoded.error = verdictMessage(verdict);
+    if (verdict != Verdict::Plausible || (claimed.isValid() && admit && !admit(claimed)) || NuvShutdown::quitting())
+        return decoded;
+    decoded.claimed = claimed;
+    if (claimed.isValid() && decodeOwn(device, header.format, claimed, bound, decoded.image) != Rows::Unsupported)
+        return decoded;
+    if (far && decodesFar(header, device->size())) {
+        decoded = far(header.format);
+        // A size only the reader could tell is admitted once it is told.
+        if (!claimed.isValid() && admit && !decoded.image.isNull() && !admit(decoded.claimed))
+            decoded.image = QImage();
+        return decoded;
+    }
+    decoded.image = decodeByToolkit(device, header.format, claimed, bound);
+    return decoded;
+}
+
+// A picture file's header, checked; a file that does not open is no
+// picture.
+Verdict checkFile(const QString& path, NuvPictureHeader& header)
+{
+    QFile file;
+    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
+        return Verdict::Lying;
+    header = NuvPictureHeader::read(&file, QFileInfo(path).suffix().toLatin1());
+    return checkPicture(&file, header);
 }
 
 } // namespace
@@ -729,15 +693,20 @@ QImage NuvPicture::read(const QString& path, const QSize& bound, QString* error,
     QFile file;
     if (path.isEmpty() || NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
         return QImage();
-    return readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, error, admit,
-                    [&](const QByteArray& format, QString* farError) {
-                        return NuvPictureReader::read(path, QByteArray(), format, bound, farError);
-                    });
+    const Decoded decoded = readFrom(&file, QFileInfo(path).suffix().toLatin1(), bound, admit,
+                                     [&](const QByteArray& format) {
+                                         return NuvPictureReader::read(path, QByteArray(), format, bound);
+                                     });
+    if (error && !decoded.error.isEmpty())
+        *error = decoded.error;
+    if (decoded.outsideLeftOut)
+        NuvMediaNotice::tell(path, NuvSvgPicture::outsideMessage());
+    return decoded.image;
 }
 
-QImage NuvPicture::decodeHere(QIODevice* device, const QByteArray& formatHint, const QSize& bound, QString* error)
+NuvPicture::Decoded NuvPicture::decodeHere(QIODevice* device, const QByteArray& formatHint, const QSize& bound)
 {
-    return readFrom(device, formatHint, bound, error, nullptr, nullptr);
+    return readFrom(device, formatHint, bound, nullptr, nullptr);
 }
 
 QSize NuvPicture::shownSize(const QSize& size, const QSize& bound)
@@ -749,22 +718,39 @@ QImage NuvPicture::fromData(const QByteArray& data, const QSize& bound)
 {
     QByteArray copy = data;
     QBuffer buffer(&copy);
-    return readFrom(&buffer, QByteArray(), bound, nullptr, nullptr, [&](const QByteArray& format, QString*) {
-        return NuvPictureReader::read(QString(), data, format, bound, nullptr);
-    });
+    return readFrom(&buffer, QByteArray(), bound, nullptr, [&](const QByteArray& format) {
+               return NuvPictureReader::read(QString(), data, format, bound);
+           }).image;
 }
 
 QSize NuvPicture::claimedSize(const QString& path, QString* error)
 {
-    QFile file;
-    QByteArray format;
-    QSize claimed;
-    if (NuvFileGate::open(path, kLargestFile, file) != NuvFileGate::Opened)
-        return QSize();
-    const Verdict verdict = checkPicture(&file, QFileInfo(path).suffix().toLatin1(), format, claimed);
+    NuvPictureHeader header;
+    const Verdict verdict = checkFile(path, header);
     if (error && verdict != Verdict::Plausible)
         *error = verdictMessage(verdict);
-    return verdict == Verdict::Plausible ? claimed : QSize();
+    return verdict == Verdict::Plausible ? header.size : QSize();
+}
+
+qint64 NuvPicture::frameCount(const QString& path)
+{
+    NuvPictureHeader header;
+    return checkFile(path, header) == Verdict::Plausible ? header.frames : 0;
+}
+
+qint64 NuvPicture::checkedPixels(const QByteArray& data, QString* error)
+{
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return 0;
+    const NuvPictureHeader header = NuvPictureHeader::read(&buffer, QByteArray());
+    if (!header.size.isValid() || isDrawing(header.format))
+        return 0;
+    const Verdict verdict = checkPicture(&buffer, header);
+    if (error && !verdictMessage(verdict).isEmpty())
+        *error = verdictMessage(verdict);
+    return verdict == Verdict::Plausible ? qint64(header.size.width()) * header.size.height() * header.frames : 0;
 }
 
 bool NuvPicture::isReadable(const QString& path, QString* error)
@@ -783,7 +769,8 @@ QString NuvPicture::costlyDataMessage()
 {
     return QCoreApplication::translate("NuvPicture", "The picture's data asks for far more decoding than any real "
                                                      "picture of its size: more scans, longer runs or larger "
-                                                     "pictures inside it than its header says.");
+                                                     "pictures inside it than its header says, or far more data "
+                                                     "before its pixels.");
 }
 
 QImage NuvPicture::scalerTarget(const QSize& size, QImage::Format format)

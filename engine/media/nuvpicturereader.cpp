@@ -17,7 +17,7 @@ namespace {
 const char kProgramName[] = "nuvpicturereader";
 // What the reader answers: its mark, then 'I' and a picture, 'E' and the
 // reason a picture is refused, or 'N' for a file that does not read.
-const char kMark[] = "NUVPIC1\n";
+const char kMark[] = "NUVPIC2\n";
 // Exit code of the reader when its memory ran out.
 const int kOutOfMemory = 3;
 // How long the reader is waited for before the end of the program is
@@ -29,28 +29,36 @@ std::atomic<int> s_seconds{10};
 // the decodes that come here are the large ones.
 QMutex s_turn;
 
-// The picture after the mark and 'I': width, height and format as 32-bit
-// little-endian numbers, then the rows packed at 4 bytes a pixel.
-QImage pictureFrom(const QByteArray& answer, const QSize& bound)
+// The picture after the mark and 'I': width, height, format, the width and
+// height the picture claims, and notes (1: a drawing's pictures in other
+// files left out) as 32-bit little-endian numbers, then the rows packed at
+// 4 bytes a pixel.
+const int kHeadNumbers = 6;
+
+NuvPicture::Decoded pictureFrom(const QByteArray& answer, const QSize& bound)
 {
-    const int head = int(sizeof kMark) - 1 + 1 + 12;
+    NuvPicture::Decoded decoded;
+    const int head = int(sizeof kMark) - 1 + 1 + 4 * kHeadNumbers;
     if (answer.size() < head)
-        return QImage();
-    const auto* p = reinterpret_cast<const uchar*>(answer.constData()) + head - 12;
+        return decoded;
+    const auto* p = reinterpret_cast<const uchar*>(answer.constData()) + head - 4 * kHeadNumbers;
     const QSize size(qFromLittleEndian<qint32>(p), qFromLittleEndian<qint32>(p + 4));
     const auto format = QImage::Format(qFromLittleEndian<qint32>(p + 8));
-    if (size.isEmpty() || size.width() > bound.width() || size.height() > bound.height()
+    decoded.claimed = QSize(qFromLittleEndian<qint32>(p + 12), qFromLittleEndian<qint32>(p + 16));
+    decoded.outsideLeftOut = qFromLittleEndian<qint32>(p + 20) & 1;
+    if (size.isEmpty() || size.width() > bound.width() || size.height() > bound.height() || decoded.claimed.isEmpty()
         || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
             && format != QImage::Format_ARGB32_Premultiplied)
         || answer.size() - head != qint64(size.width()) * size.height() * 4)
-        return QImage();
+        return decoded;
     QImage image(size, format);
     if (image.isNull())
-        return QImage();
+        return decoded;
     const char* rows = answer.constData() + head;
     for (int y = 0; y < size.height(); ++y)
         memcpy(image.scanLine(y), rows + qint64(y) * size.width() * 4, size_t(size.width()) * 4);
-    return image;
+    decoded.image = image;
+    return decoded;
 }
 
 } // namespace
@@ -78,12 +86,20 @@ QString NuvPictureReader::pastLimitMessage()
         .arg(kMemoryMb);
 }
 
-QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const QByteArray& formatHint,
-                              const QSize& bound, QString* error)
+QString NuvPictureReader::missingMessage()
 {
+    return tr("The picture reader %1 is not installed beside the program.").arg(kProgramName);
+}
+
+NuvPicture::Decoded NuvPictureReader::read(const QString& path, const QByteArray& data, const QByteArray& formatHint,
+                                           const QSize& bound)
+{
+    NuvPicture::Decoded decoded;
     const QString reader = program();
+    if (reader.isEmpty())
+        decoded.error = missingMessage();
     if (reader.isEmpty() || bound.isEmpty())
-        return QImage();
+        return decoded;
     const int seconds = s_seconds;
     QStringList arguments{"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(seconds),
                           "--bound", QString("%1x%2").arg(bound.width()).arg(bound.height())};
@@ -93,11 +109,11 @@ QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const
     // Waiting for the turn gives way to an ending program too.
     while (!s_turn.tryLock(kQuitCheck))
         if (NuvShutdown::quitting())
-            return QImage();
+            return decoded;
     const std::unique_lock<QMutex> turn(s_turn, std::adopt_lock);
     NuvSpawnedProgram process;
     if (!process.start(reader, arguments, path.isEmpty() ? data : QByteArray()))
-        return QImage();
+        return decoded;
     // Past this the answer is more than a picture within bound.
     const qint64 largest = qint64(bound.width()) * bound.height() * 4 + 64;
     // The reader's own limit is one of processor time, so a busy machine
@@ -107,11 +123,10 @@ QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const
     QByteArray answer;
     for (;;) {
         if (NuvShutdown::quitting())
-            return QImage();
+            return decoded;
         if (stall.stalled() || answer.size() > largest) {
-            if (error)
-                *error = pastLimitMessage();
-            return QImage();
+            decoded.error = pastLimitMessage();
+            return decoded;
         }
         if (!process.wait(int(qMin<qint64>(stall.untilNextLook(), kQuitCheck)), answer))
             break;
@@ -120,14 +135,13 @@ QImage NuvPictureReader::read(const QString& path, const QByteArray& data, const
     const bool crashed = process.crashed();
     if ((crashed && (process.signal() == SIGXCPU || process.signal() == SIGKILL))
         || (!crashed && process.exitCode() == kOutOfMemory)) {
-        if (error)
-            *error = pastLimitMessage();
-        return QImage();
+        decoded.error = pastLimitMessage();
+        return decoded;
     }
     if (crashed || process.exitCode() != 0 || !answer.startsWith(kMark))
-        return QImage();
+        return decoded;
     const char kind = answer.size() > int(sizeof kMark) - 1 ? answer.at(int(sizeof kMark) - 1) : 'N';
-    if (kind == 'E' && error)
-        *error = QString::fromUtf8(answer.mid(int(sizeof kMark)));
-    return kind == 'I' ? pictureFrom(answer, bound) : QImage();
+    if (kind == 'E')
+        decoded.error = QString::fromUtf8(answer.mid(int(sizeof kMark)));
+    return kind == 'I' ? pictureFrom(answer, bound) : decoded;
 }

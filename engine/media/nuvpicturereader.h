@@ -1,6 +1,8 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include "nuvpicture.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
@@ -24,14 +26,18 @@ public:
 
     // The picture in the file at path, or in data when path is empty
     // (formatHint names its format when its bytes do not), scaled to fit
-    // within bound as NuvPicture::read gives it; null when it does not read,
-    // with the reason in *error when it passed a limit (pastLimitMessage())
-    // or the budget. Waits in the calling thread, any thread; an ending
-    // program (NuvShutdown) stops the reader within a tenth of a second.
-    static QImage read(const QString& path, const QByteArray& data, const QByteArray& formatHint, const QSize& bound,
-                       QString* error);
+    // within bound as NuvPicture::read gives it, with the size it claims;
+    // null when it does not read, with the reason when it passed a limit
+    // (pastLimitMessage()) or the budget, or the reader is not installed
+    // (missingMessage()). Waits in the calling thread, any thread; an
+    // ending program (NuvShutdown) stops the reader within a tenth of a
+    // second.
+    static NuvPicture::Decoded read(const QString& path, const QByteArray& data, const QByteArray& formatHint,
+                                    const QSize& bound);
     // Why a picture whose decoding passed a limit is not shown.
     static QString pastLimitMessage();
+    // Why a picture only the reader decodes is not shown without it.
+    static QString missingMessage();
     // The processor time the reader may take, in seconds (tests shorten it).
     static void setTimeLimit(int seconds);
     static int timeLimit();

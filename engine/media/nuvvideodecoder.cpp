@@ -2,10 +2,11 @@
 
 #include "nuvfilegate.h"
 #include "nuvpicture.h"
+#include "nuvpictureheader.h"
 #include "nuvshutdown.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -43,7 +44,7 @@ bool isOverBudgetPicture(const QString& path)
     // Through the gate: a FIFO opened plainly would hold the window.
     QFile file;
     if (NuvFileGate::open(path, NuvFileGate::kAnySize, file) != NuvFileGate::Opened
-        || QImageReader::imageFormat(&file).isEmpty())
+        || NuvPictureHeader::read(&file, QFileInfo(path).suffix().toLatin1()).format.isEmpty())
         return false;
     QString error;
     return !NuvPicture::claimedSize(path, &error).isValid() && !error.isEmpty();

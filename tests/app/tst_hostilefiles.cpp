@@ -38,6 +38,7 @@
 namespace {
 
 using nuvtest::answerOpenWith;
+using nuvtest::bytesRead;
 using nuvtest::zlibBomb;
 
 // The crafted forms with root as a framed file of the library holds them.
@@ -68,18 +69,6 @@ QString drawingNode(const QString& svg)
 // document template, a style and an object template.
 const char* const kLibraryBombs[] = {"/media/template/text/bomb.kvt", "/media/styles/bomb.shapestyle",
                                      "/media/nodes/bomb.nodetemplate"};
-
-// Bytes this process has read from files so far, as the kernel counts them.
-qint64 bytesRead()
-{
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
 
 // A file of size bytes that begins with head and takes no room past it.
 bool writeSparse(const QString& path, const QByteArray& head, qint64 size)

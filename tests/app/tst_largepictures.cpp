@@ -1,4 +1,5 @@
 #include "nuvapptest.h"
+#include "nuvhostilepictures.h"
 #include "nuvmediafixtures.h"
 #include "nuvtestwatch.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using nuvtest::warnings;
 using nuvtest::Ticker;
+using nuvtest::isBluish;
 using nuvtest::isReddish;
 
 // How long a picture of hundreds of megabytes may take to decode and show
@@ -38,11 +40,6 @@ QString documentWith(const QString& picture)
                                  "pos='30,0,0' animatestyle='0'/>")
                              .arg(escape(picture));
     return nuvtest::documentWithSquareAnd(node);
-}
-
-bool isBluish(const QColor& c)
-{
-    return c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
 }
 
 QByteArray be32(quint32 v)
@@ -70,32 +67,10 @@ bool writeLargePng(const QString& path, const QSize& size)
     QByteArray header = be32(quint32(size.width())) + be32(quint32(size.height()));
     header += QByteArray("\x08\x02\x00\x00\x00", 5);
     f.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header));
-    z_stream z{};
-    if (deflateInit(&z, 1) != Z_OK)
-        return false;
     QByteArray row(1 + 3 * size.width(), '\0');
-    QByteArray out(1 << 16, '\0');
-    QByteArray idat;
-    for (int y = 0; y <= size.height(); ++y) {
-        const bool last = y == size.height();
-        if (y == 0) {
-            row[0] = 1; // each pixel from the one before it
-            row[3] = char(255);
-        } else if (y == 1) {
-            row.fill('\0');
-            row[0] = 2; // each row from the one above it
-        }
-        z.next_in = reinterpret_cast<Bytef*>(row.data());
-        z.avail_in = last ? 0 : uInt(row.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(out.data());
-            z.avail_out = uInt(out.size());
-            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            idat.append(out.constData(), out.size() - int(z.avail_out));
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    f.write(chunk("IDAT", idat) + chunk("IEND", QByteArray()));
+    row[0] = 1; // each pixel from the one before it
+    row[3] = char(255);
+    f.write(chunk("IDAT", nuvtest::deflatedFlatRows(row, size.height())) + chunk("IEND", QByteArray()));
     return f.flush();
 }
 

@@ -17,22 +17,14 @@
 
 namespace {
 
+using nuvtest::isBluish;
+using nuvtest::isGreenish;
 using nuvtest::isReddish;
 using nuvtest::warnings;
 
 QString files()
 {
     return nuvtest::sandbox().path() + "/shared";
-}
-
-bool isBluish(const QColor& c)
-{
-    return c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
-}
-
-bool isGreenish(const QColor& c)
-{
-    return c.green() > c.red() + 60 && c.green() > c.blue() + 60;
 }
 
 bool writePicture(const QString& path, const QSize& size, const QColor& colour)

@@ -3,7 +3,11 @@
 // each header is plausible and each is a few kilobytes to a megabyte, but
 // the data asks the decoder for minutes or gigabytes.
 
+#include "nuvmediafixtures.h"
+
 #include <QByteArray>
+#include <QColor>
+#include <QFile>
 #include <QSize>
 #include <QString>
 #include <QtEndian>
@@ -32,6 +36,32 @@ inline QByteArray le32(qint64 v)
     QByteArray out(4, '\0');
     qToLittleEndian<quint32>(quint32(v), out.data());
     return out;
+}
+
+inline QByteArray be32(qint64 v)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(quint32(v), out.data());
+    return out;
+}
+
+// A PNG chunk whose data is head followed by zeros bytes of zeros, as one
+// piece to write: the zeros are left to a seek.
+struct ChunkOfZeros
+{
+    QByteArray head;
+    qint64 zeros = 0;
+    QByteArray tail;
+};
+
+inline ChunkOfZeros pngChunkOfZeros(const char* kind, const QByteArray& data, qint64 zeros)
+{
+    const QByteArray body = QByteArray(kind) + data;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()));
+    const QByteArray block(1 << 20, '\0');
+    for (qint64 left = zeros; left > 0; left -= block.size())
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(block.constData()), uInt(qMin<qint64>(left, block.size())));
+    return {be32(data.size() + zeros) + body, zeros, be32(qint64(crc))};
 }
 
 inline QByteArray jpegSegment(int marker, const QByteArray& body)
@@ -218,6 +248,103 @@ inline QByteArray layeredSvg(int side, int layers)
     for (int i = 0; i < layers; ++i)
         svg += layer;
     return svg + "</svg>";
+}
+
+// The rows of a picture of one colour, deflated as they are made: firstRow
+// (its filter byte first), then rows the same as the one above, height in
+// all. Hundreds of megabytes of pixels deflate to a few hundred kilobytes
+// in a fraction of a second.
+inline QByteArray deflatedFlatRows(const QByteArray& firstRow, int height)
+{
+    z_stream z{};
+    if (deflateInit(&z, 1) != Z_OK)
+        return QByteArray();
+    QByteArray row = firstRow;
+    QByteArray out(1 << 16, '\0');
+    QByteArray data;
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        if (y == 1) {
+            row.fill('\0');
+            row[0] = 2; // each row from the one above it
+        }
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            data.append(out.constData(), out.size() - int(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return data;
+}
+
+// A PNG of size in one colour, 16 bits a channel with alpha: eight bytes a
+// pixel decoded, in a file of a few hundred kilobytes for 64 million
+// pixels.
+inline QByteArray deepPng(const QSize& size, const QColor& colour)
+{
+    using namespace hostile;
+    QByteArray header = be32(size.width()) + be32(size.height());
+    header += QByteArray("\x10\x06\x00\x00\x00", 5);
+    QByteArray row(1 + 8 * size.width(), '\0');
+    row[0] = 1; // each pixel from the one before it
+    const int channels[4] = {colour.red(), colour.green(), colour.blue(), 255};
+    for (int c = 0; c < 4; ++c)
+        row[1 + 2 * c] = char(channels[c]);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", deflatedFlatRows(row, size.height())) + pngChunk("IEND", QByteArray());
+}
+
+// An SVG drawing of count pictures side by side, each held in it as a
+// data: URI of the picture file's bytes.
+inline QByteArray svgHolding(const QByteArray& picture, int count)
+{
+    QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='"
+                     + QByteArray::number(100 * count) + "' height='100'>";
+    for (int i = 0; i < count; ++i)
+        svg += "<image x='" + QByteArray::number(100 * i) + "' y='0' width='100' height='100' "
+               "xlink:href='data:image/png;base64," + picture.toBase64() + "'/>";
+    return svg + "</svg>";
+}
+
+// A 64 x 64 PNG of one colour whose header is followed by count compressed
+// text chunks, each a kilobyte that inflates to a megabyte of text.
+inline QByteArray pngOfCompressedText(const QColor& colour, int count)
+{
+    const QByteArray text =
+        pngChunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(QByteArray(1 << 20, 'a'), 9).mid(4));
+    QByteArray png = deepPng(QSize(64, 64), colour);
+    return png.insert(33, text.repeated(count));
+}
+
+// A 64 x 64 PNG of one colour whose header is followed by a plain text
+// chunk of bytes zeros, written sparse: the zeros take no room.
+inline bool writePngOfText(const QString& path, const QColor& colour, qint64 bytes)
+{
+    using namespace hostile;
+    const QByteArray png = deepPng(QSize(64, 64), colour);
+    const ChunkOfZeros text = pngChunkOfZeros("tEXt", QByteArray("Comment\0", 8), bytes);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(png.left(33) + text.head) > 0 && f.seek(f.pos() + text.zeros)
+           && f.write(text.tail + png.mid(33)) > 0;
+}
+
+// A JPEG's bytes (of a picture of one colour, say) after bytes of comment
+// segments of zeros before its frame header, written sparse.
+inline bool writeJpegAfterComments(const QString& path, const QByteArray& jpeg, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(jpeg.left(2)) != 2)
+        return false;
+    for (qint64 left = bytes; left > 0; left -= 65533) {
+        const int body = int(qMin<qint64>(left, 65533));
+        if (f.write(QByteArray("\xff\xfe", 2) + hostile::be16(body + 2)) != 4 || !f.seek(f.pos() + body))
+            return false;
+    }
+    return f.write(jpeg.mid(2)) == jpeg.size() - 2;
 }
 
 } // namespace nuvtest

@@ -34,6 +34,16 @@ inline bool isReddish(const QColor& c)
     return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
 }
 
+inline bool isGreenish(const QColor& c)
+{
+    return c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+}
+
+inline bool isBluish(const QColor& c)
+{
+    return c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+}
+
 // The colour of frame i of a test video or GIF: hues far apart.
 inline QColor frameColour(int index)
 {

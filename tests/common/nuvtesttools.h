@@ -42,6 +42,18 @@ inline qint64 peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
+// Bytes this process has read from files so far, as the kernel counts them.
+inline qint64 bytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // How long an outside program may take on a machine loaded many times
 // over before the test gives up on it; a program that hangs is still
 // stopped well within the test's own limit.

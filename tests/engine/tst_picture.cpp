@@ -1,11 +1,19 @@
+#include "nuvhostilepictures.h"
 #include "nuvmediafixtures.h"
 #include "nuvtestenv.h"
+#include "nuvtestpictures.h"
 
+#include "nuvmedianotice.h"
 #include "nuvpicture.h"
+#include "nuvpictureloader.h"
+#include "nuvpicturereader.h"
+#include "nuvsysutil.h"
 #include "nuvvideodecoder.h"
 
 #include <QElapsedTimer>
 #include <QImageWriter>
+#include <QProcess>
+#include <QSvgRenderer>
 #include <QtEndian>
 
 namespace {
@@ -180,6 +188,13 @@ private slots:
     void lyingPicturesAreRefused();
     void picturesOverTheBudgetAreRefusedUnread_data();
     void picturesOverTheBudgetAreRefusedUnread();
+    void wholePngsReadAsTheToolkitReadsThem_data();
+    void wholePngsReadAsTheToolkitReadsThem();
+    void drawingsClaimTheSizeTheyAreDrawnAt_data();
+    void drawingsClaimTheSizeTheyAreDrawnAt();
+    void picturesHoldingMoreThanPixelsAreReadWithinLimits_data();
+    void picturesHoldingMoreThanPixelsAreReadWithinLimits();
+    void missingReaderIsTold();
 };
 
 void TestPicture::initTestCase()
@@ -437,6 +452,196 @@ void TestPicture::picturesOverTheBudgetAreRefusedUnread()
     // An animation played as a video is held to the same budget.
     if (suffix == "gif")
         QVERIFY(!NuvVideoDecoder().open(file));
+}
+
+// Every kind of PNG read whole gives the pixels the toolkit reads from it:
+// colour, alpha, palettes with and without transparency, grey with and
+// without alpha, 16 bits, one bit, interlaced (one row too).
+void TestPicture::wholePngsReadAsTheToolkitReadsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    const QString d = dir() + "/whole-";
+    const QSize size(41, 23);
+    QVERIFY(quarters(size, false).convertToFormat(QImage::Format_RGB32).save(d + "rgb.png"));
+    QVERIFY(quarters(size, true).save(d + "alpha.png"));
+    QVector<QRgb> palette;
+    for (const QColor& c : kQuarters)
+        palette << c.rgb();
+    QVERIFY(quarters(size, false).convertToFormat(QImage::Format_Indexed8, palette).save(d + "palette.png"));
+    QVERIFY(quarters(size, true).convertToFormat(QImage::Format_Indexed8, palette << qRgba(0, 0, 0, 0))
+                .save(d + "palette-alpha.png"));
+    QVERIFY(quarters(size, true).convertToFormat(QImage::Format_RGBA64).save(d + "deep.png"));
+    convertedBy(d + "rgb.png", d + "grey.png", {"-colorspace", "Gray"});
+    convertedBy(d + "alpha.png", d + "grey-alpha.png", {"-colorspace", "Gray"});
+    convertedBy(d + "rgb.png", d + "grey-deep.png", {"-colorspace", "Gray", "-depth", "16"});
+    convertedBy(d + "alpha.png", d + "interlaced.png", {"-interlace", "PNG"});
+    QVERIFY(quarters(QSize(37, 1), false).save(d + "row.png"));
+    convertedBy(d + "row.png", d + "interlaced-row.png", {"-interlace", "PNG"});
+    QFile oneBit(d + "one-bit.png");
+    QVERIFY(oneBit.open(QIODevice::WriteOnly));
+    oneBit.write(oneBitPng(QSize(50, 30)));
+    oneBit.close();
+    for (const char* name : {"rgb", "alpha", "palette", "palette-alpha", "deep", "grey", "grey-alpha", "grey-deep",
+                             "interlaced", "interlaced-row", "one-bit"})
+        QTest::newRow(name) << d + name + ".png";
+}
+
+void TestPicture::wholePngsReadAsTheToolkitReadsThem()
+{
+    QFETCH(QString, file);
+    const QImage qt(file);
+    QVERIFY(!qt.isNull());
+    const QImage read = NuvPicture::read(file, QSize(4096, 4096));
+    QCOMPARE(read.size(), qt.size());
+    QCOMPARE(read.hasAlphaChannel(), qt.hasAlphaChannel());
+    QCOMPARE(nuvtest::changedPixels(read.convertToFormat(QImage::Format_ARGB32),
+                                    qt.convertToFormat(QImage::Format_ARGB32), 1),
+             0);
+}
+
+// A drawing's size comes from its root element as Qt's SVG renderer takes
+// it: units, view boxes and percentages of them alike, so that it keeps the
+// proportions it is drawn in. A root that gives no size leaves it to the
+// drawing itself, drawn in the picture reader at the size it has there.
+void TestPicture::drawingsClaimTheSizeTheyAreDrawnAt_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("toldByRoot");
+    QTest::newRow("pixels") << "width='300' height='200'" << "" << true;
+    QTest::newRow("pixels named") << "width='300px' height='200px'" << "" << true;
+    QTest::newRow("fractions") << "width='300.7' height='200.2'" << "" << true;
+    QTest::newRow("millimetres") << "width='210.5mm' height='297mm'" << "" << true;
+    QTest::newRow("centimetres") << "width='10cm' height='5cm'" << "" << true;
+    QTest::newRow("inches") << "width='4in' height='3in'" << "" << true;
+    QTest::newRow("points") << "width='300pt' height='200pt'" << "" << true;
+    QTest::newRow("points and a view box") << "width='300pt' height='200pt' viewBox='0 0 30 20'" << "" << true;
+    QTest::newRow("picas") << "width='30pc' height='20pc'" << "" << true;
+    QTest::newRow("view box") << "viewBox='0 0 640 480'" << "" << true;
+    QTest::newRow("view box with commas") << "viewBox='10,10,320.5,240'" << "" << true;
+    QTest::newRow("width and view box") << "width='500' viewBox='0 0 640 480'" << "" << true;
+    QTest::newRow("shares of the view box") << "width='50%' height='100%' viewBox='0 0 640 480'" << "" << true;
+    QTest::newRow("shares alone") << "width='100%' height='50%'" << "" << true;
+    QTest::newRow("after a declaration, a comment and a document type")
+        << "width='320' height='240'"
+        << "<?xml version='1.0' encoding='UTF-8'?>\n<!-- drawn by hand -->\n<!DOCTYPE svg PUBLIC "
+           "'-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>\n"
+        << true;
+    QTest::newRow("nothing") << "" << "" << false;
+    QTest::newRow("only a width") << "width='300'" << "" << false;
+    QTest::newRow("after a comment longer than the head read")
+        << "width='320' height='240'" << "<!--" + QString(70000, 'x') + "-->" << false;
+}
+
+void TestPicture::drawingsClaimTheSizeTheyAreDrawnAt()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, before);
+    QFETCH(bool, toldByRoot);
+    const QString file = dir() + "/root.svg";
+    QVERIFY(writeFileSafely(file, (before + "<svg xmlns='http://www.w3.org/2000/svg' " + root
+                                   + "><rect x='10' y='20' width='150' height='50' fill='#c03'/></svg>")
+                                      .toUtf8()));
+    const QSize drawn = QSvgRenderer(file).defaultSize();
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(NuvPicture::claimedSize(file), toldByRoot ? drawn : QSize());
+    const QSize bound(4096, 4096);
+    QCOMPARE(NuvPicture::read(file, bound).size(), NuvPicture::shownSize(drawn, bound));
+}
+
+// Files holding far more than their pixels: a drawing holding large
+// pictures, a PNG of thousands of compressed text chunks or of a hundred
+// megabytes of text, a JPEG after 60 MB of comments. The size is read from
+// the header alone (a small part of the file, in little memory), and the
+// picture shows or is refused by the budget, the program's memory far
+// below what the rest of the file would take.
+void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal"); // words of the reason; empty when shown
+    // The most the size is read from, in megabytes: the head of a drawing,
+    // a PNG's chunk heads, a JPEG's segment heads (each in a block of the
+    // file's buffer).
+    QTest::addColumn<int>("mostRead");
+    const QString d = dir() + "/holding-";
+    const QColor green(20, 190, 40);
+    QVERIFY(writeFileSafely(d + "two-8000.svg", nuvtest::svgHolding(nuvtest::deepPng(QSize(8000, 8000), green), 2)));
+    QVERIFY(writeFileSafely(d + "one-10001.svg", nuvtest::svgHolding(nuvtest::deepPng(QSize(10001, 10001), green), 1)));
+    QVERIFY(writeFileSafely(d + "two-1000.svg", nuvtest::svgHolding(nuvtest::deepPng(QSize(1000, 1000), green), 2)));
+    QVERIFY(writeFileSafely(d + "ztxt.png", nuvtest::pngOfCompressedText(green, 3000)));
+    QVERIFY(nuvtest::writePngOfText(d + "text.png", green, qint64(100) << 20));
+    QImage photo(64, 64, QImage::Format_RGB32);
+    photo.fill(green);
+    QVERIFY(nuvtest::writeJpegAfterComments(d + "comments.jpg", encoded(photo, "jpeg", 90), qint64(60) << 20));
+    QVERIFY(nuvtest::writeJpegAfterComments(d + "more-comments.jpg", encoded(photo, "jpeg", 90), qint64(100) << 20));
+    QTest::newRow("drawing holding two pictures of 8000 x 8000")
+        << d + "two-8000.svg" << "million pixels together" << 1;
+    QTest::newRow("drawing holding a picture of 10001 x 10001") << d + "one-10001.svg" << "100 million pixels" << 1;
+    QTest::newRow("drawing holding two pictures of 1000 x 1000") << d + "two-1000.svg" << "" << 1;
+    QTest::newRow("png of 3,000 compressed text chunks") << d + "ztxt.png" << "" << 4;
+    QTest::newRow("png of 100 MB of text") << d + "text.png" << "" << 1;
+    QTest::newRow("jpeg after 60 MB of comments") << d + "comments.jpg" << "" << 20;
+    QTest::newRow("jpeg after 100 MB of comments") << d + "more-comments.jpg" << "far more data before its pixels" << 32;
+}
+
+void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    QFETCH(int, mostRead);
+    const qint64 peakBefore = nuvtest::peakMegabytes();
+    const qint64 readBefore = nuvtest::bytesRead();
+    const QSize claimed = NuvPicture::claimedSize(file);
+    const qint64 headerRead = nuvtest::bytesRead() - readBefore;
+    QVERIFY2(headerRead < qint64(mostRead) << 20, qPrintable(QString("%1 bytes").arg(headerRead)));
+    // A refusal may come from the header already.
+    QVERIFY(claimed.isValid() || !refusal.isEmpty());
+    QString error;
+    const QImage read = NuvPicture::read(file, QSize(256, 256), &error);
+    const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
+    QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));
+    if (!refusal.isEmpty()) {
+        QVERIFY(read.isNull());
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        return;
+    }
+    QVERIFY2(!read.isNull(), qPrintable(error));
+    const QColor middle = read.pixelColor(read.width() / 2, read.height() / 2);
+    QVERIFY2(nuvtest::isGreenish(middle), qPrintable(middle.name()));
+}
+
+// Without the picture reader beside the program, a photo only it decodes
+// (over 2048 x 2048) shows as missing, and the reason told with it says the
+// reader is not installed. The test runs itself again from a folder of its
+// own, where no reader is beside it.
+void TestPicture::missingReaderIsTold()
+{
+    if (!NuvPictureReader::program().isEmpty()) {
+        const QString alone = nuvtest::sandbox().path() + "/alone";
+        QVERIFY(QDir().mkpath(alone));
+        const QString copy = alone + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess again;
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        again.start(copy, {"missingReaderIsTold"});
+        QVERIFY(again.waitForFinished(nuvtest::kToolPatienceMs));
+        QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, again.readAll().constData());
+        return;
+    }
+    const QString photo = dir() + "/photo-without-reader.jpg";
+    QVERIFY(quarters(QSize(3000, 2400), false).save(photo, "JPEG", 90));
+    QString error;
+    QVERIFY(NuvPicture::read(photo, QSize(256, 256), &error).isNull());
+    QVERIFY2(error.contains("picture reader") && error.contains("nuvpicturereader") && error.contains("not installed"),
+             qPrintable(error));
+    NuvMediaNotice::instance().forget();
+    NuvMediaNotice::instance().take();
+    QVERIFY(NuvPictureLoader::instance().picture(photo, QSize(256, 256)).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(NuvPictureLoader::instance().hasFailed(photo), nuvtest::kPatienceMs);
+    const QVector<NuvMediaNotice::Problem> told = NuvMediaNotice::instance().take();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().path, photo);
+    QCOMPARE(told.first().why, error);
 }
 
 NUV_TEST_MAIN(TestPicture)
