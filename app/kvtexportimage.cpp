@@ -1,16 +1,16 @@
 #include "kvtexportimage.h"
 
-#include "nuvdocumentprogress.h"
-
 #include "ui_kvtexportimage.h"
 
-#include "exportframe.h"
+#include "exportbands.h"
 #include "tovramain.h"
 
 #include "nuvimagefile.h"
+#include "nuvimagestream.h"
 
 #include "nuvcloserequest.h"
 #include "nuvdocumentprogress.h"
+#include "nuvmemoryroom.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -22,7 +22,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QSettings>
+
+#include <memory>
 
 
 namespace {
@@ -32,16 +35,25 @@ const char* const kFilters =
     QT_TRANSLATE_NOOP("KvtExportImage", "PNG(Has Alpha Channel)(*.png);;JPG (*.jpg);;Tiff(Has Alpha Channel)(*.tiff);;"
                                         "TGA(Has Alpha Channel)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;"
                                         "XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)");
-const int kMaxTile = 2000;
+// An area up to this large a side is rendered in one piece.
+const int kMaxSingle = 2000;
+// Larger areas are rendered in tiles up to this large a side: in software
+// GL a tile's render, and the making of its render target, take well under
+// a second (one near 2000 pixels a side took over a second on a busy machine).
+const int kMaxTile = 1024;
+// Formats written from the whole picture ask first from this many bytes.
+const qint64 kAskAbove = qint64(256) << 20;
+// Bands rendered ahead of the file's writer at most.
+const int kBandsAhead = 2;
 
 void setRenderHints(QPainter& p)
 {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
-int tilesFor(int extent)
+int tilesFor(int extent, int maxTile)
 {
-    return extent <= kMaxTile ? 1 : extent / kMaxTile + 1;
+    return extent <= maxTile ? 1 : extent / maxTile + 1;
 }
 
 // Pixels that widen an extent to a multiple of the tile count.
@@ -50,15 +62,31 @@ int padFor(int extent, int tiles)
     return tiles > 1 && extent % tiles ? tiles - extent % tiles : 0;
 }
 
-QRect scaledRect(const QRect& r, int f)
+QRect scaledRect(const QRect& r, double f)
 {
-    return QRect(r.x() * f, r.y() * f, r.width() * f, r.height() * f);
+    return QRect(qRound(r.x() * f), qRound(r.y() * f), qMax(1, qRound(r.width() * f)), qMax(1, qRound(r.height() * f)));
+}
+
+// Rows of an image, appended at row top of target.
+void copyRows(const QImage& rows, QImage& target, int top)
+{
+    for (int y = 0; y < rows.height() && top + y < target.height(); ++y)
+        memcpy(target.scanLine(top + y), rows.constScanLine(y), size_t(qMin(rows.bytesPerLine(), target.bytesPerLine())));
 }
 
 // Pixels of an extent that a percentage of it covers (the whole extent at 100).
 int regionPixels(int extent, double percent)
 {
     return percent >= 100 ? extent : int(double(extent) / 100 * percent);
+}
+
+// How much smaller than the frame its preview is rendered: to the pixels
+// the preview widget shows it in, never fewer.
+double previewScale(const QSize& frame, const QSize& widget, qreal pixelRatio)
+{
+    const double across = (widget.width() - 2) * pixelRatio / frame.width();
+    const double down = (widget.height() - 2) * pixelRatio / frame.height();
+    return qMin(1.0, qMin(across, down));
 }
 
 // Where the preview draws the image inside a widget of the given size: fitted
@@ -106,49 +134,6 @@ KvtExportImage::~KvtExportImage()
     delete ui;
 }
 
-// Renders the area W x H tile by tile, so that no off-screen render exceeds
-// kMaxTile a side, and keeps only the part `keep` covers: a tall frame in a
-// wide window never costs the memory of the whole area. The widening that
-// evens out the tiles is cut off on both sides. A close of the window asked
-// meanwhile ends it: the export is cancelled.
-bool KvtExportImage::renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
-                                const QRect& keep, int settleMs)
-{
-    const bool single = plan.cols == 1 && plan.rows == 1;
-    // What the render shows comes first, with the window answering: the
-    // render itself would wait for it.
-    gl->renderToTexture(true, single ? W : plan.tileW, single ? H : plan.tileH, 0, 0, plan.cols, plan.rows);
-    if (!NuvDocumentProgress::waitForExportMedia(gl, gl->window()))
-        return false;
-    if (single) {
-        waitUnlessClosing(settleMs);
-        gl->repaint();
-        waitUnlessClosing(settleMs);
-        QImage whole(W, H, QImage::Format_ARGB32);
-        gl->grabThumbnail(whole, true);
-        target = cutFrame(whole, keep);
-        return !closing();
-    }
-    target.fill(0);
-    QPainter p(&target);
-    setRenderHints(p);
-    for (int c = 0; c < plan.cols && !closing(); ++c) {
-        for (int r = 0; r < plan.rows && !closing(); ++r) {
-            const QRect place(c * plan.tileW - plan.padX / 2, r * plan.tileH - plan.padY / 2, plan.tileW, plan.tileH);
-            if (!place.intersects(keep))
-                continue;
-            gl->renderToTexture(true, plan.tileW, plan.tileH, -c, -r, plan.cols, plan.rows);
-            waitUnlessClosing(50);
-            gl->repaint();
-            waitUnlessClosing(50);
-            QImage tile(plan.tileW, plan.tileH, QImage::Format_ARGB32);
-            gl->grabThumbnail(tile, true);
-            p.drawImage(place.topLeft() - keep.topLeft(), tile);
-        }
-    }
-    return !closing();
-}
-
 KvtExportImage::RenderPlan KvtExportImage::renderPlan(const QSize& area, bool softwareAA)
 {
     RenderPlan plan;
@@ -164,13 +149,57 @@ KvtExportImage::RenderPlan KvtExportImage::renderPlan(const QSize& area, bool so
     }
     const int W = plan.factor * w;
     const int H = plan.factor * h;
-    plan.cols = tilesFor(W);
-    plan.rows = tilesFor(H);
+    const int maxTile = W <= kMaxSingle && H <= kMaxSingle ? kMaxSingle : kMaxTile;
+    plan.cols = tilesFor(W, maxTile);
+    plan.rows = tilesFor(H, maxTile);
     plan.padX = padFor(W, plan.cols);
     plan.padY = padFor(H, plan.rows);
     plan.tileW = (W + plan.padX) / plan.cols;
     plan.tileH = (H + plan.padY) / plan.rows;
     return plan;
+}
+
+KvtExportImage::Geometry KvtExportImage::geometry(QOgreGLWidget* gl, bool softwareAA, double scale)
+{
+    QRect area, frame;
+    gl->getExportSize(area, true);
+    gl->getExportSize(frame, false);
+    if (scale < 1) {
+        area = scaledRect(area, scale);
+        frame = scaledRect(frame, scale).intersected(area);
+    }
+    Geometry g;
+    g.plan = renderPlan(area.size(), softwareAA);
+    g.area = area.size() * g.plan.factor;
+    g.keep = scaledRect(frame, g.plan.factor);
+    return g;
+}
+
+bool KvtExportImage::renderWhole(QOgreGLWidget* gl, const Geometry& geometry, QImage& target, const QString& label,
+                                 QWidget* parent, NuvExportPlaceholders* placeholders)
+{
+    QImage whole(geometry.output(), QImage::Format_ARGB32);
+    if (whole.isNull())
+        return false;
+    ExportBands bands(gl, geometry);
+    if (!bands.waitForMedia(parent))
+        return false;
+    if (placeholders)
+        placeholders->gather(gl);
+    int top = 0;
+    const bool rendered = NuvDocumentProgress::runSteps(parent, label, [&](int& percent) {
+        QImage band;
+        if (!bands.renderTile(band))
+            return NuvDocumentProgress::Done;
+        copyRows(band, whole, top);
+        top += band.height();
+        percent = bands.percentDone();
+        return NuvDocumentProgress::Again;
+    });
+    if (!rendered || closing())
+        return false;
+    target = whole;
+    return true;
 }
 
 void KvtExportImage::readSettings()
@@ -207,44 +236,24 @@ void KvtExportImage::grabImage()
     QOgreGLWidget* gl = getOgreGL();
     if (!gl)
         return;
-    NuvPresentation* doc = gl->m_pPresentation;
+    // The document may close while the render runs the event loop.
+    const QPointer<NuvPresentation> doc = gl->m_pPresentation;
     const bool transparent = ui->ck_withbackground->isChecked();
+    const bool softwareAA = ui->cmb_antialiasing->currentIndex() == 1;
+    m_outputSize = geometry(gl, softwareAA).output();
     if (transparent && doc)
         doc->SetUseBackGround(false);
-
-    QRect area;
-    gl->getExportSize(area, true);
-    const RenderPlan plan = renderPlan(area.size(), ui->cmb_antialiasing->currentIndex() == 1);
-    const int f = plan.factor;
-    area = scaledRect(area, f);
-    QRect frame;
-    gl->getExportSize(frame, false);
-    if (f >= 2)
-        frame = scaledRect(frame, f);
-
-    QImage target(frame.size(), QImage::Format_ARGB32);
-
     setCursor(Qt::WaitCursor);
-    // Overlays (gizmos, light handles) belong to the view, not to the picture.
-    const bool overlaysHidden = gl->m_bExportRender;
-    gl->m_bExportRender = true;
-    m_bCancelled = target.isNull() || !renderArea(gl, target, plan, area.width(), area.height(), frame);
+    QImage preview;
     m_placeholders = NuvExportPlaceholders();
+    const double scale = previewScale(m_outputSize, ui->image->size(), devicePixelRatioF());
+    m_bCancelled = !renderWhole(gl, geometry(gl, softwareAA, scale), preview,
+                                tr("Rendering the preview…"), this, &m_placeholders);
     if (!m_bCancelled)
-        m_placeholders.gather(gl);
-    gl->m_bExportRender = overlaysHidden;
-    if (!m_bCancelled)
-        m_image = target;
+        m_image = preview;
     setCursor(Qt::ArrowCursor);
-
-    if (f >= 2 && !m_bCancelled)
-        m_image = m_image
-                      .scaled(qRound(double(m_image.width()) / f), qRound(double(m_image.height()) / f),
-                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_ARGB32);
     if (transparent && doc)
         doc->SetUseBackGround(true);
-    gl->renderToTexture(false, 0, 0, 0, 0, 1, 1);
     repaint();
 }
 
@@ -268,9 +277,7 @@ void KvtExportImage::on_edSaveRectX_valueChanged(double)
     const double top = ui->edSaveRectY->value();
     m_saveRect = QRectF(left, top, ui->edSaveRectW->value() - left, ui->edSaveRectH->value() - top);
     m_bUpdating = false;
-    ui->imageSize->setText(QString("%1 X %2")
-                               .arg(regionPixels(m_image.width(), m_saveRect.width()))
-                               .arg(regionPixels(m_image.height(), m_saveRect.height())));
+    ui->imageSize->setText(QString("%1 X %2").arg(regionRect().width()).arg(regionRect().height()));
     update();
 }
 
@@ -325,22 +332,13 @@ void KvtExportImage::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
 }
 
-QImage KvtExportImage::regionImage()
+// The save region in pixels of the whole frame.
+QRect KvtExportImage::regionRect() const
 {
-    if (m_saveRect.width() >= 100 && m_saveRect.height() >= 100)
-        return m_image;
-    const int W = m_image.width();
-    const int H = m_image.height();
-    const QRect source(regionPixels(W, m_saveRect.left()), regionPixels(H, m_saveRect.top()),
-                       regionPixels(W, m_saveRect.width()), regionPixels(H, m_saveRect.height()));
-    QImage out(source.size(), QImage::Format_ARGB32);
-    if (out.isNull())
-        return out;
-    out.fill(0);
-    QPainter p(&out);
-    setRenderHints(p);
-    p.drawImage(out.rect(), m_image, source);
-    return out;
+    const int W = m_outputSize.width();
+    const int H = m_outputSize.height();
+    return QRect(regionPixels(W, m_saveRect.left()), regionPixels(H, m_saveRect.top()),
+                 regionPixels(W, m_saveRect.width()), regionPixels(H, m_saveRect.height()));
 }
 
 QString KvtExportImage::chooseFileName()
@@ -374,33 +372,114 @@ void KvtExportImage::accept()
             return;
         }
     }
-    QOgreGLWidget* gl = getOgreGL();
-    if (!gl)
-        return;
-    const float dpi = gl->m_pPresentation ? gl->m_pPresentation->getDPI() : 72;
-    const int dotsPerMeter = int(dpi / 0.0254);
-    // Stamped on m_image first, so a whole-image export shares its pixels.
-    m_image.setDotsPerMeterX(dotsPerMeter);
-    m_image.setDotsPerMeterY(dotsPerMeter);
-    QImage output = regionImage();
-    output.setDotsPerMeterX(dotsPerMeter);
-    output.setDotsPerMeterY(dotsPerMeter);
-
     const QString name = chooseFileName();
     // A close of the window asked meanwhile cancels the export.
     if (name.isEmpty() || closing())
         return;
     setLastOpenPath(kExportFolderSlot, name, 0);
-    QString why;
-    const int quality = name.endsWith(".png", Qt::CaseInsensitive) ? 75 : 90;
-    if (!writeImageFile(output, name, quality, &why)) {
-        nuvWarning(this, QString(),
-                   tr("The image could not be written to %1.\n%2").arg(QDir::toNativeSeparators(name), why));
+    if (!exportTo(name))
         return;
-    }
     writeSettings();
     m_placeholders.tellDone(this, tr("Export info"), tr("Export complete!"));
     if (ui->ck_openfolder->isChecked())
         nuvRevealOutput(this, name);
     QDialog::accept();
+}
+
+// Formats written from the whole picture hold all of it at once: a large
+// one is asked about first, with what it costs, and one the computer has
+// no room for is refused.
+bool KvtExportImage::memoryAllowed(const QString& name, const QSize& size)
+{
+    const QString format = QFileInfo(name).suffix().toUpper();
+    const qint64 cost = NuvImageStream::memoryCost(size, format);
+    const qint64 megabytes = (cost + (1 << 20) - 1) >> 20;
+    if (cost < kAskAbove)
+        return true;
+    if (!NuvMemoryRoom::holds(cost)) {
+        nuvWarning(this, QString(),
+                   tr("%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about %4 MB "
+                      "of memory, more than this computer has free. Choose PNG, JPG, TIFF, TGA, BMP or PPM, which "
+                      "are written a band at a time, or a smaller size.")
+                       .arg(format).arg(size.width()).arg(size.height()).arg(megabytes));
+        return false;
+    }
+    return nuvQuestion(this, QString(),
+                       tr("%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about "
+                          "%4 MB of memory. Export anyway?")
+                           .arg(format).arg(size.width()).arg(size.height()).arg(megabytes),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+// Renders the frame at full size and writes the save region to the file,
+// a band at a time, behind a bar with Cancel. False when it was cancelled,
+// or failed and the user was told why; no file is left then.
+bool KvtExportImage::exportTo(const QString& name)
+{
+    QOgreGLWidget* gl = getOgreGL();
+    if (!gl)
+        return false;
+    const Geometry g = geometry(gl, ui->cmb_antialiasing->currentIndex() == 1);
+    m_outputSize = g.output();
+    const QRect region = regionRect();
+    if (!memoryAllowed(name, region.size()))
+        return false;
+    const float dpi = gl->m_pPresentation ? gl->m_pPresentation->getDPI() : 72;
+    const int quality = name.endsWith(".png", Qt::CaseInsensitive) ? 75 : 90;
+    NuvImageStream stream;
+    bool written = stream.start(name, region.size(), int(dpi / 0.0254), quality);
+    if (written) {
+        const QPointer<NuvPresentation> doc = gl->m_pPresentation;
+        const bool transparent = ui->ck_withbackground->isChecked() && doc;
+        if (transparent)
+            doc->SetUseBackGround(false);
+        const bool rendered = renderInto(stream, g, region);
+        if (transparent && doc)
+            doc->SetUseBackGround(true);
+        if (!rendered || closing())
+            return false;
+        written = !stream.failed();
+    }
+    if (!written)
+        nuvWarning(this, QString(),
+                   tr("The image could not be written to %1.\n%2").arg(QDir::toNativeSeparators(name), stream.errorString()));
+    return written;
+}
+
+// The render of the frame tile by tile, each band's part in the region
+// handed to the stream, then the stream's end waited for; the window
+// answers throughout. False when cancelled or the window is to close.
+bool KvtExportImage::renderInto(NuvImageStream& stream, const Geometry& geometry, const QRect& region)
+{
+    QOgreGLWidget* gl = getOgreGL();
+    auto bands = std::make_unique<ExportBands>(gl, geometry);
+    if (!bands->waitForMedia(this))
+        return false;
+    m_placeholders = NuvExportPlaceholders();
+    m_placeholders.gather(gl);
+    int top = 0;
+    return NuvDocumentProgress::runSteps(this, tr("Exporting the image…"), [&](int& percent) {
+        if (stream.isDone())
+            return NuvDocumentProgress::Done;
+        if (!bands)
+            return NuvDocumentProgress::Later;
+        if (stream.queued() >= kBandsAhead)
+            return NuvDocumentProgress::Later;
+        QImage band;
+        if (!bands->renderTile(band)) {
+            // Every tile is rendered: the view goes back to the screen
+            // while the last bands are written.
+            bands.reset();
+            stream.finish();
+            return NuvDocumentProgress::Later;
+        }
+        percent = bands->percentDone();
+        const int bandTop = top;
+        top += band.height();
+        const QRect part = QRect(0, bandTop, band.width(), band.height()).intersected(region);
+        if (!part.isEmpty())
+            stream.add(part.size() == band.size() ? band : band.copy(part.translated(0, -bandTop)));
+        return NuvDocumentProgress::Again;
+    });
 }

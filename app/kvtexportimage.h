@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 
+class NuvImageStream;
 class QOgreGLWidget;
 
 namespace Ui {
@@ -13,7 +14,9 @@ class KvtExportImage;
 
 // The still-image export: renders the document frame off screen (optionally
 // supersampled, optionally without background), previews it with the save
-// region, and writes that region in one of ten image formats.
+// region from a render no larger than the preview shows, and writes that
+// region in one of ten image formats, rendered at full size only then and
+// written a band of rows at a time where the format takes rows.
 class KvtExportImage : public QDialog
 {
     Q_OBJECT
@@ -21,8 +24,8 @@ public:
     explicit KvtExportImage(QWidget* parent = nullptr);
     ~KvtExportImage() override;
 
-    // How an area is rendered: the supersampling factor and the tile grid
-    // that keeps every off-screen render within 2000 pixels a side.
+    // How an area is rendered: the supersampling factor and the tile grid:
+    // one render up to 2000 pixels a side, else tiles of at most 1024.
     struct RenderPlan
     {
         int factor = 1;
@@ -31,21 +34,35 @@ public:
         int tileW = 0, tileH = 0;
     };
     static RenderPlan renderPlan(const QSize& area, bool softwareAA);
-    // Renders the area W x H (the plan's factor applied) off screen, tile by
-    // tile as the plan has it, and keeps the part `keep` covers in target (of
-    // keep's size): tiles outside it are not rendered. A single render waits
-    // settleMs before and after it. What it shows is waited for first, behind
-    // a bar with Cancel; false when cancelled or the window is to close.
-    static bool renderArea(QOgreGLWidget* gl, QImage& target, const RenderPlan& plan, int W, int H,
-                           const QRect& keep, int settleMs = 260);
+    // What a render of the view's document frame covers: the area the
+    // plan's tiles render (its factor applied) and the frame in it. A scale
+    // below 1 renders the frame that much smaller.
+    struct Geometry
+    {
+        RenderPlan plan;
+        QSize area;
+        QRect keep;
+        QSize output() const { return keep.size() / plan.factor; }
+    };
+    static Geometry geometry(QOgreGLWidget* gl, bool softwareAA, double scale = 1);
+    // Renders the frame whole into target (ARGB32 of the output's size),
+    // tile by tile behind a bar with Cancel, the window answering: tiles
+    // outside the frame are not rendered. What it shows is waited for first;
+    // placeholders (may be null) gets what showed as the placeholder. False
+    // when cancelled or the window is to close.
+    static bool renderWhole(QOgreGLWidget* gl, const Geometry& geometry, QImage& target, const QString& label,
+                            QWidget* parent, NuvExportPlaceholders* placeholders);
 
-    // Renders the document frame at output size into m_image.
+    // Renders the preview of the document frame into m_image.
     void grabImage();
     // The last render was cancelled while it waited for what it shows.
     bool wasCancelled() const { return m_bCancelled; }
 
-    QImage m_image;      // ARGB32, one pixel per output pixel
-    QRectF m_saveRect;   // left, top, width, height in percent of m_image
+    // ARGB32: the frame as the preview shows it, at the output's size or
+    // as much smaller as the preview's pixels allow.
+    QImage m_image;
+    QSize m_outputSize;  // of the whole frame, in pixels
+    QRectF m_saveRect;   // left, top, width, height in percent of the frame
     bool m_bUpdating = true;
     bool m_bCancelled = false;
     // What the last render showed as the missing-media placeholder.
@@ -70,6 +87,9 @@ private:
     void writeSettings();
     void regrab();
     void paintPreview();
-    QImage regionImage();
+    QRect regionRect() const;
     QString chooseFileName();
+    bool memoryAllowed(const QString& name, const QSize& size);
+    bool exportTo(const QString& name);
+    bool renderInto(NuvImageStream& stream, const Geometry& geometry, const QRect& region);
 };

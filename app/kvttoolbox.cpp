@@ -12,7 +12,7 @@
 #include "nuvmodelprogress.h"
 #include "nuvmodelsetup.h"
 #include "nuvpaths.h"
-#include "nuvpicture.h"
+#include "nuvpickedmedia.h"
 #include "nuvpolygondesign.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
@@ -22,8 +22,6 @@
 #include "nuvtextshapesetup.h"
 #include "nuvtheme.h"
 #include "nuvuiutil.h"
-#include "nuvvideo.h"
-#include "nuvvideoloader.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -31,7 +29,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
-#include <QMovie>
 #include <cmath>
 
 namespace {
@@ -52,14 +49,6 @@ bool isVideoSuffix(const QString& suffix)
 {
     static const QStringList videos = {"wmv", "avi", "mpg", "mp4", "mov", "mkv", "webm"};
     return videos.contains(suffix.toLower());
-}
-
-// Whether a video file opens and decodes. It is opened as the views
-// share it, so the node added next shows it without opening it again.
-bool canPlay(const QString& file)
-{
-    const std::shared_ptr<NuvVideo> video = NuvVideoLoader::instance().video(file);
-    return video && video->waitForOpen();
 }
 
 } // namespace
@@ -309,29 +298,28 @@ void KvtToolbox::on_btn_addimage_clicked()
     const QString suffix = QFileInfo(file).suffix().toLower();
     const bool video = isVideoSuffix(suffix);
     // Read from where the file is, before its path takes the stored form.
-    QString why;
-    const bool readable = video ? canPlay(file) : NuvPicture::isReadable(file, &why);
-    const bool animated = suffix == QLatin1String("gif") && readable && QMovie(file).frameCount() > 1;
-    const QString shown = file;
+    NuvPickedMedia::Facts facts;
+    const bool readable = video ? NuvPickedMedia::video(file, this, &facts) : NuvPickedMedia::picture(file, this, &facts);
+    if (!readable || !document()) {
+        showSelect();
+        return;
+    }
     local2RelativePath(file);
-    if (!readable) {
-        refuseFile(video            ? tr("The video %1 could not be played.")
-                   : why.isEmpty() ? tr("The image %1 could not be read.")
-                                   : tr("The image %1 could not be read.") + "\n" + why,
-                   shown);
-    } else if (video || animated) {
+    QString node;
+    if (video || (suffix == QLatin1String("gif") && facts.moving)) {
         bool alpha = false;
         if (video)
             alpha = nuvQuestion(this, QString(), tr("Is video has alpha?"), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
-        const QString node = QStringLiteral("<node name='%1' type='videonode' video='%2' videoauto='1' videoloop='1' "
-                                            "videoalpha='%3' mute='1' hideprog='1' depth='0.0'/>");
-        addDirect(node.arg(escape(tr("Video")), escape(file), alpha ? "1" : "0"), QString());
+        node = QStringLiteral("<node name='%1' type='videonode' video='%2' videoauto='1' videoloop='1' "
+                              "videoalpha='%3' mute='1' hideprog='1' depth='0.0'/>")
+                   .arg(escape(tr("Video")), escape(file), alpha ? "1" : "0");
     } else {
-        addDirect(QStringLiteral("<node name='%1' type='imagenode' image='%2' depth='0.0'/>")
-                      .arg(escape(tr("Image")), escape(file)),
-                  QString());
+        node = QStringLiteral("<node name='%1' type='imagenode' image='%2' depth='0.0'/>")
+                   .arg(escape(tr("Image")), escape(file));
     }
+    // Sized by what was read: the window's thread reads no file again.
+    addDirect(withPixelSize(node, facts.size, document()->getRenderSize()), QString());
     showSelect();
 }
 

@@ -13,11 +13,27 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <cstdio>
+#include <xcb/xcb.h>
 
 // Platforms that show nothing on any screen.
 static bool offscreen(const QString& platform)
 {
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// Why the toolkit could not even open a window, or nothing: no display at
+// all, or an X server that does not answer (the toolkit would abort).
+static QString displayMissing()
+{
+    if (offscreen(qEnvironmentVariable("QT_QPA_PLATFORM")))
+        return QString();
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("no display is set (DISPLAY)") : QString();
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answers ? QString() : QStringLiteral("the X server of display %1 (DISPLAY) could not be reached").arg(display);
 }
 
 // The view renders through OGRE's GL: without it the program cannot work,
@@ -55,12 +71,13 @@ static void registerFonts()
             QFontDatabase::addApplicationFont(file.absoluteFilePath());
 }
 
-// How long the program may take to end once its window has closed (ms).
-static const int kEndingMs = 1500;
-
 static int runWindow(const QString& settingsNotice)
 {
     TovraMain window(nullptr);
+    // The window closed, the program ends at once. The toolkit's own way
+    // posts a quit, which any event loop that starts before it comes (a
+    // wait of the start-up, a dialog) drops: the program went on, idle.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
     window.showMaximized();
     if (!settingsNotice.isEmpty())
         QTimer::singleShot(0, &window, [&] { nuvWarning(&window, QString(), settingsNotice); });
@@ -68,17 +85,15 @@ static int runWindow(const QString& settingsNotice)
     // The window is closed and the user's work saved or given up: what is
     // still decoding or building gives up, and nothing keeps the program
     // past this, its own cleaning up included.
-    NuvShutdown::endWithin(kEndingMs, code);
+    NuvShutdown::endWithin(NuvShutdown::kEndingMs, code);
     return code;
 }
 
 int main(int argc, char* argv[])
 {
-    // With no display at all the toolkit could not even open a window.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !offscreen(qEnvironmentVariable("QT_QPA_PLATFORM"))) {
-        const QString message = NuvOgreContext::failureMessage(QStringLiteral("no display is set (DISPLAY)"));
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    const QString missing = displayMissing();
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(NuvOgreContext::failureMessage(missing)));
         return EXIT_FAILURE;
     }
     QCoreApplication::setOrganizationName("Zelvane3DSoftware");

@@ -14,6 +14,7 @@
 #include "kvttoolbar.h"
 #include "kvttoolbox.h"
 #include "kvtweblinks.h"
+#include "kvtwindowmanagerclose.h"
 #include "tovraproperty.h"
 
 #include "nuvexportvideo.h"
@@ -88,6 +89,7 @@ TovraMain::TovraMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TovraMai
     g_pMain = this;
     m_pPresentation = nullptr;
     NuvCloseRequest::instance().watch(this);
+    KvtWindowManagerClose::install();
 
     readWindowSettings();
     buildRenderWidget();
@@ -486,13 +488,24 @@ void TovraMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    request.settle();
+    const NuvCloseRequest::Closing closing;
     if (!saveModifiedPresentation()) {
         e->ignore();
         return;
     }
     closePresentation();
+    // A start-up still to come would open its file behind the closed window.
+    killStartUpTimers();
     e->accept();
+}
+
+void TovraMain::killStartUpTimers()
+{
+    for (int* timer : {&m_nNewTimer, &m_nOpenTimer}) {
+        if (*timer != 0)
+            killTimer(*timer);
+        *timer = 0;
+    }
 }
 
 // ---------------------------------------------------------------- simple slots

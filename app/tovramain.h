@@ -182,6 +182,7 @@ private:
     void buildSetupMenu();
     void buildToolBars();
     void runStartUp(int timerId);
+    void killStartUpTimers();
     void warmUpView();
     void openStartFile();
     void exportTick();

@@ -62,14 +62,20 @@ QString renderSetupOf(const NuvAttribute& attribute)
 
 } // namespace
 
+// A still export renders the document while its view renders to a texture.
 bool TovraMain::documentBusy(bool tell)
 {
-    if (!m_bSaving && !m_bExporting)
+    const bool stillExport = !m_bExporting && m_pOgreWidget && m_pOgreWidget->isRenderToTexture();
+    if (!m_bSaving && !m_bExporting && !stillExport)
         return false;
-    if (tell)
-        nuvInformation(this, QString(),
-                       m_bSaving ? tr("The document is being saved. Please try again when the save has finished.")
-                                 : tr("An animation is being exported. Please wait until the export has finished."));
+    if (!tell)
+        return true;
+    if (m_bSaving)
+        nuvInformation(this, QString(), tr("The document is being saved. Please try again when the save has finished."));
+    else if (stillExport)
+        nuvInformation(this, QString(), tr("An image is being exported. Please wait until the export has finished."));
+    else
+        nuvInformation(this, QString(), tr("An animation is being exported. Please wait until the export has finished."));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "nuvcloserequest.h"
 #include "nuvdocumentprogress.h"
 #include "nuvmanipulator.h"
+#include "nuvmemoryroom.h"
 #include "nuvmodelprogress.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
@@ -327,27 +328,32 @@ void TovraMain::on_actionExport_Clipboard_triggered()
 // ---------------------------------------------------------------- still image and clipboard
 
 // The clipboard gets the document frame at its render size, with the
-// background and without supersampling, whatever the view's size.
+// background and without supersampling, whatever the view's size. It needs
+// the whole picture at once: one the computer has no room for is refused,
+// and Export Image, which writes a band at a time, suggested instead.
 void TovraMain::copyViewToClipboard()
 {
-    QRect area, frame;
-    m_pOgreWidget->getExportSize(area, true);
-    m_pOgreWidget->getExportSize(frame, false);
-    const bool overlaysHidden = m_pOgreWidget->m_bExportRender;
-    m_pOgreWidget->m_bExportRender = true;
-    // A large frame is rendered in tiles, as Export Image renders it: one
-    // render of its whole size would take gigabytes in software GL.
-    QImage image(frame.size(), QImage::Format_ARGB32);
-    const bool rendered = !image.isNull() && KvtExportImage::renderArea(m_pOgreWidget, image,
-                                                                        KvtExportImage::renderPlan(area.size(), false),
-                                                                        area.width(), area.height(), frame, 150);
+    const KvtExportImage::Geometry geometry = KvtExportImage::geometry(m_pOgreWidget, false);
+    const QSize size = geometry.output();
+    // The picture, and the copy the clipboard makes of it for a program
+    // that pastes it.
+    const qint64 needed = 2 * 4 * qint64(size.width()) * size.height();
+    if (!NuvMemoryRoom::holds(needed)) {
+        nuvWarning(this, QString(),
+                   tr("The picture is %1 X %2 pixels: copying it to the clipboard takes about %3 MB of memory, more "
+                      "than this computer has free. Use Export Image instead, which writes it to a file a band at "
+                      "a time.")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg((needed + (1 << 20) - 1) >> 20));
+        return;
+    }
+    QImage image;
     NuvExportPlaceholders placeholders;
-    if (rendered)
-        placeholders.gather(m_pOgreWidget);
-    m_pOgreWidget->renderToTexture(false, 0, 0, 0, 0, 1, 1);
-    m_pOgreWidget->m_bExportRender = overlaysHidden;
+    const bool rendered = KvtExportImage::renderWhole(m_pOgreWidget, geometry, image,
+                                                      tr("Copying the picture to the clipboard…"), this, &placeholders);
     m_pOgreWidget->update();
-    // The document may have closed while the waits ran the event loop; a
+    // The document may have closed while the render ran the event loop; a
     // close of the window asked meanwhile cancels the copy.
     if (!rendered || !m_pPresentation || closing())
         return;
@@ -355,6 +361,6 @@ void TovraMain::copyViewToClipboard()
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
-    if (!placeholders.isEmpty())
+    if (placeholders.hasNotes())
         placeholders.tellDone(this, QString(), tr("The view was copied to the clipboard."));
 }

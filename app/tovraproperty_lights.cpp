@@ -14,6 +14,7 @@
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
+#include "nuvpickedmedia.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
@@ -378,7 +379,7 @@ void TovraProperty::on_btn_BackGround()
                                                   tr("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)"))
                              : nuvGetOpenFileName(this, tr("Video Selector"), file2LocalPath("", "/media/videos"),
                                                   tr("Video Files (*.mpg *.avi *.wmv *.asf *.rm *.rmvb *.gif)"));
-        if (path.isEmpty())
+        if (path.isEmpty() || (image && !NuvPickedMedia::picture(path, this)))
             return;
         local2RelativePath(path);
         result = QString(image ? kImageBackground : kVideoBackground).arg(escape(path));

@@ -16,26 +16,41 @@
 //                                 slide as a PNG into an empty folder
 //   bench_hostile package <file>  the file opened, then File > Save As
 //                                 Package into an empty folder
+//   bench_hostile repackage <file>  the file opened, then Save As Package
+//                                 in its place, as a received package is
+//                                 packaged again: into the folder that
+//                                 holds its folder, Yes to using that
+//                                 folder; the outcome counts the entries
+//                                 beside the package's folder it changed
 //   bench_hostile play <file>     the file opened, then its slide played
 //                                 from the start with the toolbar's Play
+//   bench_hostile add <file>      the picture or video file added to the
+//                                 start's document with the tool box's Image
+//                                 button, answered as a user, who presses
+//                                 Cancel once its bar has been up for 10 s
 //
 // Prints the outcome, the milliseconds it took, the longest stall and the
 // message the window showed on one line; for an open that opened, the
 // milliseconds to the first frame with the whole document ("full frame in
-// N ms", or "no full frame"); then closes the window as a user does,
-// answering "No" to saving, after the line "closing the window at <ms
-// since the epoch>", and ends as the program does once its last window is
-// closed.
+// N ms", or "no full frame") and to the first with every picture decoded
+// too ("pictures shown in N ms", waited for as long); then closes the
+// window as a user does, answering "No" to saving, after the line "closing
+// the window at <ms since the epoch>", and ends as the program does once
+// its last window is closed.
 #include "hoxexportanimation.h"
 #include "kvtlanguage.h"
 #include "kvttoolbar.h"
+#include "kvttoolbox.h"
 #include "tovramain.h"
 
 #include "nuvbenchwatch.h"
 
+#include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
+#include "nuvshutdown.h"
+#include "nuvslide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +64,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -68,6 +84,9 @@ namespace {
 // How long an open may take to show its whole document before the bench
 // says it did not and goes on.
 const qint64 kFullFrameWait = 30000;
+// How long a user waits behind the bar of a picture being added before
+// pressing its Cancel.
+const qint64 kGiveUpMs = 10000;
 
 template <class T>
 T* child(QObject* form, const char* name)
@@ -86,13 +105,14 @@ int filesUnder(const QString& folder)
     return files;
 }
 
-bool progressShown()
+QWidget* shownProgress()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && qobject_cast<QProgressDialog*>(w))
-            return true;
-    return false;
+            return w;
+    return nullptr;
 }
+
 
 struct Bench
 {
@@ -107,6 +127,7 @@ struct Bench
     QString packageParent;
     QElapsedTimer commandClock;
     qint64 packageEnd = -1;
+    bool saveReturned = false;
 
     Bench()
     {
@@ -120,7 +141,7 @@ struct Bench
         NuvPrompt::setHandler([this](const NuvPromptRequest& r) -> std::optional<QVariant> {
             switch (r.kind) {
             case NuvPromptRequest::Exec:
-                return mode == "package" ? drivePackage(r.dialog) : exportSettings(r.dialog);
+                return mode.endsWith("package") ? drivePackage(r.dialog) : exportSettings(r.dialog);
             case NuvPromptRequest::OpenFile:
                 return file;
             case NuvPromptRequest::SaveFile:
@@ -130,7 +151,7 @@ struct Bench
             case NuvPromptRequest::OpenUrl:
                 return true;
             case NuvPromptRequest::Question:
-                return int(QMessageBox::No);
+                return int(mode == "repackage" ? QMessageBox::Yes : QMessageBox::No);
             case NuvPromptRequest::Information:
             case NuvPromptRequest::Warning:
                 told = r.text;
@@ -169,9 +190,10 @@ struct Bench
         auto* save = dialog ? dialog->findChild<QPushButton*>("btn_Save") : nullptr;
         if (!save)
             return int(QDialog::Rejected);
-        QTimer::singleShot(0, dialog, [dialog, save] {
+        QTimer::singleShot(0, dialog, [this, dialog, save] {
             child<QPushButton>(dialog, "btn_SavePath")->click();
             save->click();
+            saveReturned = true;
         });
         auto* poll = new QTimer(dialog);
         QObject::connect(poll, &QTimer::timeout, dialog, [this, dialog, save, poll] {
@@ -191,9 +213,9 @@ struct Bench
     // media file it lists in the package folder, or it told a failure.
     bool packageEnded(QDialog* dialog, QPushButton* save) const
     {
-        if (!dialog->isVisible())
+        if (!dialog->isVisible() || (mode == "repackage" && saveReturned))
             return true;
-        if (progressShown() || !save->isEnabled())
+        if (shownProgress() || !save->isEnabled())
             return false;
         if (!told.isEmpty())
             return true;
@@ -248,14 +270,21 @@ struct Bench
             took = packageEnd >= 0 ? packageEnd : commandClock.elapsed();
         });
         runUntil([&] { return took >= 0; });
-        if (frames && outcome == "opened")
+        if (frames && outcome == "opened") {
             runUntil([&] { return frames->seen() || commandClock.elapsed() > took + kFullFrameWait; });
+            // Pictures decoded in the background may come later still.
+            runUntil([&] {
+                return !frames->seen() || frames->picturesSeen() || commandClock.elapsed() > took + kFullFrameWait;
+            });
+        }
         runFor(5000);
         report(outcome, took, stalls.longest());
         if (frames && frames->seen())
             std::printf("full frame in %lld ms\n", frames->fullAt());
         else if (frames && outcome == "opened")
             std::printf("no full frame\n");
+        if (frames && frames->picturesSeen())
+            std::printf("pictures shown in %lld ms\n", frames->picturesAt());
         std::fflush(stdout);
     }
 
@@ -333,17 +362,41 @@ struct Bench
 
     int savePackage()
     {
-        packageParent = outputs + "/package";
+        const bool inPlace = mode == "repackage";
+        packageParent = inPlace ? QFileInfo(QFileInfo(file).path()).path() : outputs + "/package";
         if (!QDir().mkpath(packageParent) || !startWindow(60000) || !openAndShow())
             return 1;
         runFor(1000);
         told.clear();
-        measure([this] {
+        const QSet<QString> beside = besidePackage();
+        measure([&] {
             child<QAction>(window.get(), "actionSave_As_Package")->trigger();
+            if (inPlace)
+                return QString("%1 entries beside the package folder changed")
+                    .arg((besidePackage() - beside).size() + (beside - besidePackage()).size());
             const int written = filesUnder(packageParent);
             return written ? QString("packaged %1 files").arg(written) : QString("nothing packaged");
         });
         return 0;
+    }
+
+    // Every entry in the package's parent folder but the package's own
+    // folder, with its size and time of change; links are not followed.
+    QSet<QString> besidePackage() const
+    {
+        const QString own = QFileInfo(file).path();
+        QSet<QString> entries;
+        QDirIterator it(packageParent, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path != own && !path.startsWith(own + "/"))
+                entries << QString("%1 %2 %3")
+                               .arg(path)
+                               .arg(it.fileInfo().size())
+                               .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        return entries;
     }
 
     int play()
@@ -359,6 +412,43 @@ struct Bench
         return 0;
     }
 
+    // The picture added as a user adds it, who gives up on a bar that has
+    // been up for kGiveUpMs.
+    int addPicture()
+    {
+        if (!startWindow(60000))
+            return 1;
+        runFor(1000);
+        told.clear();
+        bool cancelled = false;
+        QElapsedTimer barShown;
+        QTimer giveUp;
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
+            QWidget* bar = shownProgress();
+            if (!bar || cancelled)
+                return;
+            if (!barShown.isValid())
+                barShown.start();
+            else if (barShown.elapsed() > kGiveUpMs)
+                if (auto* button = bar->findChild<QPushButton*>()) {
+                    cancelled = true;
+                    button->click();
+                }
+        });
+        giveUp.start(50);
+        measure([&] {
+            const NuvPresentation* document = window->m_pPresentation;
+            const int before = document->currentSlide()->m_pRoot->m_children.size();
+            child<QToolButton>(window->m_pToolbox, "btn_addimage")->click();
+            if (cancelled)
+                return QString("cancelled after %1 s of the bar").arg(kGiveUpMs / 1000);
+            const bool added = window->m_pPresentation == document
+                               && document->currentSlide()->m_pRoot->m_children.size() > before;
+            return added ? QString("added") : QString("not added");
+        });
+        return 0;
+    }
+
     int run()
     {
         if (mode == "start")
@@ -369,12 +459,14 @@ struct Bench
             return exportAnimation();
         if (mode == "image" && !file.isEmpty())
             return exportImage();
-        if (mode == "package" && !file.isEmpty())
+        if (mode.endsWith("package") && !file.isEmpty())
             return savePackage();
         if (mode == "play" && !file.isEmpty())
             return play();
+        if (mode == "add" && !file.isEmpty())
+            return addPicture();
         std::fprintf(stderr, "usage: bench_hostile start | open <file> | export <file> | image <file> | package <file> | "
-                             "play <file>\n");
+                             "repackage <file> | play <file> | add <file>\n");
         return 2;
     }
 
@@ -410,5 +502,8 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(rc);
     });
     const int quit = app.exec();
+    // As the program ends: nothing keeps it past this, what is still
+    // working included.
+    NuvShutdown::endWithin(NuvShutdown::kEndingMs, rc != 0 ? rc : quit);
     return rc != 0 ? rc : quit;
 }

@@ -2,25 +2,31 @@
 # Crafted files through the real main window (bench_hostile), each case in a
 # process of its own in a fresh sandbox, under /usr/bin/time -v and a hard
 # timeout, so every case ends. For each case it prints the time to open or
-# refuse the file (or to start, to refuse or finish an export, or to save a
-# package), for an open the time until the view first showed the whole
-# document, the longest stall of the event loop from the command until 5 s
-# after it (and after the whole document showed), the whole program's peak
-# resident memory, and the time the program took to end once its window
-# was closed, each the median of the runs. A case whose first run is
+# refuse the file (or to start, to refuse or finish an export, to save a
+# package, or to add or refuse a picture), for an open the time until the
+# view first showed the whole document and until it first showed it with
+# every picture decoded too,
+# the longest stall of the event loop from the command until 5 s after it
+# (and after the whole document showed), the whole program's peak resident
+# memory, and the time the program took to end once its window was closed,
+# each the median of the runs. A case whose first run is
 # killed at the timeout is not repeated (killed runs would only give the
 # timeout again as the median): it shows ">N", 1 in "runs" and "run once" in
 # its outcome. A program that does not end by itself once its window is
 # closed shows the end as ">N".
 #
-# Aims: a document under 2 MB opens or is refused within 10 s, never stalls
+# Aims: a picture added with the tool box never stalls the window over 1 s;
+# a document under 2 MB opens or is refused within 10 s, never stalls
 # over 1 s, peaks under 1 GB (a document at 95 % of every budget at once
 # too); 10,000 ordinary objects open, not refused,
 # within 10 s; the program starts within 10 s with any library or settings
 # file; Export Animation refuses an impossible length within 1 s; exports
 # of documents under 2 MB never stall over 1 s and finish or say what
-# failed; Save As Package of 300 files never stalls over 1 s; the program
-# ends within 2 s of its window closing.
+# failed; Export Image at the largest render size (16384²) never stalls over
+# 1 s and peaks under 1.5 GB; Save As Package of 300 files never stalls over
+# 1 s; a received package's links never bring another file into a package
+# nor let one be written outside it ("0 entries beside the package folder
+# changed"); the program ends within 2 s of its window closing.
 #
 #   [FILES=folder] xvfb-run -a -s "-screen 0 1600x1000x24" bench/bench_hostile.sh [build dir] [runs] [timeout s] [case name ...]
 #   bench/bench_hostile.sh --list
@@ -39,8 +45,9 @@ MATCH=${MATCH:-}
 # No case may take the machine's memory from everything else (the window
 # alone reserves address space for some gigabytes: a lower cap stops it).
 CAP_MB=${CAP_MB:-12288}
-# The cases: name | setup | command | file ($D: the crafted documents, $S:
-# the build's media tree).
+# The cases: name | setup | command | file ($D: the crafted documents, $F:
+# the crafted media files, $S: the build's media tree, $R: the received
+# packages a "received:" set-up copied into the sandbox).
 cases() {
   sed '1,/^__CASES__$/d' "$0"
 }
@@ -91,6 +98,12 @@ fresh() {
     cp -al "$tree/." "$sb/data/media/" 2>/dev/null || cp -a "$tree/." "$sb/data/media/"
     return
   fi
+  # A received package, copied with its links, as the user keeps it.
+  if [[ $1 == received:* ]]; then
+    mkdir -p "$sb/home/received"
+    cp -a "$files/received/${1#received:}" "$sb/home/received/"
+    return
+  fi
   local kind=${1%-*} form=${1##*-} path
   case "$kind" in
     themes) path=$sb/config/themes.xml ;;
@@ -109,7 +122,7 @@ fresh() {
 
 now_ms() { date +%s%3N; }
 
-# Runs one case once; sets took, full, stall, peak (MB), ended (ms from the
+# Runs one case once; sets took, full, shown, stall, peak (MB), ended (ms from the
 # window's close to the program's end), said and timedout.
 run_once() {
   local setup=$1 mode=$2 arg=$3
@@ -127,7 +140,7 @@ run_once() {
   [ "$peak" -ge 10 ] || peak='?'
   said=$(head -1 "$work/out")
   timedout=0
-  took='' stall='' full='' ended=''
+  took='' stall='' full='' shown='' ended=''
   if [[ $said =~ in\ ([0-9]+)\ ms,\ longest\ stall\ ([0-9]+)\ ms ]]; then
     took=${BASH_REMATCH[1]} stall=${BASH_REMATCH[2]}
   elif [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
@@ -137,6 +150,7 @@ run_once() {
   fi
   full=$(sed -n 's/^full frame in \([0-9]*\) ms$/\1/p' "$work/out")
   grep -q '^no full frame$' "$work/out" && full=none
+  shown=$(sed -n 's/^pictures shown in \([0-9]*\) ms$/\1/p' "$work/out")
   local closed
   closed=$(sed -n 's/^closing the window at \([0-9]*\)$/\1/p' "$work/out")
   if [ -n "$closed" ]; then
@@ -164,15 +178,17 @@ pad() {
   printf '%s%*s' "$text" $((room > 0 ? room : 0)) ''
 }
 
-row() { printf '%s %-8s %10s %10s %10s %8s %9s %5s  %s\n' "$(pad "$1" 36)" "${@:2}"; }
+row() { printf '%s %-8s %10s %10s %10s %10s %8s %9s %5s  %s\n' "$(pad "$1" 36)" "${@:2}"; }
 
 echo "Each figure is the median of $RUNS runs; a case killed at the ${LIMIT} s timeout in its first run was run once (runs = 1)."
-row case command "time ms" "full ms" "stall ms" "peak MB" "end ms" runs outcome
+row case command "time ms" "full ms" "shown ms" "stall ms" "peak MB" "end ms" runs outcome
 while IFS='|' read -r -u 3 name setup mode arg; do
   chosen "$name" || continue
   arg=${arg//\$D/$D}
+  arg=${arg//\$F/$F}
   arg=${arg//\$S/$S}
-  times=() fulls=() stalls=() peaks=() ends=()
+  arg=${arg//\$R/$sb/home/received}
+  times=() fulls=() showns=() stalls=() peaks=() ends=()
   for ((run = 1; run <= RUNS; run++)); do
     run_once "$setup" "$mode" "$arg"
     peaks+=("$peak")
@@ -184,18 +200,18 @@ while IFS='|' read -r -u 3 name setup mode arg; do
       else
         said="$said in run $run (the ${#times[@]} runs before it ended in $(median "${times[@]}") ms)"
       fi
-      times=(">$((LIMIT * 1000))") stalls=('-') fulls=('-') ends=("${ended:--}")
+      times=(">$((LIMIT * 1000))") stalls=('-') fulls=('-') showns=('-') ends=("${ended:--}")
       break
     fi
-    times+=("$took") stalls+=("$stall") fulls+=("${full:--}") ends+=("${ended:--}")
+    times+=("$took") stalls+=("$stall") fulls+=("${full:--}") showns+=("${shown:--}") ends+=("${ended:--}")
   done
   if [ "${times[0]:0:1}" = '>' ] || [ -z "$took" ]; then
     t=${times[0]:-'-'} s=${stalls[0]:-'-'}
   else
     t=$(median "${times[@]}") s=$(median "${stalls[@]}")
   fi
-  if [ "$mode" = open ]; then fl=$(figure "${fulls[@]}"); else fl=-; fi
-  row "$name" "$mode" "$t" "$fl" "$s" "$(median "${peaks[@]}")" "$(figure "${ends[@]}")" "${#peaks[@]}" \
+  if [ "$mode" = open ]; then fl=$(figure "${fulls[@]}") sh=$(figure "${showns[@]}"); else fl=- sh=-; fi
+  row "$name" "$mode" "$t" "$fl" "$sh" "$s" "$(median "${peaks[@]}")" "$(figure "${ends[@]}")" "${#peaks[@]}" \
     "$(sed "s|$files/||g" <<<"$said")"
 done 3< <(cases)
 exit 0
@@ -335,3 +351,14 @@ SVG shape of 20,000 dashes|none|open|$D/drawing-dashes-20000.kvt
 10,000 texts, 20,000 missing fonts|none|open|$D/fonts-20000.kvt
 every budget at 95 %|none|open|$D/budgets-95.kvt
 every budget at 95 %, texts bevelled|none|open|$D/budgets-95-bevelled.kvt
+Package of received linked pictures|received:linked-picture|package|$R/linked-picture/logo/logo.kvt
+Package in place, received linked media|received:linked-media|repackage|$R/linked-media/logo/logo.kvt
+photo over the frame, 39 thumbnails|none|open|$D/photo-and-39-thumbnails.kvt
+Export Image, photo over the frame, 39 thumbnails|none|image|$D/photo-and-39-thumbnails.kvt
+Export Image 10000²|none|image|$D/image-10000.kvt
+Export Image 16384²|none|image|$D/image-16384.kvt
+add: phone photo|none|add|$F/photo00.jpg
+add: PNG of 3,000 compressed texts|none|add|$F/texts-3000.png
+add: JPEG of 60 MB of header segments|none|add|$F/segments-60MB.jpg
+add: SVG named .png, 8 pictures 4000²|none|add|$F/svg-pictures.png
+add: progressive JPEG 10000², 450 scans|none|add|$F/jpeg-prog-10000-450.jpg

@@ -6,6 +6,7 @@ files/    pictures whose headers claim huge sizes, self-crossing star
 docs/     documents (each under 2 MB) that name them, or that hold too much
 library/  libraries for a start, each a "media" tree to put in the data
           folder: presets and styles with huge icons, or very many files
+received/ packages someone sent, whose links lead out of them
 
 Every file is made the same way each time (fixed seeds, no dates).
 
@@ -518,6 +519,19 @@ for count in (6, 10, 20):
                      for i, p in enumerate(photos[:count]))
     xml = ("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'>" + slides + "</presentation>").encode()
     sizes["photos-slides-%d.kvt" % count] = kvt("photos-slides-%d.kvt" % count, [xml], len(xml))
+# A photo over the whole frame of a 1920 x 1080 slide, with 39 more phone
+# photos as thumbnails in front of its lower quarter.
+for i in range(20, 40):
+    photos.append(f("photo%02d.jpg" % i))
+    photo("photo%02d.jpg" % i, i * 18 + 9)
+thumbnails = "".join("<node nodeid='%d' name='Thumbnail %d' type='imagenode' image='%s' width='8' height='6' "
+                     "depth='0' pos='%d,%d,1' animatestyle='0'/>"
+                     % (i + 3, i, esc(p), -78 + 13 * (i % 13), -45 + 8 * (i // 13))
+                     for i, p in enumerate(photos[1:40]))
+xml = ("<presentation size='1920:1080:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>"
+       "<node nodeid='2' name='Photo' type='imagenode' image='%s' width='180' height='135' depth='0' "
+       "animatestyle='0'/>%s</slide></presentation>" % (esc(photos[0]), thumbnails)).encode()
+sizes["photo-and-39-thumbnails.kvt"] = kvt("photo-and-39-thumbnails.kvt", [xml], len(xml))
 for label, size, count in (("1080p", "1920x1080", 9), ("4k", "3840x2160", 4)):
     clips = []
     for i in range(count):
@@ -860,6 +874,88 @@ for side in (9999, 4096):
     library_files("styles-icons%d" % side, "styles", "style%02d.shapestyle", 20, shape_style(icon))
 library_files("presets-100k", "nodes", "preset%06d.nodetemplate", 100000, preset(tiny))
 library_files("templates-100k", "template/text", "template%06d.kvt", 100000, template(tiny))
+
+# ---------------------------------------------------------------- received packages
+
+# Packages someone sent, links and all, each a folder that bench_hostile.sh
+# copies into the sandbox as it is: one whose pictures are links, to a
+# private file of the user's beside the package and to a file of the
+# package that is no picture; one whose media folder is a link to a folder
+# beside it, which packaging it again in its place would write into.
+received = os.path.join(out, "received")
+
+
+def received_package(name, nodes):
+    top = os.path.join(received, name)
+    shutil.rmtree(top, ignore_errors=True)
+    os.makedirs(os.path.join(top, "logo"))
+    body = "".join(media(i, "imagenode", "image", path) for i, path in enumerate(nodes))
+    open(os.path.join(top, "logo", "logo.kvt"), "wb").write(framed(HEAD % ("", "") + body + TAIL))
+    return top
+
+
+def received_file(path, data, mode=0o644):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    open(path, "wb").write(data)
+    os.chmod(path, mode)
+
+
+top = received_package("linked-picture", ["images/plain.png", "images/logo.png", "images/notes.png"])
+received_file(os.path.join(top, "private", "id_key"), b"-----BEGIN PRIVATE KEY-----\n" + b"A" * 3000, 0o600)
+received_file(os.path.join(top, "logo", "notes.txt"), b"the sender's notes\n")
+received_file(os.path.join(top, "logo", "media", "images", "plain.png"), png_noise_bytes(64, random.Random(5)))
+relink("../../../private/id_key", os.path.join(top, "logo", "media", "images", "logo.png"))
+relink("../../notes.txt", os.path.join(top, "logo", "media", "images", "notes.png"))
+
+open(f("received-new.png"), "wb").write(png_noise_bytes(64, random.Random(6)))
+top = received_package("linked-media", ["images/kept.png", f("received-new.png")])
+received_file(os.path.join(top, "outside", "images", "kept.png"), png_noise_bytes(64, random.Random(7)))
+relink("../outside", os.path.join(top, "logo", "media"))
+
+# Export Image at large render sizes: a short text, as small.kvt shows it.
+for side in (10000, 16384):
+    name = "image-%d.kvt" % side
+    xml = ((HEAD % ("", "")).replace("1280:720:", "%d:%d:" % (side, side)) + text("Hello") + TAIL).encode()
+    sizes[name] = kvt(name, [xml], len(xml))
+
+# ---------------------------------------------------------------- pictures to add
+# Files a user picks with the tool box's Image button: read before anything
+# is added, some of them for long.
+
+def png_of_texts(name, count):
+    """A one-pixel PNG after count compressed texts of a few kilobytes, each
+    inflating to 8 MB."""
+    text = png_chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b"a" * (8 << 20), 9))
+    ihdr = struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)
+    open(f(name), "wb").write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + text * count
+                              + png_chunk(b"IDAT", zlib.compress(b"\0" * 4)) + png_chunk(b"IEND", b""))
+
+
+def jpeg_of_segments(name, megabytes):
+    """A real 64 x 64 JPEG after megabytes of application segments."""
+    small = f("segments-small.jpg")
+    subprocess.run(["convert", "-size", "64x64", "xc:red", small], check=True)
+    j = open(small, "rb").read()
+    os.remove(small)
+    segment = b"\xff\xe1" + struct.pack(">H", 65535) + b"x" * 65533
+    open(f(name), "wb").write(j[:2] + segment * ((megabytes << 20) // len(segment)) + j[2:])
+
+
+def svg_of_pictures(name, count, side):
+    """An SVG drawing under a PNG's name, of count large pictures inside it."""
+    picture = base64.b64encode(png_one_bit_bytes(side)).decode()
+    with open(f(name), "w") as s_:
+        s_.write("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                 "width='%d' height='%d'>" % (side, side))
+        for _ in range(count):
+            s_.write("<image width='%d' height='%d' xlink:href='data:image/png;base64,%s'/>" % (side, side, picture))
+        s_.write("</svg>")
+
+
+png_of_texts("texts-3000.png", 3000)
+jpeg_of_segments("segments-60MB.jpg", 60)
+svg_of_pictures("svg-pictures.png", 8, 4000)
+progressive_jpeg("jpeg-prog-10000-450.jpg", 10000, 1, 450)
 
 for name in sorted(sizes):
     print("%-28s %9d" % (name, sizes[name]))

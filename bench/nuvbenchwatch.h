@@ -1,7 +1,8 @@
 #pragma once
 // What the window benches watch while a command runs: how long the event
 // loop stands still, and when the view first draws a frame that shows the
-// whole document.
+// whole document, and one with every picture decoded too.
+#include "nuvpictureloader.h"
 #include "nuvpresentation.h"
 #include "qogreglwidget.h"
 
@@ -81,6 +82,7 @@ public:
     {
         m_clock.start();
         m_fullAt = -1;
+        m_picturesAt = -1;
     }
     // The open returned with the document.
     void opened() { m_opened = true; }
@@ -88,6 +90,10 @@ public:
     // Milliseconds from start(), and the longest stall up to then.
     qint64 fullAt() const { return m_fullAt; }
     qint64 stallUntilFull() const { return m_stallUntilFull; }
+    // The same for the first whole frame drawn once no picture was being
+    // decoded: every picture shows as the view holds it.
+    bool picturesSeen() const { return m_picturesAt >= 0; }
+    qint64 picturesAt() const { return m_picturesAt; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -102,6 +108,8 @@ protected:
             m_fullAt = m_clock.elapsed();
             m_stallUntilFull = m_stalls.longest();
         }
+        if (m_fullAt >= 0 && m_picturesAt < 0 && frameWhole() && !NuvPictureLoader::instance().isDecodingAny())
+            m_picturesAt = m_clock.elapsed();
         return true;
     }
 
@@ -125,7 +133,7 @@ private:
     bool m_viewTells;
     QElapsedTimer m_clock;
     bool m_opened = false, m_painting = false;
-    qint64 m_fullAt = -1, m_stallUntilFull = -1;
+    qint64 m_fullAt = -1, m_stallUntilFull = -1, m_picturesAt = -1;
 };
 
 } // namespace nuvbench

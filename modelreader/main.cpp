@@ -12,6 +12,7 @@
 // Exit codes: 0 an answer was written (a model, or the library's reason for
 // refusing the file); 2 wrong arguments; 3 the memory limit was reached.
 #include "nuvmodelstream.h"
+#include "nuvhelperlimits.h"
 #include "nuvwriteall.h"
 
 #include <assimp/Importer.hpp>
@@ -27,26 +28,12 @@
 #include <new>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 const int kBadArguments = 2;
 const int kOutOfMemory = 3;
-
-void limitMemory(unsigned long megabytes)
-{
-    const rlim_t bytes = rlim_t(megabytes) << 20;
-    const rlimit limit{bytes, bytes};
-    setrlimit(RLIMIT_AS, &limit);
-}
-
-void limitTime(unsigned long seconds)
-{
-    const rlimit limit{rlim_t(seconds), rlim_t(seconds) + 1};
-    setrlimit(RLIMIT_CPU, &limit);
-}
 
 void readMaterial(const aiScene* scene, const aiMaterial* m, NuvModelStream::Part& part)
 {
@@ -158,10 +145,7 @@ int main(int argc, char** argv)
     // prints lands on the error channel instead of in the answer.
     const int answer = dup(STDOUT_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    if (megabytes > 0)
-        limitMemory(megabytes);
-    if (seconds > 0)
-        limitTime(seconds);
+    nuvLimitHelper(megabytes, seconds);
     try {
         const NuvModelStream model = read(argv[at]);
         const QByteArray bytes = model.encode();

@@ -5,6 +5,7 @@
 #include "nuvgradient.h"
 #include "nuvmultitexture.h"
 #include "nuvpaths.h"
+#include "nuvpickedmedia.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
@@ -367,8 +368,14 @@ void NuvColorPicker::setCurSel(const QString& color, const QString& alpha, const
     }
     selectCurColorAlpha();
     if (m_pAlphaSlider) {
-        // Truncated, not rounded: 0.25098 shows as 63.
-        const int value = int(m_szAlpha.toFloat() * 255.0f);
+        // Truncated, not rounded: 0.25098 shows as 63. Joined values of
+        // several objects show 0; a number the program cannot draw with
+        // (not finite, past a float) shows as the default, opaque.
+        bool number = false;
+        m_szAlpha.toDouble(&number);
+        double alpha = number ? 1.0 : 0.0;
+        readNumber(m_szAlpha, alpha, true);
+        const int value = int(qBound(0.0, alpha, 1.0) * 255.0);
         m_pAlphaSlider->setValue(value);
         m_pAlphaSpin->setValue(value);
     }
@@ -623,6 +630,8 @@ void NuvColorPicker::on_Texture_click()
     if (file.isEmpty())
         return;
     setLastOpenPath(2, file, 0);
+    if (!NuvPickedMedia::picture(file, this))
+        return;
     local2RelativePath(file);
     m_szTexture = file;
     emitTexture();

@@ -1,6 +1,7 @@
 #include "nuvdynamicsetup.h"
 
 #include "nuvpaths.h"
+#include "nuvpickedmedia.h"
 #include "nuvprompt.h"
 #include "nuvstrutil.h"
 #include "nuvtextureanimation.h"
@@ -206,7 +207,7 @@ void NuvDynamicSetup::selectImage(int index)
         file2LocalPath("", m_nType == 0 ? "/media/background/skybox" : "/media/background/dynamic");
     QString file = nuvGetOpenFileName(this, tr("Background Image Selector"), folder,
                                       tr("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)"));
-    if (file.isEmpty())
+    if (file.isEmpty() || !NuvPickedMedia::picture(file, this))
         return;
     local2RelativePath(file);
     group(index).image->setText(file);

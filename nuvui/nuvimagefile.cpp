@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 
 #include <climits>
 #include <cstdio>
@@ -74,12 +75,18 @@ QByteArray gifBytes(const QImage& image)
     return bytes;
 }
 
-QString cannotEncode(const QString& suffix)
+} // namespace
+
+bool canEncodeImage(const QString& suffix)
+{
+    const QByteArray format = suffix.toLower().toLatin1();
+    return format == "gif" || format == "tga" || QImageWriter::supportedImageFormats().contains(format);
+}
+
+QString imageFormatRefusal(const QString& suffix)
 {
     return QCoreApplication::translate("NuvImageFile", "The image cannot be written as %1.").arg(suffix.toUpper());
 }
-
-} // namespace
 
 QByteArray encodeImageFile(const QImage& image, const QString& suffix, int quality, QString* errorText)
 {
@@ -99,7 +106,7 @@ QByteArray encodeImageFile(const QImage& image, const QString& suffix, int quali
         }
     }
     if (bytes.isEmpty() && errorText)
-        *errorText = cannotEncode(format);
+        *errorText = imageFormatRefusal(format);
     return bytes;
 }
 

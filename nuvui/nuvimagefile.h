@@ -17,6 +17,10 @@ class QWidget;
 // image cannot be written in that format; errorText then says so.
 NUVUI_EXPORT QByteArray encodeImageFile(const QImage& image, const QString& suffix, int quality = 90,
                                         QString* errorText = nullptr);
+// Whether encodeImageFile writes the format a suffix names.
+NUVUI_EXPORT bool canEncodeImage(const QString& suffix);
+// Why a picture cannot be written in the format a suffix names.
+NUVUI_EXPORT QString imageFormatRefusal(const QString& suffix);
 // Writes the image in the format of the path's suffix through
 // writeFileSafely: a failed write leaves an earlier file untouched, and
 // errorText says why it failed.

@@ -2,7 +2,10 @@
 
 #include "nuvcolorutil.h"
 #include "nuvfilegate.h"
+#include "nuvmediaprobe.h"
+#include "nuvmodel.h"
 #include "nuvpaths.h"
+#include "nuvpicture.h"
 #include "nuvscratchfiles.h"
 #include "nuvshutdown.h"
 #include "nuvxmlutil.h"
@@ -18,8 +21,6 @@
 #include <QSet>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -45,23 +46,22 @@ bool climbsOut(const QString& path)
     return path.split(QRegularExpression("[/\\\\]")).contains("..");
 }
 
-// A name is taken by anything there, a link that leads nowhere included.
-bool taken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 QString absolute(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
 
-// Whether a plain file holds exactly these bytes.
-bool holdsExactly(const QString& path, const QByteArray& bytes)
+QString nameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// Whether a plain file of the folder, not a link, holds exactly these bytes.
+bool holdsExactly(const NuvFolderHandle& folder, const QString& path, const QByteArray& bytes)
 {
     QByteArray held;
-    return NuvFileGate::read(path, bytes.size(), held) == NuvFileGate::Opened && held == bytes;
+    return folder.entry(nameOf(path)) == NuvFolderHandle::PlainFile
+           && NuvFileGate::read(path, bytes.size(), held) == NuvFileGate::Opened && held == bytes;
 }
 
 // a.jpg gives a(1).jpg, x.tar.gz x(1).tar.gz, a file without a suffix "a(1).".
@@ -76,20 +76,19 @@ QString systemError()
     return qt_error_string(errno);
 }
 
-// Gives a scratch file a name nothing has, atomically where the file system
-// can, so that a file that came there meanwhile is never replaced.
-bool takeFreeName(const QString& scratch, const QString& name)
+// The folder a media name was looked up in: for a relative name the
+// document's media folder or the media tree, for an absolute one the
+// folder it names.
+QString lookupFolder(const QString& listed, const QString& looked)
 {
-    const QByteArray from = QFile::encodeName(scratch), to = QFile::encodeName(name);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    if (taken(name)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.constData(), to.constData()) == 0;
+    return QDir::isAbsolutePath(listed) ? QFileInfo(looked).path() : looked.left(looked.size() - listed.size());
+}
+
+// Where the file would be if no link lay below that folder.
+QString withoutLinks(const QString& listed, const QString& looked)
+{
+    const QString below = QDir::isAbsolutePath(listed) ? nameOf(looked) : QDir::cleanPath(listed);
+    return QFileInfo(lookupFolder(listed, looked)).canonicalFilePath() + '/' + below;
 }
 
 // The attributes under which documents store media paths (a texture value
@@ -177,23 +176,27 @@ bool NuvPackageCopier::stopping() const
 
 NuvPackageCopier::Outcome NuvPackageCopier::run()
 {
-    const QString folder = m_order.folder;
-    if (!makeFolder(folder) || !makeFolder(folder + "/media"))
-        return takeBack(stopping() ? Cancelled : Failed, FolderNotMade, folder);
+    if (!openPackageFolders()) {
+        if (!m_linkedFolder.isEmpty())
+            return takeBack(Failed, FolderIsLink, m_linkedFolder);
+        return takeBack(stopping() ? Cancelled : Failed, FolderNotMade, m_order.folder);
+    }
     const int total = m_order.media.size() + 1;
     const QMap<QString, QString> newPaths = stageAllMedia(total);
+    if (!m_linkedFolder.isEmpty())
+        return takeBack(Failed, FolderIsLink, m_linkedFolder);
     if (stopping())
         return takeBack(Cancelled);
     const QString fileName =
         m_order.documentFile.isEmpty() ? QString(kUnsavedFile) : QFileInfo(m_order.documentFile).fileName();
     emit progressed(total - 1, total, fileName);
     const QByteArray documentBytes = packXmlFrame(rewriteMediaPaths(m_order.documentXml, newPaths));
-    const QString documentPath = keptFreeName(folder + "/" + fileName, documentBytes);
+    const QString documentPath = keptFreeName(m_package, m_package.filePath(fileName), documentBytes);
     QString reason;
-    if (!stageBytes(documentPath, documentBytes, &reason))
+    if (!stageBytes(m_package, documentPath, documentBytes, &reason))
         return takeBack(stopping() ? Cancelled : Failed, DocumentNotWritten, documentPath, reason);
-    const QString fontList = keptFreeName(folder + "/" + kFontListFile, m_order.fontList);
-    if (!stageBytes(fontList, m_order.fontList, &reason) && !stopping())
+    const QString fontList = keptFreeName(m_package, m_package.filePath(kFontListFile), m_order.fontList);
+    if (!stageBytes(m_package, fontList, m_order.fontList, &reason) && !stopping())
         noteProblem(fontList, NotWritten);
     if (stopping())
         return takeBack(Cancelled);
@@ -209,7 +212,7 @@ NuvPackageCopier::Outcome NuvPackageCopier::run()
 QMap<QString, QString> NuvPackageCopier::stageAllMedia(int total)
 {
     QMap<QString, QString> newPaths;
-    for (int i = 0; i < m_order.media.size() && !stopping(); ++i) {
+    for (int i = 0; i < m_order.media.size() && !stopping() && m_linkedFolder.isEmpty(); ++i) {
         const Media& media = m_order.media[i];
         emit progressed(i, total, media.listed);
         QString relative;
@@ -228,13 +231,18 @@ NuvPackageCopier::Outcome NuvPackageCopier::takeBack(Outcome outcome, Failure fa
     for (int i = m_staged.size() - 1; i >= 0; --i) {
         const Staged& staged = m_staged[i];
         if (i >= m_committed)
-            QFile::remove(staged.scratch);
+            staged.folder.remove(staged.scratch);
         else if (!staged.replacing)
-            QFile::remove(staged.place);
+            staged.folder.remove(staged.name);
     }
+    for (auto it = m_madeFolders.crbegin(); it != m_madeFolders.crend(); ++it)
+        it->parent.removeFolder(it->name);
     for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
         QDir().rmdir(*it);
     m_staged.clear();
+    m_madeFolders.clear();
+    m_kindFolders.clear();
+    m_media = m_package = NuvFolderHandle();
     m_createdFolders.clear();
     m_committed = 0;
     m_written.clear();
@@ -266,6 +274,31 @@ bool NuvPackageCopier::makeFolder(const QString& path)
     return true;
 }
 
+// The chosen folder is made where missing, links on its way followed: the
+// user chose it. The package's own folder in it and the media folder are
+// opened as folders of their own; a link there stops the save.
+bool NuvPackageCopier::openPackageFolders()
+{
+    const QFileInfo package(m_order.folder);
+    return makeFolder(package.path())
+           && openFolder(NuvFolderHandle::open(package.path()), package.fileName(), m_package)
+           && openFolder(m_package, "media", m_media);
+}
+
+// Opens the folder name in parent, made when missing, and remembers a
+// folder it made.
+bool NuvPackageCopier::openFolder(const NuvFolderHandle& parent, const QString& name, NuvFolderHandle& folder)
+{
+    bool made = false;
+    NuvFolderHandle::Opened why = NuvFolderHandle::Failed;
+    folder = parent.inner(name, &made, &why);
+    if (made)
+        m_madeFolders.append({parent, name});
+    if (why == NuvFolderHandle::IsLink)
+        m_linkedFolder = parent.filePath(name);
+    return folder.isOpen();
+}
+
 // Media are looked up only where a document may keep them: an absolute
 // path as it is, a relative one in the document's own media folder, then in
 // the program's media tree.
@@ -280,24 +313,27 @@ bool NuvPackageCopier::stageMedia(const Media& media, QString& relative)
         noteProblem(media.listed, ClimbsOut);
         return false;
     }
-    const QString source = resolveMediaPath(media.listed, m_order.documentFile);
-    if (!NuvFileGate::isRegularFile(source)) {
-        noteProblem(media.listed, NotFound);
+    const QString looked = resolveMediaPath(media.listed, m_order.documentFile);
+    const QString source = mediaSource(media, looked);
+    if (source.isEmpty())
         return false;
+    NuvFolderHandle folder = m_kindFolders.value(subfolder);
+    if (!folder.isOpen()) {
+        if (!openFolder(m_media, subfolder, folder)) {
+            if (m_linkedFolder.isEmpty())
+                noteProblem(media.listed, NotCopied);
+            return false;
+        }
+        m_kindFolders.insert(subfolder, folder);
     }
-    const QString targetFolder = m_order.folder + "/media/" + subfolder;
-    if (!makeFolder(targetFolder)) {
-        noteProblem(media.listed, NotCopied);
-        return false;
-    }
-    const Placement placement = mediaPlacement(source, targetFolder);
+    const Placement placement = mediaPlacement(source, nameOf(looked), folder);
     if (stopping())
         return false;
     if (placement.write) {
         QFile in;
         QString reason;
         if (NuvFileGate::open(source, NuvFileGate::kAnySize, in) != NuvFileGate::Opened
-            || !stage(in, placement.target, QFileInfo(source).permissions(), &reason)) {
+            || !stage(in, folder, placement.target, QFileInfo(source).permissions(), &reason)) {
             if (!stopping())
                 noteProblem(media.listed, NotCopied);
             return false;
@@ -308,23 +344,68 @@ bool NuvPackageCopier::stageMedia(const Media& media, QString& relative)
     return true;
 }
 
+// The bytes a media file's copy gets: those of the file the document
+// names, at its real path (links followed). A received package may hold
+// links to anyone's files, and its document names them as its own media:
+// so a link below the document's folder is followed only while it stays
+// inside that folder, and whatever any link leads to must read as the
+// media's kind (a picture for an image …). A file the document names
+// without a link is copied as it is.
+QString NuvPackageCopier::mediaSource(const Media& media, const QString& looked)
+{
+    const QString real = QFileInfo(looked).canonicalFilePath();
+    const QString documentFolder =
+        m_order.documentFile.isEmpty() ? QString() : QFileInfo(m_order.documentFile).absolutePath();
+    const bool inDocumentFolder = !documentFolder.isEmpty() && looked.startsWith(documentFolder + "/media/");
+    Trouble trouble = NotFound;
+    if (real.isEmpty())
+        trouble = NotFound;
+    else if (!NuvFileGate::isRegularFile(real))
+        trouble = NotAFile;
+    else if (inDocumentFolder && !real.startsWith(QFileInfo(documentFolder).canonicalFilePath() + '/'))
+        trouble = LeadsOut;
+    else if (real != withoutLinks(media.listed, looked) && !readsAsItsKind(real, media.kind))
+        trouble = NotItsKind;
+    else
+        return real;
+    if (!stopping())
+        noteProblem(media.listed, trouble, media.kind);
+    return QString();
+}
+
+// Judged by the header where the kind has one (pictures, drawings,
+// videos), never decoding a picture; a model by the model reader.
+bool NuvPackageCopier::readsAsItsKind(const QString& path, const QString& kind) const
+{
+    const bool picture = kind != "video" && kind != "model";
+    const bool video = kind == "video" || kind == "background";
+    if (picture && NuvPicture::claimedSize(path).isValid())
+        return true;
+    if (video && !NuvMediaProbe::videoSize(path).isEmpty())
+        return true;
+    QString error;
+    return kind == "model" && NuvModel::read(path, error, &m_cancel) != nullptr;
+}
+
 // The file's place in the package: a name this save gives the same content
 // already, a file there that holds it, an earlier package's copy to
 // replace, else the first name not taken, adding "(1)" before the suffix
-// for every name that is.
-NuvPackageCopier::Placement NuvPackageCopier::mediaPlacement(const QString& source, const QString& folder)
+// for every name that is. A link standing there is never the package's.
+NuvPackageCopier::Placement NuvPackageCopier::mediaPlacement(const QString& source, const QString& fileName,
+                                                             const NuvFolderHandle& folder)
 {
-    QString target = folder + "/" + QFileInfo(source).fileName();
+    QString target = folder.filePath(fileName);
     while (!stopping()) {
         const auto claimed = m_claimed.constFind(target);
+        const NuvFolderHandle::Entry there = folder.entry(nameOf(target));
         if (claimed != m_claimed.constEnd()) {
             if (sameContent(source, claimed.value()))
                 return {target, false};
-        } else if (!taken(target)) {
+        } else if (there == NuvFolderHandle::Nothing) {
             return {target, true};
-        } else if (sameContent(source, target)) {
+        } else if (there == NuvFolderHandle::PlainFile && sameContent(source, target)) {
             return {target, false};
-        } else if (writtenEarlier(target)) {
+        } else if (there == NuvFolderHandle::PlainFile && writtenEarlier(target)) {
             return {target, true};
         }
         target = withOneMoreMark(target);
@@ -337,12 +418,11 @@ NuvPackageCopier::Placement NuvPackageCopier::mediaPlacement(const QString& sour
 // package writes is the package's under its name, whoever wrote it. What an
 // earlier package wrote there, unchanged since, is replaced under its name;
 // the open document's own file never is.
-QString NuvPackageCopier::keptFreeName(const QString& path, const QByteArray& bytes)
+QString NuvPackageCopier::keptFreeName(const NuvFolderHandle& folder, const QString& path, const QByteArray& bytes)
 {
-    const QString ownFile = m_order.documentFile.isEmpty() ? QString() : absolute(m_order.documentFile);
     QString name = path;
     while (m_claimed.contains(name)
-           || (taken(name) && !holdsExactly(name, bytes) && (!writtenEarlier(name) || absolute(name) == ownFile)))
+           || (folder.entry(nameOf(name)) != NuvFolderHandle::Nothing && !isPackagesOwn(folder, name, bytes)))
         name = withOneMoreMark(name);
     if (name != path)
         m_renamed << QDir::toNativeSeparators(name);
@@ -350,50 +430,63 @@ QString NuvPackageCopier::keptFreeName(const QString& path, const QByteArray& by
     return name;
 }
 
-// A file that holds these bytes already is left as it is.
-bool NuvPackageCopier::stageBytes(const QString& target, const QByteArray& bytes, QString* reason)
+// A plain file there is the package's when it holds just these bytes, or
+// what an earlier package wrote, unchanged since; never the open document.
+bool NuvPackageCopier::isPackagesOwn(const NuvFolderHandle& folder, const QString& path, const QByteArray& bytes) const
 {
-    if (holdsExactly(target, bytes)) {
+    const QString ownFile = m_order.documentFile.isEmpty() ? QString() : absolute(m_order.documentFile);
+    return holdsExactly(folder, path, bytes)
+           || (folder.entry(nameOf(path)) == NuvFolderHandle::PlainFile && writtenEarlier(path)
+               && absolute(path) != ownFile);
+}
+
+// A file that holds these bytes already is left as it is.
+bool NuvPackageCopier::stageBytes(const NuvFolderHandle& folder, const QString& target, const QByteArray& bytes,
+                                  QString* reason)
+{
+    if (holdsExactly(folder, target, bytes)) {
         m_written.append({absolute(target), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()});
         return true;
     }
     QBuffer in;
     in.setData(bytes);
-    return in.open(QIODevice::ReadOnly) && stage(in, target, QFileDevice::Permissions(), reason);
+    return in.open(QIODevice::ReadOnly) && stage(in, folder, target, QFileDevice::Permissions(), reason);
 }
 
-// Writes everything in to a new scratch file beside target, in the way of
-// writeFileSafely: unbuffered, every byte checked, synced. A file there is
-// only replaced when the user may write it, and its permissions are taken;
-// a new file gets newPermissions (none: those of any new file).
-bool NuvPackageCopier::stage(QIODevice& in, const QString& target, QFileDevice::Permissions newPermissions,
-                             QString* reason)
+// Writes everything in to a new scratch file in target's folder, in the way
+// of writeFileSafely: unbuffered, every byte checked, synced. Only a plain
+// file there is replaced, when the user may write it, and its permissions
+// are taken; a new file gets newPermissions (none: those of any new file).
+bool NuvPackageCopier::stage(QIODevice& in, const NuvFolderHandle& folder, const QString& target,
+                             QFileDevice::Permissions newPermissions, QString* reason)
 {
-    const bool replacing = taken(target);
-    const QString place = replacing ? QFileInfo(target).canonicalFilePath() : target;
-    if (place.isEmpty() || (replacing && ::access(QFile::encodeName(place).constData(), W_OK) != 0)) {
+    const QString name = nameOf(target);
+    const NuvFolderHandle::Entry there = folder.entry(name);
+    const bool replacing = there != NuvFolderHandle::Nothing;
+    if (replacing && there != NuvFolderHandle::PlainFile) {
+        *reason = qt_error_string(EEXIST);
+        return false;
+    }
+    if (replacing && ::access(QFile::encodeName(target).constData(), W_OK) != 0) {
         *reason = systemError();
         return false;
     }
-    const QString scratch = NuvScratchFiles::createBeside(place, reason);
+    const QFileDevice::Permissions permissions = replacing ? QFileInfo(target).permissions() : newPermissions;
+    // A copy that takes permissions is made private first: no byte of a
+    // private file is ever readable by others.
+    QFile out;
+    const QString scratch = NuvScratchFiles::createIn(folder, name, out, permissions ? 0600 : 0666, reason);
     if (scratch.isEmpty())
         return false;
-    QFile out(scratch);
-    QByteArray hash;
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly);
-    if (!ok)
-        *reason = out.errorString();
-    // Before any byte is written: a private file's copy is never readable by others.
-    const QFileDevice::Permissions permissions = replacing ? QFileInfo(place).permissions() : newPermissions;
-    if (ok && permissions)
+    if (permissions)
         out.setPermissions(permissions);
-    ok = ok && writeChunks(in, out, hash, reason);
-    if (!ok) {
+    QByteArray hash;
+    if (!writeChunks(in, out, hash, reason)) {
         out.close();
-        QFile::remove(scratch);
+        folder.remove(scratch);
         return false;
     }
-    m_staged.append({scratch, place, replacing});
+    m_staged.append({folder, scratch, name, replacing});
     m_written.append({absolute(target), hash});
     return true;
 }
@@ -444,13 +537,11 @@ bool NuvPackageCopier::commit(QString* failedPath, QString* reason)
 {
     for (; m_committed < m_staged.size(); ++m_committed) {
         const Staged& staged = m_staged[m_committed];
-        const bool named = staged.replacing ? std::rename(QFile::encodeName(staged.scratch).constData(),
-                                                          QFile::encodeName(staged.place).constData())
-                                                  == 0
-                                            : takeFreeName(staged.scratch, staged.place);
+        const bool named = staged.replacing ? staged.folder.replacePlainFile(staged.scratch, staged.name)
+                                            : staged.folder.takeFreeName(staged.scratch, staged.name);
         if (!named) {
             *reason = systemError();
-            *failedPath = staged.place;
+            *failedPath = staged.folder.filePath(staged.name);
             return false;
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include "nuvui_global.h"
 
+#include "nuvfolderhandle.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QHash>
@@ -18,6 +20,10 @@ class QIODevice;
 // one folder. run() does the whole work on a thread of its own and touches
 // neither widgets nor the document; the window asks it to stop with
 // cancel(), and an ending program stops it too.
+//
+// The package's own folder and the folders in it are never links, and no
+// file is written through a link (NuvFolderHandle). Media files reached
+// through links are copied only as mediaSource() allows.
 //
 // Every file goes to a scratch file beside its place first. Only when all
 // are written do they take their names, so that a cancel or a failure
@@ -46,9 +52,9 @@ public:
     };
     enum Outcome { Saved, Failed, Cancelled };
     // Why a run failed; whatever it wrote is taken back.
-    enum Failure { NoFailure, FolderNotMade, DocumentNotWritten, NamesNotTaken };
+    enum Failure { NoFailure, FolderNotMade, FolderIsLink, DocumentNotWritten, NamesNotTaken };
     // Why a media file or the font list is missing from a saved package.
-    enum Trouble { UnknownKind, ClimbsOut, NotFound, NotCopied, NotWritten };
+    enum Trouble { UnknownKind, ClimbsOut, NotFound, NotAFile, LeadsOut, NotItsKind, NotCopied, NotWritten };
     struct Problem
     {
         QString file;
@@ -83,9 +89,15 @@ signals:
 private:
     struct Staged
     {
+        NuvFolderHandle folder;
         QString scratch;
-        QString place;  // the name it takes, links followed
-        bool replacing; // a file had that name before
+        QString name;   // the name it takes in folder
+        bool replacing; // a plain file had that name before
+    };
+    struct MadeFolder
+    {
+        NuvFolderHandle parent;
+        QString name;
     };
     struct Placement
     {
@@ -97,12 +109,18 @@ private:
     Outcome takeBack(Outcome outcome, Failure failure = NoFailure, const QString& path = QString(),
                      const QString& reason = QString());
     bool makeFolder(const QString& path);
+    bool openPackageFolders();
+    bool openFolder(const NuvFolderHandle& parent, const QString& name, NuvFolderHandle& folder);
     QMap<QString, QString> stageAllMedia(int total);
     bool stageMedia(const Media& media, QString& relative);
-    Placement mediaPlacement(const QString& source, const QString& folder);
-    QString keptFreeName(const QString& path, const QByteArray& bytes);
-    bool stageBytes(const QString& target, const QByteArray& bytes, QString* reason);
-    bool stage(QIODevice& in, const QString& target, QFileDevice::Permissions newPermissions, QString* reason);
+    QString mediaSource(const Media& media, const QString& looked);
+    bool readsAsItsKind(const QString& path, const QString& kind) const;
+    Placement mediaPlacement(const QString& source, const QString& fileName, const NuvFolderHandle& folder);
+    QString keptFreeName(const NuvFolderHandle& folder, const QString& path, const QByteArray& bytes);
+    bool isPackagesOwn(const NuvFolderHandle& folder, const QString& path, const QByteArray& bytes) const;
+    bool stageBytes(const NuvFolderHandle& folder, const QString& target, const QByteArray& bytes, QString* reason);
+    bool stage(QIODevice& in, const NuvFolderHandle& folder, const QString& target,
+               QFileDevice::Permissions newPermissions, QString* reason);
     bool writeChunks(QIODevice& in, QFileDevice& out, QByteArray& hash, QString* reason);
     bool commit(QString* failedPath, QString* reason);
     bool sameContent(const QString& a, const QString& b) const;
@@ -112,7 +130,15 @@ private:
 
     const Order m_order;
     std::atomic<bool> m_cancel{false};
+    // Folders this save made: those the chosen path lacked, then those in
+    // the package.
     QStringList m_createdFolders;
+    QVector<MadeFolder> m_madeFolders;
+    NuvFolderHandle m_package;
+    NuvFolderHandle m_media;
+    QHash<QString, NuvFolderHandle> m_kindFolders;
+    // A folder of the package found to be a link: the save stops.
+    QString m_linkedFolder;
     QVector<Staged> m_staged;
     int m_committed = 0;
     // The names this save gives files, each with the source whose content

@@ -287,6 +287,11 @@ void NuvSaveasPackage::tellFailure(const NuvPackageCopier& copier)
     case NuvPackageCopier::FolderNotMade:
         text = tr("The package folder %1 could not be created.").arg(path);
         break;
+    case NuvPackageCopier::FolderIsLink:
+        text = tr("The package could not be saved: %1 is a link to another folder, and a package is never "
+                  "written through a link.\nChoose another folder for the package.")
+                   .arg(path);
+        break;
     case NuvPackageCopier::DocumentNotWritten:
         text = tr("The package could not be saved: the document %1 could not be written.\n%2")
                    .arg(path, copier.failureReason());
@@ -311,6 +316,15 @@ QString NuvSaveasPackage::problemText(const NuvPackageCopier::Problem& problem) 
     case NuvPackageCopier::NotFound:
         reason = tr("not found");
         break;
+    case NuvPackageCopier::NotAFile:
+        reason = tr("not a plain file");
+        break;
+    case NuvPackageCopier::LeadsOut:
+        reason = tr("a link that leads out of the document's folder");
+        break;
+    case NuvPackageCopier::NotItsKind:
+        reason = tr("a link to a file that is not %1").arg(kindName(problem.kind));
+        break;
     case NuvPackageCopier::NotCopied:
         reason = tr("could not be copied");
         break;
@@ -319,6 +333,20 @@ QString NuvSaveasPackage::problemText(const NuvPackageCopier::Problem& problem) 
         break;
     }
     return QString("%1: %2").arg(QDir::toNativeSeparators(problem.file), reason);
+}
+
+// What a file of a media kind must be, for the user.
+QString NuvSaveasPackage::kindName(const QString& kind) const
+{
+    if (kind == "video")
+        return tr("a video");
+    if (kind == "model")
+        return tr("a 3D model");
+    if (kind == "svg")
+        return tr("an SVG drawing");
+    if (kind == "background")
+        return tr("a picture or a video");
+    return tr("a picture");
 }
 
 // While a package is saved its settings stay as they are and Close cancels.

@@ -53,6 +53,7 @@ private:
     void tellSaved(const NuvPackageCopier& copier, const QString& folder);
     void tellFailure(const NuvPackageCopier& copier);
     QString problemText(const NuvPackageCopier::Problem& problem) const;
+    QString kindName(const QString& kind) const;
     void showSaving(bool saving);
 
     int m_nMode;

@@ -16,6 +16,7 @@
 // or that it does not read); 2 wrong arguments; 3 the memory limit was
 // reached.
 #include "nuvpicture.h"
+#include "nuvhelperlimits.h"
 #include "nuvwriteall.h"
 
 #include <QBuffer>
@@ -29,7 +30,6 @@
 #include <cstring>
 #include <new>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -39,12 +39,6 @@ const int kOutOfMemory = 3;
 const char kMark[] = "NUVPIC1\n";
 // Far past any picture file a document uses.
 const qint64 kLargestInput = qint64(1) << 30;
-
-void limit(int resource, rlim_t soft, rlim_t hard)
-{
-    const rlimit value{soft, hard};
-    setrlimit(resource, &value);
-}
 
 // The standard input to its end, a pipe read as it comes.
 QByteArray readInput()
@@ -119,10 +113,7 @@ int main(int argc, char** argv)
     // prints lands on the error channel instead of in the answer.
     const int answer = dup(STDOUT_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    if (megabytes > 0)
-        limit(RLIMIT_AS, rlim_t(megabytes) << 20, rlim_t(megabytes) << 20);
-    if (seconds > 0)
-        limit(RLIMIT_CPU, rlim_t(seconds), rlim_t(seconds) + 1);
+    nuvLimitHelper(megabytes, seconds);
     // Drawings may hold text, which needs the fonts of a GUI application;
     // no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,11 +5,11 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
+  qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
   libogre-1.12-dev zlib1g-dev libgd-dev libgl-dev libglu1-mesa-dev libassimp-dev
   xvfb xauth libgl1-mesa-dri
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
-  libpng-dev libtiff-dev libpolyclipping-dev libmeshoptimizer-dev libxcb1-dev
+  libpng-dev libtiff-dev libjpeg62-turbo-dev libpolyclipping-dev libmeshoptimizer-dev libxcb1-dev
   fonts-dejavu-core ffmpeg imagemagick
 )
 

@@ -2,9 +2,10 @@
 
 #include "nuvcloserequest.h"
 #include "nuvcontentlimits.h"
+#include "nuvdetachedtask.h"
 #include "nuvfilegate.h"
 #include "nuvhandoff.h"
-#include "nuvpooltask.h"
+#include "nuvinputblock.h"
 #include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
@@ -12,7 +13,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QThreadPool>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
@@ -26,6 +27,8 @@ const int kShowAfter = 500;
 const int kQuickFrame = 200;
 // An export asks this often whether what it shows has come (ms).
 const int kAskEvery = 100;
+// A step that waits for a worker is called again this much later (ms).
+const int kStepLater = 10;
 
 struct Reading
 {
@@ -34,15 +37,19 @@ struct Reading
     QString refusal;
 };
 
+// A read given up stops between its steps: its memory goes, and the
+// processor is free for the next.
 Reading readDocument(const QString& path, qint64 limit)
 {
     Reading r;
     QByteArray bytes;
-    if (NuvFileGate::read(path, limit, bytes) != NuvFileGate::Opened)
+    if (NuvFileGate::read(path, limit, bytes) != NuvFileGate::Opened || NuvDetachedTask::givenUp())
         return r;
     bool tooLarge = false;
     const QString text = unpackXmlFrame(bytes, &tooLarge);
     bytes.clear();
+    if (NuvDetachedTask::givenUp())
+        return r;
     r.refusal = tooLarge ? NuvContentLimits::textMessage() : NuvContentLimits::parse(text, r.doc, path);
     if (!r.refusal.isEmpty())
         r.outcome = NuvDocumentProgress::Refused;
@@ -73,23 +80,33 @@ NuvDocumentProgress::Outcome NuvDocumentProgress::read(const QString& path, qint
                                                        QString& refusal, QWidget* parent)
 {
     const auto reading = std::make_shared<NuvHandOff<Reading>>();
-    QFutureWatcher<void> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(NuvPoolTask::start(QThreadPool::globalInstance(),
-                                         [reading, path, limit] { reading->put(readDocument(path, limit)); }));
-
-    NuvDocumentProgress bar(parent, path);
-    const bool cancelled = bar.waitUntil(loop, [&] { return watcher.isFinished(); });
-    // A Cancel holds even when the read ended meanwhile. The parser cannot
-    // be stopped half way: it ends on its own and what it built is dropped
-    // with its hand-off.
-    if (cancelled)
+    // A Cancel holds even when the read ended meanwhile. The read given up
+    // stops at its next step, and what it built is dropped with its
+    // hand-off.
+    if (!runInBackground([reading, path, limit] { reading->put(readDocument(path, limit)); },
+                         tr("Opening Document"), tr("Reading the document %1…").arg(QFileInfo(path).fileName()),
+                         parent))
         return Cancelled;
     const Reading& r = reading->value();
     doc = r.doc;
     refusal = r.refusal;
     return r.outcome;
+}
+
+bool NuvDocumentProgress::runInBackground(const std::function<void()>& work, const QString& title,
+                                          const QString& label, QWidget* parent)
+{
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(NuvDetachedTask::start(work));
+    NuvDocumentProgress bar(parent, QString());
+    bar.setWindowTitle(title);
+    bar.setLabelText(label);
+    if (!bar.waitUntil(loop, [&] { return watcher.isFinished(); }))
+        return true;
+    watcher.future().cancel();
+    return false;
 }
 
 bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QWidget* parent)
@@ -107,9 +124,11 @@ bool NuvDocumentProgress::showWhole(QOgreGLWidget* view, const QString& path, QW
     quick.setSingleShot(true);
     quick.start(kQuickFrame);
     const NuvCloseRequest& close = NuvCloseRequest::instance();
-    while (quick.isActive() && !view->frameComplete() && !close.isAsked())
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    releaseHeldInput();
+    {
+        const NuvInputBlock blocked;
+        while (quick.isActive() && !view->frameComplete() && !close.isAsked())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (view->frameComplete())
         return true;
     NuvDocumentProgress bar(parent, path);
@@ -141,6 +160,35 @@ bool NuvDocumentProgress::waitForExportMedia(QOgreGLWidget* view, QWidget* paren
     return !bar.waitUntil(loop, [&] { return !pending; });
 }
 
+bool NuvDocumentProgress::runSteps(QWidget* parent, const QString& label,
+                                   const std::function<Step(int& percent)>& step)
+{
+    NuvDocumentProgress bar(parent, QString());
+    bar.setWindowTitle(tr("Export"));
+    bar.setLabelText(label);
+    // A bar of our own: the dialog's setValue would run the event loop
+    // inside a step.
+    auto* meter = new QProgressBar(&bar);
+    meter->setRange(0, 100);
+    bar.setBar(meter);
+    QEventLoop loop;
+    bool done = false;
+    QTimer next;
+    next.setSingleShot(true);
+    QObject::connect(&next, &QTimer::timeout, &loop, [&] {
+        int percent = meter->value();
+        const Step wanted = step(percent);
+        meter->setValue(qBound(0, percent, 100));
+        done = wanted == Done;
+        if (done)
+            loop.quit();
+        else
+            next.start(wanted == Later ? kStepLater : 0);
+    });
+    next.start(0);
+    return !bar.waitUntil(loop, [&] { return done; });
+}
+
 bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()>& done)
 {
     // A close of the window asked meanwhile gives up as Cancel does.
@@ -162,12 +210,13 @@ bool NuvDocumentProgress::waitUntil(QEventLoop& loop, const std::function<bool()
             show();
     });
     delay.start(kShowAfter);
-    // Until the bar shows, input waits, so nothing is started meanwhile;
-    // timers and painting go on. A window manager's close counts as input:
-    // it waits too, and comes once the bar shows, or the wait is over.
-    while (!isVisible() && !done() && !cancelled)
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    releaseHeldInput();
+    // Until the bar shows, input is set aside, so nothing is started
+    // meanwhile; timers, painting and a close of the window go on.
+    {
+        const NuvInputBlock blocked;
+        while (!isVisible() && !done() && !cancelled)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (!done() && !cancelled)
         loop.exec();
     cancelled = cancelled || wasCanceled();

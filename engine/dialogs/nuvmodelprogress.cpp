@@ -1,11 +1,11 @@
 #include "nuvmodelprogress.h"
 
 #include "nuvcloserequest.h"
+#include "nuvinputblock.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
 #include "nuvnode.h"
 #include "nuvslide.h"
-#include "nuvsysutil.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -111,12 +111,14 @@ bool NuvModelProgress::waitFor(const QStringList& paths, QWidget* parent)
     connect(&close, &NuvCloseRequest::closeAsked, &loop, cancel);
     if (close.isAsked())
         cancel();
-    // Until the bar shows, input waits, so nothing is started meanwhile;
-    // timers and painting go on.
+    // Until the bar shows, input is set aside, so nothing is started
+    // meanwhile; timers, painting and a close of the window go on.
     bar.m_delay.start();
-    while (!bar.isVisible() && !bar.pending().isEmpty() && !cancelled)
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    releaseHeldInput();
+    {
+        const NuvInputBlock blocked;
+        while (!bar.isVisible() && !bar.pending().isEmpty() && !cancelled)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (!bar.pending().isEmpty() && !cancelled)
         loop.exec();
     bar.hide();

@@ -9,6 +9,7 @@
 #include "nuvxmlutil.h"
 
 #include <QDomDocument>
+#include <functional>
 
 namespace {
 
@@ -40,30 +41,56 @@ QSizeF modelSize(const QString& path, int option)
     return larger > 0 ? own * (kFittedModel / larger) : QSizeF();
 }
 
-} // namespace
+bool isMediaNode(const QString& type)
+{
+    return type == QLatin1String("imagenode") || type == QLatin1String("videonode");
+}
 
-QString withMediaSize(const QString& nodeXml, const QSize& renderSize, const QString& documentFile)
+// A picture of that many pixels in the document's units, fitted.
+QSizeF unitsOf(const QSizeF& pixels, const QSize& renderSize)
+{
+    return fittedImportSize(pixels * (kFrameUnits / renderSize.height()), renderSize);
+}
+
+// The node's template with the size sizeOf gives it, when it has none.
+QString sized(const QString& nodeXml, const QSize& renderSize, const std::function<QSizeF(const QDomElement&)>& sizeOf)
 {
     QDomDocument doc;
     if (!parseXml(nodeXml, doc) || doc.documentElement().tagName() != QLatin1String("node"))
         return nodeXml;
     QDomElement e = doc.documentElement();
-    const QString type = e.attribute("type");
     if (e.hasAttribute("width") || e.hasAttribute("height") || renderSize.height() < 1)
         return nodeXml;
-    QSizeF size;
-    if (type == QLatin1String("imagenode") || type == QLatin1String("videonode")) {
-        const QString path = resolveMediaPath(e.attribute(type == QLatin1String("imagenode") ? "image" : "video"),
-                                              documentFile);
-        size = fittedImportSize(pixelSize(type, path) * (kFrameUnits / renderSize.height()), renderSize);
-    } else if (type == QLatin1String("modelnode")) {
-        size = modelSize(resolveMediaPath(e.attribute("model"), documentFile), e.attribute("model_option").toInt());
-    }
+    const QSizeF size = sizeOf(e);
     if (!(size.width() > 0) || !(size.height() > 0))
         return nodeXml;
     e.setAttribute("width", getSimpleStr(float(size.width())));
     e.setAttribute("height", getSimpleStr(float(size.height())));
     return GetNodeXml(e);
+}
+
+} // namespace
+
+QString withMediaSize(const QString& nodeXml, const QSize& renderSize, const QString& documentFile)
+{
+    return sized(nodeXml, renderSize, [&](const QDomElement& e) {
+        const QString type = e.attribute("type");
+        if (isMediaNode(type)) {
+            const QString key = type == QLatin1String("imagenode") ? "image" : "video";
+            const QString path = resolveMediaPath(e.attribute(key), documentFile);
+            return unitsOf(pixelSize(type, path), renderSize);
+        }
+        if (type == QLatin1String("modelnode"))
+            return modelSize(resolveMediaPath(e.attribute("model"), documentFile), e.attribute("model_option").toInt());
+        return QSizeF();
+    });
+}
+
+QString withPixelSize(const QString& nodeXml, const QSize& pixels, const QSize& renderSize)
+{
+    return sized(nodeXml, renderSize, [&](const QDomElement& e) {
+        return isMediaNode(e.attribute("type")) ? unitsOf(pixels, renderSize) : QSizeF();
+    });
 }
 
 QSizeF fittedImportSize(const QSizeF& size, const QSize& renderSize)

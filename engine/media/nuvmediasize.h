@@ -13,6 +13,9 @@
 // unchanged.
 NUVENGINE_EXPORT QString withMediaSize(const QString& nodeXml, const QSize& renderSize,
                                        const QString& documentFile = QString());
+// The same for an image or video node whose media's pixel size is known
+// (read off the window's thread): no file is read.
+NUVENGINE_EXPORT QString withPixelSize(const QString& nodeXml, const QSize& pixels, const QSize& renderSize);
 // An imported picture or drawing of this size in units, shrunk where need
 // be to half the frame of a document of that render size: it arrives
 // whole in the view, beside what is there, instead of filling it.

@@ -1,5 +1,6 @@
 #include "nuvcontentlimits.h"
 
+#include "nuvdetachedtask.h"
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
@@ -183,6 +184,13 @@ bool countStream(const QString& xml, NuvDocumentCost& cost, bool nodes)
     reader.setNamespaceProcessing(false);
     qint64 passedAt = -1;
     while (!reader.atEnd()) {
+        // A read whose wait was given up (a Cancel) stops here: its count
+        // is left unsaid, its processor and memory freed for the next.
+        if (NuvDetachedTask::givenUp()) {
+            cost.pass(NuvDocumentCost::Work);
+            cost.countedInPart();
+            return false;
+        }
         if (cost.passed() != NuvDocumentCost::Within && passedAt < 0)
             passedAt = reader.characterOffset();
         if (passedAt >= 0 && reader.characterOffset() - passedAt > kCountPastBudget) {

@@ -1,6 +1,7 @@
 #include "nuvmultitexture.h"
 
 #include "nuvpaths.h"
+#include "nuvpickedmedia.h"
 #include "nuvpicture.h"
 #include "nuvprompt.h"
 #include "nuvshutdown.h"
@@ -259,7 +260,7 @@ void NuvMultiTexture::onBrowseClicked()
                                             : resolveMediaPath(current);
     QString file = nuvGetOpenFileName(this, tr("Texture Image Selector"), start,
                                       tr("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)"));
-    if (file.isEmpty())
+    if (file.isEmpty() || !NuvPickedMedia::picture(file, this))
         return;
     local2RelativePath(file);
     m_layers[index].texture = file;

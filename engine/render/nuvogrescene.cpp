@@ -16,7 +16,9 @@ namespace {
 const int kSamples = 4;
 // Objects and materials not shown for this many frames are freed.
 const quint64 kKeepFrames = 3;
-const int kMaxTargets = 2;
+// The screen's, and an export's two: its preview's and its tiles'. Making
+// one anew takes long in software GL (its memory is touched first).
+const int kMaxTargets = 3;
 // What drawing one object costs beyond its triangles, in triangles: in
 // software GL a draw costs about as much as 1,300 of them.
 const qint64 kDrawCallCost = 1300;
@@ -350,10 +352,11 @@ NuvOgreScene::Object* NuvOgreScene::objectFor(const Item& item, bool mayUpload)
 const NuvMaterialBuilder::Look& NuvOgreScene::sizedLook(const NuvMaterialBuilder::Look& look,
                                                         NuvMaterialBuilder::Look& sized) const
 {
-    if (look.texture.isEmpty() || look.pictureSide == m_nPictureSide)
+    const int side = look.texture.isEmpty() ? 0 : m_pictureSides.value(look.texture, m_nPictureSide);
+    if (look.texture.isEmpty() || look.pictureSide == side)
         return look;
     sized = look;
-    sized.pictureSide = m_nPictureSide;
+    sized.pictureSide = side;
     return sized;
 }
 
@@ -532,7 +535,7 @@ NuvOgreScene::Target& NuvOgreScene::targetFor(const QSize& size)
             m_targets.move(i, m_targets.size() - 1);
             return *m_targets.last();
         }
-    // Views alternate between two sizes at most (the screen and an export).
+    // Views alternate between three sizes at most (see kMaxTargets).
     if (m_targets.size() >= kMaxTargets) {
         if (m_targets.first().get() == m_pLayerTarget)
             dropLayer();

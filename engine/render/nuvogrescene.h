@@ -94,9 +94,14 @@ public:
     // of the objects it adds (drawCost). A negative uploadMs and maxNewCost
     // make every object.
     int sync(const QVector<Item>& items, double time, int uploadMs = -1, qint64 maxNewCost = -1);
-    // The largest side the pictures of the next syncs are held at (0: as
-    // large as a texture may be).
-    void setPictureSide(int side) { m_nPictureSide = side; }
+    // The largest side the pictures and video frames of the next syncs are
+    // held at, by texture (a picture's path, a video texture's key), and
+    // that of the others (0: as large as a texture may be).
+    void setPictureSides(const QHash<QString, int>& sides, int otherwise)
+    {
+        m_pictureSides = sides;
+        m_nPictureSide = otherwise;
+    }
     static qint64 trianglesOf(const Item& item);
     // What drawing the item costs, in triangles.
     static qint64 drawCost(const Item& item);
@@ -157,7 +162,7 @@ private:
     // The item's object, its meshes uploaded when they are new and
     // mayUpload; null when they are not and it has none to show yet.
     Object* objectFor(const Item& item, bool mayUpload);
-    // The look with its picture held at the side of this scene's renders;
+    // The look with its picture held at the side this scene's renders give it;
     // sized keeps the copy when one is made.
     const NuvMaterialBuilder::Look& sizedLook(const NuvMaterialBuilder::Look& look,
                                               NuvMaterialBuilder::Look& sized) const;
@@ -204,6 +209,7 @@ private:
     // The pixel GL clears to, per clear colour (by its RGBA64 value).
     QHash<quint64, quint32> m_clearPixels;
     quint64 m_nSync = 0;
+    QHash<QString, int> m_pictureSides;
     int m_nPictureSide = 0;
     double m_fSyncTime = 0;
     qint64 m_nUploadNs = 0; // the time the sync under way spent uploading

@@ -1,13 +1,10 @@
 #include "nuvrenderer.h"
 
 #include "nuvattribute.h"
-#include "nuvdocumentcost.h"
 #include "nuvdropshadow.h"
 #include "nuvframeinputs.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
-#include "nuvmaterial.h"
-#include "nuvmediamemory.h"
 #include "nuvmedianotice.h"
 #include "nuvmanipulator.h"
 #include "nuvmodel.h"
@@ -15,20 +12,16 @@
 #include "nuvpictureloader.h"
 #include "nuvnode.h"
 #include "nuvoutline.h"
-#include "nuvpaths.h"
 #include "nuvpresentation.h"
 #include "nuvpresetanimation.h"
 #include "nuvreach.h"
-#include "nuvresolutionnotice.h"
 #include "nuvscenenode.h"
 #include "nuvshapeelement.h"
-#include "nuvshownresolution.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
 #include "nuvtextplacement.h"
-#include "nuvvideo.h"
 #include "nuvvideotextures.h"
 #include "qogreglwidget.h"
 
@@ -41,8 +34,6 @@
 
 namespace {
 
-// Points nearer to the camera than this are not projected (overlays, bounds).
-const double kNear = 1.0;
 // The depth range of a frame never starts nearer than this.
 const double kMinNearPlane = 0.05;
 const QColor kSelectionColour(0xFF, 0x80, 0x00);
@@ -488,25 +479,6 @@ void NuvRenderer::setModelLooks(NuvNode* node, QVector<Item>& items) const
     }
 }
 
-// Video textures show the frame at the slide's time before the scene is drawn.
-void NuvRenderer::updateVideoFrames(const QVector<Item>& items)
-{
-    const double time = videoTime();
-    for (const Item& item : items)
-        if (NuvVideoTextures::isKey(item.face.texture))
-            NuvVideoTextures::update(item.face.texture, time, m_pWidget->m_pPresentation, m_nPictureSide);
-}
-
-double NuvRenderer::videoTime()
-{
-    if (!m_bViewFrame)
-        return m_fTime;
-    const NuvSlide* slide = currentSlide();
-    if (!m_bVideosStill || !slide || !slide->m_bPlaying)
-        m_fStillTime = m_fTime;
-    return m_fStillTime;
-}
-
 // Records an item's pixel bounds (from the corners of its meshes' box) and
 // its distances from the camera; false when part of it lies behind the
 // camera, so its bounds are unknown.
@@ -707,122 +679,6 @@ void NuvRenderer::dropUnderlay()
     m_underlayKey.clear();
 }
 
-namespace {
-
-bool isPictureFile(const QString& texture)
-{
-    return !texture.isEmpty() && !NuvVideoTextures::isKey(texture) && !NuvModel::isEmbeddedReference(texture);
-}
-
-// The picture files the background shows.
-QStringList backgroundPictures(const NuvPresentation* doc)
-{
-    const NuvAttribute* bg = doc->m_pBackground->m_pAttribute;
-    if (!doc->useBackGround() || bg->attrValue("backgroundtype", "color", true) != QLatin1String("image"))
-        return QStringList();
-    const QString path = bg->attrValue("backgroundimage", "");
-    return path.isEmpty() ? QStringList() : QStringList{resolveMediaPath(path, doc->m_szFile)};
-}
-
-// The sizes of the streams of the videos the scene and background show,
-// once open, each way of showing a file once (each has its texture).
-QMap<QString, QSize> shownVideos(const QVector<NuvOgreScene::Item>& items, const NuvPresentation* doc)
-{
-    QMap<QString, QSize> videos;
-    for (const NuvOgreScene::Item& item : items)
-        if (NuvVideoTextures::isKey(item.face.texture) && !videos.contains(item.face.texture))
-            videos.insert(item.face.texture, NuvVideoTextures::streamSize(item.face.texture));
-    const NuvAttribute* bg = doc->m_pBackground->m_pAttribute;
-    if (doc->useBackGround() && bg->attrValue("backgroundtype", "color", true) == QLatin1String("video"))
-        if (const std::shared_ptr<NuvVideo> video = NuvBackgroundPainter::backgroundVideo(doc))
-            videos.insert(QStringLiteral("background"), video->isOpen() ? video->size() : QSize());
-    return videos;
-}
-
-// The picture files the items and the background show, sorted.
-QStringList pictureFiles(const QVector<NuvOgreScene::Item>& items, const NuvPresentation* doc)
-{
-    QSet<QString> files;
-    for (const NuvOgreScene::Item& item : items)
-        for (const NuvMaterialBuilder::Look* look : {&item.face, &item.edge})
-            if (isPictureFile(look->texture))
-                files.insert(look->texture);
-    for (const QString& path : backgroundPictures(doc))
-        files.insert(path);
-    QStringList sorted = files.values();
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
-} // namespace
-
-int NuvRenderer::pictureSide(const Scene& scene)
-{
-    const NuvPresentation* doc = m_pWidget->m_pPresentation;
-    // The view shows the document at its render size, whatever the
-    // window's; other renders (exports) are of their own size.
-    const int side = NuvShownResolution::sideFor(m_bViewFrame ? doc->getRenderSize() : m_area);
-    const QStringList sorted = pictureFiles(scene.items, doc);
-    const QMap<QString, QSize> videos = shownVideos(scene.items, doc);
-    QString key = QString::number(side) + '\n' + sorted.join('\n');
-    QVector<QSize> videoSizes;
-    for (auto it = videos.cbegin(); it != videos.cend(); ++it) {
-        key += '\n' + it.key() + '\n' + QString::number(it->width()) + 'x' + QString::number(it->height());
-        if (it->isValid())
-            videoSizes << *it;
-    }
-    if (key != m_pictureSideKey) {
-        QVector<QSize> sizes;
-        for (const QString& file : qAsConst(sorted))
-            sizes << NuvDocumentCost::pictureSize(file);
-        const qint64 budget = NuvMediaMemory::instance().budget();
-        m_nPictureSide = NuvShownResolution::fitted(side, sizes, videoSizes, budget);
-        m_bPicturesReduced = m_nPictureSide < side;
-        m_bVideosStill = !NuvShownResolution::playsWithin(m_nPictureSide, sizes, videoSizes, budget);
-        m_pictureSideKey = key;
-    }
-    if (m_bViewFrame && m_bPicturesReduced)
-        NuvResolutionNotice::instance().tell(NuvResolutionNotice::LowerResolution);
-    if (m_bViewFrame && m_bVideosStill)
-        NuvResolutionNotice::instance().tell(NuvResolutionNotice::StillVideos);
-    return m_nPictureSide;
-}
-
-bool NuvRenderer::mediaPending()
-{
-    prepare();
-    const NuvPresentation* doc = m_pWidget->m_pPresentation;
-    if (!doc)
-        return false;
-    Scene scene;
-    m_bAskingMedia = true;
-    m_bModelsPending = false;
-    m_placeholders.clear();
-    buildScene(scene);
-    m_bAskingMedia = false;
-    if (!m_pScene)
-        m_pScene.reset(new NuvOgreScene);
-    m_nPictureSide = pictureSide(scene);
-    m_pScene->setPictureSide(m_nPictureSide);
-    updateVideoFrames(scene.items);
-    // Its materials ask for their pictures; the meshes it uploads are the
-    // render's.
-    m_pScene->sync(scene.items, m_fTime);
-    for (const QString& path : backgroundPictures(doc))
-        NuvMaterial::loadTexture(path, m_nPictureSide);
-    const NuvPictureLoader& pictures = NuvPictureLoader::instance();
-    if (m_bMeshesPending || m_bModelsPending || pictures.isDecodingAny()) {
-        m_placeholders.clear();
-        return true;
-    }
-    for (const QString& path : pictureFiles(scene.items, doc))
-        if (pictures.hasFailed(path))
-            m_placeholders << path;
-    std::sort(m_placeholders.begin(), m_placeholders.end());
-    m_placeholders.erase(std::unique(m_placeholders.begin(), m_placeholders.end()), m_placeholders.end());
-    return false;
-}
-
 bool NuvRenderer::renderViewFrame(QImage& target, const QRect& tile)
 {
     m_bViewFrame = true;
@@ -865,9 +721,9 @@ bool NuvRenderer::render(QImage& target, const QRect& tile)
     if (!m_pScene)
         m_pScene.reset(new NuvOgreScene);
     if (built)
-        m_nPictureSide = pictureSide(scene);
-    m_pScene->setPictureSide(m_nPictureSide);
-    m_background.setPictureSide(m_nPictureSide);
+        holdPictures(scene);
+    m_pScene->setPictureSides(m_sides, m_nRenderSide);
+    m_background.setPictureSide(backgroundSide());
     updateVideoFrames(scene.items);
     // A view's frame uploads new objects for a moment; the rest come in the
     // frames after it, and the soft shadow of all of them in the frame after

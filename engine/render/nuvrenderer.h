@@ -71,6 +71,9 @@ public:
     // (missing, refused, past a limit of their reading), sorted; empty
     // while something is pending.
     const QStringList& placeholders() const { return m_placeholders; }
+    // Whether that render holds some of its pictures at a lower resolution
+    // than it draws them, so that they fit in memory.
+    bool picturesReduced() const { return m_bExportReduced; }
 
     // The top-level node drawn at a point of the area (its meshes first,
     // then bounding boxes), nearest first; null when there is none.
@@ -120,9 +123,28 @@ private:
     void setMediaLooks(NuvNode* node, const NuvMaterialBuilder::Source& source, Item& item) const;
     void setModelLooks(NuvNode* node, QVector<Item>& items) const;
     void updateVideoFrames(const QVector<Item>& items);
-    // The largest side the scene's pictures and video frames are held at
-    // for this render; works out too whether its videos play.
-    int pictureSide(const Scene& scene);
+    // The sides the scene's pictures and video frames are held within for
+    // this render, each as large as it is drawn, within the render's side
+    // and the media memory; works out too whether its videos play.
+    void holdPictures(const Scene& scene);
+    // How large the scene draws each picture file: the longest side it
+    // would be held at to show pixel for pixel where it is drawn largest.
+    QHash<QString, double> drawnPictures(const Scene& scene) const;
+    // The render pixels of a pixel of the area: a view's frame holds
+    // pictures as a render of the document's size would.
+    double renderPixelsPerPixel() const;
+    // A view's frame keeps a picture at the side its last frame held it at
+    // while the side it needs now is one step smaller: a picture drawn
+    // about the size between two steps is not decoded again and again.
+    int steadySide(const QString& file, int wanted) const;
+    // A picture a view's frame holds larger than its last frame did shows
+    // as that frame held it while the larger one decodes, and larger once
+    // it is there (its arrival draws the view again): the view neither
+    // waits for it nor shows its placeholder meanwhile.
+    void keepWhileDecoding();
+    // The side a picture file or video texture is held within.
+    int sideOf(const QString& texture) const { return m_sides.value(texture, m_nRenderSide); }
+    int backgroundSide() const;
     // The time of the videos' frames this render shows: the slide's, but
     // while the view plays videos that do not fit playing, the time it
     // showed before the play began.
@@ -149,6 +171,10 @@ private:
     void drawOverlays(QPainter& p, const Scene& scene);
     void drawStamp(QPainter& p);
     QVector<QPointF> lightGizmos() const;
+
+    // Points nearer to the camera than this are not projected (overlays,
+    // bounds, the sizes pictures are drawn at).
+    static constexpr double kNear = 1.0;
 
     QOgreGLWidget* m_pWidget;
     QSize m_area;
@@ -187,14 +213,23 @@ private:
     bool m_bUploadsLeft = false;
     bool m_bDrawAgain = false;
     int m_nUploadMs = -1; // for the render under way; -1: no bound
-    // The side the last scene's pictures are held at, and what it was
-    // worked out from: the render's own side, the picture files and the
-    // videos' streams. Whether the pictures were held smaller than the
-    // render's side, and whether the videos do not fit playing at it.
-    int m_nPictureSide = 0;
-    QString m_pictureSideKey;
+    // The sides the last scene's pictures and video frames are held
+    // within, by picture file and video texture, and that of the others
+    // (the render's own); the sizes of the picture files, read again when
+    // the files shown change. Whether some were held smaller than they
+    // are drawn, for the last scene and for the one an export waited for,
+    // and whether the videos do not fit playing.
+    QHash<QString, int> m_sides;
+    int m_nRenderSide = 0;
+    QStringList m_sizedFiles;
+    QHash<QString, QSize> m_pictureSizes;
     bool m_bPicturesReduced = false;
+    bool m_bExportReduced = false;
     bool m_bVideosStill = false;
+    // The sides the view's last frame held its pictures at, and those it
+    // waits for the decode of to hold them larger.
+    QHash<QString, int> m_viewSides;
+    QHash<QString, int> m_viewGrowing;
     double m_fStillTime = 0;
     qint64 m_nTriangles = 0;
 };

@@ -1,19 +1,20 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class QWidget;
 
-// A close of the main window asked while an operation works on the document
-// (an open, an export, a save, a package copy). Carried out there and then,
-// it would delete the document under the operation; and a window manager's
-// close of a window that a modal bar blocks, Qt drops. So the close is
-// noted instead, the operation cancels itself as its Cancel would, and the
-// window closes once the operation has unwound, through its usual close.
-class NUVENGINE_EXPORT NuvCloseRequest : public QObject, public QAbstractNativeEventFilter
+// A close of the main window that the window cannot take at once. Under an
+// operation on the document (an open, an export, a save, a package copy)
+// it would delete the document under the operation; over a modal dialog
+// Qt drops a window manager's close. So the close is noted instead: the
+// operation cancels itself as its Cancel would, a dialog over the window
+// ends as its Escape ends it, and then the window closes through its
+// usual close. A noted close is always carried out.
+class NUVENGINE_EXPORT NuvCloseRequest : public QObject
 {
     Q_OBJECT
 public:
@@ -27,21 +28,30 @@ public:
         Operation& operator=(const Operation&) = delete;
     };
 
+    // The window's own close under way, for as long as one of these lives:
+    // what the user answers to its save question decides. A close asked
+    // meanwhile is that same close.
+    class Closing
+    {
+    public:
+        Closing();
+        ~Closing();
+        Closing(const Closing&) = delete;
+        Closing& operator=(const Closing&) = delete;
+    };
+
     static NuvCloseRequest& instance();
 
-    // The window whose closes are noted: the window manager's too, which
-    // come as X client messages, read here before Qt could drop them.
+    // The window whose closes are noted.
     void watch(QWidget* window);
+    QWidget* window() const;
     bool operationRunning() const { return m_depth > 0; }
-    // Notes a close of the window asked while an operation runs: its waits
-    // and dialogs cancel on closeAsked(), or at once when they start later.
+    // Notes a close of the window and carries it out as soon as the window
+    // can take it. The waits and dialogs of an operation cancel on
+    // closeAsked(), or at once when they start later.
     void ask();
     // A close was asked and is still to be carried out.
     bool isAsked() const { return m_asked; }
-    // The window's close is being carried out, whatever the user answers.
-    void settle() { m_asked = false; }
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
 signals:
     void closeAsked();
@@ -49,12 +59,13 @@ signals:
 private:
     explicit NuvCloseRequest(QObject* parent);
     void leave();
-    void readAtoms();
+    void carryOut();
 
     QPointer<QWidget> m_window;
+    // The dialog over the window last told to end, until it has.
+    QPointer<QWidget> m_dismissed;
+    QTimer m_carryOut;
     int m_depth = 0;
     bool m_asked = false;
-    bool m_filtering = false;
-    quint32 m_protocolsAtom = 0;
-    quint32 m_deleteWindowAtom = 0;
+    bool m_closing = false;
 };

@@ -1,12 +1,13 @@
 #include "nuvprompt.h"
 
+#include "nuvspawnedprogram.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QProcess>
 #include <QThread>
 
 namespace {
@@ -229,5 +230,5 @@ bool nuvStartDetached(const QString& program, const QStringList& arguments)
     r.arguments = arguments;
     if (auto answer = NuvPrompt::ask(r))
         return answer->toBool();
-    return QProcess::startDetached(program, arguments);
+    return NuvSpawnedProgram::startDetached(program, arguments);
 }

@@ -1,6 +1,7 @@
 #include "nuvscratchfiles.h"
 
 #include "nuvfilegate.h"
+#include "nuvfolderhandle.h"
 #include "nuvpaths.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <cerrno>
 #include <mutex>
 
 #include <fcntl.h>
@@ -129,6 +131,35 @@ QString NuvScratchFiles::createBeside(const QString& target, QString* errorText)
         // Only a name taken by another file is worth another try.
         if (!QFileInfo::exists(name))
             break;
+    }
+    if (errorText)
+        *errorText = error;
+    return QString();
+}
+
+QString NuvScratchFiles::createIn(const NuvFolderHandle& folder, const QString& target, QFile& file, unsigned mode,
+                                  QString* errorText)
+{
+    const QFileInfo info(target);
+    QString error;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = scratchName(info.completeBaseName(), info.suffix());
+        const int fd = folder.createFile(name, mode);
+        if (fd < 0) {
+            error = qt_error_string(errno);
+            // Only a name taken by another file is worth another try.
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        if (file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            noteFolder(folder.path());
+            return name;
+        }
+        error = file.errorString();
+        ::close(fd);
+        folder.remove(name);
+        break;
     }
     if (errorText)
         *errorText = error;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class NuvFolderHandle;
+class QFile;
+
 class NUVENGINE_EXPORT NuvScratchFiles
 {
 public:
@@ -16,6 +19,11 @@ public:
     // any new file gets. Empty when none could be made; errorText then says
     // why.
     static QString createBeside(const QString& target, QString* errorText = nullptr);
+    // The same in a folder held open, for a target of that folder: the
+    // scratch file's name, its file opened into file to be written
+    // (unbuffered), made with mode less the user's mask.
+    static QString createIn(const NuvFolderHandle& folder, const QString& target, QFile& file, unsigned mode,
+                            QString* errorText = nullptr);
     // True for the names createBeside gives, and only for them.
     static bool isScratchName(const QString& fileName);
     // Removes the scratch files left in the folders (not below them), and

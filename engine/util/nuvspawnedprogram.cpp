@@ -6,9 +6,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -16,15 +18,61 @@ extern char** environ;
 namespace {
 
 // A program that ended before it read its input would end this one with
-// the write's signal, as it does by default.
-void ignoreBrokenPipes()
+// the write's signal. The signal is held back for this thread while it
+// writes and one the write raised is taken back, so that the program's
+// own handling of it, which its children inherit, stays the default.
+ssize_t writeUnsignalled(int fd, const char* data, size_t size)
 {
-    struct sigaction now = {};
-    if (sigaction(SIGPIPE, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
-        now.sa_handler = SIG_IGN;
-        sigaction(SIGPIPE, &now, nullptr);
+    sigset_t brokenPipe, before;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    const ssize_t n = write(fd, data, size);
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !sigismember(&before, SIGPIPE)) {
+        const timespec none{0, 0};
+        sigtimedwait(&brokenPipe, nullptr, &none);
     }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return n;
 }
+
+// A program starts with every signal handled the default way and none
+// held back, whatever this program or the thread that starts it does.
+struct DefaultSignals
+{
+    posix_spawnattr_t attributes;
+    explicit DefaultSignals(short moreFlags = 0)
+    {
+        posix_spawnattr_init(&attributes);
+        sigset_t all, none;
+        sigfillset(&all);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, short(POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | moreFlags));
+    }
+    ~DefaultSignals() { posix_spawnattr_destroy(&attributes); }
+};
+
+// The program and its arguments as exec takes them; argv() points into words.
+struct CommandLine
+{
+    std::vector<QByteArray> words;
+    std::vector<char*> pointers;
+    CommandLine(const QString& program, const QStringList& arguments)
+    {
+        words.push_back(QFile::encodeName(program));
+        for (const QString& argument : arguments)
+            words.push_back(argument.toLocal8Bit());
+        for (QByteArray& word : words)
+            pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+    }
+    const char* path() const { return words.front().constData(); }
+    char** argv() { return pointers.data(); }
+};
 
 } // namespace
 
@@ -35,7 +83,6 @@ NuvSpawnedProgram::~NuvSpawnedProgram()
 
 bool NuvSpawnedProgram::start(const QString& program, const QStringList& arguments, const QByteArray& input)
 {
-    ignoreBrokenPipes();
     int out[2], in[2];
     if (pipe2(out, O_CLOEXEC) != 0)
         return false;
@@ -48,15 +95,9 @@ bool NuvSpawnedProgram::start(const QString& program, const QStringList& argumen
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const QByteArray path = QFile::encodeName(program);
-    std::vector<QByteArray> words{path};
-    for (const QString& argument : arguments)
-        words.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const int failed = posix_spawn(&m_pid, path.constData(), &actions, nullptr, argv.data(), environ);
+    CommandLine command(program, arguments);
+    const DefaultSignals defaults;
+    const int failed = posix_spawn(&m_pid, command.path(), &actions, &defaults.attributes, command.argv(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(in[0]);
@@ -73,6 +114,23 @@ bool NuvSpawnedProgram::start(const QString& program, const QStringList& argumen
     }
     if (m_input.isEmpty())
         closeInput();
+    return true;
+}
+
+bool NuvSpawnedProgram::startDetached(const QString& program, const QStringList& arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    CommandLine command(program, arguments);
+    const DefaultSignals defaults(POSIX_SPAWN_SETSID);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, command.path(), &actions, &defaults.attributes, command.argv(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return false;
+    // Reaped as it ends, so that it leaves no zombie behind.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 
@@ -105,7 +163,8 @@ bool NuvSpawnedProgram::wait(int ms, QByteArray& out)
                 else if (n == 0 || errno != EINTR)
                     close(m_out), m_out = -1;
             } else {
-                const ssize_t n = write(m_in, m_input.constData() + m_written, size_t(m_input.size() - m_written));
+                const ssize_t n =
+                    writeUnsignalled(m_in, m_input.constData() + m_written, size_t(m_input.size() - m_written));
                 if (n > 0)
                     m_written += n;
                 if ((n < 0 && errno != EINTR && errno != EAGAIN) || m_written == m_input.size())

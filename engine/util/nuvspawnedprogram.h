@@ -12,7 +12,9 @@
 // does) copies the page tables of the whole program, and every thread of a
 // large program (the window's among them) waits while it does. Its standard
 // input is given once, its standard output read, its error output dropped.
-// Used from one thread; killed and reaped at its end.
+// It starts with every signal handled the default way, as a program
+// started from a shell does. Used from one thread; killed and reaped at
+// its end.
 class NUVENGINE_EXPORT NuvSpawnedProgram
 {
 public:
@@ -22,6 +24,10 @@ public:
     NuvSpawnedProgram& operator=(const NuvSpawnedProgram&) = delete;
 
     bool start(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray());
+    // Starts a program that lives on by itself, in a session of its own,
+    // reading nothing; it is reaped when it ends. False when it could not
+    // be started.
+    static bool startDetached(const QString& program, const QStringList& arguments);
     // Waits up to ms for output, the input to go or the end; appends what
     // came to out. False once the program has ended and its output is read.
     bool wait(int ms, QByteArray& out);

@@ -2,9 +2,8 @@
 
 #include "nuvcloserequest.h"
 #include "nuvpooltask.h"
-#include "nuvscratchfiles.h"
+#include "nuvsafefile.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,7 +12,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <atomic>
-#include <cerrno>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
@@ -21,7 +19,6 @@
 #include <mutex>
 #include <ctime>
 #include <vector>
-#include <unistd.h>
 
 static std::atomic<QOgreGLWidget*> s_mainWidget{nullptr};
 
@@ -63,12 +60,6 @@ void waitUnlessClosing(int ms)
     loop.exec();
 }
 
-void releaseHeldInput()
-{
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
-}
-
 void FastDwMemCpy(void* dst, const void* src, int dwords)
 {
     if (!dst || !src || dwords <= 0)
@@ -89,11 +80,9 @@ bool convertUTF8toAnsi(const QString& text, char* buffer)
     return true;
 }
 
-namespace {
-
-// Appends the TGA packets of one row: runs of equal pixels become RLE
-// packets, the rest raw packets, each at most 128 pixels.
-void encodeRow(const unsigned char* row, int w, int bpp, QByteArray& out)
+// Runs of equal pixels become RLE packets, the rest raw packets, each at
+// most 128 pixels.
+void tgaRleRow(const unsigned char* row, int w, int bpp, QByteArray& out)
 {
     auto same = [&](int a, int b) { return std::memcmp(row + a * bpp, row + b * bpp, size_t(bpp)) == 0; };
     auto pixels = [&](int x, int count) { out.append(reinterpret_cast<const char*>(row + x * bpp), count * bpp); };
@@ -117,15 +106,9 @@ void encodeRow(const unsigned char* row, int w, int bpp, QByteArray& out)
     }
 }
 
-} // namespace
-
-QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp)
+QByteArray tgaRleHeader(int w, int h, int bpp)
 {
-    if (!pixels || w < 1 || h < 1 || w > 65535 || h > 65535 || (bpp != 3 && bpp != 4))
-        return QByteArray();
-    // The most a row can take is a raw packet's count byte per 128 pixels.
-    const quint64 rowMost = quint64(w) * quint64(bpp) + quint64(w + 127) / 128;
-    if (18 + rowMost * quint64(h) > quint64(INT_MAX))
+    if (w < 1 || h < 1 || w > 65535 || h > 65535 || (bpp != 3 && bpp != 4))
         return QByteArray();
     unsigned char header[18] = {};
     header[2] = 10; // run-length true colour
@@ -135,11 +118,22 @@ QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp)
     header[15] = static_cast<unsigned char>(h >> 8);
     header[16] = static_cast<unsigned char>(bpp * 8);
     header[17] = bpp == 4 ? 0x28 : 0x20; // top-left origin, alpha bits
-    QByteArray out(reinterpret_cast<const char*>(header), int(sizeof header));
+    return QByteArray(reinterpret_cast<const char*>(header), int(sizeof header));
+}
+
+QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp)
+{
+    QByteArray out = tgaRleHeader(w, h, bpp);
+    if (!pixels || out.isEmpty())
+        return QByteArray();
+    // The most a row can take is a raw packet's count byte per 128 pixels.
+    const quint64 rowMost = quint64(w) * quint64(bpp) + quint64(w + 127) / 128;
+    if (18 + rowMost * quint64(h) > quint64(INT_MAX))
+        return QByteArray();
     out.reserve(int(qMin<quint64>(quint64(w) * quint64(h) * quint64(bpp) / 2 + 64, quint64(INT_MAX))));
     const size_t stride = size_t(w) * size_t(bpp);
     for (int y = 0; y < h; ++y)
-        encodeRow(pixels + stride * size_t(y), w, bpp, out);
+        tgaRleRow(pixels + stride * size_t(y), w, bpp, out);
     return out;
 }
 
@@ -183,78 +177,12 @@ void setOgreGL(QOgreGLWidget* widget)
     s_mainWidget.store(widget);
 }
 
-namespace {
-
-// The file a path names, links followed: a save replaces the file a link
-// points to and keeps the link.
-QString linkedFile(const QString& path)
-{
-    QString file = path;
-    for (int depth = 0; depth < 40 && QFileInfo(file).isSymLink(); ++depth)
-        file = QFileInfo(file).symLinkTarget();
-    return file;
-}
-
-QString systemError()
-{
-    return qt_error_string(errno);
-}
-
-// Writes every byte unbuffered and puts them on the disk. A short write
-// sets no error; writing the rest again makes the system say why (a full
-// device, a file size limit).
-bool writeAll(const QString& path, const QByteArray& data, QString* cause)
-{
-    QFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly);
-    qint64 written = 0;
-    while (ok && written < data.size()) {
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
-        ok = n > 0;
-        written += qMax<qint64>(0, n);
-    }
-    if (!ok) {
-        *cause = file.errorString();
-        return false;
-    }
-    if (::fsync(file.handle()) != 0) {
-        *cause = systemError();
-        return false;
-    }
-    file.close();
-    *cause = file.errorString();
-    return file.error() == QFileDevice::NoError;
-}
-
-} // namespace
-
 bool writeFileSafely(const QString& path, const QByteArray& data, QString* errorText)
 {
-    const QString target = linkedFile(path);
-    const QFileInfo old(target);
-    QString cause;
-    bool ok = true;
-    // A file the user protected against writing is not replaced either; the
-    // system says why (protected, or on a read-only file system).
-    if (old.exists() && ::access(QFile::encodeName(target).constData(), W_OK) != 0) {
-        cause = systemError();
-        ok = false;
-    }
-    const QString scratch = ok ? NuvScratchFiles::createBeside(target, &cause) : QString();
-    ok = ok && !scratch.isEmpty();
-    // The old file's permissions before any byte is written: a private
-    // file's new content is never readable by others.
-    if (ok && old.exists())
-        QFile::setPermissions(scratch, old.permissions());
-    ok = ok && writeAll(scratch, data, &cause);
-    if (ok && std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) != 0) {
-        cause = systemError();
-        ok = false;
-    }
-    if (!ok && !scratch.isEmpty())
-        QFile::remove(scratch);
+    NuvSafeFile file;
+    const bool ok = file.open(path) && file.write(data) && file.commit();
     if (!ok && errorText)
-        *errorText = cause;
+        *errorText = file.errorString();
     return ok;
 }
 

@@ -14,15 +14,15 @@ NUVENGINE_EXPORT void myWait(int ms);
 // The same, ending early once a close of the main window is asked
 // (NuvCloseRequest): the waits of an operation the close cancels.
 NUVENGINE_EXPORT void waitUnlessClosing(int ms);
-// Input held back while events were processed without it
-// (QEventLoop::ExcludeUserInputEvents) waits in Qt's X queue until the next
-// X event wakes the event loop, which may be never: a window manager's
-// close among it would be lost. This wakes the loop, so the input comes now.
-NUVENGINE_EXPORT void releaseHeldInput();
 NUVENGINE_EXPORT void FastDwMemCpy(void* dst, const void* src, int dwords);
 // Copies the file-system bytes of a path into a 256-byte buffer; a path that
 // does not fit is refused (buffer set to "", result false).
 NUVENGINE_EXPORT bool convertUTF8toAnsi(const QString& text, char* buffer);
+// The 18-byte header of a run-length TGA file (type 10) of top-down pixels,
+// bpp 4 (BGRA) or 3 (BGR); empty for a size or depth TGA cannot hold. Rows
+// follow, each appended by tgaRleRow.
+NUVENGINE_EXPORT QByteArray tgaRleHeader(int w, int h, int bpp);
+NUVENGINE_EXPORT void tgaRleRow(const unsigned char* row, int w, int bpp, QByteArray& out);
 // The bytes of a run-length TGA file (type 10) of top-down BGRA (bpp 4) or
 // BGR (bpp 3) pixels; empty for a size or depth TGA cannot hold.
 NUVENGINE_EXPORT QByteArray tgaRleBytes(int w, int h, const unsigned char* pixels, int bpp);

@@ -6,7 +6,7 @@
 #include "nuvlightnode.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
-#include "nuvpicture.h"
+#include "nuvpickedmedia.h"
 #include "nuvpresentation.h"
 #include "nuvprompt.h"
 #include "nuvscenenode.h"
@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QHash>
 #include <QDomDocument>
 #include <QMenu>
@@ -444,14 +443,12 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     if (file.isEmpty())
         return;
     setLastOpenPath(2, file, 0);
-    QString why;
-    if (!NuvPicture::isReadable(file, &why)) {
-        const QString text = tr("The image %1 could not be read.").arg(QDir::toNativeSeparators(file));
-        nuvWarning(m_pWidget, QString(), why.isEmpty() ? text : text + '\n' + why);
+    if (!NuvPickedMedia::picture(file, m_pWidget))
         return;
-    }
     local2RelativePath(file);
     NuvPresentation* doc = m_pWidget->m_pPresentation;
+    if (!doc)
+        return;
     NuvDocumentCost::Pending pending;
     pending.values[node->m_pAttribute] = node->m_pAttribute->pairs();
     pending.values[node->m_pAttribute].insert("image", file);

@@ -328,6 +328,11 @@ QStringList QOgreGLWidget::exportPlaceholders() const
     return m_pRenderer->placeholders();
 }
 
+bool QOgreGLWidget::exportPicturesReduced() const
+{
+    return m_pRenderer->picturesReduced();
+}
+
 QImage QOgreGLWidget::renderImage(int w, int h)
 {
     QImage image(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);

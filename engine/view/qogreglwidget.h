@@ -75,6 +75,9 @@ public:
     // placeholder, as the last exportMediaPending() that found nothing
     // pending saw them.
     QStringList exportPlaceholders() const;
+    // Whether that render holds pictures at a lower resolution than it
+    // draws them, so that they fit in memory.
+    bool exportPicturesReduced() const;
     // While one lives, renders to a texture are not drawn (the last frame
     // stays): they would wait for what is still coming.
     class NUVENGINE_EXPORT FramesHeld

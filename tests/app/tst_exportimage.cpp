@@ -3,6 +3,7 @@
 #include "nuvtesttools.h"
 
 #include "kvtexportimage.h"
+#include "nuvimagefile.h"
 #include "picregion.h"
 #include "tovramain.h"
 #include "ui_kvtexportimage.h"
@@ -99,17 +100,11 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& test)
     return n;
 }
 
-// Largest difference of any channel of any pixel.
-int largestDifference(const QImage& a, const QImage& b)
+// Largest difference of any channel of two pixels.
+int pixelDifference(QRgb p, QRgb q)
 {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return most;
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                     std::abs(qAlpha(p) - qAlpha(q))});
 }
 
 bool hasRequest(NuvPromptRequest::Kind kind, const QString& text = QString())
@@ -262,14 +257,15 @@ void TestExportImage::renderPlan_data()
     QTest::addColumn<int>("tileW");
     QTest::addColumn<int>("tileH");
     QTest::newRow("hardware never supersamples") << QSize(300, 200) << false << 1 << 1 << 1 << 0 << 300 << 200;
-    QTest::newRow("software small: 4x in tiles") << QSize(2000, 2000) << true << 4 << 5 << 5 << 0 << 1600 << 1600;
-    QTest::newRow("software 2500: 3x") << QSize(2500, 1000) << true << 3 << 4 << 2 << 0 << 1875 << 1500;
-    QTest::newRow("software 2700: 2x") << QSize(2700, 1000) << true << 2 << 3 << 1 << 0 << 1800 << 2000;
-    QTest::newRow("software huge: 1x") << QSize(4500, 1000) << true << 1 << 3 << 1 << 0 << 1500 << 1000;
-    QTest::newRow("2000 is one tile") << QSize(2000, 10) << false << 1 << 1 << 1 << 0 << 2000 << 10;
-    QTest::newRow("2001 is two") << QSize(2001, 10) << false << 1 << 2 << 1 << 1 << 1001 << 10;
-    QTest::newRow("4000 is three") << QSize(4000, 10) << false << 1 << 3 << 1 << 2 << 1334 << 10;
-    QTest::newRow("5000 widened by one") << QSize(5000, 10) << false << 1 << 3 << 1 << 1 << 1667 << 10;
+    QTest::newRow("software small: 4x in tiles") << QSize(2000, 2000) << true << 4 << 8 << 8 << 0 << 1000 << 1000;
+    QTest::newRow("software 2500: 3x") << QSize(2500, 1000) << true << 3 << 8 << 3 << 4 << 938 << 1000;
+    QTest::newRow("software 2700: 2x") << QSize(2700, 1000) << true << 2 << 6 << 2 << 0 << 900 << 1000;
+    QTest::newRow("software huge: 1x") << QSize(4500, 1000) << true << 1 << 5 << 1 << 0 << 900 << 1000;
+    QTest::newRow("2000 is one render") << QSize(2000, 10) << false << 1 << 1 << 1 << 0 << 2000 << 10;
+    QTest::newRow("2001 is two tiles") << QSize(2001, 10) << false << 1 << 2 << 1 << 1 << 1001 << 10;
+    QTest::newRow("4000 is four") << QSize(4000, 10) << false << 1 << 4 << 1 << 0 << 1000 << 10;
+    QTest::newRow("5001 widened by four") << QSize(5001, 10) << false << 1 << 5 << 1 << 4 << 1001 << 10;
+    QTest::newRow("16384, the largest") << QSize(16384, 16384) << false << 1 << 17 << 17 << 4 << 964 << 964;
 }
 
 void TestExportImage::renderPlan()
@@ -287,6 +283,8 @@ void TestExportImage::renderPlan()
     QCOMPARE(plan.tileW * plan.cols - plan.padX, area.width() * plan.factor);
     QCOMPARE(plan.tileH * plan.rows - plan.padY, area.height() * plan.factor);
     QVERIFY(plan.tileW <= 2000 && plan.tileH <= 2000);
+    // An area rendered in tiles gets tiles whose render takes well under a second.
+    QVERIFY(plan.cols * plan.rows == 1 || (plan.tileW <= 1024 && plan.tileH <= 1024));
 }
 
 void TestExportImage::formReadsSettings_data()
@@ -433,16 +431,19 @@ void TestExportImage::writesEveryFormat()
     const QString seen = identify(path);
     QVERIFY2(seen.section(' ', 0, 0).startsWith(magick), qPrintable(seen));
     QCOMPARE(seen.section(' ', 1), QString("%1 %2").arg(region.width()).arg(region.height()));
-    QImage decoded;
-    if (filter == "gif") {
-        decoded = decodeWithFfmpeg(path, region);
-    } else if (filter == "tga") {
-        decoded = decodeWithMagick(path);
-    } else {
-        QImageReader reader(path);
-        decoded = reader.read().convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
-    }
+    const auto decode = [&](const QString& file) {
+        if (filter == "gif")
+            return decodeWithFfmpeg(file, region);
+        if (filter == "tga")
+            return decodeWithMagick(file);
+        QImageReader reader(file);
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            qWarning() << reader.errorString();
+        return image;
+    };
+    const QImage decoded = decode(path);
+    QVERIFY(!decoded.isNull());
     QCOMPARE(decoded.size(), region);
     if (holdsDpi) {
         QCOMPARE(decoded.dotsPerMeterX(), int(300 / 0.0254));
@@ -458,6 +459,17 @@ void TestExportImage::writesEveryFormat()
         for (int y = 0; y < region.height(); ++y)
             for (int x = 0; x < region.width(); ++x)
                 QCOMPARE(decoded.pixel(x, y) & mask, expected.pixel(x, y) & mask);
+    // Written a band at a time, the file reads back as the one the whole
+    // picture's encoder writes, resolution and all (JPEG's lossy pixels too).
+    QTemporaryDir wholeFolder;
+    const QString whole = wholeFolder.filePath(finalName);
+    QImage stamped = expected;
+    stamped.setDotsPerMeterX(int(300 / 0.0254));
+    stamped.setDotsPerMeterY(int(300 / 0.0254));
+    QVERIFY(writeImageFile(stamped, whole, filter == "png" ? 75 : 90));
+    const QImage wholeDecoded = decode(whole);
+    QCOMPARE(decoded, wholeDecoded);
+    QCOMPARE(decoded.dotsPerMeterX(), wholeDecoded.dotsPerMeterX());
 }
 
 void TestExportImage::longPathsNeedNoBuffer()
@@ -750,12 +762,13 @@ void TestExportImage::tiledRenderMatchesSingle_data()
     QTest::addColumn<QSize>("view");
     QTest::addColumn<bool>("software");
     QTest::addColumn<int>("cols");
-    QTest::newRow("two columns") << QSize(2400, 700) << QSize(480, 140) << false << 2;
-    QTest::newRow("three columns widened by two") << QSize(4000, 500) << QSize(800, 100) << false << 3;
-    QTest::newRow("two columns widened by one") << QSize(2401, 700) << QSize(2401, 700) << false << 2;
-    QTest::newRow("two rows") << QSize(700, 2200) << QSize(350, 1100) << false << 1;
-    QTest::newRow("supersampled 4x") << QSize(600, 400) << QSize(300, 200) << true << 2;
-    QTest::newRow("wider view, supersampled") << QSize(600, 400) << QSize(500, 200) << true << 3;
+    QTest::newRow("three columns") << QSize(2400, 700) << QSize(480, 140) << false << 3;
+    QTest::newRow("four columns") << QSize(4000, 500) << QSize(800, 100) << false << 4;
+    QTest::newRow("three columns widened by two") << QSize(2401, 700) << QSize(2401, 700) << false << 3;
+    QTest::newRow("three rows widened by two") << QSize(700, 2200) << QSize(350, 1100) << false << 1;
+    QTest::newRow("supersampled 4x") << QSize(600, 400) << QSize(300, 200) << true << 3;
+    QTest::newRow("wider view, supersampled") << QSize(600, 400) << QSize(500, 200) << true << 4;
+    QTest::newRow("six rows of odd height, supersampled") << QSize(500, 2701) << QSize(200, 1080) << true << 1;
 }
 
 void TestExportImage::tiledRenderMatchesSingle()
@@ -775,11 +788,16 @@ void TestExportImage::tiledRenderMatchesSingle()
     QCOMPARE(plan.cols, cols);
     QVERIFY(plan.cols * plan.rows > 1);
 
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tiled.png");
+    answerSaveFile(path, filterFor("png"));
     KvtExportImage dialog(m_window->centralWidget());
     if (software)
         dialog.ui->cmb_antialiasing->setCurrentIndex(1);
     QVERIFY(hasRequest(NuvPromptRequest::Warning) == software);
-    QCOMPARE(dialog.m_image.size(), document);
+    dialog.accept();
+    const QImage exported = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(exported.size(), document);
 
     // The same frame rendered in one piece, cut and scaled the same way.
     const int f = plan.factor;
@@ -791,8 +809,21 @@ void TestExportImage::tiledRenderMatchesSingle()
         single = single.scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_ARGB32);
     QVERIFY(countPixels(single, isRed) > 1000);
-    QVERIFY2(largestDifference(dialog.m_image, single) <= 1,
-             qPrintable(QString::number(largestDifference(dialog.m_image, single))));
+    // Tiles of a small area are cut from renders of the whole: the same to
+    // the rounding of the scaling. A larger area's tiles are rendered on
+    // their own, which puts an edge sample on the other side now and then:
+    // a few pixels may differ by a render pixel's share of an output pixel.
+    const bool alone = qint64(area.width()) * area.height() * f * f > 2560 * 1440;
+    const int sampleShare = 255 / (f * f) + 1;
+    int off = 0, most = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            const int d = pixelDifference(exported.pixel(x, y), single.pixel(x, y));
+            most = std::max(most, d);
+            off += d > 1 ? 1 : 0;
+        }
+    const QString seen = QString("%1 pixels off, by up to %2").arg(off).arg(most);
+    QVERIFY2(alone ? off <= 10 && most <= sampleShare : most <= 1, qPrintable(seen));
     QVERIFY(!gl->isRenderToTexture());
 }
 
@@ -832,8 +863,8 @@ void TestExportImage::transparentBackground()
         answerSaveFile(path, filterFor(suffix));
         dialog.accept();
         QVERIFY(QFile::exists(path));
-        const QImage decoded = suffix == "gif" ? decodeWithFfmpeg(path, image.size()) : QImage(path);
-        QCOMPARE(decoded.size(), image.size());
+        const QImage decoded = suffix == "gif" ? decodeWithFfmpeg(path, dialog.m_outputSize) : QImage(path);
+        QCOMPARE(decoded.size(), dialog.m_outputSize);
         QCOMPARE(qAlpha(decoded.pixel(1, 1)), transparent ? 0 : 255);
         QVERIFY(countPixels(decoded, isRed) > 200);
         QCOMPARE(countPixels(decoded, [](QRgb p) { return qAlpha(p) == 0; }) > 0, transparent);
@@ -854,9 +885,9 @@ void TestExportImage::changeSizeRendersAgain()
         return int(QDialog::Accepted);
     });
     dialog.ui->btn_changeSize->click();
-    const QSize tall = dialog.m_image.size();
-    QVERIFY(tall.height() > tall.width());
-    QCOMPARE(dialog.ui->imageSize->text(), QString("%1 X %2").arg(tall.width()).arg(tall.height()));
+    QVERIFY(dialog.m_image.height() > dialog.m_image.width());
+    QCOMPARE(dialog.m_outputSize, QSize(300, 600));
+    QCOMPARE(dialog.ui->imageSize->text(), QString("300 X 600"));
 }
 
 void TestExportImage::bilinearScaler_data()

@@ -49,16 +49,16 @@ QByteArray costlyFile(const QString& kind)
     return nuvtest::layeredSvg(2000, 20000); // stopped at the picture reader's limit
 }
 
-// The file as a picture (or a model) in the middle of a black 1280 x 720
+// The file as a picture (or a model) over most of a black 1280 x 720
 // frame, large enough that the SVG is drawn at a size its layers take long
-// over; keys (its key frames) may show it only later in the slide's
-// animation.
+// over (1224 pixels wide, held at 2048); keys (its key frames) may show it
+// only later in the slide's animation.
 QString documentXml(const QString& file, const QString& keys = QString())
 {
     const QString node = file.endsWith(".ply") ? "type='modelnode' model='%1' model_option='2' depth='1'"
                                                : "type='imagenode' image='%1'";
     return QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' correctaspectratio='0' background=\"%1\">"
-                   "<slide id='1' name='main'><node nodeid='2' name='P' %2 width='40' height='40'>%3</node>"
+                   "<slide id='1' name='main'><node nodeid='2' name='P' %2 width='170' height='96'>%3</node>"
                    "</slide></presentation>")
         .arg(escape("<node type='backgroundnode' backgroundtype='color' backgroundcolor='0,0,0,1'/>"),
              node.arg(escape(file)), keys);

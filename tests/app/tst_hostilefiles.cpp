@@ -473,10 +473,12 @@ void TestHostileFiles::costlyPictureShowsAsMissing()
     const QString picture =
         nuvtest::sandbox().path() + QString("/costly%1.").arg(qHash(QTest::currentDataTag())) + suffix;
     QVERIFY(writeFileSafely(picture, data));
+    // Over most of the frame: the SVG is drawn at a size its layers take
+    // long over (1224 pixels wide, held at 2048).
     const QString file = nuvtest::sandbox().path() + "/costly.kvt";
     QVERIFY(writeFileSafely(file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide "
                                                        "id='1' name='main'><node nodeid='2' type='imagenode' "
-                                                       "image='%1' width='30' height='30'/></slide></presentation>")
+                                                       "image='%1' width='170' height='96'/></slide></presentation>")
                                                    .arg(escape(picture)))));
     answerOpenWith(file);
     TovraMain w(nullptr);

@@ -3,18 +3,30 @@
 // they are read and their objects built, each object shows as it is ready,
 // and a Cancel of the open holds.
 #include "nuvapptest.h"
+#include "nuvtestwatch.h"
 
 #include "nuvnode.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 
 namespace {
+
+// A small file within every limit that still takes seconds to read: one
+// attribute of 60 MB.
+QByteArray slowDocument()
+{
+    return qCompress("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' junk='" + QByteArray(60 << 20, 'a')
+                         + "'><slide id='1' name='main'/></presentation>",
+                     9);
+}
 
 // Texts of their own words and ellipses spread over the frame, bevelled
 // when asked; a white background.
@@ -66,6 +78,7 @@ private slots:
     void timersRunBetweenTheFramesOfHeavyObjects();
     void slowDocumentKeepsTheWindowGoing_data();
     void slowDocumentKeepsTheWindowGoing();
+    void cancelledOpensHoldUpNoOpenAfterThem();
 
 private:
     // File > Open, answered with the file: whether it opened, and in said
@@ -83,6 +96,14 @@ private:
     {
         const QString path = m_dir.path() + '/' + name;
         return writeFileSafely(path, packXmlFrame(xml)) ? path : QString();
+    }
+    // File > Open of the file: how long it took, or -1 when it did not open.
+    qint64 timedOpen(const QString& file)
+    {
+        answerOpenWith(file);
+        QElapsedTimer took;
+        took.start();
+        return m_window->on_open_triggered() ? took.elapsed() : -1;
     }
     QTemporaryDir m_dir;
 };
@@ -216,16 +237,14 @@ void TestLargeDocuments::slowDocumentKeepsTheWindowGoing_data()
     QTest::newRow("cancelled") << true;
 }
 
-// A small file within every limit can still take seconds to parse: one
-// attribute of 60 MB. The window goes on meanwhile, a bar comes with a
+// A small file within every limit can still take seconds to parse. The
+// window goes on meanwhile, a bar comes with a
 // Cancel, and a cancelled open leaves the document there as it was, untold.
 void TestLargeDocuments::slowDocumentKeepsTheWindowGoing()
 {
     QFETCH(bool, cancel);
     const QString file = nuvtest::sandbox().path() + "/slow.kvt";
-    const QByteArray xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1' junk='" + QByteArray(60 << 20, 'a')
-        + "'><slide id='1' name='main'/></presentation>";
-    QVERIFY(writeFileSafely(file, qCompress(xml, 9)));
+    QVERIFY(writeFileSafely(file, slowDocument()));
     answerOpenWith(file);
     TovraMain& w = *m_window;
     const QString before = w.m_pPresentation->m_szFile;
@@ -258,6 +277,57 @@ void TestLargeDocuments::slowDocumentKeepsTheWindowGoing()
         QVERIFY(opened);
         QCOMPARE(w.m_pPresentation->m_szFile, file);
     }
+}
+
+// Ten opens of a slow document, each cancelled once its bar shows, hold up
+// nothing: reads given up run where no later read waits for them, and the
+// open of a small document after them takes about as long as its first
+// open did.
+void TestLargeDocuments::cancelledOpensHoldUpNoOpenAfterThem()
+{
+    // Objects of as many attributes as an object may have, each a hundred
+    // letters long: seconds of reading, counted object by object.
+    QString attributes;
+    for (int i = 0; i < NuvXmlGate::kMaxAttributes - 6; ++i)
+        attributes += QString(" k%1='%2'").arg(i).arg(QString(100, QChar('a' + i % 26)));
+    QString xml = "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>";
+    for (int i = 0; i < 1900; ++i)
+        xml += QString("<node nodeid='%1' type='basenode'%2/>").arg(i + 2).arg(attributes);
+    const QString slow = write("long attributes.kvt", xml + "</slide></presentation>");
+    QVERIFY(!slow.isEmpty());
+    const QString small = write("one text.kvt", "<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide id='1' "
+                                                "name='main'><node nodeid='2' type='basenode' subtype='text' "
+                                                "width='60' height='20'><textelement text='Hello' type='1'/></node>"
+                                                "</slide></presentation>");
+    QVERIFY(!small.isEmpty());
+    const qint64 first = timedOpen(small);
+    QVERIFY(first >= 0);
+
+    int cancels = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* bar = m_window->findChild<QProgressDialog*>("NuvDocumentProgress");
+        auto* button = bar && bar->isVisible() ? bar->findChild<QPushButton*>() : nullptr;
+        if (button) {
+            ++cancels;
+            button->click();
+        }
+    });
+    watch.start(20);
+    for (int i = 0; i < 10; ++i) {
+        NuvPrompt::clearLog();
+        QCOMPARE(timedOpen(slow), qint64(-1));
+        QVERIFY(nuvtest::told().isEmpty());
+    }
+    watch.stop();
+    QCOMPARE(cancels, 10);
+    QCOMPARE(doc()->m_szFile, small);
+
+    const qint64 after = timedOpen(small);
+    QVERIFY(after >= 0);
+    QCOMPARE(doc()->m_szFile, small);
+    QVERIFY2(after <= 10 * first,
+             qPrintable(QString("the open took %1 ms after the cancels, %2 ms at first").arg(after).arg(first)));
 }
 
 NUV_TEST_MAIN(TestLargeDocuments)

@@ -9,16 +9,23 @@
 #include "nuvtestxcb.h"
 
 #include "hoxexportanimation.h"
+#include "kvtexportimage.h"
 #include "ui_hoxexportanimation.h"
+#include "ui_kvtexportimage.h"
 #include "ui_tovramain.h"
 
+#include "nuvcloserequest.h"
+#include "nuvdocumentprogress.h"
 #include "nuvsysutil.h"
 #include "nuvxmlutil.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -69,6 +76,33 @@ void closeAs(TovraMain& window, const QString& how)
 
 const QString kSaveQuestion = "was modified.\nDo you want to save changes to it?";
 
+bool openBarShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<NuvDocumentProgress*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+// A frame of 6000 x 6000: its render takes a while, tile by tile.
+const char* const kLargeFrame =
+    "<presentation size='6000:6000:Pixel:72:Pixel/Inch:1'><slide id='1' name='main'>"
+    "<node nodeid='2' type='basenode' subtype='text' width='60' height='20'>"
+    "<textelement text='Hi' type='1' depth='4' fillcolor='1,0,0'/></node></slide></presentation>";
+
+// The bar of a still export's render, once it shows how far it is.
+bool stillExportUnderWay()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* bar = qobject_cast<QProgressDialog*>(w);
+        const QProgressBar* meter = bar ? bar->findChild<QProgressBar*>() : nullptr;
+        if (bar && bar->isVisible() && !bar->labelText().startsWith("Rendering the preview") && meter
+            && meter->value() > 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestProgramClose : public QObject
@@ -78,9 +112,12 @@ private slots:
     void init();
     void cleanup();
     void closeDuringOpenEndsTheProgram();
+    void closeAsAnOpenStartsIsNotedAtOnce();
     void closeDuringPackageCopy();
     void closeDuringAnimationExport_data();
     void closeDuringAnimationExport();
+    void closeDuringStillExport_data();
+    void closeDuringStillExport();
 
 private:
     std::unique_ptr<TovraMain> m_window;
@@ -130,6 +167,31 @@ void TestProgramClose::closeDuringOpenEndsTheProgram()
     QVERIFY2(ended, "the program went on after its window was closed");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// A window manager's close that comes as an open starts is noted at once:
+// the open gives up before its bar shows, and the window closes. (Input
+// held back until the bar showed held the close with it, and could lose
+// it.) The close waits in X before the open begins.
+void TestProgramClose::closeAsAnOpenStartsIsNotedAtOnce()
+{
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
+    const QString file = m_dir.path() + "/heavy.kvt";
+    QVERIFY(writeFileSafely(file, packXmlFrame(heavyDocument())));
+    bool noted = false;
+    bool barShownWhenNoted = false;
+    QObject scope;
+    connect(&NuvCloseRequest::instance(), &NuvCloseRequest::closeAsked, &scope, [&] {
+        noted = true;
+        barShownWhenNoted = openBarShown();
+    });
+    closeAs(*m_window, "window manager");
+    QVERIFY(!m_window->openPresentationFile(file));
+    QVERIFY(noted);
+    QVERIFY(!barShownWhenNoted);
+    QTRY_VERIFY(!m_window->isVisible());
 }
 
 // Save As Package copies large pictures, its dialog modal over the window;
@@ -269,6 +331,64 @@ void TestProgramClose::closeDuringAnimationExport()
     } else {
         QTRY_VERIFY(!m_window->isVisible());
     }
+}
+
+void TestProgramClose::closeDuringStillExport_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Export Image, window manager") << "actionExport" << "window manager";
+    QTest::newRow("Export Image, File > Exit") << "actionExport" << "File > Exit";
+    QTest::newRow("clipboard, window manager") << "actionExport_Clipboard" << "window manager";
+}
+
+// A close while Export Image or the clipboard's copy renders its tiles
+// cancels it: no file (nor scratch file) is left, the clipboard keeps what
+// it had; then the save question comes and the window closes.
+void TestProgramClose::closeDuringStillExport()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, how);
+    const QString folder = m_dir.path() + "/" + QTest::currentDataTag();
+    QVERIFY(QDir().mkpath(folder));
+    m_window = nuvtest::startWindowWithDocument();
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), nuvtest::kPatienceMs));
+    nuvtest::openDefine(*m_window, kLargeFrame);
+    m_window->m_pPresentation->setModified(true);
+    QGuiApplication::clipboard()->setText("before");
+
+    NuvPrompt::setHandler([&](const NuvPromptRequest& r) -> std::optional<QVariant> {
+        if (r.kind == NuvPromptRequest::Question && r.text.contains(kSaveQuestion)) {
+            m_questions << r.text;
+            return int(QMessageBox::No);
+        }
+        if (r.kind == NuvPromptRequest::SaveFile)
+            return QStringList{folder + "/still.png", "PNG(Has Alpha Channel)(*.png)"};
+        auto* dialog = qobject_cast<KvtExportImage*>(r.dialog);
+        if (r.kind != NuvPromptRequest::Exec || !dialog)
+            return nuvtest::defaultAnswer(r);
+        dialog->ui->ck_openfolder->setChecked(false);
+        dialog->accept();
+        return dialog->result();
+    });
+    bool closeSent = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (!closeSent && stillExportUnderWay()) {
+            closeSent = true;
+            closeAs(*m_window, how);
+        }
+    });
+    watch.start(20);
+    m_window->findChild<QAction*>(command)->trigger();
+    watch.stop();
+    QVERIFY(closeSent);
+    QCOMPARE(nuvtest::folderContents(folder), QStringList());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QVERIFY(!m_window->m_pOgreWidget->isRenderToTexture());
+    QTRY_COMPARE(m_questions.size(), 1);
+    QTRY_VERIFY(!m_window->isVisible());
 }
 
 NUV_TEST_MAIN_ON_X(TestProgramClose)

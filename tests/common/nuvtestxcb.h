@@ -24,19 +24,11 @@ public:
 
     // A top-level window of the process whose title holds part; 0 when
     // there is none.
-    xcb_window_t windowOf(qint64 pid, const QString& part)
-    {
-        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
-        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
-        for (xcb_window_t w : topLevels()) {
-            const QByteArray owner = property(w, pidAtom, XCB_ATOM_CARDINAL);
-            if (owner.size() < 4 || *reinterpret_cast<const quint32*>(owner.constData()) != quint32(pid))
-                continue;
-            if (QString::fromUtf8(property(w, nameAtom, atom("UTF8_STRING"))).contains(part))
-                return w;
-        }
-        return 0;
-    }
+    xcb_window_t windowOf(qint64 pid, const QString& part) { return firstOf(pid, part, false); }
+
+    // The same, only among those on the screen (windows that were hidden,
+    // not destroyed, are still there).
+    xcb_window_t shownWindowOf(qint64 pid, const QString& part) { return firstOf(pid, part, true); }
 
     // Sends the window the request to close that a window manager sends.
     void askToClose(xcb_window_t window)
@@ -55,6 +47,29 @@ public:
     }
 
 private:
+    xcb_window_t firstOf(qint64 pid, const QString& part, bool shownOnly)
+    {
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
+        for (xcb_window_t w : topLevels()) {
+            const QByteArray owner = property(w, pidAtom, XCB_ATOM_CARDINAL);
+            if (owner.size() < 4 || *reinterpret_cast<const quint32*>(owner.constData()) != quint32(pid))
+                continue;
+            if (QString::fromUtf8(property(w, nameAtom, atom("UTF8_STRING"))).contains(part) && (!shownOnly || isShown(w)))
+                return w;
+        }
+        return 0;
+    }
+
+    bool isShown(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        return shown;
+    }
+
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply =

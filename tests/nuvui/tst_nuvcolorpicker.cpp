@@ -269,6 +269,11 @@ void TestNuvColorPicker::setCurSelShowsValues_data()
     QTest::newRow("joined alpha shows 0") << a << QColor(128, 64, 255) << 0 << "0000" << Map{{"alpha", "1|0.5"}};
     a[1] = "0.25098";
     QTest::newRow("alpha truncates") << a << QColor(128, 64, 255) << 63 << "0000" << Map{};
+    // Numbers no drawing can take show as the default, opaque.
+    for (const char* hostile : {"nan", "inf", "-inf", "1e39"}) {
+        a[1] = hostile;
+        QTest::addRow("alpha %s shows 255", hostile) << a << QColor(128, 64, 255) << 255 << "0000" << Map{};
+    }
 
     QStringList f = plain;
     f[3] = "0|1";

@@ -5,6 +5,7 @@
 #include "nuvmultitexture.h"
 #include "nuvpaths.h"
 #include "nuvstrutil.h"
+#include "nuvsysutil.h"
 #include "nuvtextureanimation.h"
 #include "nuvtextureselector.h"
 #include "nuvtexturetransform.h"
@@ -332,11 +333,22 @@ void TestNuvColorPickerTextures::textureFileDialog()
 
     // A file outside the media folder keeps its absolute path; the folder
     // of the last choice is remembered.
-    answer = "/tmp/o'brien/a<b.png";
+    answer = nuvtest::sandbox().path() + "/o'brien/a<b.png";
+    QVERIFY(QDir().mkpath(QFileInfo(answer).path()));
+    QVERIFY(QFile::copy(texturesFolder() + "effect2.png", answer));
     p.button("Texture")->click();
     QCOMPARE(asked.last().folder, texturesFolder() + "effect2.png");
-    QCOMPARE(fragments(spy).last(),
-             "<color texture='/tmp/o&apos;brien/a&lt;b.png|" + kMultiEscaped + "'/>");
+    QCOMPARE(fragments(spy).last(), "<color texture='" + escape(answer) + "|" + kMultiEscaped + "'/>");
+
+    // A file that is no picture is told and changes nothing.
+    const int changes = spy.count();
+    answer = nuvtest::sandbox().path() + "/o'brien/notes.png";
+    QVERIFY(writeFileSafely(answer, "no picture"));
+    NuvPrompt::clearLog();
+    p.button("Texture")->click();
+    QCOMPARE(spy.count(), changes);
+    QCOMPARE(NuvPrompt::log().last().kind, NuvPromptRequest::Warning);
+    QVERIFY2(NuvPrompt::log().last().text.contains("notes.png"), qPrintable(NuvPrompt::log().last().text));
 }
 
 void TestNuvColorPickerTextures::moreTexturesSelector()

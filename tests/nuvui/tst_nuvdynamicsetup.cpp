@@ -3,6 +3,7 @@
 #include "nuvdynamicsetup.h"
 #include "nuvpaths.h"
 #include "nuvskyboxsetup.h"
+#include "nuvsysutil.h"
 #include "nuvtextureanimation.h"
 #include "nuvtexturetransform.h"
 #include "nuvxmlutil.h"
@@ -408,13 +409,23 @@ void TestNuvDynamicSetup::imageSelector()
     QCOMPARE(asked.last().folder, file2LocalPath("", folder));
     QCOMPARE(asked.last().filter, QString("Image Files (*.png *.tga *.jpg *.bmp *.tif *.gif)"));
 
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
     answer = file2LocalPath("", folder) + "night's sky.png";
+    QVERIFY(QDir().mkpath(QFileInfo(answer).path()) && picture.save(answer, "PNG"));
     first.select->click();
     QCOMPARE(first.image->text(), folder.mid(7) + "/night's sky.png");
-    answer = "/elsewhere/pic.jpg";
+    answer = nuvtest::sandbox().path() + "/elsewhere/pic.jpg";
+    QVERIFY(QDir().mkpath(QFileInfo(answer).path()) && picture.save(answer, "JPG"));
     first.select->click();
-    QCOMPARE(first.image->text(), QString("/elsewhere/pic.jpg"));
+    QCOMPARE(first.image->text(), answer);
     QCOMPARE(asked.last().folder, file2LocalPath("", folder)); // not remembered
+    // A file that is no picture is told and changes nothing.
+    answer = nuvtest::sandbox().path() + "/elsewhere/notes.jpg";
+    QVERIFY(writeFileSafely(answer, "no picture"));
+    first.select->click();
+    QCOMPARE(first.image->text(), nuvtest::sandbox().path() + "/elsewhere/pic.jpg");
+    QCOMPARE(asked.last().kind, NuvPromptRequest::Warning);
 }
 
 void TestNuvDynamicSetup::skyBoxForm()
