@@ -63,6 +63,13 @@ QString NuvMediaNotice::unopenedMessage(NuvFileGate::Result result)
     return QString();
 }
 
+QString NuvMediaNotice::unopenedMessage(const QString& path, QFile& file)
+{
+    // Opened, not only looked at: a file that is not ours to read passes a
+    // look at its metadata.
+    return unopenedMessage(NuvFileGate::open(path, NuvFileGate::kAnySize, file));
+}
+
 QString NuvMediaNotice::notReadMessage(Kind kind)
 {
     switch (kind) {
@@ -83,12 +90,10 @@ QString NuvMediaNotice::noDecoderMessage(const QString& format)
 
 QString NuvMediaNotice::unreadMessage(const QString& path, Kind kind)
 {
-    // Opened, not only looked at: a file that is not ours to read passes a
-    // look at its metadata.
     QFile file;
-    const NuvFileGate::Result opened = NuvFileGate::open(path, NuvFileGate::kAnySize, file);
-    if (opened != NuvFileGate::Opened)
-        return unopenedMessage(opened);
+    const QString unopened = unopenedMessage(path, file);
+    if (!unopened.isEmpty())
+        return unopened;
     const QString format =
         kind == Kind::Picture ? NuvMediaProbe::undecodedPictureFormat(file.read(NuvMediaProbe::kHeadBytes)) : QString();
     return format.isEmpty() ? notReadMessage(kind) : noDecoderMessage(format);

@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+class QFile;
+
 // Files a document uses that cannot be shown as they are: missing, not a
 // regular file, unreadable, refused by a limit, or shown without what they
 // name outside themselves. Whoever finds one, on any thread, tells it here
@@ -42,6 +44,9 @@ public:
 
     // Why a file the gate could not open is not shown.
     static QString unopenedMessage(NuvFileGate::Result result);
+    // Why the file at path is not shown when the gate does not open it
+    // (into file); empty when it opens. Not on the GUI thread.
+    static QString unopenedMessage(const QString& path, QFile& file);
     // Why a file that opened is not shown when it is not of kind, as far
     // as the program reads.
     static QString notReadMessage(Kind kind);

@@ -90,13 +90,9 @@ void NuvModelLoader::finish(const QString& path, const std::shared_ptr<Job>& job
 
 QString NuvModelLoader::problemOf(const QString& path, const QString& error)
 {
-    // Opened, not only looked at: a file that is not ours to read passes a
-    // look at its metadata.
     QFile file;
-    const NuvFileGate::Result opened = NuvFileGate::open(path, NuvFileGate::kAnySize, file);
-    if (opened != NuvFileGate::Opened)
-        return NuvMediaNotice::unopenedMessage(opened);
-    return tr("The 3D model could not be read: %1.").arg(error);
+    const QString unopened = NuvMediaNotice::unopenedMessage(path, file);
+    return unopened.isEmpty() ? tr("The 3D model could not be read: %1.").arg(error) : unopened;
 }
 
 std::shared_ptr<const NuvModel> NuvModelLoader::answer(const QString& path, QString* error) const
