@@ -36,6 +36,7 @@
 #include "nuvscratchfiles.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
+#include "nuvvideoloader.h"
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 #include "qogrethread.h"
@@ -49,6 +50,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 
 TovraMain* g_pMain = nullptr;
@@ -61,6 +63,14 @@ const char* const kStyleSheet =
     "rgb(255,255,255);\t                        border-radius: 0px;\t \tbackground-color: qlineargradient(x1: 0, "
     "y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa); }                         QLineEdit {padding:1px; "
     "background-color: none;}";
+
+// Problems with a document's files are told once the view has the rest of
+// its media, looked for this often, or after this long at most: a file
+// that cannot be shown is told in the same message as the others.
+const int kMediaSettleStepMs = 100;
+const qint64 kMostMediaSettleMs = 5000;
+// A message names this many files with their reasons at most.
+const int kMostMediaNamed = 10;
 
 } // namespace
 
@@ -139,26 +149,45 @@ TovraMain::~TovraMain()
 }
 
 // Models read in the background (those of a document just opened) show a
-// bar with Cancel when they take long, and are told when they fail.
+// bar with Cancel when they take long; those that fail are told with the
+// document's other files (watchMediaProblems).
 void TovraMain::watchModelReads()
 {
     new NuvModelProgress(this);
-    connect(&NuvModelLoader::instance(), &NuvModelLoader::failed, this, [this](const QString& path, const QString& why) {
-        // All at once: a "%" in the file's name or the reason is not read as a place holder.
-        nuvWarning(this, QString(), tr("The 3D model %1 could not be read:\n%2").arg(QDir::toNativeSeparators(path), why));
-    });
 }
 
 // Files of the document that cannot be shown are told once a document, all
 // that came meanwhile in one message.
 void TovraMain::watchMediaProblems()
 {
-    connect(&NuvMediaNotice::instance(), &NuvMediaNotice::told, this, &TovraMain::tellMediaProblems,
-            Qt::QueuedConnection);
+    connect(
+        &NuvMediaNotice::instance(), &NuvMediaNotice::told, this,
+        [this] {
+            // Unless problems told before already wait for the rest.
+            if (m_mediaSettling.isValid())
+                return;
+            m_mediaSettling.start();
+            tellMediaProblems();
+        },
+        Qt::QueuedConnection);
+}
+
+// Whether the view is still bringing in the document's media, whose
+// problems would come after the others.
+bool TovraMain::mediaStillComing() const
+{
+    return NuvPictureLoader::instance().isDecodingAny() || !NuvModelLoader::instance().backgroundReads().isEmpty()
+           || NuvVideoLoader::instance().isOpeningAny() || (m_pOgreWidget && !m_pOgreWidget->frameComplete());
 }
 
 void TovraMain::tellMediaProblems()
 {
+    // Told together once the view has all it asked for, or has waited long.
+    if (mediaStillComing() && !m_mediaSettling.hasExpired(kMostMediaSettleMs)) {
+        QTimer::singleShot(kMediaSettleStepMs, this, &TovraMain::tellMediaProblems);
+        return;
+    }
+    m_mediaSettling.invalidate();
     const QVector<NuvMediaNotice::Problem> problems = NuvMediaNotice::instance().take();
     if (problems.isEmpty())
         return;
@@ -168,9 +197,12 @@ void TovraMain::tellMediaProblems()
         nuvWarning(this, QString(), tr("The file %1 cannot be shown:\n%2").arg(QDir::toNativeSeparators(problem.path), problem.why));
         return;
     }
+    // A document may name hundreds: the message stays within the screen.
     QString list;
-    for (const NuvMediaNotice::Problem& problem : problems)
-        list += "\n\n" + QDir::toNativeSeparators(problem.path) + "\n" + problem.why;
+    for (int i = 0; i < problems.size() && i < kMostMediaNamed; ++i)
+        list += "\n\n" + QDir::toNativeSeparators(problems[i].path) + "\n" + problems[i].why;
+    if (problems.size() > kMostMediaNamed)
+        list += "\n\n" + tr("And %n more files.", nullptr, problems.size() - kMostMediaNamed);
     nuvWarning(this, QString(), tr("These files of the document cannot be shown:") + list);
 }
 

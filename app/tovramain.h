@@ -129,6 +129,9 @@ public:
     bool m_bSaving = false;
     // The reasons given for shapes left unbuilt, each told once a document.
     QStringList m_toldOutlineRefusals;
+    // Since problems with the document's files wait for the rest of its
+    // media; invalid while none wait.
+    QElapsedTimer m_mediaSettling;
 
     Ui::TovraMain* ui;
 
@@ -167,6 +170,7 @@ private:
     void readWindowSettings();
     void watchModelReads();
     void watchMediaProblems();
+    bool mediaStillComing() const;
     void tellMediaProblems();
     void watchOutlineRefusals();
     void watchUnusableNumbers();

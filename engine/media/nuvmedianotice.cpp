@@ -1,6 +1,9 @@
 #include "nuvmedianotice.h"
 
+#include "nuvmediaprobe.h"
+
 #include <QCoreApplication>
+#include <QFile>
 
 NuvMediaNotice& NuvMediaNotice::instance()
 {
@@ -30,6 +33,19 @@ void NuvMediaNotice::tellUnopened(const QString& path, NuvFileGate::Result resul
         tell(path, unopenedMessage(result));
 }
 
+void NuvMediaNotice::tellUnopened(const QString& path)
+{
+    if (!wasTold(path))
+        tellUnopened(path, NuvFileGate::check(path, NuvFileGate::kAnySize));
+}
+
+bool NuvMediaNotice::wasTold(const QString& path)
+{
+    NuvMediaNotice& notice = instance();
+    const QMutexLocker lock(&notice.m_lock);
+    return notice.m_toldPaths.contains(path);
+}
+
 QString NuvMediaNotice::unopenedMessage(NuvFileGate::Result result)
 {
     switch (result) {
@@ -47,11 +63,48 @@ QString NuvMediaNotice::unopenedMessage(NuvFileGate::Result result)
     return QString();
 }
 
+QString NuvMediaNotice::unopenedMessage(const QString& path, QFile& file)
+{
+    // Opened, not only looked at: a file that is not ours to read passes a
+    // look at its metadata.
+    return unopenedMessage(NuvFileGate::open(path, NuvFileGate::kAnySize, file));
+}
+
+QString NuvMediaNotice::notReadMessage(Kind kind)
+{
+    switch (kind) {
+    case Kind::Picture:
+        return tr("It is not a picture the program can read, or it is damaged.");
+    case Kind::Video:
+        return tr("It is not a video the program can play, or it is damaged.");
+    case Kind::Drawing:
+        return tr("It is not an SVG drawing the program can read, or it is damaged.");
+    }
+    return QString();
+}
+
+QString NuvMediaNotice::noDecoderMessage(const QString& format)
+{
+    return tr("It is a %1 file, and the program has no decoder for this kind of file.").arg(format);
+}
+
+QString NuvMediaNotice::unreadMessage(const QString& path, Kind kind)
+{
+    QFile file;
+    const QString unopened = unopenedMessage(path, file);
+    if (!unopened.isEmpty())
+        return unopened;
+    const QString format =
+        kind == Kind::Picture ? NuvMediaProbe::undecodedPictureFormat(file.read(NuvMediaProbe::kHeadBytes)) : QString();
+    return format.isEmpty() ? notReadMessage(kind) : noDecoderMessage(format);
+}
+
 void NuvMediaNotice::forget()
 {
     const QMutexLocker lock(&m_lock);
     m_toldPaths.clear();
     m_waiting.clear();
+    ++m_nRound;
 }
 
 QVector<NuvMediaNotice::Problem> NuvMediaNotice::take()

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -14,4 +15,10 @@ public:
     // The frame size of the file's best video stream; an empty size when
     // the file holds no video, or its header does not say.
     static QSize videoSize(const QString& path);
+    // The name of the picture format a file's first bytes (head, the first
+    // 64 or all there are) show, when no decoder installed here reads that
+    // format (AVIF, HEIC, JPEG XL, JPEG 2000); empty for any other file.
+    static QString undecodedPictureFormat(const QByteArray& head);
+    // How many first bytes undecodedPictureFormat() looks at.
+    static constexpr int kHeadBytes = 64;
 };

@@ -1,10 +1,13 @@
 #include "nuvmodelloader.h"
 
 #include "nuvcallevent.h"
+#include "nuvfilegate.h"
+#include "nuvmedianotice.h"
 #include "nuvmodel.h"
 #include "nuvpooltask.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
@@ -56,6 +59,8 @@ void NuvModelLoader::start(const QString& path, bool again)
     job->future = NuvPoolTask::start(&m_pool, [this, path, job, cancelled] {
         Result result;
         result.model = NuvModel::read(path, result.error, cancelled.get());
+        if (!result.model && !cancelled->load())
+            result.problem = problemOf(path, result.error);
         job->result.put(std::move(result));
         // Taken in on the loader's thread, now that the result is there.
         NuvCallEvent::post(this, [this, path, job] { finish(path, job); });
@@ -76,10 +81,18 @@ void NuvModelLoader::finish(const QString& path, const std::shared_ptr<Job>& job
     entry.error = result.error;
     // A read that ended before its cancel took hold keeps its model.
     entry.cancelled = !result.model && job->cancelled->load();
+    entry.problem = entry.cancelled ? QString() : result.problem;
     entry.stamp = ++m_nGeneration;
     emit arrived(path);
-    if (!result.model && !entry.cancelled && !job->waited)
-        emit failed(path, result.error);
+    if (!job->waited && !entry.problem.isEmpty())
+        NuvMediaNotice::tell(path, entry.problem);
+}
+
+QString NuvModelLoader::problemOf(const QString& path, const QString& error)
+{
+    QFile file;
+    const QString unopened = NuvMediaNotice::unopenedMessage(path, file);
+    return unopened.isEmpty() ? tr("The 3D model could not be read: %1.").arg(error) : unopened;
 }
 
 std::shared_ptr<const NuvModel> NuvModelLoader::answer(const QString& path, QString* error) const
@@ -93,6 +106,11 @@ std::shared_ptr<const NuvModel> NuvModelLoader::answer(const QString& path, QStr
 std::shared_ptr<const NuvModel> NuvModelLoader::model(const QString& path, QString* error)
 {
     start(path, false);
+    // A model that did not read is told on every ask: the notice passes on
+    // the first in each document.
+    const auto entry = m_entries.constFind(path);
+    if (entry != m_entries.constEnd() && !entry->problem.isEmpty() && !m_jobs.contains(path))
+        NuvMediaNotice::tell(path, entry->problem);
     return answer(path, error);
 }
 

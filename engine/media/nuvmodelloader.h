@@ -28,7 +28,9 @@ public:
     // The file's model when it has been read; else null, with the reason in
     // *error when the last read failed, and a read started unless one is
     // under way or the last one was cancelled. Never waits. While a changed
-    // file is read again, the model read before is given.
+    // file is read again, the model read before is given. A read that
+    // failed is told to NuvMediaNotice: when it ends, unless its waiter
+    // tells it, and on each later ask.
     std::shared_ptr<const NuvModel> model(const QString& path, QString* error = nullptr);
     // The same, but a read under way or started is waited for, holding up
     // the calling thread.
@@ -55,8 +57,6 @@ signals:
     void started(const QString& path);
     // A read ended: read, failed or cancelled.
     void arrived(const QString& path);
-    // A read that nobody waited for failed (and was not cancelled).
-    void failed(const QString& path, const QString& reason);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -66,6 +66,7 @@ private:
     {
         std::shared_ptr<const NuvModel> model;
         QString error;
+        QString problem; // the error as the notice tells it
     };
     struct Job
     {
@@ -80,6 +81,7 @@ private:
         QDateTime modified;
         std::shared_ptr<const NuvModel> model;
         QString error;
+        QString problem; // of a failed read, for NuvMediaNotice
         bool cancelled = false;
         quint64 stamp = 0;
     };
@@ -91,6 +93,9 @@ private:
     // before the reader put its result, do nothing).
     void finish(const QString& path, const std::shared_ptr<Job>& job);
     std::shared_ptr<const NuvModel> answer(const QString& path, QString* error) const;
+    // Why a model that did not read is not shown, as a sentence. Opens
+    // the file: not on the GUI thread.
+    static QString problemOf(const QString& path, const QString& error);
 
     QThreadPool m_pool;
     QHash<QString, Entry> m_entries;

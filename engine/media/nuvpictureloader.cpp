@@ -136,13 +136,19 @@ QString NuvPictureLoader::pictureKey(const QString& path, const QSize& bound) co
 NuvPictureLoader::State NuvPictureLoader::fetch(const QString& path, const QSize& bound, QImage& out, bool wait)
 {
     const QString file = NuvFileIdentity::of(path).key();
-    if (file.isEmpty())
+    // What is known not to show is told on every ask: the notice passes on
+    // the first in each document.
+    if (file.isEmpty()) {
+        NuvMediaNotice::tellUnopened(path);
         return State::Unreadable;
+    }
     for (;;) {
         const auto claimed = m_claimed.constFind(file);
         if (claimed != m_claimed.constEnd()) {
-            if (!claimed->isValid())
+            if (!claimed->isValid()) {
+                NuvMediaNotice::tell(path, m_failures.value(file));
                 return State::Unreadable;
+            }
             const QString key = pictureKeyOf(file, NuvPicture::shownSize(*claimed, bound));
             const auto decoded = m_pictures.constFind(key);
             if (decoded != m_pictures.constEnd()) {
@@ -192,6 +198,9 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
             decoded.image = asTexturesTakeIt(NuvPicture::read(path, bound, &decoded.error, admit));
         }
         decoded.stopped = NuvShutdown::quitting();
+        // A file that gave no picture and no reason: why, from a look at it.
+        if (decoded.image.isNull() && decoded.error.isEmpty() && !decoded.stopped)
+            decoded.error = NuvMediaNotice::unreadMessage(path, NuvMediaNotice::Kind::Picture);
         job->decoded.put(std::move(decoded));
         // Taken in on the loader's thread, now that the picture is there.
         NuvCallEvent::post(this, [this, job] { finish(job); });
@@ -209,14 +218,18 @@ void NuvPictureLoader::finish(const std::shared_ptr<Job>& job)
     job->future = QFuture<void>();
     if (decoded.stopped)
         return;
-    if (!decoded.error.isEmpty())
-        NuvMediaNotice::tell(job->askedBy.value(0), decoded.error);
     // A decode that gave no picture fails at every size: a render of
     // another size (an export) shows the placeholder at once instead of
     // spending the reader's limits on it again.
     const bool read = decoded.claimed.isValid() && !decoded.image.isNull();
     m_claimed.insert(job->file, read ? decoded.claimed : QSize());
-    if (read) {
+    if (!read) {
+        // Told again wherever it is asked for (fetch()).
+        m_failures.insert(job->file, decoded.error);
+        for (const QString& path : qAsConst(job->askedBy))
+            NuvMediaNotice::tell(path, decoded.error);
+    } else {
+        m_failures.remove(job->file);
         const QString key = pictureKeyOf(job->file, NuvPicture::shownSize(decoded.claimed, job->bound));
         m_pictures.insert(key, decoded.image);
         keep(heldPicture(key), decoded.image, [this, key] { m_pictures.remove(key); });
@@ -273,6 +286,7 @@ QImage NuvPictureLoader::composition(const QString& define, const QSize& size)
             return QImage();
         if (it->ready) {
             NuvMediaMemory::instance().touch(heldComposition(key));
+            tellUnshownLayers(define);
             return it->image;
         }
         if (!it->job) {
@@ -304,14 +318,22 @@ void NuvPictureLoader::advance(const QString& key)
     // shared decodes; asking starts those not started.
     QHash<QString, QImage> layers;
     bool pending = false;
+    QVector<NuvMediaNotice::Problem> unshown;
     for (const NuvMultiTexture::LayerPicture& layer : NuvMultiTexture::layerPictures(define, size)) {
         QImage image;
-        pending = fetch(layer.path, layer.bound, image, false) == State::Pending || pending;
+        const State state = fetch(layer.path, layer.bound, image, false);
+        pending = state == State::Pending || pending;
+        if (state == State::Unreadable)
+            unshown.append({layer.path, unshownReason(layer.path)});
         layers.insert(layerKey(layer.path, layer.bound), image);
     }
     const auto gathered = m_compositions.find(key);
     if (pending || gathered == m_compositions.end() || gathered->job)
         return;
+    if (unshown.isEmpty())
+        m_unshownLayers.remove(define);
+    else
+        m_unshownLayers.insert(define, unshown);
     const quint64 job = ++m_nCompositions;
     gathered->job = job;
     ++m_nComposing;
@@ -345,6 +367,22 @@ void NuvPictureLoader::finishComposition(const QString& key, quint64 job)
     keep(heldComposition(key), it->image, [this, key] { m_compositions.remove(key); });
     ++m_nGeneration;
     QMetaObject::invokeMethod(this, [this, define] { emit arrived(define); }, Qt::QueuedConnection);
+}
+
+void NuvPictureLoader::tellUnshownLayers(const QString& define) const
+{
+    const auto unshown = m_unshownLayers.constFind(define);
+    if (unshown == m_unshownLayers.constEnd())
+        return;
+    for (const NuvMediaNotice::Problem& layer : *unshown)
+        NuvMediaNotice::tell(layer.path, layer.why);
+}
+
+QString NuvPictureLoader::unshownReason(const QString& path) const
+{
+    const QString file = NuvFileIdentity::of(path).key();
+    return file.isEmpty() ? NuvMediaNotice::unopenedMessage(NuvFileGate::check(path, NuvFileGate::kAnySize))
+                          : m_failures.value(file);
 }
 
 bool NuvPictureLoader::isDecoding(const QString& path) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 #include "nuvhandoff.h"
+#include "nuvmedianotice.h"
 
 #include <QFuture>
 #include <QHash>
@@ -36,9 +37,10 @@ public:
 
     // The picture in the file as NuvPicture::read gives it, in RGB32 when
     // opaque and ARGB32 otherwise, as textures take it; a null image
-    // while it decodes, unless a Waiting is held. A picture over the budget
-    // is null, and NuvMediaNotice tells it. Asked on another thread, it
-    // reads at once.
+    // while it decodes, unless a Waiting is held. A file that gives no
+    // picture (missing, unreadable, over the budget) is null, and
+    // NuvMediaNotice is told why on every ask on the GUI thread. Asked on
+    // another thread, it reads at once.
     QImage picture(const QString& path, const QSize& bound);
     // What names picture(path, bound) for every spelling of the path: one
     // file at one shown size. Empty until a decode of the file has read its
@@ -53,6 +55,10 @@ public:
     // What names composition(define, size) while its layer files stay as
     // they are.
     QString compositionKey(const QString& define, const QSize& size) const;
+    // Tells NuvMediaNotice again of the layers of a multi-texture define
+    // that its last composition found not to show: for those who keep the
+    // composition and ask for it no more. A hash lookup.
+    void tellUnshownLayers(const QString& define) const;
 
     bool isDecoding(const QString& path) const;
     bool isDecodingAny() const;
@@ -138,10 +144,15 @@ private:
     void advance(const QString& key);
     void finishComposition(const QString& key, quint64 job);
     void keep(const QString& memoryKey, const QImage& image, std::function<void()> drop);
+    // Why the file at path, known not to show, does not.
+    QString unshownReason(const QString& path) const;
 
     QThreadPool m_pool;
     QSemaphore m_large{1};
     QHash<QString, QSize> m_claimed;   // by identity key, once a decode read the header
+    QHash<QString, QString> m_failures; // why, by identity key of files that gave no picture
+    // The layers that do not show, by multi-texture define, as last composed.
+    QHash<QString, QVector<NuvMediaNotice::Problem>> m_unshownLayers;
     QHash<QString, QImage> m_pictures; // by identity key and shown size
     QHash<QString, std::shared_ptr<Job>> m_jobs; // by identity key
     QHash<QString, Composition> m_compositions;

@@ -46,7 +46,7 @@ NuvVideo::Result NuvVideo::run(NuvVideoDecoder& decoder, const QString& path, bo
     Result r;
     r.side = side;
     if (open) {
-        r.opened = decoder.open(path, side);
+        r.opened = decoder.open(path, side, &r.why);
         if (!r.opened)
             return r;
         r.timeline = decoder.timeline();
@@ -199,6 +199,7 @@ void NuvVideo::take(const Result& result, bool tellViews)
     if (m_state == State::Opening) {
         if (!result.opened) {
             m_state = State::Failed;
+            m_failure = result.why;
             m_pDecoder.reset();
             NuvVideoLoader::instance().tellArrived(m_identity.path);
             return;

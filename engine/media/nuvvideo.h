@@ -29,6 +29,9 @@ public:
     // Neither while the file opens.
     bool isOpen() const { return m_state == State::Open; }
     bool hasFailed() const { return m_state == State::Failed; }
+    // Why the file did not open (a sentence); empty while it may, and for
+    // a video closed.
+    const QString& failure() const { return m_failure; }
     QSize size() const { return m_size; }
     bool hasAlpha() const { return m_bAlpha; }
     // The frame shown at a time; -1 until the file is open.
@@ -53,6 +56,7 @@ private:
     struct Result
     {
         bool opened = false;
+        QString why; // the open failed
         NuvVideoDecoder::Timeline timeline;
         QSize size;
         bool alpha = false;
@@ -80,6 +84,7 @@ private:
     NuvFileIdentity m_identity;
     std::shared_ptr<NuvVideoDecoder> m_pDecoder; // null once failed or closed
     State m_state = State::New;
+    QString m_failure;
     NuvVideoDecoder::Timeline m_timeline;
     QSize m_size;
     bool m_bAlpha = false;

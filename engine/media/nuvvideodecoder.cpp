@@ -1,6 +1,7 @@
 #include "nuvvideodecoder.h"
 
 #include "nuvfilegate.h"
+#include "nuvmedianotice.h"
 #include "nuvpicture.h"
 #include "nuvpictureheader.h"
 #include "nuvshutdown.h"
@@ -38,16 +39,16 @@ bool formatHasAlpha(int format)
 }
 
 // An animated picture played as a video is held to the budget of pictures,
-// its frames counted together.
-bool isOverBudgetPicture(const QString& path)
+// its frames counted together: why one is refused, else empty.
+QString overBudgetPicture(const QString& path)
 {
     // Through the gate: a FIFO opened plainly would hold the window.
     QFile file;
     if (NuvFileGate::open(path, NuvFileGate::kAnySize, file) != NuvFileGate::Opened
         || NuvPictureHeader::read(&file, QFileInfo(path).suffix().toLatin1()).format.isEmpty())
-        return false;
+        return QString();
     QString error;
-    return !NuvPicture::claimedSize(path, &error).isValid() && !error.isEmpty();
+    return NuvPicture::claimedSize(path, &error).isValid() ? QString() : error;
 }
 
 } // namespace
@@ -66,6 +67,7 @@ struct NuvVideoDecoder::State
     int stream = -1;
     bool drained = false; // the decoder gave its last frame
     QString path;
+    QString undecoded; // the codec of a video stream nothing here decodes
 
     ~State()
     {
@@ -104,6 +106,8 @@ struct NuvVideoDecoder::State
             return false;
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (stream == AVERROR_DECODER_NOT_FOUND)
+            undecoded = undecodedCodec();
         if (stream < 0 || !decoder)
             return false;
         codec = avcodec_alloc_context3(decoder);
@@ -118,6 +122,20 @@ struct NuvVideoDecoder::State
         frame = av_frame_alloc();
         last = av_frame_alloc();
         return packet && frame && last && codec->width > 0 && codec->height > 0;
+    }
+
+    // The name of the codec of the container's first video stream; empty
+    // when the container names none the library knows.
+    QString undecodedCodec() const
+    {
+        for (unsigned i = 0; i < format->nb_streams; ++i) {
+            const AVCodecParameters* stream = format->streams[i]->codecpar;
+            if (stream->codec_type == AVMEDIA_TYPE_VIDEO)
+                return stream->codec_id == AV_CODEC_ID_NONE
+                           ? QString()
+                           : QString::fromLatin1(avcodec_get_name(stream->codec_id)).toUpper();
+        }
+        return QString();
     }
 
     // Feeds packets until the decoder gives a frame (into `frame`); false
@@ -196,13 +214,25 @@ void NuvVideoDecoder::close()
     m_current = QImage();
 }
 
-bool NuvVideoDecoder::open(const QString& path, int side)
+bool NuvVideoDecoder::open(const QString& path, int side, QString* why)
 {
     close();
     ++g_nOpens;
-    auto state = std::make_unique<State>(this);
-    if (path.isEmpty() || stopped() || isOverBudgetPicture(path) || !state->open(path))
+    const auto fail = [&](const QString& reason) {
+        // A decoder stopped has no word on the file.
+        if (why && !stopped())
+            *why = reason;
         return false;
+    };
+    if (path.isEmpty() || stopped())
+        return fail(NuvMediaNotice::unopenedMessage(NuvFileGate::Missing));
+    const QString overBudget = overBudgetPicture(path);
+    if (!overBudget.isEmpty())
+        return fail(overBudget);
+    auto state = std::make_unique<State>(this);
+    if (!state->open(path))
+        return fail(state->undecoded.isEmpty() ? NuvMediaNotice::unreadMessage(path, NuvMediaNotice::Kind::Video)
+                                               : NuvMediaNotice::noDecoderMessage(state->undecoded));
     m_pState = std::move(state);
     const AVStream* s = m_pState->format->streams[m_pState->stream];
     m_timeline.timeBase = av_q2d(s->time_base);
@@ -210,7 +240,7 @@ bool NuvVideoDecoder::open(const QString& path, int side)
     m_bAlpha = formatHasAlpha(m_pState->codec->pix_fmt);
     if (!readTimestamps() || !seekTo(0) || !decodeIndex(0, side)) {
         close();
-        return false;
+        return fail(NuvMediaNotice::notReadMessage(NuvMediaNotice::Kind::Video));
     }
     return true;
 }

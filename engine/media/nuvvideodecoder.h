@@ -37,9 +37,10 @@ public:
     NuvVideoDecoder(const NuvVideoDecoder&) = delete;
     NuvVideoDecoder& operator=(const NuvVideoDecoder&) = delete;
 
-    // False when the file cannot be read or holds no video it can decode.
-    // The first frame is decoded with it, within side (as frame() does).
-    bool open(const QString& path, int side = 0);
+    // False when the file cannot be read or holds no video it can decode,
+    // with the reason in *why (a sentence; none once stopped). The first
+    // frame is decoded with it, within side (as frame() does).
+    bool open(const QString& path, int side = 0, QString* why = nullptr);
     bool isOpen() const { return m_pState != nullptr; }
     QSize size() const { return m_size; }
     int frameCount() const { return m_timeline.starts.size(); }

@@ -2,6 +2,7 @@
 
 #include "nuvcallevent.h"
 #include "nuvfileidentity.h"
+#include "nuvmedianotice.h"
 #include "nuvvideo.h"
 
 #include <QCoreApplication>
@@ -42,8 +43,11 @@ void NuvVideoLoader::customEvent(QEvent* event)
 std::shared_ptr<NuvVideo> NuvVideoLoader::video(const QString& path, const QObject* document)
 {
     const NuvFileIdentity identity = NuvFileIdentity::of(path);
-    if (!identity.isValid())
+    if (!identity.isValid()) {
+        if (document)
+            NuvMediaNotice::tellUnopened(path);
         return nullptr;
+    }
     const QString key = identity.key();
     std::shared_ptr<NuvVideo>& video = m_videos[key];
     if (!video) {
@@ -54,12 +58,24 @@ std::shared_ptr<NuvVideo> NuvVideoLoader::video(const QString& path, const QObje
         name(document, path, key);
     else if (m_unnamedSince.contains(key))
         m_unnamedSince[key] = m_clock.elapsed(); // still in use
+    // Told on every ask of a document: the notice passes on the first in
+    // each.
+    if (document && video->hasFailed() && !video->failure().isEmpty())
+        NuvMediaNotice::tell(path, video->failure());
     return video;
 }
 
 std::shared_ptr<NuvVideo> NuvVideoLoader::find(const NuvFileIdentity& identity) const
 {
     return identity.isValid() ? m_videos.value(identity.key()) : nullptr;
+}
+
+bool NuvVideoLoader::isOpeningAny() const
+{
+    for (const std::shared_ptr<NuvVideo>& video : m_videos)
+        if (!video->isOpen() && !video->hasFailed())
+            return true;
+    return false;
 }
 
 void NuvVideoLoader::tellArrived(const QString& path)

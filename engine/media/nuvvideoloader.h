@@ -30,13 +30,16 @@ public:
     ~NuvVideoLoader() override;
 
     // The video of the file at path; null when no file is there. A
-    // document given names it: it is kept while the document lives.
+    // document given names it: it is kept while the document lives, and
+    // NuvMediaNotice is told when the file is not there or does not play.
     std::shared_ptr<NuvVideo> video(const QString& path, const QObject* document = nullptr);
     // The video of the file if there is one already.
     std::shared_ptr<NuvVideo> find(const NuvFileIdentity& identity) const;
     // Counts the videos closed so far: what was kept of them may go.
     quint64 closings() const { return m_nClosings; }
     bool holds(const QString& identityKey) const { return m_videos.contains(identityKey); }
+    // Whether a file asked for is still being opened.
+    bool isOpeningAny() const;
 
 signals:
     // A file opened (or could not be), or a frame asked for arrived.

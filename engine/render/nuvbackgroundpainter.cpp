@@ -2,6 +2,7 @@
 
 #include "nuvattribute.h"
 #include "nuvmaterial.h"
+#include "nuvmedianotice.h"
 #include "nuvnode.h"
 #include "nuvpaths.h"
 #include "nuvpictureloader.h"
@@ -72,8 +73,10 @@ QImage NuvBackgroundPainter::picture(const NuvPresentation* doc, const QSize& ar
             videoFrame = video->frame(video->frameIndexAt(at, true), wait, &given, m_nPictureSide);
         key += '\n' + video->identity().key() + '\n' + QString::number(given);
     }
-    // Pictures decoded in the background show once they are there.
-    key += '\n' + QString::number(NuvPictureLoader::instance().generation());
+    // Pictures decoded in the background show once they are there; a new
+    // document asks for its pictures again, and is told their problems.
+    key += '\n' + QString::number(NuvPictureLoader::instance().generation()) + '\n' +
+           QString::number(NuvMediaNotice::instance().round());
     if (key == m_szKey)
         return m_picture;
 

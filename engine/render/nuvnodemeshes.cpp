@@ -2,6 +2,8 @@
 
 #include "nuvattribute.h"
 #include "nuvdistortion.h"
+#include "nuvfileidentity.h"
+#include "nuvmedianotice.h"
 #include "nuvmeshsimplifier.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
@@ -11,6 +13,7 @@
 #include "nuvshapeelement.h"
 #include "nuvshutdown.h"
 #include "nuvslide.h"
+#include "nuvsvgdocument.h"
 #include "nuvsysutil.h"
 #include "nuvtextelement.h"
 #include "nuvtextlayout.h"
@@ -272,8 +275,14 @@ QString NuvNodeMeshes::makeGeometryKey(const NuvNode* node, NuvOutline::Kind kin
     // A shape "with text" has the text's letters cut out of it.
     if (kind != NuvOutline::Box && node->m_pText)
         appendGeometry(key, node->m_pText->m_pAttribute, kind == NuvOutline::Text);
-    if (kind == NuvOutline::Shape && node->m_pShape)
+    if (kind == NuvOutline::Shape && node->m_pShape) {
         appendGeometry(key, node->m_pShape->m_pAttribute, false);
+        // A drawing's meshes follow its file: gone or changed on disk, they
+        // are made again (and a file gone is told).
+        const QString drawing = node->m_pShape->m_pAttribute->attrValue("svgfile", "");
+        if (!drawing.isEmpty())
+            key += NuvFileIdentity::of(resolveMediaPath(drawing, node->documentFile())).key() + '\n';
+    }
     // A model's meshes are made again when its read ends.
     if (kind == NuvOutline::Box)
         key += node->m_pAttribute->attrValue("model", "") + '\n' + node->m_pAttribute->attrValue("model_option", "") +
@@ -570,11 +579,26 @@ void NuvNodeMeshes::buildShape(const NuvNode* node, double tolerance, double coa
         return;
     }
     const std::shared_ptr<const NuvOutline> outline = NuvOutline::of(node, NuvOutline::Shape);
+    if (type == QLatin1String("svg"))
+        noteUnreadDrawing(node);
     if (outline->isEmpty())
         return;
     m_bFlat = d <= 0;
     const NuvExtrudeParams params = extrudeParams(a, d, n->attrValue("s_tesswinding", 0), tolerance, coarseness);
     extrudeParts(outline->parts(), params);
+}
+
+// A drawing that does not read leaves its shape without it; one past a
+// limit of drawings is told with the shapes left out (NuvOutlineNotice).
+void NuvNodeMeshes::noteUnreadDrawing(const NuvNode* node)
+{
+    const QString file = node->m_pShape->m_pAttribute->attrValue("svgfile", "", true);
+    if (file.isEmpty())
+        return;
+    const QString drawing = resolveMediaPath(file, node->documentFile());
+    QString why;
+    if (!NuvSvgDocument::shared(drawing, &why) && why.isEmpty())
+        m_unshown.append({drawing, NuvMediaNotice::unreadMessage(drawing, NuvMediaNotice::Kind::Drawing)});
 }
 
 // The solid the designed profile ("polygon0") sweeps about the vertical

@@ -1,5 +1,6 @@
 #pragma once
 #include "nuvengine_global.h"
+#include "nuvmedianotice.h"
 #include "nuvmeshbuilder.h"
 #include "nuvmeshbuilds.h"
 #include "nuvoutline.h"
@@ -96,6 +97,9 @@ public:
     // True for a surface without a back (flat text and shapes, pictures):
     // its culling decides whether it shows from behind.
     bool isFlat() const { return m_bFlat; }
+    // The files the element names that it was built without (a drawing
+    // that does not read), with why: whoever shows the meshes tells them.
+    const QVector<NuvMediaNotice::Problem>& unshown() const { return m_unshown; }
     // The corners of the parts' bounds, in node units.
     QVector<Ogre::Vector3> corners(int firstPart, int count) const;
     // Distance along a ray (node units) to the nearest triangle of the
@@ -109,6 +113,7 @@ private:
     static QString makeGeometryKey(const NuvNode* node, NuvOutline::Kind kind);
     static double laidOutLetterSize(const NuvNode* node);
     void buildShape(const NuvNode* node, double tolerance, double coarseness);
+    void noteUnreadDrawing(const NuvNode* node);
     void buildText(const NuvNode* node, double tolerance, double coarseness);
     void extrudeParts(const QVector<NuvOutlinePart>& parts, const NuvExtrudeParams& params);
     void buildMedia(const NuvNode* node);
@@ -121,4 +126,5 @@ private:
     QVector<Part> m_parts;
     QRectF m_box;
     bool m_bFlat = false;
+    QVector<NuvMediaNotice::Problem> m_unshown;
 };

@@ -381,6 +381,9 @@ NuvOgreScene::MaterialSlot& NuvOgreScene::materialFor(const Item& item, int sect
     NuvPictureLoader& pictures = NuvPictureLoader::instance();
     if (!look.texture.isEmpty())
         pictures.settle(look.texture);
+    // A material kept from another document asks for its layers no more.
+    if (!look.multi.isEmpty())
+        pictures.tellUnshownLayers(look.multi);
     const quint64 picture = look.texture.isEmpty() ? 0 : pictures.stamp(look.texture);
     if (!slot.material || !slot.look.sameMaterial(look) || slot.flat != flat || slot.picture != picture) {
         NuvMaterialBuilder::destroy(slot.material);

@@ -5,6 +5,7 @@
 #include "nuvframeinputs.h"
 #include "nuvkeyframeanimation.h"
 #include "nuvlightnode.h"
+#include "nuvmedianotice.h"
 #include "nuvmanipulator.h"
 #include "nuvmodel.h"
 #include "nuvmodelloader.h"
@@ -251,6 +252,11 @@ void NuvRenderer::addElement(NuvNode* node, NuvOutline::Kind kind, const Ogre::A
         m_bReadyMeshesOnly ? NuvNodeMeshes::ready(node, kind, request.tolerance, request.coarseness, &pending)
                            : NuvNodeMeshes::of(node, kind, request.tolerance, request.coarseness);
     m_bMeshesPending = m_bMeshesPending || pending;
+    // Told on every frame that shows them: the notice passes on the first
+    // in each document, whichever document built the meshes.
+    if (meshes)
+        for (const NuvMediaNotice::Problem& problem : meshes->unshown())
+            NuvMediaNotice::tell(problem.path, problem.why);
     if (!meshes || meshes->isEmpty())
         return;
     Item whole;

@@ -171,8 +171,8 @@ void TestSharedPictures::zeroFilledPictureLeavesTheWindowFree_data()
 }
 
 // A file of 900 MB of zeros named ".png" (sparse: it takes no disk) is no
-// picture: the frames go on without it, it is refused once read, and the
-// surface keeps its own colour.
+// picture: the frames go on without it, it is refused once read and told,
+// and the surface keeps its own colour.
 void TestSharedPictures::zeroFilledPictureLeavesTheWindowFree()
 {
     QFETCH(Use, use);
@@ -193,7 +193,9 @@ void TestSharedPictures::zeroFilledPictureLeavesTheWindowFree()
     QVERIFY(isReddish(colourOf(shown, 2)));
     if (use == Use::Fill || use == Use::Layer)
         QVERIFY(isGreenish(colourOf(shown, 3)));
-    QVERIFY(warnings().isEmpty());
+    // The one warning names the file that is no picture.
+    QTRY_COMPARE(warnings().size(), 1);
+    QVERIFY2(warnings().first().contains(QDir::toNativeSeparators(file)), qPrintable(warnings().first()));
 }
 
 void TestSharedPictures::viewFrameShowsThePictureWhenDecoded_data()
