@@ -160,16 +160,19 @@ void TovraMain::watchModelReads()
 // that came meanwhile in one message.
 void TovraMain::watchMediaProblems()
 {
-    connect(
-        &NuvMediaNotice::instance(), &NuvMediaNotice::told, this,
-        [this] {
-            // Unless problems told before already wait for the rest.
-            if (m_mediaSettling.isValid())
-                return;
-            m_mediaSettling.start();
-            tellMediaProblems();
-        },
-        Qt::QueuedConnection);
+    connect(&NuvMediaNotice::instance(), &NuvMediaNotice::told, this, &TovraMain::settleMediaProblems,
+            Qt::QueuedConnection);
+    // Those told while the window was being made.
+    QTimer::singleShot(0, this, &TovraMain::settleMediaProblems);
+}
+
+void TovraMain::settleMediaProblems()
+{
+    // Unless problems told before already wait for the rest.
+    if (m_mediaSettling.isValid())
+        return;
+    m_mediaSettling.start();
+    tellMediaProblems();
 }
 
 // Whether the view is still bringing in the document's media, whose

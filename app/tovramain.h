@@ -171,6 +171,7 @@ private:
     void watchModelReads();
     void watchMediaProblems();
     bool mediaStillComing() const;
+    void settleMediaProblems();
     void tellMediaProblems();
     void watchOutlineRefusals();
     void watchUnusableNumbers();

@@ -14,17 +14,16 @@ NuvMediaNotice& NuvMediaNotice::instance()
 void NuvMediaNotice::tell(const QString& path, const QString& why)
 {
     NuvMediaNotice& notice = instance();
-    bool first = false;
     {
         const QMutexLocker lock(&notice.m_lock);
         if (notice.m_toldPaths.contains(path))
             return;
         notice.m_toldPaths.insert(path);
-        first = notice.m_waiting.isEmpty();
         notice.m_waiting.append({path, why});
     }
-    if (first)
-        emit notice.told();
+    // On every new problem, not only the first of a batch: one told before
+    // anyone listened would otherwise hold back all that come after it.
+    emit notice.told();
 }
 
 void NuvMediaNotice::tellUnopened(const QString& path, NuvFileGate::Result result)

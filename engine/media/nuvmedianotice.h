@@ -68,7 +68,7 @@ public:
     QVector<Problem> take();
 
 signals:
-    // Problems are waiting to be taken; emitted once until they are.
+    // A problem was told and waits to be taken.
     void told();
 
 private:
