@@ -342,6 +342,10 @@
             <translation>出力フォルダーを開く</translation>
         </message>
         <message>
+            <source>Can't export more than %1 frames; this animation needs %2 at this frame rate. Please shorten it or lower the frame rate.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Hardware AA:make screengrabs</source>
             <translation>ハードウェア AA: 画面キャプチャ</translation>
         </message>
@@ -543,6 +547,10 @@ Do you want to replace them?</source>
             <translation>PNG(アルファチャンネル付き)(*.png);;JPG (*.jpg);;Tiff(アルファチャンネル付き)(*.tiff);;TGA(アルファチャンネル付き)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
+            <source>Rendering the preview…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
             <translation>ソフトウェア AA: グラフィックカードの性能に左右されます。注意して使用してください。</translation>
         </message>
@@ -551,18 +559,30 @@ Do you want to replace them?</source>
             <translation>保存範囲から空の画像が書き出される可能性があります。続行しますか？</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.
-%2</source>
-            <translation>画像を %1 に書き込めませんでした。
-%2</translation>
-        </message>
-        <message>
             <source>Export info</source>
             <translation>書き出し情報</translation>
         </message>
         <message>
             <source>Export complete!</source>
             <translation>書き出しが完了しました。</translation>
+        </message>
+        <message>
+            <source>%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about %4 MB of memory, more than this computer has free. Choose PNG, JPG, TIFF, TGA, BMP or PPM, which are written a band at a time, or a smaller size.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about %4 MB of memory. Export anyway?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>画像を %1 に書き込めませんでした。
+%2</translation>
+        </message>
+        <message>
+            <source>Exporting the image…</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1234,14 +1254,6 @@ Do you want to replace them?</source>
             <translation>動画ファイル (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
         </message>
         <message>
-            <source>The video %1 could not be played.</source>
-            <translation>動画 %1 を再生できませんでした。</translation>
-        </message>
-        <message>
-            <source>The image %1 could not be read.</source>
-            <translation>画像 %1 を読み込めませんでした。</translation>
-        </message>
-        <message>
             <source>Is video has alpha?</source>
             <translation>動画にアルファチャンネルはありますか？</translation>
         </message>
@@ -1497,10 +1509,39 @@ Do you want to replace them?</source>
             <translation>Zelvane 3D Lettrivo へようこそ！</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read:
+            <source>The file %1 cannot be shown:
 %2</source>
-            <translation>3D モデル %1 を読み込めませんでした:
-%2</translation>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>And %n more files.</source>
+            <translation type="unfinished">
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>These files of the document cannot be shown:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A shape of the document was left out.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The slide's pictures are shown at a lower resolution, so that they fit in memory.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The slide's videos are shown as still frames, so that they fit in memory.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>オブジェクトを選択して編集を始めてください。</translation>
+        </message>
+        <message>
+            <source>The document holds numbers the program cannot draw with: not finite, or too large. Their default values are used instead.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Edit</source>
@@ -1579,6 +1620,10 @@ Version :</source>
             <translation>ドキュメントを保存中です。保存が終わってからもう一度お試しください。</translation>
         </message>
         <message>
+            <source>An image is being exported. Please wait until the export has finished.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>An animation is being exported. Please wait until the export has finished.</source>
             <translation>アニメーションを書き出し中です。書き出しが終わるまでお待ちください。</translation>
         </message>
@@ -1587,10 +1632,6 @@ Version :</source>
 Do you want to save changes to it?</source>
             <translation>ドキュメント [%1] は変更されています。
 変更を保存しますか？</translation>
-        </message>
-        <message>
-            <source>Select object begin edit!</source>
-            <translation>オブジェクトを選択して編集を始めてください。</translation>
         </message>
         <message>
             <source>Open Lettrivo File</source>
@@ -1625,10 +1666,20 @@ Do you want to replace it?</source>
 %2</translation>
         </message>
         <message>
+            <source>The document was saved to %1, but it will not open again as it is: %2
+Take some of it out and save it again before you close it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The document was open failed.
 Do you want to remove it from the recent file list?</source>
             <translation>ドキュメントを開けませんでした。
 最近使ったファイルの一覧から削除しますか？</translation>
+        </message>
+        <message>
+            <source>%1
+Do you want to remove it from the recent file list?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Now is in exporting,please wait!</source>
@@ -1653,6 +1704,18 @@ Do you want to remove it from the recent file list?</source>
         <message>
             <source>The export failed: %1</source>
             <translation>書き出しに失敗しました: %1</translation>
+        </message>
+        <message>
+            <source>The picture is %1 X %2 pixels: copying it to the clipboard takes about %3 MB of memory, more than this computer has free. Use Export Image instead, which writes it to a file a band at a time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copying the picture to the clipboard…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The view was copied to the clipboard.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Save Shape Style</source>

@@ -342,6 +342,10 @@
             <translation>Uitvoermap openen</translation>
         </message>
         <message>
+            <source>Can't export more than %1 frames; this animation needs %2 at this frame rate. Please shorten it or lower the frame rate.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Hardware AA:make screengrabs</source>
             <translation>Hardware-AA: schermopnamen</translation>
         </message>
@@ -543,6 +547,10 @@ Wilt u ze vervangen?</translation>
             <translation>PNG(met alfakanaal)(*.png);;JPG (*.jpg);;Tiff(met alfakanaal)(*.tiff);;TGA(met alfakanaal)(*.tga);;BMP (*.bmp);;GIF (*.gif);;XPM (*.xpm);;XBM (*.xbm);;PPM (*.ppm);;ICON (*.ico)</translation>
         </message>
         <message>
+            <source>Rendering the preview…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Software AA:Depend on the capability of your graphic card, please careful use!</source>
             <translation>Software-AA: hangt af van de mogelijkheden van uw grafische kaart, gebruik het voorzichtig!</translation>
         </message>
@@ -551,18 +559,30 @@ Wilt u ze vervangen?</translation>
             <translation>Het op te slaan gebied kan een lege afbeelding opleveren. Doorgaan?</translation>
         </message>
         <message>
-            <source>The image could not be written to %1.
-%2</source>
-            <translation>De afbeelding kon niet naar %1 worden geschreven.
-%2</translation>
-        </message>
-        <message>
             <source>Export info</source>
             <translation>Exportinformatie</translation>
         </message>
         <message>
             <source>Export complete!</source>
             <translation>Exporteren voltooid!</translation>
+        </message>
+        <message>
+            <source>%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about %4 MB of memory, more than this computer has free. Choose PNG, JPG, TIFF, TGA, BMP or PPM, which are written a band at a time, or a smaller size.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 files are written from the whole picture at once: at %2 X %3 pixels that takes about %4 MB of memory. Export anyway?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The image could not be written to %1.
+%2</source>
+            <translation>De afbeelding kon niet naar %1 worden geschreven.
+%2</translation>
+        </message>
+        <message>
+            <source>Exporting the image…</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1234,14 +1254,6 @@ Wilt u ze vervangen?</translation>
             <translation>Videobestanden (*.wmv *.avi *.mpg *.mp4 *.mov *.mkv *.webm)</translation>
         </message>
         <message>
-            <source>The video %1 could not be played.</source>
-            <translation>De video %1 kan niet worden afgespeeld.</translation>
-        </message>
-        <message>
-            <source>The image %1 could not be read.</source>
-            <translation>De afbeelding %1 kan niet worden gelezen.</translation>
-        </message>
-        <message>
             <source>Is video has alpha?</source>
             <translation>Heeft de video een alfakanaal?</translation>
         </message>
@@ -1497,10 +1509,40 @@ Wilt u ze vervangen?</translation>
             <translation>Welkom bij Zelvane 3D Lettrivo!</translation>
         </message>
         <message>
-            <source>The 3D model %1 could not be read:
+            <source>The file %1 cannot be shown:
 %2</source>
-            <translation>Het 3D-model %1 kan niet worden gelezen:
-%2</translation>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>And %n more files.</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>These files of the document cannot be shown:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A shape of the document was left out.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The slide's pictures are shown at a lower resolution, so that they fit in memory.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The slide's videos are shown as still frames, so that they fit in memory.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select object begin edit!</source>
+            <translation>Selecteer een object om te beginnen met bewerken!</translation>
+        </message>
+        <message>
+            <source>The document holds numbers the program cannot draw with: not finite, or too large. Their default values are used instead.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Edit</source>
@@ -1579,6 +1621,10 @@ Versie :</translation>
             <translation>Het document wordt opgeslagen. Probeer het opnieuw wanneer het opslaan klaar is.</translation>
         </message>
         <message>
+            <source>An image is being exported. Please wait until the export has finished.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>An animation is being exported. Please wait until the export has finished.</source>
             <translation>Er wordt een animatie geëxporteerd. Wacht tot het exporteren klaar is.</translation>
         </message>
@@ -1587,10 +1633,6 @@ Versie :</translation>
 Do you want to save changes to it?</source>
             <translation>Het document [%1] is gewijzigd.
 Wilt u de wijzigingen opslaan?</translation>
-        </message>
-        <message>
-            <source>Select object begin edit!</source>
-            <translation>Selecteer een object om te beginnen met bewerken!</translation>
         </message>
         <message>
             <source>Open Lettrivo File</source>
@@ -1625,10 +1667,20 @@ Wilt u het vervangen?</translation>
 %2</translation>
         </message>
         <message>
+            <source>The document was saved to %1, but it will not open again as it is: %2
+Take some of it out and save it again before you close it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The document was open failed.
 Do you want to remove it from the recent file list?</source>
             <translation>Het document kon niet worden geopend.
 Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
+        </message>
+        <message>
+            <source>%1
+Do you want to remove it from the recent file list?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Now is in exporting,please wait!</source>
@@ -1653,6 +1705,18 @@ Wilt u het uit de lijst met recente bestanden verwijderen?</translation>
         <message>
             <source>The export failed: %1</source>
             <translation>Het exporteren is mislukt: %1</translation>
+        </message>
+        <message>
+            <source>The picture is %1 X %2 pixels: copying it to the clipboard takes about %3 MB of memory, more than this computer has free. Use Export Image instead, which writes it to a file a band at a time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copying the picture to the clipboard…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The view was copied to the clipboard.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Save Shape Style</source>

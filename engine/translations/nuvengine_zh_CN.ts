@@ -2,6 +2,244 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
     <context>
+        <name />
+        <message>
+            <source>at least %L1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, more than %L2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>more than %L1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 slides</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 objects</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 letters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 points of letters' outlines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 points of drawn outlines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 crossings of drawings' outlines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 key frames</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 fonts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 attributes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 elements and attributes of its text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 MB of text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>remove slides or split the document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>remove objects or split the document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>remove texts or split the document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>use fewer letters, or letters of simpler shapes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>simplify the drawn shapes or remove some</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>use simpler drawings, or fewer shapes that show them</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>remove key frames or split the animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>use fewer fonts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>remove objects or key frames, or split the document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>split it into several documents</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 s</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 GB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%L1 MB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing was pasted: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing was added: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The text was kept as it was: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing was changed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No key frame was added: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 would take longer to open than %2, or hold more than %3: split it into several documents.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvDocumentCost</name>
+        <message>
+            <source>%1 of it for %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 for %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>would take at least %1 to open, more than the %2 a document may take</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>would take about %1 to open, more than the %2 a document may take</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>would hold at least %1 once open, more than the %2 a document may hold</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>would hold about %1 once open, more than the %2 a document may hold</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 %2; %3: %4.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> and </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The document was not opened: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvDocumentProgress</name>
+        <message>
+            <source>Opening Document</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the document %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Showing the document %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Waiting for the pictures and models the export shows…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvExportPlaceholders</name>
+        <message>
+            <source>Some pictures were exported at a lower resolution, so that they fit in memory.</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>and %n more</source>
+            <translation type="unfinished">
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>These pictures and models could not be read and show as placeholders:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NuvGradient</name>
         <message>
             <source>Gradient</source>
@@ -87,10 +325,6 @@
             <translation>图像文件 (*.png *.tga *.jpg *.bmp *.tif *.gif)</translation>
         </message>
         <message>
-            <source>The image %1 could not be read.</source>
-            <translation>无法读取图像 %1。</translation>
-        </message>
-        <message>
             <source>Position %1, %2, %3</source>
             <translation>位置 %1, %2, %3</translation>
         </message>
@@ -108,6 +342,41 @@
         </message>
     </context>
     <context>
+        <name>NuvMediaNotice</name>
+        <message>
+            <source>The file is not there.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is not a file but a folder, a device or a pipe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file is larger than the program reads for its kind.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file could not be read: it may not be yours to read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is not a picture the program can read, or it is damaged.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is not a video the program can play, or it is damaged.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is not an SVG drawing the program can read, or it is damaged.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>It is a %1 file, and the program has no decoder for this kind of file.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NuvModel</name>
         <message>
             <source>none of its triangles has its corners at finite places</source>
@@ -120,6 +389,13 @@
         <message>
             <source>no such file</source>
             <translation>没有这个文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvModelLoader</name>
+        <message>
+            <source>The 3D model could not be read: %1.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -272,6 +548,73 @@ It needs an X server (or XWayland) with OpenGL.
         </message>
     </context>
     <context>
+        <name>NuvOutlineCrossings</name>
+        <message>
+            <source>The outline crosses itself more than %L1 times, the most a shape may.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvPaths</name>
+        <message>
+            <source>The settings file %1 could not be read, so it was moved to %2. The program starts with its default settings.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The settings file %1 could not be read, and it could not be moved aside (%2). The program starts with its default settings.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvPickedMedia</name>
+        <message>
+            <source>Reading a Picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the picture %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The image %1 could not be read.</source>
+            <translation>无法读取图像 %1。</translation>
+        </message>
+        <message>
+            <source>Reading a Video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the video %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The video %1 could not be played.</source>
+            <translation>无法播放视频 %1。</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuvPicture</name>
+        <message>
+            <source>The picture has more than %1 million pixels (the frames of an animation counted together), the most a picture may have.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The picture's data asks for far more decoding than any real picture of its size: more scans, longer runs or larger pictures inside it than its header says, or far more data before its pixels.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvPictureReader</name>
+        <message>
+            <source>Decoding the picture takes more than the program allows for one picture (%1 seconds of processing, %2 MB of memory).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The picture reader %1 is not installed beside the program.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NuvPolygonDesign</name>
         <message>
             <source>Polygon Design</source>
@@ -314,14 +657,52 @@ It needs an X server (or XWayland) with OpenGL.
         </message>
     </context>
     <context>
+        <name>NuvPrompt</name>
+        <message>
+            <source>The output folder could not be opened here. What was written is at:
+%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvShapeElement</name>
+        <message>
+            <source>The outline has more than %L1 points, the most a shape may have.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile has more than %L1 points, the most a profile turned in %L2 steps may have.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NuvSvgDocument</name>
         <message>
-            <source>The drawing has more than %L1 shapes, the most an import takes.</source>
-            <translation>绘图包含超过 %L1 个形状，这是一次导入能接受的上限。</translation>
+            <source>The drawing has %L1 elements, more than the %L2 an import reads: join its shapes or remove some of its layers.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The shapes of the drawing have %L1 points once their curves are cut into steps, more than the %L2 an import takes: simplify its curves or remove some of its layers.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The overlapping shapes of the drawing have more than %L1 points, the most an import merges.</source>
             <translation>绘图中相互重叠的形状包含超过 %L1 个点，这是一次导入能合并的上限。</translation>
+        </message>
+        <message>
+            <source>The outline of the drawing has %L1 separate parts, more than the %L2 a shape takes: join its small parts or remove some of them.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NuvSvgPicture</name>
+        <message>
+            <source>The drawing holds pictures of more than %1 million pixels together, the most a picture may have.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The drawing names pictures in other files, which are left out: only the pictures the drawing holds itself are shown.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -1182,6 +1182,16 @@ Do you want to replace it?</source>
             <translation>حفظ الحزمة</translation>
         </message>
         <message>
+            <source>The folder %1 already exists.
+Do you want to save the package into it? Files already in it are kept.</source>
+            <translation>المجلد %1 موجود بالفعل.
+هل تريد حفظ الحزمة فيه؟ سيُحتفظ بالملفات الموجودة فيه.</translation>
+        </message>
+        <message>
+            <source>Copying %1 (%2 of %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>تم حفظ الحزمة في %1، لكن هذه الملفات غير موجودة فيها؛ وتحتفظ نسخة المستند بمساراتها القديمة:
@@ -1194,14 +1204,24 @@ Do you want to replace it?</source>
 %2</translation>
         </message>
         <message>
-            <source>The folder %1 already exists.
-Do you want to save the package into it? Files already in it are kept.</source>
-            <translation>المجلد %1 موجود بالفعل.
-هل تريد حفظ الحزمة فيه؟ سيُحتفظ بالملفات الموجودة فيه.</translation>
-        </message>
-        <message>
             <source>The package folder %1 could not be created.</source>
             <translation>تعذّر إنشاء مجلد الحزمة %1.</translation>
+        </message>
+        <message>
+            <source>The package could not be saved: %1 is a link to another folder, and a package is never written through a link.
+Choose another folder for the package.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package could not be saved: the document %1 could not be written.
+%2</source>
+            <translation>تعذّر حفظ الحزمة: تعذّرت كتابة المستند %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The package could not be saved: %1 could not be written.
+%2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
@@ -1216,18 +1236,52 @@ Do you want to save the package into it? Files already in it are kept.</source>
             <translation>غير موجود</translation>
         </message>
         <message>
+            <source>not a plain file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link that leads out of the document's folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link to a file that is not %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>could not be copied</source>
             <translation>تعذّر نسخه</translation>
         </message>
         <message>
-            <source>The package could not be saved: the document %1 could not be written.
-%2</source>
-            <translation>تعذّر حفظ الحزمة: تعذّرت كتابة المستند %1.
-%2</translation>
-        </message>
-        <message>
             <source>could not be written</source>
             <translation>تعذّرت كتابته</translation>
+        </message>
+        <message>
+            <source>a video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a 3D model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an SVG drawing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a picture or a video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saving the package…</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

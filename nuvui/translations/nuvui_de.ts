@@ -1182,6 +1182,16 @@ Möchten Sie die Datei ersetzen?</translation>
             <translation>Paket speichern</translation>
         </message>
         <message>
+            <source>The folder %1 already exists.
+Do you want to save the package into it? Files already in it are kept.</source>
+            <translation>Der Ordner %1 existiert bereits.
+Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</translation>
+        </message>
+        <message>
+            <source>Copying %1 (%2 of %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>Das Paket wurde unter %1 gespeichert, aber diese Dateien fehlen darin; die Dokumentkopie behält ihre alten Pfade:
@@ -1194,14 +1204,24 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
         </message>
         <message>
-            <source>The folder %1 already exists.
-Do you want to save the package into it? Files already in it are kept.</source>
-            <translation>Der Ordner %1 existiert bereits.
-Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</translation>
-        </message>
-        <message>
             <source>The package folder %1 could not be created.</source>
             <translation>Der Paketordner %1 konnte nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>The package could not be saved: %1 is a link to another folder, and a package is never written through a link.
+Choose another folder for the package.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package could not be saved: the document %1 could not be written.
+%2</source>
+            <translation>Das Paket konnte nicht gespeichert werden: Das Dokument %1 konnte nicht geschrieben werden.
+%2</translation>
+        </message>
+        <message>
+            <source>The package could not be saved: %1 could not be written.
+%2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
@@ -1216,18 +1236,52 @@ Möchten Sie das Paket darin speichern? Vorhandene Dateien bleiben erhalten.</tr
             <translation>nicht gefunden</translation>
         </message>
         <message>
+            <source>not a plain file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link that leads out of the document's folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link to a file that is not %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>could not be copied</source>
             <translation>konnte nicht kopiert werden</translation>
         </message>
         <message>
-            <source>The package could not be saved: the document %1 could not be written.
-%2</source>
-            <translation>Das Paket konnte nicht gespeichert werden: Das Dokument %1 konnte nicht geschrieben werden.
-%2</translation>
-        </message>
-        <message>
             <source>could not be written</source>
             <translation>konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>a video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a 3D model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an SVG drawing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a picture or a video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saving the package…</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

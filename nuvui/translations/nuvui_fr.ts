@@ -1182,6 +1182,16 @@ Voulez-vous le remplacer ?</translation>
             <translation>Enregistrer le paquet</translation>
         </message>
         <message>
+            <source>The folder %1 already exists.
+Do you want to save the package into it? Files already in it are kept.</source>
+            <translation>Le dossier %1 existe déjà.
+Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conservés.</translation>
+        </message>
+        <message>
+            <source>Copying %1 (%2 of %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The package was saved to %1, but these files are missing from it; the document copy keeps their old paths:
 %2</source>
             <translation>Le paquet a été enregistré dans %1, mais ces fichiers n'y figurent pas ; la copie du document garde leurs anciens chemins :
@@ -1194,14 +1204,24 @@ Voulez-vous le remplacer ?</translation>
 %2</translation>
         </message>
         <message>
-            <source>The folder %1 already exists.
-Do you want to save the package into it? Files already in it are kept.</source>
-            <translation>Le dossier %1 existe déjà.
-Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conservés.</translation>
-        </message>
-        <message>
             <source>The package folder %1 could not be created.</source>
             <translation>Impossible de créer le dossier du paquet %1.</translation>
+        </message>
+        <message>
+            <source>The package could not be saved: %1 is a link to another folder, and a package is never written through a link.
+Choose another folder for the package.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The package could not be saved: the document %1 could not be written.
+%2</source>
+            <translation>Impossible d'enregistrer le paquet : le document %1 n'a pas pu être écrit.
+%2</translation>
+        </message>
+        <message>
+            <source>The package could not be saved: %1 could not be written.
+%2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>"%1" is not a kind of media the package holds</source>
@@ -1216,18 +1236,52 @@ Voulez-vous y enregistrer le paquet ? Les fichiers déjà présents sont conserv
             <translation>introuvable</translation>
         </message>
         <message>
+            <source>not a plain file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link that leads out of the document's folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link to a file that is not %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>could not be copied</source>
             <translation>copie impossible</translation>
         </message>
         <message>
-            <source>The package could not be saved: the document %1 could not be written.
-%2</source>
-            <translation>Impossible d'enregistrer le paquet : le document %1 n'a pas pu être écrit.
-%2</translation>
-        </message>
-        <message>
             <source>could not be written</source>
             <translation>écriture impossible</translation>
+        </message>
+        <message>
+            <source>a video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a 3D model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an SVG drawing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a picture or a video</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saving the package…</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
