@@ -1,5 +1,6 @@
 #include "nuvtextureicon.h"
 
+#include "nuvfilegate.h"
 #include "nuvpictureloader.h"
 
 #include <QPainter>
@@ -23,6 +24,10 @@ QIcon makeTextureIcon(const QImage& image, int size, const QColor& color, bool b
 
 QImage readTextureIconPicture(const QString& file)
 {
+    // An icon of a file that is not there is plain: the document's files
+    // that cannot be shown are told where the view draws them, not here.
+    if (NuvFileGate::check(file, NuvFileGate::kAnySize) != NuvFileGate::Opened)
+        return QImage();
     // A thumbnail is wanted now; its decode is the one the views share.
     NuvPictureLoader::Waiting waiting;
     // Thumbnails are a few dozen pixels; this leaves room for large screens.
