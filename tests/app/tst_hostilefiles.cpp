@@ -412,13 +412,21 @@ void TestHostileFiles::documentNamingDevicesAndFifosOpens()
     NuvPrompt::clearLog();
     const qint64 before = bytesRead();
     QVERIFY(w.on_open_triggered());
-    for (const NuvPromptRequest& r : NuvPrompt::log())
-        QVERIFY2(r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning, qPrintable(r.text));
     QCOMPARE(w.m_pPresentation->m_szFile, file);
     QCOMPARE(w.m_pPresentation->currentSlide()->m_pRoot->m_children.size(), node.isEmpty() ? 0 : 1);
     QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
     // A device is not read on and on: far less than the gigabytes it gives.
     QVERIFY2(bytesRead() - before < qint64(256) << 20, qPrintable(QString::number(bytesRead() - before)));
+    // The only message is the one that names the file as no file to show.
+    int told = 0;
+    for (const NuvPromptRequest& r : NuvPrompt::log()) {
+        if (r.kind != NuvPromptRequest::Information && r.kind != NuvPromptRequest::Warning)
+            continue;
+        QVERIFY2(r.text.contains(target) && r.text.contains("not a file but a folder, a device or a pipe"),
+                 qPrintable(r.text));
+        ++told;
+    }
+    QVERIFY(told <= 1);
     w.m_pPresentation->setModified(false);
     nuvtest::installDefaultHandler();
 }
