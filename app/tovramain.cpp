@@ -194,7 +194,7 @@ void TovraMain::tellMediaProblems()
     const QVector<NuvMediaNotice::Problem> problems = NuvMediaNotice::instance().take();
     if (problems.isEmpty())
         return;
-    // Joined, not arg()'d: a "%" in a name or a reason is no place holder.
+    // A "%1" in a name or a reason is no place holder: both go in one arg(), the list is joined.
     if (problems.size() == 1) {
         const NuvMediaNotice::Problem& problem = problems.first();
         nuvWarning(this, QString(), tr("The file %1 cannot be shown:\n%2").arg(QDir::toNativeSeparators(problem.path), problem.why));
