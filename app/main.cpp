@@ -13,6 +13,7 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <xcb/xcb.h>
 
 // Platforms that show nothing on any screen.
@@ -91,6 +92,8 @@ static int runWindow(const QString& settingsNotice)
 
 int main(int argc, char* argv[])
 {
+    // Memory a mesh builder freed stays in its thread's arena; four shared arenas keep a large document's peak down.
+    mallopt(M_ARENA_MAX, 4);
     const QString missing = displayMissing();
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(NuvOgreContext::failureMessage(missing)));

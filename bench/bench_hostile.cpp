@@ -52,6 +52,7 @@
 #include "nuvshutdown.h"
 #include "nuvslide.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -486,6 +487,8 @@ struct Bench
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QApplication app(argc, argv);
     Bench bench;
     bench.mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

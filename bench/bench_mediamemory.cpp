@@ -13,6 +13,7 @@
 #include "nuvstrutil.h"
 #include "qogreglwidget.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QDir>
@@ -54,6 +55,8 @@ int inked(const QImage& frame)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s text <characters> | image <file>\n", argv[0]);

@@ -16,6 +16,7 @@
 
 #include "nuvbenchwatch.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <file>\n", argv[0]);

@@ -188,7 +188,7 @@ QString between(const QString& key, const QString& a, const QString& b, double s
     if (key == QLatin1String("rotate") && (from.size() == 4 || to.size() == 4)) {
         const Ogre::Quaternion qa = Str2Quaternion(a, Ogre::Quaternion::IDENTITY);
         const Ogre::Quaternion qb = Str2Quaternion(b, Ogre::Quaternion::IDENTITY);
-        return Quaternion2Str(unitTurn(Ogre::Quaternion::Slerp(Ogre::Real(s), qa, qb, true)));
+        return Quaternion2Str(NuvReach::unitTurn(Ogre::Quaternion::Slerp(Ogre::Real(s), qa, qb, true)));
     }
     if (from.size() != to.size())
         return a;
@@ -240,7 +240,7 @@ NuvNodePose pose(const NuvNode* node, const QMap<QString, QString>& keyed)
     if (!keyed.isEmpty()) {
         pos = Str2Vector3(keyed.value("pos"), pos);
         if (keyed.contains("rotate")) {
-            rotation = unitTurn(Str2Quaternion(keyed.value("rotate"), rotation), rotation);
+            rotation = NuvReach::unitTurn(Str2Quaternion(keyed.value("rotate"), rotation), rotation);
         }
         scale = Str2Vector3(keyed.value("scale"), scale);
         if (keyed.contains("alpha"))

@@ -96,7 +96,7 @@ void NuvNode::loadDefine(const QDomElement& e)
     const int wanted = attrs.value("nodeid").toInt();
     const int id = doc ? doc->claimNodeId(wanted) : qMax(1, wanted);
     attrs.insert("nodeid", Int2Str(id));
-    holdWithinReach(attrs);
+    NuvReach::holdWithinReach(attrs);
     m_pAttribute->assign(attrs);
 
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -108,7 +108,7 @@ void NuvNode::loadDefine(const QDomElement& e)
         else if (tag == "keyframe") {
             NuvAttribute values;
             QMap<QString, QString> keyed = xmlAttributes(c);
-            holdWithinReach(keyed);
+            NuvReach::holdWithinReach(keyed);
             values.assign(keyed);
             m_keyFrames.append(new NuvKeyFrame(values));
         }

@@ -8,7 +8,7 @@
 
 void NuvSceneNode::setPosition(const Ogre::Vector3& pos)
 {
-    if (!isFinite(pos))
+    if (!NuvReach::isFinite(pos))
         return;
     m_position = pos;
     transformChanged();
@@ -16,13 +16,13 @@ void NuvSceneNode::setPosition(const Ogre::Vector3& pos)
 
 void NuvSceneNode::setOrientation(const Ogre::Quaternion& q)
 {
-    m_orientation = unitTurn(q, m_orientation);
+    m_orientation = NuvReach::unitTurn(q, m_orientation);
     transformChanged();
 }
 
 void NuvSceneNode::setScale(const Ogre::Vector3& scale)
 {
-    if (!isFinite(scale))
+    if (!NuvReach::isFinite(scale))
         return;
     m_scale = scale;
     transformChanged();
@@ -30,16 +30,16 @@ void NuvSceneNode::setScale(const Ogre::Vector3& scale)
 
 void NuvSceneNode::setTransformSilently(const Ogre::Vector3& pos, const Ogre::Quaternion& q, const Ogre::Vector3& scale)
 {
-    if (isFinite(pos))
+    if (NuvReach::isFinite(pos))
         m_position = pos;
-    m_orientation = unitTurn(q, m_orientation);
-    if (isFinite(scale))
+    m_orientation = NuvReach::unitTurn(q, m_orientation);
+    if (NuvReach::isFinite(scale))
         m_scale = scale;
 }
 
 void NuvSceneNode::rotate(const Ogre::Quaternion& q, Ogre::Node::TransformSpace space)
 {
-    const Ogre::Quaternion qn = unitTurn(q);
+    const Ogre::Quaternion qn = NuvReach::unitTurn(q);
     switch (space) {
     case Ogre::Node::TS_PARENT:
         m_orientation = qn * m_orientation;
@@ -52,7 +52,7 @@ void NuvSceneNode::rotate(const Ogre::Quaternion& q, Ogre::Node::TransformSpace 
     default:
         m_orientation = m_orientation * qn;
     }
-    m_orientation = unitTurn(m_orientation);
+    m_orientation = NuvReach::unitTurn(m_orientation);
     transformChanged();
 }
 

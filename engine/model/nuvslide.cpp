@@ -50,7 +50,7 @@ void loadRootTransform(NuvNode* root, const NuvAttribute* slide)
     for (const auto& [slideKey, nodeKey] : keys)
         if (slide->hasAttr(slideKey))
             attrs.insert(nodeKey, slide->attrValue(slideKey, ""));
-    holdWithinReach(attrs);
+    NuvReach::holdWithinReach(attrs);
     root->m_pAttribute->assign(attrs);
     root->updateAttribute("pos");
 }
@@ -306,9 +306,9 @@ void NuvSlide::applyKeyFrames(float t)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     if (camera.contains("pos"))
-        cam->setPosition(placeWithinReach(Str2Vector3(camera.value("pos"), cam->getPosition())));
+        cam->setPosition(NuvReach::placeWithinReach(Str2Vector3(camera.value("pos"), cam->getPosition())));
     if (camera.contains("rotate")) {
-        cam->setOrientation(unitTurn(Str2Quaternion(camera.value("rotate"), cam->getOrientation()), cam->getOrientation()));
+        cam->setOrientation(NuvReach::unitTurn(Str2Quaternion(camera.value("rotate"), cam->getOrientation()), cam->getOrientation()));
     }
 #pragma GCC diagnostic pop
 }

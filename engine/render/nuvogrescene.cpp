@@ -272,7 +272,7 @@ std::shared_ptr<NuvOgreScene::UploadedMesh> NuvOgreScene::upload(const NuvNodeMe
         const Ogre::Vector3 low(m.minX, m.minY, m.minZ), high(m.maxX, m.maxY, m.maxZ);
         // A box of numbers past what is drawn (the renderer leaves such
         // objects out) would make the engine's bounds overflow.
-        if (!m.isEmpty() && isDrawnWithin(low) && isDrawnWithin(high) && low.x <= high.x &&
+        if (!m.isEmpty() && NuvReach::isDrawnWithin(low) && NuvReach::isDrawnWithin(high) && low.x <= high.x &&
             low.y <= high.y && low.z <= high.z)
             bounds.merge(Ogre::AxisAlignedBox(low, high));
     }
@@ -422,7 +422,7 @@ void NuvOgreScene::placeObject(Object& object, const Item& item, double time)
 {
     Ogre::Vector3 position, scale;
     Ogre::Quaternion orientation;
-    if (!splitPlacement(item.world, position, orientation, scale)) {
+    if (!NuvReach::splitPlacement(item.world, position, orientation, scale)) {
         object.node->setVisible(false);
         object.lastSync = m_nSync;
         return;
@@ -619,7 +619,7 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
         // are not finite shows nothing.
         Ogre::Vector3 eye, eyeScale;
         Ogre::Quaternion eyeTurn;
-        if (!splitPlacement(frame.view.inverse(), eye, eyeTurn, eyeScale) || !isFinite(frame.projection))
+        if (!NuvReach::splitPlacement(frame.view.inverse(), eye, eyeTurn, eyeScale) || !NuvReach::isFinite(frame.projection))
             return false;
         m_pCameraNode->setPosition(eye);
         m_pCameraNode->setOrientation(eyeTurn);
@@ -635,7 +635,7 @@ bool NuvOgreScene::render(const Frame& frame, QImage& target)
             // Turned from the same start on every frame: setDirection turns
             // from where the node points now, which would drift by rounding.
             m_lightNodes[i]->resetOrientation();
-            const bool pointed = isFinite(light.towards) && !light.towards.isZeroLength();
+            const bool pointed = NuvReach::isFinite(light.towards) && !light.towards.isZeroLength();
             m_lightNodes[i]->setDirection(-(pointed ? light.towards : Ogre::Vector3::UNIT_Z).normalisedCopy(),
                                           Ogre::Node::TS_WORLD);
         }

@@ -78,10 +78,10 @@ bool isWithinReach(const NuvOgreScene::Item& item)
     if (item.part >= item.meshes->parts().size())
         return false;
     const NuvMesh& m = item.meshes->parts()[item.part].mesh;
-    if (!isDrawnWithin(Ogre::Vector3(m.minX, m.minY, m.minZ)) || !isDrawnWithin(Ogre::Vector3(m.maxX, m.maxY, m.maxZ)))
+    if (!NuvReach::isDrawnWithin(Ogre::Vector3(m.minX, m.minY, m.minZ)) || !NuvReach::isDrawnWithin(Ogre::Vector3(m.maxX, m.maxY, m.maxZ)))
         return false;
     for (const Ogre::Vector3& corner : item.meshes->corners(item.part, 1))
-        if (!isDrawnWithin(item.world * corner))
+        if (!NuvReach::isDrawnWithin(item.world * corner))
             return false;
     return true;
 }

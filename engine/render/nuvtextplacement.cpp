@@ -95,7 +95,7 @@ QTransform planeTransform(const NuvNode* node)
 
 Ogre::Quaternion letterTurn(const NuvNode* node)
 {
-    return unitTurn(Str2Quaternion(shownValue(node, "letterrotate"), Ogre::Quaternion::IDENTITY));
+    return NuvReach::unitTurn(Str2Quaternion(shownValue(node, "letterrotate"), Ogre::Quaternion::IDENTITY));
 }
 
 int shownLetters(const NuvNode* node, int count)

@@ -43,7 +43,7 @@ Ogre::Vector3 squareTo(Ogre::Vector3 v, const Ogre::Vector3* units, int count)
 
 } // namespace
 
-bool splitPlacement(const Ogre::Affine3& world, Ogre::Vector3& position, Ogre::Quaternion& orientation,
+bool NuvReach::splitPlacement(const Ogre::Affine3& world, Ogre::Vector3& position, Ogre::Quaternion& orientation,
                     Ogre::Vector3& scale)
 {
     position = world.getTrans();
@@ -90,18 +90,18 @@ bool splitPlacement(const Ogre::Affine3& world, Ogre::Vector3& position, Ogre::Q
     return std::isfinite(orientation.Norm());
 }
 
-bool isDrawnWithin(const Ogre::Vector3& v)
+bool NuvReach::isDrawnWithin(const Ogre::Vector3& v)
 {
     return std::fabs(v.x) <= kNuvFarthestDrawn && std::fabs(v.y) <= kNuvFarthestDrawn &&
            std::fabs(v.z) <= kNuvFarthestDrawn;
 }
 
-bool isFinite(const Ogre::Vector3& v)
+bool NuvReach::isFinite(const Ogre::Vector3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-bool isFinite(const Ogre::Matrix4& m)
+bool NuvReach::isFinite(const Ogre::Matrix4& m)
 {
     for (size_t row = 0; row < 4; ++row)
         for (size_t column = 0; column < 4; ++column)
@@ -110,13 +110,13 @@ bool isFinite(const Ogre::Matrix4& m)
     return true;
 }
 
-bool isTurn(const Ogre::Quaternion& q)
+bool NuvReach::isTurn(const Ogre::Quaternion& q)
 {
     const double length = lengthOf(q);
     return std::isfinite(length) && length >= 1e-12;
 }
 
-Ogre::Quaternion unitTurn(const Ogre::Quaternion& q, const Ogre::Quaternion& otherwise)
+Ogre::Quaternion NuvReach::unitTurn(const Ogre::Quaternion& q, const Ogre::Quaternion& otherwise)
 {
     if (!isTurn(q))
         return otherwise;
@@ -124,12 +124,12 @@ Ogre::Quaternion unitTurn(const Ogre::Quaternion& q, const Ogre::Quaternion& oth
     return Ogre::Quaternion(float(q.w / length), float(q.x / length), float(q.y / length), float(q.z / length));
 }
 
-Ogre::Vector3 placeWithinReach(const Ogre::Vector3& p)
+Ogre::Vector3 NuvReach::placeWithinReach(const Ogre::Vector3& p)
 {
     return bounded(p, kNuvFarthestPlace);
 }
 
-void holdWithinReach(QMap<QString, QString>& values)
+void NuvReach::holdWithinReach(QMap<QString, QString>& values)
 {
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QString& key = it.key();

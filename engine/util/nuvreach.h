@@ -21,6 +21,9 @@ const double kNuvFarthestDrawn = 1e15;
 // thin: a scale of 0, which the editors allow, shows its object flat.
 const double kNuvThinnestScale = 1e-4;
 
+// Checks and holds of what a scene reaches.
+namespace NuvReach {
+
 // Whether a point lies within what the 3D engine draws (never so for a
 // number that is not finite).
 NUVENGINE_EXPORT bool isDrawnWithin(const Ogre::Vector3& v);
@@ -45,3 +48,5 @@ NUVENGINE_EXPORT void holdWithinReach(QMap<QString, QString>& values);
 // collapsed on more than one axis, or a place or scale past what is drawn.
 NUVENGINE_EXPORT bool splitPlacement(const Ogre::Affine3& world, Ogre::Vector3& position, Ogre::Quaternion& orientation,
                                      Ogre::Vector3& scale);
+
+} // namespace NuvReach

@@ -127,7 +127,7 @@ Ogre::Quaternion Str2Quaternion(const QString& text, const Ogre::Quaternion& def
     if (parts.size() != 4 || !partsToFloats(parts, f))
         return def;
     const Ogre::Quaternion q(f[0], f[1], f[2], f[3]);
-    return isTurn(q) ? q : def;
+    return NuvReach::isTurn(q) ? q : def;
 }
 
 QString Euler2Str(const Ogre::Quaternion& q)

@@ -203,7 +203,7 @@ void QOgreGLWidget::applySlideView(NuvSlide* slide)
     m_viewPosition = kDefaultCameraPos;
     m_viewEuler = kDefaultCameraEuler;
     if (slide) {
-        m_viewPosition = placeWithinReach(slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true));
+        m_viewPosition = NuvReach::placeWithinReach(slide->m_pAttribute->attrValue("camera_pos", kDefaultCameraPos, true));
         m_viewEuler = slide->m_pAttribute->attrValue("camera_euler", kDefaultCameraEuler, true);
     }
     // A camera not made yet starts there: documents need no GL until shown.

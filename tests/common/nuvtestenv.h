@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <malloc.h>
 
 namespace nuvtest {
 
@@ -159,6 +160,8 @@ inline void useXServer()
 #define NUV_TEST_MAIN_PREPARED(TestObject, prepareMore)             \
     int main(int argc, char* argv[])                                \
     {                                                               \
+        /* Memory as the program holds it: see its main(). */       \
+        mallopt(M_ARENA_MAX, 4);                                    \
         nuvtest::prepareEnvironment();                              \
         prepareMore;                                                \
         QApplication app(argc, argv);                               \

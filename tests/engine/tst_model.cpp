@@ -391,7 +391,6 @@ void TestModel::revolvedProfileIsClosedAndFacesOut()
     QVERIFY(NuvMeshBuilder::revolve(profile, 0, 5, 5, 12).isEmpty());
 }
 
-NUV_TEST_MAIN(TestModel)
 namespace {
 
 // Keeps a process to a twentieth of a core, as a machine twenty times
@@ -479,3 +478,5 @@ void TestModel::slowReaderOnABusyMachineEndsWithItsModel()
 }
 
 #include "tst_model.moc"
+
+NUV_TEST_MAIN(TestModel)

@@ -3,18 +3,6 @@
 #include "nuvthreadsanitizer.h"
 
 #include <QThreadPool>
-#include <malloc.h>
-
-namespace {
-
-// Work runs on a dozen pool threads. glibc gives each thread that allocates
-// an arena of its own, up to eight per core, and what a mesh build freed
-// in one stays resident there: a large document's peak grew by the
-// builders' leftovers. Four arenas share that memory, set as the library
-// loads, before any thread starts.
-const bool g_fewArenas = mallopt(M_ARENA_MAX, 4) == 1;
-
-} // namespace
 
 NuvPoolTask::NuvPoolTask(std::function<void()> work) : m_work(std::move(work)) {}
 
