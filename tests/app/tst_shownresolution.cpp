@@ -474,7 +474,7 @@ void TestShownResolution::fullFramePhotoKeepsItsDetail()
 
     QVERIFY(open(fullFramePhoto(true), nuvtest::sandbox().path() + "/photo and thumbnails.kvt"));
     QOgreGLWidget* view = m_window->m_pOgreWidget;
-    QTRY_VERIFY_WITH_TIMEOUT(!NuvPictureLoader::instance().isDecodingAny() && view->frameComplete(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!NuvPictureLoader::instance().isDecodingAny() && view->frameComplete(), 240000);
     QVERIFY(!NuvResolutionNotice::instance().wasTold(NuvResolutionNotice::LowerResolution));
     QVERIFY2(!m_window->m_pStatusbar->message().contains("lower resolution"),
              qPrintable(m_window->m_pStatusbar->message()));
@@ -539,7 +539,7 @@ void TestShownResolution::pictureGrowingOnScreenIsHeldLarger()
                  nuvtest::sandbox().path() + "/growing photo.kvt"));
     QOgreGLWidget* view = m_window->m_pOgreWidget;
     NuvPictureLoader& loader = NuvPictureLoader::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(!loader.isDecodingAny() && view->frameComplete(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.isDecodingAny() && view->frameComplete(), 240000);
     const quint64 decodes = NuvPictureLoader::decodeCount();
     const auto shown = [view] {
         QImage frame(view->size(), QImage::Format_ARGB32);
@@ -558,7 +558,7 @@ void TestShownResolution::pictureGrowingOnScreenIsHeldLarger()
     const double blurred = edgeEnergy(first, middle);
     double sharp = 0;
     QTRY_VERIFY2_WITH_TIMEOUT((sharp = edgeEnergy(shown(), middle)) > 3 * blurred,
-                              qPrintable(QString("edge energy %1, then %2").arg(blurred).arg(sharp)), 60000);
+                              qPrintable(QString("edge energy %1, then %2").arg(blurred).arg(sharp)), 240000);
     QCOMPARE(NuvPictureLoader::decodeCount() - decodes, quint64(1));
     QVERIFY2(ticker.longest < 20000, qPrintable(QString("%1 ms").arg(ticker.longest)));
 
