@@ -92,7 +92,8 @@ static int runWindow(const QString& settingsNotice)
 
 int main(int argc, char* argv[])
 {
-    // Memory a mesh builder freed stays in its thread's arena; four shared arenas keep a large document's peak down.
+    // Memory a mesh builder freed stays in its thread's arena: four shared
+    // arenas keep a large document's peak down. Before any thread starts.
     mallopt(M_ARENA_MAX, 4);
     const QString missing = displayMissing();
     if (!missing.isEmpty()) {
@@ -104,6 +105,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion("2.1.08");
     // Qt reads this only before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    // The forms' notes of slots connected by hand are noise (see above).
     g_passOn = qInstallMessageHandler(dropUnmatchedSlotNotes);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/res/kvt.ico"));
@@ -119,6 +121,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(settingsNotice));
     setLocalization(0);
     KvtLanguage::installTranslators();
+    // Documents, names and messages are UTF-8 whatever the system's locale.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     if (!graphicsStarted())
         return EXIT_FAILURE;
