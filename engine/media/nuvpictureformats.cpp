@@ -2,6 +2,7 @@
 
 #include "nuvbytewalk.h"
 #include "nuvpicture.h"
+#include "nuvpictureheader.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,11 +1,11 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include "nuvpictureheader.h"
-
 #include <QByteArray>
 #include <QIODevice>
 #include <QSize>
+
+class NuvPictureHeader;
 
 // A picture file checked format by format before anything decodes it, from
 // what its header (NuvPictureHeader) says and, where that is not enough,
