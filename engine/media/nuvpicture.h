@@ -26,6 +26,7 @@
 // decodes whole, files holding far more than their pixels) run in the
 // picture reader (NuvPictureReader) within its limits of time and memory.
 // Decodes of an ending program (NuvShutdown) stop early with a null image.
+// The checks before a decode are NuvPictureFormats'.
 class NUVENGINE_EXPORT NuvPicture
 {
 public:

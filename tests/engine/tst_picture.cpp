@@ -40,6 +40,18 @@ QImage quarters(const QSize& size, bool clearCorner)
     return image;
 }
 
+// The quarters in a palette of their four colours, and of transparency
+// with clearCorner.
+QImage paletteQuarters(const QSize& size, bool clearCorner)
+{
+    QVector<QRgb> palette;
+    for (const QColor& c : kQuarters)
+        palette << c.rgb();
+    if (clearCorner)
+        palette << qRgba(0, 0, 0, 0);
+    return quarters(size, clearCorner).convertToFormat(QImage::Format_Indexed8, palette);
+}
+
 bool close(const QColor& a, const QColor& b)
 {
     return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 && qAbs(a.blue() - b.blue()) <= 12
@@ -217,10 +229,7 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     const QString d = dir() + "/";
     QVERIFY(quarters(wide, false).convertToFormat(QImage::Format_RGB32).save(d + "rgb.png"));
     QVERIFY(quarters(tall, true).save(d + "alpha.png"));
-    QVector<QRgb> palette;
-    for (const QColor& c : kQuarters)
-        palette << c.rgb();
-    QVERIFY(quarters(wide, false).convertToFormat(QImage::Format_Indexed8, palette).save(d + "palette.png"));
+    QVERIFY(paletteQuarters(wide, false).save(d + "palette.png"));
     QVERIFY(quarters(wide, true).convertToFormat(QImage::Format_RGBA64).save(d + "deep.png"));
     QVERIFY(quarters(wide, false).save(d + "source.jpg", "JPEG", 95));
     QVERIFY(quarters(wide, false).save(d + "source.bmp"));
@@ -242,7 +251,7 @@ void TestPicture::largePicturesComeAtTheirBound_data()
     QVERIFY(quarters(QSize(250, 100), true).save(d + "icon.ico"));
     const QSize large(4000, 1600);
     QVERIFY(quarters(large, false).save(d + "large.jpg", "JPEG", 90));
-    QVERIFY(quarters(large, false).convertToFormat(QImage::Format_Indexed8, palette).save(d + "large.bmp"));
+    QVERIFY(paletteQuarters(large, false).save(d + "large.bmp"));
     convertedBy(d + "large.bmp", d + "large.gif");
     QFile drawing(d + "drawing.svg");
     QVERIFY(drawing.open(QIODevice::WriteOnly));
@@ -464,12 +473,8 @@ void TestPicture::wholePngsReadAsTheToolkitReadsThem_data()
     const QSize size(41, 23);
     QVERIFY(quarters(size, false).convertToFormat(QImage::Format_RGB32).save(d + "rgb.png"));
     QVERIFY(quarters(size, true).save(d + "alpha.png"));
-    QVector<QRgb> palette;
-    for (const QColor& c : kQuarters)
-        palette << c.rgb();
-    QVERIFY(quarters(size, false).convertToFormat(QImage::Format_Indexed8, palette).save(d + "palette.png"));
-    QVERIFY(quarters(size, true).convertToFormat(QImage::Format_Indexed8, palette << qRgba(0, 0, 0, 0))
-                .save(d + "palette-alpha.png"));
+    QVERIFY(paletteQuarters(size, false).save(d + "palette.png"));
+    QVERIFY(paletteQuarters(size, true).save(d + "palette-alpha.png"));
     QVERIFY(quarters(size, true).convertToFormat(QImage::Format_RGBA64).save(d + "deep.png"));
     convertedBy(d + "rgb.png", d + "grey.png", {"-colorspace", "Gray"});
     convertedBy(d + "alpha.png", d + "grey-alpha.png", {"-colorspace", "Gray"});
