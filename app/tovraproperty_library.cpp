@@ -230,10 +230,8 @@ void TovraProperty::on_listWidget_itemClicked(QListWidgetItem* item)
 void TovraProperty::insertTemplate(NuvPresentation* presentation, const QString& xml)
 {
     NuvNode* node = isUsableTemplate(xml) ? presentation->addNode(xml, QString()) : nullptr;
-    if (!node && !presentation->refusal().isEmpty()) {
-        nuvInformation(this, QString(), presentation->refusal());
-        return;
-    }
+    if (!node && !presentation->refusal().isEmpty())
+        return; // told why by the document
     if (!node) {
         nuvWarning(this, QString(), tr("This template is empty or damaged, so nothing was added."));
         return;
@@ -249,13 +247,6 @@ void TovraProperty::replaceByTemplate(NuvPresentation* presentation, NuvNode* no
 {
     if (!isUsableTemplate(xml)) {
         nuvWarning(this, QString(), tr("This template is empty or damaged, so the selected object was not replaced."));
-        return;
-    }
-    NuvDocumentCost::Pending replaced;
-    replaced.removed.insert(node);
-    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*presentation, xml, replaced);
-    if (after.passed() != NuvDocumentCost::Within) {
-        nuvInformation(this, QString(), after.editRefusal(NuvDocumentCost::Add));
         return;
     }
     NuvNode* parent = node->m_pParentNode;
@@ -286,6 +277,6 @@ void TovraProperty::replaceByTemplate(NuvPresentation* presentation, NuvNode* no
         fresh->m_pAttribute->setAttrValue("nodeid", nodeId);
     showInNodeTree(fresh, true);
     manipulator()->addNode(fresh, true);
-    presentation->setModified(true);
-    presentation->addHistory(replaceNodeRecord(fresh->m_pAttribute->attrValue("nodeid", ""), oldXml, newXml));
+    presentation->addHistory(replaceNodeRecord(fresh->m_pAttribute->attrValue("nodeid", ""), oldXml, newXml),
+                             NuvDocumentCost::Add);
 }

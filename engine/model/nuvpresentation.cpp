@@ -276,33 +276,59 @@ NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXm
     NuvSlide* slide = currentSlide();
     if (!slide)
         return nullptr;
-    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*this, nodeXml);
-    if (after.passed() != NuvDocumentCost::Within) {
-        m_szRefusal = after.editRefusal(NuvDocumentCost::Add);
-        return nullptr;
-    }
     // Media without a size of their own take their picture's.
     NuvNode* node = slide->addNode(withMediaSize(nodeXml, getRenderSize(), m_szFile), nullptr, styleXml, false);
     if (!node)
         return nullptr;
-    m_pHistory->recordAdd(slide, node);
-    return node;
+    return addHistory(NuvHistory::nodeRecord("addnode", slide, {node}), NuvDocumentCost::Add) ? node : nullptr;
 }
 
-void NuvPresentation::addHistory(const QString& xml)
+bool NuvPresentation::addHistory(const QString& xml, NuvDocumentCost::Edit edit)
 {
     emit historyRecordStarting();
-    if (m_pHistory->push(xml)) {
-        setModified(true);
-        emit historyChanged();
+    const QString record = m_pHistory->resolve(xml);
+    if (record.isEmpty())
+        return true;
+    if (!withinBudgets(edit)) {
+        m_pHistory->takeBack(record);
+        redraw();
+        return false;
     }
+    m_pHistory->store(record);
+    setModified(true);
+    emit historyChanged();
+    return true;
 }
 
-void NuvPresentation::endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys)
+bool NuvPresentation::endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys,
+                                      NuvDocumentCost::Edit edit)
 {
     const QString record = m_pHistory->attributeRecord(nodes, keys);
-    if (!record.isEmpty())
-        addHistory(record);
+    return record.isEmpty() || addHistory(record, edit);
+}
+
+bool NuvPresentation::commitUnrecorded(const std::function<void()>& takeBack, NuvDocumentCost::Edit edit)
+{
+    if (withinBudgets(edit))
+        return true;
+    takeBack();
+    redraw();
+    return false;
+}
+
+bool NuvPresentation::withinBudgets(NuvDocumentCost::Edit edit)
+{
+    const NuvDocumentCost after = NuvDocumentCost::of(*this);
+    if (!allowsEdit(edit, after)) {
+        m_szRefusal = after.editRefusal(edit);
+        return false;
+    }
+    return true;
+}
+
+bool NuvPresentation::allowsEdit(NuvDocumentCost::Edit edit, const NuvDocumentCost& after)
+{
+    return m_budgetNotice.allows(m_pOgreWidget, edit, after);
 }
 
 void NuvPresentation::undo()
