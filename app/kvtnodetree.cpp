@@ -6,11 +6,9 @@
 #include "nuvinternaltree.h"
 
 #include "nuvattribute.h"
-#include "nuvdocumentcost.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
-#include "nuvprompt.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvuiutil.h"

@@ -10,7 +10,6 @@
 #include "ui_tovraproperty.h"
 
 #include "nuvattribute.h"
-#include "nuvcontentlimits.h"
 #include "nuvlistfiller.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"

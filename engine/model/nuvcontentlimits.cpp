@@ -301,6 +301,13 @@ QString NuvContentLimits::parse(const QString& xml, QDomDocument& doc, const QSt
     return limitOf(xml, doc, true, documentFile).refusal();
 }
 
+NuvDocumentCost::Budget NuvContentLimits::addNodes(NuvDocumentCost& cost, const QString& xml)
+{
+    QDomDocument doc;
+    count(xml, cost, true, doc, false);
+    return cost.passed();
+}
+
 QString NuvContentLimits::textMessage()
 {
     return NuvDocumentCost::refusal(NuvDocumentCost::Text);

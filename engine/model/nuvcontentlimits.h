@@ -30,6 +30,10 @@ public:
     // with doc left null; "" when it is within them, with doc the tree, or
     // null when the text is no XML.
     static QString parse(const QString& xml, QDomDocument& doc, const QString& documentFile = QString());
+    // Adds to cost what the nodes of xml would build, added to a slide:
+    // "<nodes>" holding nodes, or one "<node>". The budget cost passes
+    // then; text that is no XML adds nothing.
+    static NuvDocumentCost::Budget addNodes(NuvDocumentCost& cost, const QString& xml);
     // A document whose text inflates past what a document file may hold.
     static QString textMessage();
     // A document with more elements and attributes than the XML gate lets

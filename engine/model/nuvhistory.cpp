@@ -73,12 +73,13 @@ bool entryChanges(const QDomElement& entry)
 
 } // namespace
 
-QString NuvHistory::resolve(const QString& xml) const
+QString NuvHistory::resolve(const QString& xml, QString& type) const
 {
     QDomDocument doc;
     if (!parseXml(xml, doc) || doc.documentElement().tagName() != "history")
         return QString();
     QDomElement record = doc.documentElement();
+    type = record.attribute("type");
     NuvSlide* slide = m_pDoc->slideById(record.attribute("slideid").toInt());
     if (!slide)
         slide = m_pDoc->currentSlide();

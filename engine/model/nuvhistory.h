@@ -23,8 +23,9 @@ public:
     explicit NuvHistory(NuvPresentation* doc) : m_pDoc(doc) {}
 
     // The record as it will be stored, its entries read against the model
-    // as the edit left it; "" when it holds no change.
-    QString resolve(const QString& xml) const;
+    // as the edit left it; "" when it holds no change. Its type ("updnode",
+    // "addnode" …) goes to type.
+    QString resolve(const QString& xml, QString& type) const;
     // Stores a resolved record as the newest step.
     void store(const QString& record);
     // Puts the model back as it was before a resolved record's edit, which

@@ -286,11 +286,15 @@ NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXm
 bool NuvPresentation::addHistory(const QString& xml, NuvDocumentCost::Edit edit)
 {
     emit historyRecordStarting();
-    const QString record = m_pHistory->resolve(xml);
+    QString type;
+    const QString record = m_pHistory->resolve(xml, type);
     if (record.isEmpty())
         return true;
-    if (!withinBudgets(edit)) {
+    // Taking nodes out or moving them adds nothing to count.
+    const bool adds = type != QLatin1String("delnode") && type != QLatin1String("movenode");
+    if (adds && !withinBudgets(edit)) {
         m_pHistory->takeBack(record);
+        setModified(m_bSettledModified);
         redraw();
         return false;
     }
@@ -403,8 +407,16 @@ void NuvPresentation::SetBackGround(QString& define, bool)
     redraw();
 }
 
+void NuvPresentation::markEdited()
+{
+    const bool settled = m_bSettledModified;
+    setModified(true);
+    m_bSettledModified = settled;
+}
+
 void NuvPresentation::setModified(bool modified)
 {
+    m_bSettledModified = modified;
     const bool changed = m_bModified != modified;
     m_bModified = modified;
     if (changed)

@@ -89,6 +89,9 @@ public:
     void SetBackGround(QString& define, bool record = false);
 
     void setModified(bool modified);
+    // Modified by an edit under way, which its commit keeps or takes back
+    // to the modified state before it.
+    void markEdited();
     // Gives the whole document (each slide too) or only the current slide
     // the theme of that key; colours stored as theme indices follow it.
     void applyTheme(const QString& key, bool wholeDocument);
@@ -138,5 +141,7 @@ private:
     QString m_szRefusal;
     QSet<int> m_pendingIds;
     bool m_bUseBackground = true;
+    // As set last, not by an edit under way.
+    bool m_bSettledModified = false;
     std::atomic<float> m_dpi{72.0f};
 };

@@ -1,7 +1,6 @@
 #include "nuvmanipulator.h"
 
 #include "nuvattribute.h"
-#include "nuvcontentlimits.h"
 #include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
@@ -717,11 +716,8 @@ void NuvManipulator::finishAdd(const QPoint& end)
     const QString style = m_szAddNodeStyle;
     setAddNodeFinish();
     NuvNode* node = doc->addNode(GetNodeXml(e), style);
-    if (!node) {
-        if (!doc->refusal().isEmpty())
-            nuvInformation(m_pWidget, QString(), doc->refusal());
-        return;
-    }
+    if (!node)
+        return; // a refusal the document told
     emit addNodeTree(node);
     clearNode(true);
     addNode(node, true);
