@@ -161,7 +161,8 @@ bool NuvPresentation::initialize(const QDomDocument& doc)
     }
     settleNodeIds();
     refreshDpi();
-    m_bModified = false;
+    m_bModified = m_bSettledModified = false;
+    m_nSettledNextId = m_nNextId;
     emit modifiedChanged(false);
     emit historyChanged();
     if (m_pOgreWidget && m_pOgreWidget->m_pPresentation == this)
@@ -294,6 +295,7 @@ bool NuvPresentation::addHistory(const QString& xml, NuvDocumentCost::Edit edit)
     const bool adds = type != QLatin1String("delnode") && type != QLatin1String("movenode");
     if (adds && !withinBudgets(edit)) {
         m_pHistory->takeBack(record);
+        m_nNextId = m_nSettledNextId;
         setModified(m_bSettledModified);
         redraw();
         return false;
@@ -410,13 +412,16 @@ void NuvPresentation::SetBackGround(QString& define, bool)
 void NuvPresentation::markEdited()
 {
     const bool settled = m_bSettledModified;
+    const int settledId = m_nSettledNextId;
     setModified(true);
     m_bSettledModified = settled;
+    m_nSettledNextId = settledId;
 }
 
 void NuvPresentation::setModified(bool modified)
 {
     m_bSettledModified = modified;
+    m_nSettledNextId = m_nNextId;
     const bool changed = m_bModified != modified;
     m_bModified = modified;
     if (changed)

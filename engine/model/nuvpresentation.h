@@ -143,5 +143,6 @@ private:
     bool m_bUseBackground = true;
     // As set last, not by an edit under way.
     bool m_bSettledModified = false;
+    int m_nSettledNextId = 1;
     std::atomic<float> m_dpi{72.0f};
 };
