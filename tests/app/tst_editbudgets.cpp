@@ -234,7 +234,7 @@ void TestEditBudgets::makeEdit(const QString& path)
         NuvPrompt::clearLog(); // what only moving the cursor may say
         QTest::mouseClick(m_timeline->ui->btn_AddKey, Qt::LeftButton);
     } else if (path == "object pasted") {
-        for (const QString& command : {"Copy", "Paste"})
+        for (const char* command : {"Copy", "Paste"})
             for (QAction* a : m_window->m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
                 if (a->text() == command)
                     a->trigger();
