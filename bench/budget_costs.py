@@ -95,8 +95,8 @@ def main():
                           capture_output=True, text=True).stdout
     cpu = {}
     for kind in KINDS:
-        m = re.search(r"window open \S*%s: median.*main thread cpu ([0-9.]+)" % re.escape(os.path.basename(paths[kind])),
-                      said)
+        label = os.path.splitext(os.path.basename(paths[kind]))[0]
+        m = re.search(r"window open %s: median.*main thread cpu ([0-9.]+)" % re.escape(label), said)
         if not m:
             sys.exit("no figure for %s:\n%s" % (kind, said))
         cpu[kind] = float(m.group(1))
@@ -104,6 +104,8 @@ def main():
     # the other items it holds, each at its figure found before it.
     us = {}
     order = KINDS[1:]
+    # Letters and their points are built into meshes off the main thread:
+    # their figures hold only the main thread's share.
     base = cpu["empty"]
     us["attributes"] = (cpu["attributes"] - cpu["objects"]) * 1000 / (held["attributes"]["attributes"]
                                                                      - held["objects"]["attributes"])
