@@ -1,5 +1,5 @@
 #pragma once
-#include "nuvbudgetnotice.h"
+#include "nuvdocumentcost.h"
 
 #include <QItemSelectionModel>
 #include <QMap>
@@ -131,13 +131,11 @@ private:
     void showCurrentName();
     // Adds (or renews) the target's key frame at the cursor; false without a target.
     bool addKeyAtCursor();
-    // Whether one more key frame keeps the document within its budget; a
-    // key replacing one at the same time adds none.
-    bool keyFrameFits(bool replaces);
-    // Whether an item of the document (a node, a slide) may take these
-    // values and the document stay within its budget; tells once when not.
-    bool valuesFit(const NuvAttribute* item, const QMap<QString, QString>& values);
-    NuvBudgetNotice m_budgetNotice;
+    // Makes and commits an edit of the target's key frames or values, which
+    // has no history record: takeBack undoes it, the document as modified
+    // as before, when the document refuses it.
+    bool commitKeys(const std::function<void()>& make, const std::function<void()>& takeBack,
+                    NuvDocumentCost::Edit edit);
     // After the target's key frames changed: the slide is modified and the
     // ruler shows the change.
     void keysEdited();

@@ -51,6 +51,14 @@ bool anyKeyHas(const QVector<NuvKeyFrame*>& keys, const QString& value)
     return false;
 }
 
+// Puts back the values an item had of these keys, those it lacked taken
+// away.
+void restoreValues(NuvAttribute* item, const NuvAttribute::Map& before, const QStringList& keys)
+{
+    for (const QString& key : keys)
+        before.contains(key) ? item->setAttrValue(key, before.value(key)) : item->removeAttr(key);
+}
+
 } // namespace
 
 void HoxAnimator::buildAttrTables()
@@ -189,21 +197,22 @@ void HoxAnimator::writeTargetKey(const QString& key, int value)
         if (!node)
             return;
         QMap<QString, QString> keys{{key, Int2Str(value)}};
-        if (!valuesFit(node->m_pAttribute, keys))
-            return;
         node->beginHistory(keys);
         node->m_pAttribute->setIntValue(key, value);
         QOgreGLWidget* view = g_pMain ? g_pMain->m_pOgreWidget : nullptr;
         if (view && view->m_pPresentation) {
             QVector<NuvNode*> nodes{node};
-            view->m_pPresentation->endHistoryNodes(nodes, keys);
+            if (!view->m_pPresentation->endHistoryNodes(nodes, keys))
+                return;
         }
         node->refreshAniType();
     } else if (isSlideTarget(i) && m_pSlide) {
         const QString slideKey = NuvSlide::targetKey(key, i - 1);
-        if (!valuesFit(m_pSlide->m_pAttribute, {{slideKey, Int2Str(value)}}))
+        NuvAttribute* values = m_pSlide->m_pAttribute;
+        const NuvAttribute::Map before = values->pairs();
+        if (!commitKeys([&] { values->setIntValue(slideKey, value); },
+                        [&] { restoreValues(values, before, {slideKey}); }, NuvDocumentCost::Change))
             return;
-        m_pSlide->m_pAttribute->setIntValue(slideKey, value);
         m_pSlide->setModified();
         // The camera and the lights show their keys eased anew at the cursor.
         m_pSlide->animate(m_pSlide->m_fCurPos);
@@ -255,16 +264,40 @@ bool HoxAnimator::addKeyAtCursor()
     // A cursor text that is no time keys nothing (it would key at -1 s).
     if (t < 0)
         return false;
+    // A key renewed at the same time is put back as it was, a new one
+    // removed, when the document refuses it.
     if (i == kNodeTarget) {
         NuvNode* node = currentNode();
-        if (!node || !keyFrameFits(node->getKeyFrame(t) != nullptr))
+        if (!node)
             return false;
-        node->addKeyFrame(t, QString());
+        const NuvKeyFrame* old = node->getKeyFrame(t);
+        const NuvAttribute::Map before = old ? old->m_pAttribute->pairs() : NuvAttribute::Map();
+        const bool kept = commitKeys(
+            [&] { node->addKeyFrame(t, QString()); },
+            [&] {
+                if (old)
+                    node->getKeyFrame(t)->m_pAttribute->assign(before);
+                else
+                    node->removeKeyFrame(t);
+            },
+            NuvDocumentCost::KeyFrame);
         node->refreshAniType();
-    } else if (isSlideTarget(i) && m_pSlide) {
-        if (!keyFrameFits(NuvKeyFrameAnimation::keyFrameAt(m_pSlide->m_keyFrameLists[i - 1], t) != nullptr))
+        if (!kept)
             return false;
-        m_pSlide->addKeyFrame(t, i - 1);
+    } else if (isSlideTarget(i) && m_pSlide) {
+        QVector<NuvKeyFrame*>& keys = m_pSlide->m_keyFrameLists[i - 1];
+        const NuvKeyFrame* old = NuvKeyFrameAnimation::keyFrameAt(keys, t);
+        const NuvAttribute::Map before = old ? old->m_pAttribute->pairs() : NuvAttribute::Map();
+        if (!commitKeys(
+                [&] { m_pSlide->addKeyFrame(t, i - 1); },
+                [&] {
+                    if (old)
+                        NuvKeyFrameAnimation::keyFrameAt(keys, t)->m_pAttribute->assign(before);
+                    else
+                        m_pSlide->removeKeyFrame(t, i - 1);
+                },
+                NuvDocumentCost::KeyFrame))
+            return false;
     } else {
         return false;
     }
@@ -272,21 +305,21 @@ bool HoxAnimator::addKeyAtCursor()
     return true;
 }
 
-bool HoxAnimator::valuesFit(const NuvAttribute* item, const QMap<QString, QString>& values)
+bool HoxAnimator::commitKeys(const std::function<void()>& make, const std::function<void()>& takeBack,
+                             NuvDocumentCost::Edit edit)
 {
     NuvPresentation* doc = m_pSlide ? m_pSlide->m_pPresentation : nullptr;
-    return !doc
-           || m_budgetNotice.allows(this, NuvDocumentCost::Change, NuvDocumentCost::withValues(*doc, item, values));
-}
-
-bool HoxAnimator::keyFrameFits(bool replaces)
-{
-    NuvPresentation* doc = m_pSlide ? m_pSlide->m_pPresentation : nullptr;
-    if (replaces || !doc)
+    const bool wasModified = doc && doc->m_bModified;
+    make();
+    if (!doc)
         return true;
-    NuvDocumentCost cost = NuvDocumentCost::of(*doc);
-    cost.addKeyFrames(1);
-    return m_budgetNotice.allows(this, NuvDocumentCost::KeyFrame, cost);
+    return doc->commitUnrecorded(
+        [&] {
+            takeBack();
+            doc->setModified(wasModified);
+            ui->timline->update();
+        },
+        edit);
 }
 
 void HoxAnimator::on_btn_AddKey_clicked()
@@ -372,15 +405,16 @@ void HoxAnimator::on_paste_Keyframe()
     QMap<QString, QString> pasted = m_keyClipboard;
     pasted.remove(QLatin1String(kKeyPos));
     // Values the key lacks are added to it: all of them or none.
-    const NuvDocumentCost after = NuvDocumentCost::withValues(*doc, key->m_pAttribute, pasted);
-    if (after.passed() != NuvDocumentCost::Within) {
-        nuvInformation(this, QString(), after.editRefusal(NuvDocumentCost::Paste));
-        return;
-    }
-    for (auto it = pasted.cbegin(); it != pasted.cend(); ++it)
-        key->m_pAttribute->setAttrValue(it.key(), it.value());
+    const NuvAttribute::Map before = key->m_pAttribute->pairs();
+    const bool kept = commitKeys(
+        [&] {
+            for (auto it = pasted.cbegin(); it != pasted.cend(); ++it)
+                key->m_pAttribute->setAttrValue(it.key(), it.value());
+        },
+        [&] { restoreValues(key->m_pAttribute, before, pasted.keys()); }, NuvDocumentCost::Paste);
     node->refreshAniType();
-    keysEdited();
+    if (kept)
+        keysEdited();
 }
 
 QWidget* HoxAnimator::fillKeyPanel(int i)

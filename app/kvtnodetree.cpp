@@ -6,11 +6,9 @@
 #include "nuvinternaltree.h"
 
 #include "nuvattribute.h"
-#include "nuvdocumentcost.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
-#include "nuvprompt.h"
 #include "nuvslide.h"
 #include "nuvstrutil.h"
 #include "nuvuiutil.h"
@@ -326,14 +324,18 @@ void KvtNodeTree::writeItem(QTreeWidgetItem* item, int column)
     if (NuvNode* node = nodeOf(item)) {
         const QMap<QString, QString> values{{"visible", Int2Str(item->checkState(0) == Qt::Checked ? 1 : 0)},
                                             {"name", item->text(0)}};
-        const NuvDocumentCost after = doc ? NuvDocumentCost::withValues(*doc, node->m_pAttribute, values) : NuvDocumentCost();
-        if (after.passed() != NuvDocumentCost::Within) {
-            updNode(node); // the item shows the node as it stays
-            nuvInformation(m_pTree, QString(), after.editRefusal(NuvDocumentCost::Change));
-            return;
-        }
+        const NuvAttribute::Map before = node->m_pAttribute->pairs();
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             node->m_pAttribute->setAttrValue(it.key(), it.value());
+        const auto takeBack = [node, &before, &values] {
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                before.contains(it.key()) ? node->m_pAttribute->setAttrValue(it.key(), before.value(it.key()))
+                                          : node->m_pAttribute->removeAttr(it.key());
+        };
+        if (doc && !doc->commitUnrecorded(takeBack)) {
+            updNode(node); // the item shows the node as it stays
+            return;
+        }
     }
     if (NuvSlide* slide = doc ? doc->getSlideByIdx(doc->m_nCurSlide) : nullptr)
         slide->setModified();

@@ -169,9 +169,6 @@ void KvtTextToolbar::setStyle(QString style, bool textFormat)
     const QVector<NuvNode*> nodes = selectedNodes();
     NuvPresentation* doc = view->m_pPresentation;
     NuvSlide* slide = doc ? doc->currentSlide() : nullptr;
-    if (doc && !nodes.isEmpty()
-        && !m_budgetNotice.allows(this, NuvDocumentCost::Change, NuvDocumentCost::ofStyled(*doc, nodes, style)))
-        return;
     QStringList unused;
     on_changeAttrs(style, unused);
     if (nodes.isEmpty() || !slide)

@@ -1,5 +1,4 @@
 #pragma once
-#include "nuvbudgetnotice.h"
 
 #include <QMap>
 #include <QPoint>
@@ -65,7 +64,4 @@ private:
     // text is fitted into the box; the change joins the undo record.
     void followFontSize(NuvNode* node, double oldSize, QDomElement& record);
 
-    // A change that would take the document past a budget (a family typed
-    // letter by letter, one more font past the most) is refused, told once.
-    NuvBudgetNotice m_budgetNotice;
 };

@@ -169,9 +169,8 @@ void KvtToolbox::addNode(NuvNode* node)
 bool KvtToolbox::addDirect(const QString& nodeXml, const QString& styleXml)
 {
     NuvPresentation* doc = document();
+    // A node the document refuses it tells of itself.
     NuvNode* node = doc ? doc->addNode(nodeXml, styleXml) : nullptr;
-    if (doc && !node && !doc->refusal().isEmpty())
-        nuvInformation(this, QString(), doc->refusal());
     addNode(node);
     return node != nullptr;
 }

@@ -334,10 +334,6 @@ void TovraProperty::setStyle(QString szStyle, bool bTextCustomAttr)
     const QVector<NuvNode*> nodes = selectedNodes();
     if (!view || view->m_bBusy || nodes.isEmpty())
         return;
-    if (view->m_pPresentation
-        && !m_budgetNotice.allows(this, NuvDocumentCost::Change,
-                                  NuvDocumentCost::ofStyled(*view->m_pPresentation, nodes, szStyle)))
-        return;
     QStringList keys;
     on_changeAttrs(szStyle, keys);
     QDomDocument doc;
@@ -377,16 +373,13 @@ bool TovraProperty::setNodeAttr(QMap<QString, QString>& attrs)
 {
     NuvNode* node = currentNode();
     NuvPresentation* presentation = document();
-    if (!node || !presentation
-        || !m_budgetNotice.allows(this, NuvDocumentCost::Change,
-                                  NuvDocumentCost::withValues(*presentation, node->m_pAttribute, attrs)))
+    if (!node || !presentation)
         return false;
     node->beginHistory(attrs);
     for (auto it = attrs.cbegin(); it != attrs.cend(); ++it)
         node->m_pAttribute->setAttrValue(it.key(), it.value());
     QVector<NuvNode*> nodes{node};
-    presentation->endHistoryNodes(nodes, attrs);
-    return true;
+    return presentation->endHistoryNodes(nodes, attrs);
 }
 
 // ---------------------------------------------------------------- format brush

@@ -1,5 +1,4 @@
 #pragma once
-#include "nuvbudgetnotice.h"
 #include "nuvcolorpicker.h"
 
 #include <QDockWidget>
@@ -85,9 +84,6 @@ private:
     Ui_TovraProperty* m_pUi = nullptr;
     // Set while controls are filled, so their change handlers write nothing.
     bool m_bRefreshing = false;
-    // A style or values that would take the document past a budget are
-    // refused, told once.
-    NuvBudgetNotice m_budgetNotice;
 
 public:
     // Write paths: a style fragment to every selected node (one "updnode"

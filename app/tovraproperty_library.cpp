@@ -10,7 +10,6 @@
 #include "ui_tovraproperty.h"
 
 #include "nuvattribute.h"
-#include "nuvcontentlimits.h"
 #include "nuvlistfiller.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
@@ -230,10 +229,8 @@ void TovraProperty::on_listWidget_itemClicked(QListWidgetItem* item)
 void TovraProperty::insertTemplate(NuvPresentation* presentation, const QString& xml)
 {
     NuvNode* node = isUsableTemplate(xml) ? presentation->addNode(xml, QString()) : nullptr;
-    if (!node && !presentation->refusal().isEmpty()) {
-        nuvInformation(this, QString(), presentation->refusal());
-        return;
-    }
+    if (!node && !presentation->refusal().isEmpty())
+        return; // told why by the document
     if (!node) {
         nuvWarning(this, QString(), tr("This template is empty or damaged, so nothing was added."));
         return;
@@ -249,13 +246,6 @@ void TovraProperty::replaceByTemplate(NuvPresentation* presentation, NuvNode* no
 {
     if (!isUsableTemplate(xml)) {
         nuvWarning(this, QString(), tr("This template is empty or damaged, so the selected object was not replaced."));
-        return;
-    }
-    NuvDocumentCost::Pending replaced;
-    replaced.removed.insert(node);
-    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*presentation, xml, replaced);
-    if (after.passed() != NuvDocumentCost::Within) {
-        nuvInformation(this, QString(), after.editRefusal(NuvDocumentCost::Add));
         return;
     }
     NuvNode* parent = node->m_pParentNode;
@@ -286,6 +276,6 @@ void TovraProperty::replaceByTemplate(NuvPresentation* presentation, NuvNode* no
         fresh->m_pAttribute->setAttrValue("nodeid", nodeId);
     showInNodeTree(fresh, true);
     manipulator()->addNode(fresh, true);
-    presentation->setModified(true);
-    presentation->addHistory(replaceNodeRecord(fresh->m_pAttribute->attrValue("nodeid", ""), oldXml, newXml));
+    presentation->addHistory(replaceNodeRecord(fresh->m_pAttribute->attrValue("nodeid", ""), oldXml, newXml),
+                             NuvDocumentCost::Add);
 }

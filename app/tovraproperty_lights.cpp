@@ -101,20 +101,6 @@ const char* const kGradientBackground =
 const char* const kImageBackground = "<node type='backgroundnode' backgroundtype='image' backgroundimage='%1'/>";
 const char* const kVideoBackground = "<node type='backgroundnode' backgroundtype='video' backgroundvideo='%1'/>";
 
-// The cost of the document with the background of that define,
-// which replaces all the background's values.
-NuvDocumentCost backgroundCost(const NuvPresentation& doc, const QString& define)
-{
-    QDomDocument parsed;
-    if (!parseXml(define, parsed))
-        return NuvDocumentCost();
-    NuvDocumentCost::Pending pending;
-    QMap<QString, QString>& values = pending.values[doc.m_pBackground->m_pAttribute];
-    values = xmlAttributes(parsed.documentElement());
-    values.insert("type", "backgroundnode");
-    return NuvDocumentCost::of(doc, pending);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- light editing
@@ -401,10 +387,17 @@ void TovraProperty::on_btn_BackGround()
 void TovraProperty::applyBackground(QString define)
 {
     NuvPresentation* presentation = document();
-    if (!presentation
-        || !m_budgetNotice.allows(this, NuvDocumentCost::Change, backgroundCost(*presentation, define)))
+    if (!presentation)
         return;
+    NuvAttribute* background = presentation->m_pBackground->m_pAttribute;
+    const NuvAttribute::Map before = background->pairs();
+    const bool wasModified = presentation->m_bModified;
     presentation->SetBackGround(define, false);
+    if (!presentation->commitUnrecorded([&] {
+            background->assign(before);
+            presentation->setModified(wasModified);
+        }))
+        return;
     if (NuvManipulator* m = manipulator())
         m->redrawCorrectAspectRatio();
 }

@@ -308,41 +308,6 @@ NuvDocumentCost::Budget NuvContentLimits::addNodes(NuvDocumentCost& cost, const 
     return cost.passed();
 }
 
-NuvDocumentCost NuvContentLimits::costWithNodes(const NuvPresentation& doc, const QString& xml,
-                                                const NuvDocumentCost::Pending& pending)
-{
-    NuvDocumentCost cost = NuvDocumentCost::of(doc, pending);
-    if (cost.passed() == NuvDocumentCost::Within)
-        addNodes(cost, xml);
-    return cost;
-}
-
-NuvDocumentCost::Budget NuvContentLimits::withNodes(const NuvPresentation& doc, const QString& xml,
-                                                    const NuvDocumentCost::Pending& pending)
-{
-    return costWithNodes(doc, xml, pending).passed();
-}
-
-QString NuvContentLimits::lettersPerTextMessage()
-{
-    return NuvDocumentCost::refusal(NuvDocumentCost::LettersPerText);
-}
-
-QString NuvContentLimits::lettersMessage()
-{
-    return NuvDocumentCost::refusal(NuvDocumentCost::Letters);
-}
-
-QString NuvContentLimits::objectsMessage()
-{
-    return NuvDocumentCost::refusal(NuvDocumentCost::Objects);
-}
-
-QString NuvContentLimits::slidesMessage()
-{
-    return NuvDocumentCost::refusal(NuvDocumentCost::Slides);
-}
-
 QString NuvContentLimits::textMessage()
 {
     return NuvDocumentCost::refusal(NuvDocumentCost::Text);

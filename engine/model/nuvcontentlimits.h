@@ -34,19 +34,6 @@ public:
     // "<nodes>" holding nodes, or one "<node>". The budget cost passes
     // then; text that is no XML adds nothing.
     static NuvDocumentCost::Budget addNodes(NuvDocumentCost& cost, const QString& xml);
-    // The cost of a document with the nodes of xml added to it, and the
-    // pending changes of the same edit made; its editRefusal() says why
-    // the edit may not be made, with the amounts.
-    static NuvDocumentCost costWithNodes(const NuvPresentation& doc, const QString& xml,
-                                         const NuvDocumentCost::Pending& pending = NuvDocumentCost::Pending());
-    // The budget it passes.
-    static NuvDocumentCost::Budget withNodes(const NuvPresentation& doc, const QString& xml,
-                                             const NuvDocumentCost::Pending& pending = NuvDocumentCost::Pending());
-
-    static QString lettersPerTextMessage();
-    static QString lettersMessage();
-    static QString objectsMessage();
-    static QString slidesMessage();
     // A document whose text inflates past what a document file may hold.
     static QString textMessage();
     // A document with more elements and attributes than the XML gate lets

@@ -99,27 +99,35 @@ QStringList materialPictures(const QString& define, const QString& documentFile)
 // it holds (an object's attributes, a letter's points): the time from the
 // command until the whole scene showed, on the shared 8-core machine at a
 // load of 50 to 70, and the peak memory above the empty window's.
-struct ItemCost
+struct ItemKind
 {
-    double us;    // microseconds of work
-    double bytes; // held once built
+    double us;                 // microseconds of work
+    double bytes;              // held once built
+    NuvDocumentCost::Budget budget; // whose way out applies when it costs the most
+    const char* inWords;       // with its count, "%L1 objects"
+    qint64 unit = 1;           // of the count said in words
 };
+
+using C = NuvDocumentCost;
 
 // By NuvDocumentCost::Item. Attributes are held to what their budget alone
 // may take of the work: 500,000 of them fill 9 s of it, though they were
 // measured at 33 µs apiece.
-constexpr ItemCost kItemCosts[NuvDocumentCost::ItemKinds] = {
-    {100, 2000},  // a slide
-    {620, 14000}, // an object
-    {60, 600},    // a letter
-    {1, 60},      // a point of a letter's outline
-    {8, 260},     // a point of a drawn outline
-    {50, 1000},   // a crossing of a drawing's outline
-    {100, 2000},  // a key frame
-    {2500, 0},    // a font: the system's fonts are searched for it
-    {18, 600},    // an attribute
-    {1, 500},     // an element or attribute of the text: a node of its tree
-    {0.02, 3},    // a byte of the text, held as read and decoded
+const ItemKind kItems[C::ItemKinds] = {
+    {100, 2000, C::Slides, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 slides")},
+    {620, 14000, C::Objects, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 objects")},
+    {60, 600, C::Letters, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 letters")},
+    {1, 60, C::GlyphPoints, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 points of letters' outlines")},
+    {8, 260, C::OutlinePoints, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 points of drawn outlines")},
+    {50, 1000, C::Crossings, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 crossings of drawings' outlines")},
+    {100, 2000, C::KeyFrames, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 key frames")},
+    // The system's fonts are searched for each.
+    {2500, 0, C::Fonts, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 fonts")},
+    {18, 600, C::AllAttributes, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 attributes")},
+    // An element or attribute of the text: a node of its tree.
+    {1, 500, C::Markup, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 elements and attributes of its text")},
+    // A byte of the text, held as read and decoded.
+    {0.02, 3, C::Text, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 MB of text"), 1 << 20},
 };
 
 } // namespace
@@ -137,8 +145,8 @@ NuvDocumentCost::Budget NuvDocumentCost::check(Budget budget, bool over)
 void NuvDocumentCost::addItems(Item item, qint64 count)
 {
     m_counts[item] += count;
-    m_workUs += count * kItemCosts[item].us;
-    m_workBytes += count * kItemCosts[item].bytes;
+    m_workUs += count * kItems[item].us;
+    m_workBytes += count * kItems[item].bytes;
 }
 
 // After each kind's own budget, so that a document past one is told so by
@@ -418,223 +426,97 @@ NuvDocumentCost NuvDocumentCost::of(const NuvPresentation& doc, const Pending& p
     return cost;
 }
 
-NuvDocumentCost::Budget NuvDocumentCost::withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes,
-                                                   const QString& style)
+// One row per budget, in the order of Budget: as the document holds it
+// ("it has %1 objects") and as it would after an edit, %1 the amount
+// ("12,400, more than 10,000") or the limit alone ("more than 10,000"); the
+// limit; how much of it a count holds; and the way out.
+struct NuvDocumentCost::BudgetKind
 {
-    return ofStyled(doc, nodes, style).passed();
-}
-
-NuvDocumentCost NuvDocumentCost::ofStyled(const NuvPresentation& doc, const QVector<NuvNode*>& nodes,
-                                          const QString& style)
-{
-    QDomDocument parsed;
-    if (!parseXml(style, parsed))
-        return of(doc);
-    Pending pending;
-    const QDomElement root = parsed.documentElement();
-    for (QDomElement part = root.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
-        const QMap<QString, QString> given = xmlAttributes(part);
-        for (const NuvNode* node : nodes) {
-            const NuvElement* element = !node                         ? nullptr
-                                        : part.tagName() == "shape" ? static_cast<const NuvElement*>(node->m_pShape)
-                                        : part.tagName() == "text"  ? node->m_pText
-                                                                    : nullptr;
-            if (!element)
-                continue;
-            QMap<QString, QString>& values = pending.values[element->m_pAttribute];
-            if (values.isEmpty())
-                values = element->m_pAttribute->pairs();
-            for (auto it = given.cbegin(); it != given.cend(); ++it)
-                values.insert(it.key(), it.value());
-        }
-    }
-    return of(doc, pending);
-}
-
-namespace {
-
-using C = NuvDocumentCost;
-
-// A budget in words, as the document holds it ("it has %1 objects") and as
-// it would after an edit, %1 the amount ("12,400, more than 10,000") or the
-// limit alone ("more than 10,000"), and the way out.
-struct Words
-{
+    Budget budget;
     const char* has;
     const char* would;
+    qint64 limit;
+    qint64 (*amount)(const NuvDocumentCost& cost);
     const char* wayOut;
 };
 
-Words wordsOf(C::Budget budget)
+const NuvDocumentCost::BudgetKind& NuvDocumentCost::kindOf(Budget budget)
 {
-    switch (budget) {
-    case C::Slides:
-        return {QT_TR_NOOP("it has %1 slides"), QT_TR_NOOP("the document would have %1 slides"),
-                QT_TR_NOOP("remove slides or split the document")};
-    case C::Objects:
-        return {QT_TR_NOOP("it has %1 objects"), QT_TR_NOOP("the document would have %1 objects"),
-                QT_TR_NOOP("remove objects or split the document")};
-    case C::LettersPerText:
-        return {QT_TR_NOOP("one of its texts has %1 letters"), QT_TR_NOOP("a text would have %1 letters"),
-                QT_TR_NOOP("split the text into several")};
-    case C::Letters:
-        return {QT_TR_NOOP("its texts have %1 letters in all"),
-                QT_TR_NOOP("the document's texts would have %1 letters in all"),
-                QT_TR_NOOP("remove texts or split the document")};
-    case C::GlyphPoints:
-        return {QT_TR_NOOP("the outlines of its letters have %1 points in all"),
-                QT_TR_NOOP("the outlines of the document's letters would have %1 points in all"),
-                QT_TR_NOOP("use fewer letters, or letters of simpler shapes")};
-    case C::OutlinePoints:
-        return {QT_TR_NOOP("the outlines of its drawn shapes have %1 points in all"),
-                QT_TR_NOOP("the outlines of the document's drawn shapes would have %1 points in all"),
-                QT_TR_NOOP("simplify the drawn shapes or remove some")};
-    case C::Crossings:
-        return {QT_TR_NOOP("the outlines of its drawings cross themselves %1 times in all"),
-                QT_TR_NOOP("the outlines of the document's drawings would cross themselves %1 times in all"),
-                QT_TR_NOOP("use simpler drawings, or fewer shapes that show them")};
-    case C::KeyFrames:
-        return {QT_TR_NOOP("it has %1 key frames"), QT_TR_NOOP("the document would have %1 key frames"),
-                QT_TR_NOOP("remove key frames or split the animation")};
-    case C::Fonts:
-        return {QT_TR_NOOP("its texts use %1 fonts"), QT_TR_NOOP("the document's texts would use %1 fonts"),
-                QT_TR_NOOP("use fewer fonts")};
-    case C::Attributes:
-        return {QT_TR_NOOP("one of its elements has %1 attributes"), QT_TR_NOOP("an element would have %1 attributes"),
-                QT_TR_NOOP("it was not written by this program")};
-    case C::AllAttributes:
-        return {QT_TR_NOOP("its objects, slides and key frames have %1 attributes in all"),
-                QT_TR_NOOP("the document's objects, slides and key frames would have %1 attributes in all"),
-                QT_TR_NOOP("remove objects or key frames, or split the document")};
-    case C::Text:
-        return {QT_TR_NOOP("its text is %1 MB"), QT_TR_NOOP("the document's text would be %1 MB"),
-                QT_TR_NOOP("split it into several documents")};
-    case C::Markup:
-        return {QT_TR_NOOP("it has %1 elements and attributes"),
-                QT_TR_NOOP("the document would have %1 elements and attributes"),
-                QT_TR_NOOP("split it into several documents")};
-    case C::Work:
-    case C::Within:
-        break;
-    }
-    return {"", "", ""};
-}
-
-qint64 limitOf(C::Budget budget)
-{
-    switch (budget) {
-    case C::Slides:
-        return C::kMaxSlides;
-    case C::Objects:
-        return C::kMaxObjects;
-    case C::LettersPerText:
-        return C::kMaxLettersPerText;
-    case C::Letters:
-        return C::kMaxLetters;
-    case C::GlyphPoints:
-        return C::kMaxGlyphPoints;
-    case C::OutlinePoints:
-        return C::kMaxOutlinePoints;
-    case C::Crossings:
-        return C::kMaxCrossings;
-    case C::KeyFrames:
-        return C::kMaxKeyFrames;
-    case C::Fonts:
-        return C::kMaxFonts;
-    case C::Attributes:
-        return NuvXmlGate::kMaxAttributes;
-    case C::AllAttributes:
-        return C::kMaxAttributesInAll;
-    case C::Text:
-        return kMaxFrameText >> 20;
-    case C::Markup:
-        return NuvXmlGate::kMaxNodes;
-    case C::Work:
-    case C::Within:
-        break;
-    }
-    return 0;
+    static const BudgetKind kinds[] = {
+        {Within, "", "", 0, nullptr, ""},
+        {Slides, QT_TR_NOOP("it has %1 slides"), QT_TR_NOOP("the document would have %1 slides"), kMaxSlides,
+         [](const C& c) { return c.m_counts[SlideItem]; }, QT_TR_NOOP("remove slides or split the document")},
+        {Objects, QT_TR_NOOP("it has %1 objects"), QT_TR_NOOP("the document would have %1 objects"), kMaxObjects,
+         [](const C& c) { return c.m_counts[ObjectItem]; }, QT_TR_NOOP("remove objects or split the document")},
+        {LettersPerText, QT_TR_NOOP("one of its texts has %1 letters"), QT_TR_NOOP("a text would have %1 letters"),
+         kMaxLettersPerText, [](const C& c) { return c.m_nMostLetters; }, QT_TR_NOOP("split the text into several")},
+        {Letters, QT_TR_NOOP("its texts have %1 letters in all"),
+         QT_TR_NOOP("the document's texts would have %1 letters in all"), kMaxLetters,
+         [](const C& c) { return c.m_counts[LetterItem]; }, QT_TR_NOOP("remove texts or split the document")},
+        {GlyphPoints, QT_TR_NOOP("the outlines of its letters have %1 points in all"),
+         QT_TR_NOOP("the outlines of the document's letters would have %1 points in all"), kMaxGlyphPoints,
+         [](const C& c) { return c.m_counts[GlyphPointItem]; },
+         QT_TR_NOOP("use fewer letters, or letters of simpler shapes")},
+        {OutlinePoints, QT_TR_NOOP("the outlines of its drawn shapes have %1 points in all"),
+         QT_TR_NOOP("the outlines of the document's drawn shapes would have %1 points in all"), kMaxOutlinePoints,
+         [](const C& c) { return c.m_counts[OutlinePointItem]; }, QT_TR_NOOP("simplify the drawn shapes or remove some")},
+        {Crossings, QT_TR_NOOP("the outlines of its drawings cross themselves %1 times in all"),
+         QT_TR_NOOP("the outlines of the document's drawings would cross themselves %1 times in all"), kMaxCrossings,
+         [](const C& c) { return c.m_counts[CrossingItem]; },
+         QT_TR_NOOP("use simpler drawings, or fewer shapes that show them")},
+        {KeyFrames, QT_TR_NOOP("it has %1 key frames"), QT_TR_NOOP("the document would have %1 key frames"),
+         kMaxKeyFrames, [](const C& c) { return c.m_counts[KeyFrameItem]; },
+         QT_TR_NOOP("remove key frames or split the animation")},
+        {Fonts, QT_TR_NOOP("its texts use %1 fonts"), QT_TR_NOOP("the document's texts would use %1 fonts"), kMaxFonts,
+         [](const C& c) { return qint64(c.m_fonts.size()); }, QT_TR_NOOP("use fewer fonts")},
+        {Attributes, QT_TR_NOOP("one of its elements has %1 attributes"),
+         QT_TR_NOOP("an element would have %1 attributes"), NuvXmlGate::kMaxAttributes,
+         [](const C& c) { return std::max(c.m_nMostAttributes, c.m_nPassedAmount); },
+         QT_TR_NOOP("it was not written by this program")},
+        {AllAttributes, QT_TR_NOOP("its objects, slides and key frames have %1 attributes in all"),
+         QT_TR_NOOP("the document's objects, slides and key frames would have %1 attributes in all"),
+         kMaxAttributesInAll, [](const C& c) { return c.m_counts[AttributeItem]; },
+         QT_TR_NOOP("remove objects or key frames, or split the document")},
+        {Text, QT_TR_NOOP("its text is %1 MB"), QT_TR_NOOP("the document's text would be %1 MB"), kMaxFrameText >> 20,
+         [](const C& c) { return std::max(c.m_counts[TextByteItem], c.m_nPassedAmount) >> 20; },
+         QT_TR_NOOP("split it into several documents")},
+        {Markup, QT_TR_NOOP("it has %1 elements and attributes"),
+         QT_TR_NOOP("the document would have %1 elements and attributes"), NuvXmlGate::kMaxNodes,
+         [](const C& c) { return std::max(c.m_counts[MarkupItem], c.m_nPassedAmount); },
+         QT_TR_NOOP("split it into several documents")},
+        // Said in its own words (describe()); the way out when no item is known.
+        {Work, "", "", 0, nullptr, QT_TR_NOOP("split it into several documents")},
+    };
+    static_assert(sizeof(kinds) / sizeof(kinds[0]) == Work + 1, "a row for each budget");
+    Q_ASSERT(kinds[budget].budget == budget);
+    return kinds[budget];
 }
 
 // A budget a count passes, in words: "it has 12,400 objects, more than
 // 10,000: remove objects or split the document.", or where the amount is
 // not known "it has more than 10,000 objects: …".
-QString countPassed(C::Budget budget, qint64 amount, bool after, bool inPart)
+QString NuvDocumentCost::countPassed(Budget budget, qint64 amount, bool after, bool inPart)
 {
-    const Words words = wordsOf(budget);
-    const QString held = C::tr(after ? words.would : words.has);
-    const qint64 limit = limitOf(budget);
-    const QString counted = inPart ? C::tr("at least %L1").arg(amount) : C::tr("%L1").arg(amount);
-    const QString said = amount > limit ? C::tr("%1, more than %L2").arg(held.arg(counted)).arg(limit)
-                                        : held.arg(C::tr("more than %L1").arg(limit));
-    return C::tr("%1: %2.").arg(said, C::tr(words.wayOut));
+    const BudgetKind& kind = kindOf(budget);
+    const QString held = tr(after ? kind.would : kind.has);
+    const QString counted = inPart ? tr("at least %L1").arg(amount) : tr("%L1").arg(amount);
+    const QString said = amount > kind.limit ? tr("%1, more than %L2").arg(held.arg(counted)).arg(kind.limit)
+                                             : held.arg(tr("more than %L1").arg(kind.limit));
+    return tr("%1: %2.").arg(said, tr(kind.wayOut));
 }
 
-// What each kind of item is called with its count, and the way out when
-// it costs the most of a document's work.
-QString itemsInWords(C::Item item, qint64 count)
-{
-    switch (item) {
-    case C::SlideItem:
-        return C::tr("%L1 slides").arg(count);
-    case C::ObjectItem:
-        return C::tr("%L1 objects").arg(count);
-    case C::LetterItem:
-        return C::tr("%L1 letters").arg(count);
-    case C::GlyphPointItem:
-        return C::tr("%L1 points of letters' outlines").arg(count);
-    case C::OutlinePointItem:
-        return C::tr("%L1 points of drawn outlines").arg(count);
-    case C::CrossingItem:
-        return C::tr("%L1 crossings of drawings' outlines").arg(count);
-    case C::KeyFrameItem:
-        return C::tr("%L1 key frames").arg(count);
-    case C::FontItem:
-        return C::tr("%L1 fonts").arg(count);
-    case C::AttributeItem:
-        return C::tr("%L1 attributes").arg(count);
-    case C::MarkupItem:
-        return C::tr("%L1 elements and attributes of its text").arg(count);
-    case C::TextByteItem:
-        return C::tr("%L1 MB of text").arg((count + (1 << 19)) >> 20);
-    case C::ItemKinds:
-        break;
-    }
-    return QString();
-}
-
-QString wayOutOf(C::Item item)
-{
-    switch (item) {
-    case C::SlideItem:
-        return C::tr("remove slides or split the document");
-    case C::ObjectItem:
-        return C::tr("remove objects or split the document");
-    case C::LetterItem:
-        return C::tr("remove texts or split the document");
-    case C::GlyphPointItem:
-        return C::tr("use fewer letters, or letters of simpler shapes");
-    case C::OutlinePointItem:
-        return C::tr("simplify the drawn shapes or remove some");
-    case C::CrossingItem:
-        return C::tr("use simpler drawings, or fewer shapes that show them");
-    case C::KeyFrameItem:
-        return C::tr("remove key frames or split the animation");
-    case C::FontItem:
-        return C::tr("use fewer fonts");
-    case C::AttributeItem:
-        return C::tr("remove objects or key frames, or split the document");
-    case C::MarkupItem:
-    case C::TextByteItem:
-    case C::ItemKinds:
-        break;
-    }
-    return C::tr("split it into several documents");
-}
+namespace {
 
 QString seconds(double ms)
 {
     return C::tr("%L1 s").arg(ms / 1000, 0, 'f', ms < 9950 ? 1 : 0);
+}
+
+// What each kind of item is called with its count.
+QString itemsInWords(C::Item item, qint64 count)
+{
+    const qint64 unit = kItems[item].unit;
+    return C::tr(kItems[item].inWords).arg((count + unit / 2) / unit);
 }
 
 QString megabytes(double bytes)
@@ -645,52 +527,16 @@ QString megabytes(double bytes)
 
 } // namespace
 
-qint64 NuvDocumentCost::amount() const
-{
-    switch (m_passed) {
-    case Slides:
-        return m_counts[SlideItem];
-    case Objects:
-        return m_counts[ObjectItem];
-    case LettersPerText:
-        return m_nMostLetters;
-    case Letters:
-        return m_counts[LetterItem];
-    case GlyphPoints:
-        return m_counts[GlyphPointItem];
-    case OutlinePoints:
-        return m_counts[OutlinePointItem];
-    case Crossings:
-        return m_counts[CrossingItem];
-    case KeyFrames:
-        return m_counts[KeyFrameItem];
-    case Fonts:
-        return m_fonts.size();
-    case Attributes:
-        return std::max(m_nMostAttributes, m_nPassedAmount);
-    case AllAttributes:
-        return m_counts[AttributeItem];
-    case Text:
-        return std::max(m_counts[TextByteItem], m_nPassedAmount) >> 20;
-    case Markup:
-        return std::max(m_counts[MarkupItem], m_nPassedAmount);
-    case Work:
-    case Within:
-        break;
-    }
-    return 0;
-}
-
 // The work passed: its sum, the budget, and the two kinds of item that
 // cost the most of it, the first giving the way out.
 QString NuvDocumentCost::describe(bool after) const
 {
     if (m_passed != Work)
-        return countPassed(m_passed, amount(), after, m_bInPart);
+        return countPassed(m_passed, kindOf(m_passed).amount(*this), after, m_bInPart);
     const bool time = workMs() > kMaxWorkMs;
     QVector<std::pair<double, Item>> shares;
     for (int item = 0; item < ItemKinds; ++item) {
-        const double share = m_counts[item] * (time ? kItemCosts[item].us / 1000 : kItemCosts[item].bytes);
+        const double share = m_counts[item] * (time ? kItems[item].us / 1000 : kItems[item].bytes);
         if (share > 0)
             shares.append({share, Item(item)});
     }
@@ -707,9 +553,9 @@ QString NuvDocumentCost::describe(bool after) const
              : (m_bInPart ? tr("would hold at least %1 once open, more than the %2 a document may hold")
                           : tr("would hold about %1 once open, more than the %2 a document may hold"))
                    .arg(megabytes(m_workBytes), megabytes(kMaxWorkBytes));
-    const QString way = shares.isEmpty() ? wayOutOf(ItemKinds) : wayOutOf(shares.first().second);
+    const Budget way = shares.isEmpty() ? Work : kItems[shares.first().second].budget;
     return tr("%1 %2; %3: %4.")
-        .arg(after ? tr("the document") : tr("it"), whole, most.join(tr(" and ")), way);
+        .arg(after ? tr("the document") : tr("it"), whole, most.join(tr(" and ")), tr(kindOf(way).wayOut));
 }
 
 QString NuvDocumentCost::reason() const
@@ -741,31 +587,11 @@ QString editDone(C::Edit edit, const QString& why)
     return why;
 }
 
-// Where only the budget is known.
-QString limitPassed(C::Budget budget, bool after)
-{
-    if (budget != C::Work)
-        return countPassed(budget, 0, after, false);
-    return C::tr("%1 would take longer to open than %2, or hold more than %3: split it into several documents.")
-        .arg(after ? C::tr("the document") : C::tr("it"), seconds(C::kMaxWorkMs), megabytes(C::kMaxWorkBytes));
-}
-
 } // namespace
 
 QString NuvDocumentCost::editRefusal(Edit edit) const
 {
     return m_passed == Within ? QString() : editDone(edit, describe(true));
-}
-
-NuvDocumentCost NuvDocumentCost::withValues(const NuvPresentation& doc, const NuvAttribute* item,
-                                            const QMap<QString, QString>& values)
-{
-    Pending pending;
-    QMap<QString, QString>& after = pending.values[item];
-    after = item->pairs();
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        after.insert(it.key(), it.value());
-    return of(doc, pending);
 }
 
 QString NuvDocumentCost::refusal(Budget budget)
@@ -775,10 +601,8 @@ QString NuvDocumentCost::refusal(Budget budget)
 
 QString NuvDocumentCost::reason(Budget budget)
 {
-    return budget == Within ? QString() : limitPassed(budget, false);
-}
-
-QString NuvDocumentCost::editRefusal(Edit edit, Budget budget)
-{
-    return budget == Within ? QString() : editDone(edit, limitPassed(budget, true));
+    if (budget != Work)
+        return budget == Within ? QString() : countPassed(budget, 0, false, false);
+    return tr("%1 would take longer to open than %2, or hold more than %3: split it into several documents.")
+        .arg(tr("it"), seconds(kMaxWorkMs), megabytes(kMaxWorkBytes));
 }

@@ -174,15 +174,6 @@ public:
     // the pending changes made. A walk of the model: files already counted
     // once are not read again.
     static NuvDocumentCost of(const NuvPresentation& doc, const Pending& pending = Pending());
-    // The budget the document would pass with a style fragment
-    // ("<style><shape …/><text …/></style>") given to the nodes' elements.
-    static Budget withStyle(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
-    // The cost of the document with that style given.
-    static NuvDocumentCost ofStyled(const NuvPresentation& doc, const QVector<NuvNode*>& nodes, const QString& style);
-    // The cost of the document with these values given to one item, its
-    // other values kept.
-    static NuvDocumentCost withValues(const NuvPresentation& doc, const NuvAttribute* item,
-                             const QMap<QString, QString>& values);
 
     // The size a picture file's header claims, read once per file identity
     // (a document's are read as it is counted); invalid when it is no
@@ -206,7 +197,6 @@ public:
     // ("it has more than 10,000 objects: …").
     static QString refusal(Budget budget);
     static QString reason(Budget budget);
-    static QString editRefusal(Edit edit, Budget budget);
 
 private:
     Budget check(Budget budget, bool over);
@@ -218,9 +208,11 @@ private:
     qint64 workBytes() const;
     Budget addPicture(const QString& path);
     Budget addFont(const QString& family);
-    // The amount that passed the budget passed, 0 when unknown.
-    qint64 amount() const;
     QString describe(bool after) const;
+    // Each budget's words, limit, amount and way out.
+    struct BudgetKind;
+    static const BudgetKind& kindOf(Budget budget);
+    static QString countPassed(Budget budget, qint64 amount, bool after, bool inPart);
 
     QString m_szDocumentFile;
     Budget m_passed = Within;

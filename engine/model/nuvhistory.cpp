@@ -1,6 +1,7 @@
 #include "nuvhistory.h"
 
 #include "nuvattribute.h"
+#include "nuvelement.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
@@ -49,6 +50,19 @@ void resolveStyleEntry(NuvNode* node, QDomElement& entry)
     entry.setAttribute("new", now);
 }
 
+// Records write a value the item did not have as empty: its undo takes
+// such values away, so that an edit taken back leaves the item holding no
+// more values than before.
+void dropEmptyStyleValues(NuvNode* node, const QString& oldStyle)
+{
+    const auto parts = styleParts(oldStyle);
+    for (auto part = parts.cbegin(); part != parts.cend(); ++part)
+        if (NuvElement* element = node->elementForStyleTag(part.key()))
+            for (auto it = part->cbegin(); it != part->cend(); ++it)
+                if (it.value().isEmpty())
+                    element->m_pAttribute->removeAttr(it.key());
+}
+
 bool entryChanges(const QDomElement& entry)
 {
     if (entry.attribute("kind") == "style")
@@ -59,12 +73,13 @@ bool entryChanges(const QDomElement& entry)
 
 } // namespace
 
-bool NuvHistory::push(const QString& xml)
+QString NuvHistory::resolve(const QString& xml, QString& type) const
 {
     QDomDocument doc;
     if (!parseXml(xml, doc) || doc.documentElement().tagName() != "history")
-        return false;
+        return QString();
     QDomElement record = doc.documentElement();
+    type = record.attribute("type");
     NuvSlide* slide = m_pDoc->slideById(record.attribute("slideid").toInt());
     if (!slide)
         slide = m_pDoc->currentSlide();
@@ -80,13 +95,15 @@ bool NuvHistory::push(const QString& xml)
         for (QDomElement& e : drop)
             record.removeChild(e);
     }
-    if (!record.hasChildNodes())
-        return false;
-    m_undo.append(GetNodeXml(record));
+    return record.hasChildNodes() ? GetNodeXml(record) : QString();
+}
+
+void NuvHistory::store(const QString& record)
+{
+    m_undo.append(record);
     while (m_undo.size() > kMaxRecords)
         m_undo.removeFirst();
     m_redo.clear();
-    return true;
 }
 
 bool NuvHistory::undo()
@@ -151,11 +168,16 @@ void NuvHistory::applyUpdate(NuvSlide* slide, const QDomElement& record, bool un
             continue;
         if (e.attribute("kind") == "style") {
             node->setStyleDefine(e.attribute(undo ? "old" : "new"));
+            if (undo)
+                dropEmptyStyleValues(node, e.attribute("old"));
         } else {
             QMap<QString, QString> values;
             getXmlAttribute(GetNodeXml(e.firstChildElement(undo ? "old" : "new")), values);
             for (auto it = values.cbegin(); it != values.cend(); ++it)
-                node->m_pAttribute->setAttrValue(it.key(), it.value());
+                if (undo && it.value().isEmpty())
+                    node->m_pAttribute->removeAttr(it.key());
+                else
+                    node->m_pAttribute->setAttrValue(it.key(), it.value());
             node->updateAttribute("");
         }
         if (!seen.contains(node)) {
@@ -294,11 +316,6 @@ void NuvHistory::appendAttrEntry(QDomElement& record, NuvNode* node, const QMap<
     entry.appendChild(before);
     entry.appendChild(after);
     record.appendChild(entry);
-}
-
-void NuvHistory::recordAdd(NuvSlide* slide, NuvNode* node)
-{
-    m_pDoc->addHistory(nodeRecord("addnode", slide, {node}));
 }
 
 QString NuvHistory::nodeRecord(const QString& type, NuvSlide* slide, const QVector<NuvNode*>& nodes)

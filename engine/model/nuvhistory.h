@@ -22,8 +22,15 @@ class NUVENGINE_EXPORT NuvHistory
 public:
     explicit NuvHistory(NuvPresentation* doc) : m_pDoc(doc) {}
 
-    // Resolves and stores a record; false when it holds no change.
-    bool push(const QString& xml);
+    // The record as it will be stored, its entries read against the model
+    // as the edit left it; "" when it holds no change. Its type ("updnode",
+    // "addnode" …) goes to type.
+    QString resolve(const QString& xml, QString& type) const;
+    // Stores a resolved record as the newest step.
+    void store(const QString& record);
+    // Puts the model back as it was before a resolved record's edit, which
+    // is not stored.
+    void takeBack(const QString& record) { apply(record, true); }
     bool undo();
     bool redo();
     bool canUndo() const { return !m_undo.isEmpty(); }
@@ -31,7 +38,6 @@ public:
     void clear();
     int size() const { return m_undo.size(); }
 
-    void recordAdd(NuvSlide* slide, NuvNode* node);
     // An "addnode" or "delnode" record of nodes as they stand now (id,
     // parent, row and whole define), in the given order.
     static QString nodeRecord(const QString& type, NuvSlide* slide, const QVector<NuvNode*>& nodes);

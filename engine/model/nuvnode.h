@@ -73,6 +73,8 @@ public:
     float getAlpha() const;
 
     virtual void setStyleDefine(const QString& style, int idx = -1, bool update = true);
+    // The element a style fragment's part ("shape", "text") sets.
+    NuvElement* elementForStyleTag(const QString& tag) const;
     virtual void fillStyleDefine(QString& style, int idx = -1);
     // Adds the node's values of the keys of shape and text to them: a value
     // not there yet is appended after a '|'.
@@ -163,7 +165,6 @@ private:
     void applyTransformFromAttributes();
     void ensureElements();
     void readElement(const QDomElement& e, const QString& kind);
-    NuvElement* elementForStyleTag(const QString& tag) const;
 
     QMap<QString, QString> m_historySnapshot;
     // Where the node last stood among its siblings; row() checks it first.

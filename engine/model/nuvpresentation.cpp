@@ -161,7 +161,8 @@ bool NuvPresentation::initialize(const QDomDocument& doc)
     }
     settleNodeIds();
     refreshDpi();
-    m_bModified = false;
+    m_bModified = m_bSettledModified = false;
+    m_nSettledNextId = m_nNextId;
     emit modifiedChanged(false);
     emit historyChanged();
     if (m_pOgreWidget && m_pOgreWidget->m_pPresentation == this)
@@ -276,33 +277,64 @@ NuvNode* NuvPresentation::addNode(const QString& nodeXml, const QString& styleXm
     NuvSlide* slide = currentSlide();
     if (!slide)
         return nullptr;
-    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*this, nodeXml);
-    if (after.passed() != NuvDocumentCost::Within) {
-        m_szRefusal = after.editRefusal(NuvDocumentCost::Add);
-        return nullptr;
-    }
     // Media without a size of their own take their picture's.
     NuvNode* node = slide->addNode(withMediaSize(nodeXml, getRenderSize(), m_szFile), nullptr, styleXml, false);
     if (!node)
         return nullptr;
-    m_pHistory->recordAdd(slide, node);
-    return node;
+    return addHistory(NuvHistory::nodeRecord("addnode", slide, {node}), NuvDocumentCost::Add) ? node : nullptr;
 }
 
-void NuvPresentation::addHistory(const QString& xml)
+bool NuvPresentation::addHistory(const QString& xml, NuvDocumentCost::Edit edit)
 {
     emit historyRecordStarting();
-    if (m_pHistory->push(xml)) {
-        setModified(true);
-        emit historyChanged();
+    QString type;
+    const QString record = m_pHistory->resolve(xml, type);
+    if (record.isEmpty())
+        return true;
+    // Taking nodes out or moving them adds nothing to count.
+    const bool adds = type != QLatin1String("delnode") && type != QLatin1String("movenode");
+    if (adds && !withinBudgets(edit)) {
+        m_pHistory->takeBack(record);
+        m_nNextId = m_nSettledNextId;
+        setModified(m_bSettledModified);
+        redraw();
+        return false;
     }
+    m_pHistory->store(record);
+    setModified(true);
+    emit historyChanged();
+    return true;
 }
 
-void NuvPresentation::endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys)
+bool NuvPresentation::endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys,
+                                      NuvDocumentCost::Edit edit)
 {
     const QString record = m_pHistory->attributeRecord(nodes, keys);
-    if (!record.isEmpty())
-        addHistory(record);
+    return record.isEmpty() || addHistory(record, edit);
+}
+
+bool NuvPresentation::commitUnrecorded(const std::function<void()>& takeBack, NuvDocumentCost::Edit edit)
+{
+    if (withinBudgets(edit))
+        return true;
+    takeBack();
+    redraw();
+    return false;
+}
+
+bool NuvPresentation::withinBudgets(NuvDocumentCost::Edit edit)
+{
+    const NuvDocumentCost after = NuvDocumentCost::of(*this);
+    if (!allowsEdit(edit, after)) {
+        m_szRefusal = after.editRefusal(edit);
+        return false;
+    }
+    return true;
+}
+
+bool NuvPresentation::allowsEdit(NuvDocumentCost::Edit edit, const NuvDocumentCost& after)
+{
+    return m_budgetNotice.allows(m_pOgreWidget, edit, after);
 }
 
 void NuvPresentation::undo()
@@ -377,8 +409,19 @@ void NuvPresentation::SetBackGround(QString& define, bool)
     redraw();
 }
 
+void NuvPresentation::markEdited()
+{
+    const bool settled = m_bSettledModified;
+    const int settledId = m_nSettledNextId;
+    setModified(true);
+    m_bSettledModified = settled;
+    m_nSettledNextId = settledId;
+}
+
 void NuvPresentation::setModified(bool modified)
 {
+    m_bSettledModified = modified;
+    m_nSettledNextId = m_nNextId;
     const bool changed = m_bModified != modified;
     m_bModified = modified;
     if (changed)

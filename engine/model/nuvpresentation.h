@@ -1,6 +1,9 @@
 #pragma once
 #include "nuvengine_global.h"
 
+#include "nuvbudgetnotice.h"
+#include "nuvdocumentcost.h"
+
 #include <QDomDocument>
 #include <QMap>
 #include <QObject>
@@ -60,8 +63,21 @@ public:
     // refusal() saying why, when the document would pass a budget of its
     // cost with it.
     NuvNode* addNode(const QString& nodeXml, const QString& styleXml);
-    void addHistory(const QString& xml);
-    void endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys);
+    // Commits an edit already made to the model, as the undo step of the
+    // history record xml. Every edit is counted here against the budgets
+    // of the document's cost: one that takes the document past a budget
+    // is taken back, nothing is recorded, and the user is told why in the
+    // words of the edit's kind. False when the edit was taken back.
+    bool addHistory(const QString& xml, NuvDocumentCost::Edit edit = NuvDocumentCost::Change);
+    bool endHistoryNodes(QVector<NuvNode*>& nodes, QMap<QString, QString>& keys,
+                         NuvDocumentCost::Edit edit = NuvDocumentCost::Change);
+    // The same for an edit the history has no record of (key frames, the
+    // background): takeBack undoes it when it passes a budget.
+    bool commitUnrecorded(const std::function<void()>& takeBack, NuvDocumentCost::Edit edit = NuvDocumentCost::Change);
+    // True when the document's cost after an edit about to be made passes
+    // no budget; else tells why, as a refused commit does. For editors
+    // that hold input before it reaches the model (a text being typed).
+    bool allowsEdit(NuvDocumentCost::Edit edit, const NuvDocumentCost& after);
     void undo();
     void redo();
     bool canUndo() const;
@@ -73,6 +89,9 @@ public:
     void SetBackGround(QString& define, bool record = false);
 
     void setModified(bool modified);
+    // Modified by an edit under way, which its commit keeps or takes back
+    // to the modified state before it.
+    void markEdited();
     // Gives the whole document (each slide too) or only the current slide
     // the theme of that key; colours stored as theme indices follow it.
     void applyTheme(const QString& key, bool wholeDocument);
@@ -110,13 +129,20 @@ private:
     void clearContent();
     void refreshDpi();
     void redraw();
+    // False, with the user told, when the model as it stands passes a
+    // budget.
+    bool withinBudgets(NuvDocumentCost::Edit edit);
 
     NuvHistory* m_pHistory;
+    NuvBudgetNotice m_budgetNotice;
     int nextFreeId(const std::function<bool(int)>& used);
 
     int m_nNextId = 1;
     QString m_szRefusal;
     QSet<int> m_pendingIds;
     bool m_bUseBackground = true;
+    // As set last, not by an edit under way.
+    bool m_bSettledModified = false;
+    int m_nSettledNextId = 1;
     std::atomic<float> m_dpi{72.0f};
 };

@@ -439,7 +439,8 @@ NuvNode* NuvSlide::addNode(const QString& xml, NuvNode* parent, const QString& s
         m_pPresentation->settleNodeIds();
     if (!style.isEmpty())
         node->setStyleDefine(style, -1, false);
-    setModified();
+    if (m_pPresentation)
+        m_pPresentation->markEdited();
     if (notifyTree && m_pPresentation && m_pPresentation->m_pOgreWidget)
         emit m_pPresentation->m_pOgreWidget->m_pManipulator->addNodeTree(node);
     redraw();
@@ -455,7 +456,8 @@ void NuvSlide::removeNode(NuvNode* node)
     if (node->m_pParentNode)
         node->m_pParentNode->takeChild(node);
     delete node;
-    setModified();
+    if (m_pPresentation)
+        m_pPresentation->markEdited();
     redraw();
 }
 

@@ -2,11 +2,6 @@
 
 #include "nuvprompt.h"
 
-bool NuvBudgetNotice::allows(QWidget* parent, NuvDocumentCost::Edit edit, NuvDocumentCost::Budget passed)
-{
-    return tell(parent, passed, [edit, passed] { return NuvDocumentCost::editRefusal(edit, passed); });
-}
-
 bool NuvBudgetNotice::allows(QWidget* parent, NuvDocumentCost::Edit edit, const NuvDocumentCost& after)
 {
     return tell(parent, after.passed(), [edit, &after] { return after.editRefusal(edit); });

@@ -11,10 +11,9 @@ class QWidget;
 class NUVENGINE_EXPORT NuvBudgetNotice
 {
 public:
-    // True when nothing was passed; else tells why (unless told already)
-    // and gives false.
-    bool allows(QWidget* parent, NuvDocumentCost::Edit edit, NuvDocumentCost::Budget passed);
-    // The same, telling how much the document would hold after the edit.
+    // True when the document after the edit passes no budget; else tells
+    // why, with how much it would hold (unless told already), and gives
+    // false.
     bool allows(QWidget* parent, NuvDocumentCost::Edit edit, const NuvDocumentCost& after);
 
 private:

@@ -1,7 +1,6 @@
 #include "nuvmanipulator.h"
 
 #include "nuvattribute.h"
-#include "nuvcontentlimits.h"
 #include "nuvhistory.h"
 #include "nuvlightnode.h"
 #include "nuvnode.h"
@@ -337,12 +336,6 @@ void NuvManipulator::pasteNode()
     QDomDocument parsed;
     if (!slide || !parseXml(xml, parsed) || parsed.documentElement().tagName() != "nodes")
         return;
-    // All of it or nothing: every document the program writes opens again.
-    const NuvDocumentCost after = NuvContentLimits::costWithNodes(*doc, xml);
-    if (after.passed() != NuvDocumentCost::Within) {
-        nuvInformation(m_pWidget, QString(), after.editRefusal(NuvDocumentCost::Paste));
-        return;
-    }
     QVector<NuvNode*> added;
     for (QDomElement e = parsed.documentElement().firstChildElement("node"); !e.isNull();
          e = e.nextSiblingElement("node")) {
@@ -351,9 +344,9 @@ void NuvManipulator::pasteNode()
         if (NuvNode* node = slide->addNode(GetNodeXml(e), nullptr, QString(), false))
             added.append(node);
     }
-    if (added.isEmpty())
+    // All of it or nothing: every document the program writes opens again.
+    if (added.isEmpty() || !doc->addHistory(NuvHistory::nodeRecord("addnode", slide, added), NuvDocumentCost::Paste))
         return;
-    doc->addHistory(NuvHistory::nodeRecord("addnode", slide, added));
     for (NuvNode* node : added)
         emit addNodeTree(node);
     selectNodes(added, true);
@@ -430,10 +423,10 @@ bool NuvManipulator::setNodeText(NuvNode* node, const QString& text)
     node->setStyleDefine(style);
     if (renamed)
         node->m_pAttribute->setAttrValue("name", newName);
-    doc->addHistory(GetNodeXml(record));
+    const bool kept = doc->addHistory(GetNodeXml(record), NuvDocumentCost::Typing);
     emit updNodeTree(node);
     emit selNodeChanged();
-    return true;
+    return kept;
 }
 
 void NuvManipulator::askNodeImage(NuvNode* node)
@@ -449,19 +442,12 @@ void NuvManipulator::askNodeImage(NuvNode* node)
     NuvPresentation* doc = m_pWidget->m_pPresentation;
     if (!doc)
         return;
-    NuvDocumentCost::Pending pending;
-    pending.values[node->m_pAttribute] = node->m_pAttribute->pairs();
-    pending.values[node->m_pAttribute].insert("image", file);
-    const NuvDocumentCost after = NuvDocumentCost::of(*doc, pending);
-    if (after.passed() != NuvDocumentCost::Within) {
-        nuvInformation(m_pWidget, QString(), after.editRefusal(NuvDocumentCost::Change));
-        return;
-    }
     QMap<QString, QString> keys{{"image", ""}};
     QVector<NuvNode*> nodes{node};
     node->beginHistory(keys);
     node->m_pAttribute->setAttrValue("image", file);
-    doc->endHistoryNodes(nodes, keys);
+    if (!doc->endHistoryNodes(nodes, keys))
+        return;
     emit updNodeTree(node);
     emit selNodeChanged();
 }
@@ -730,11 +716,8 @@ void NuvManipulator::finishAdd(const QPoint& end)
     const QString style = m_szAddNodeStyle;
     setAddNodeFinish();
     NuvNode* node = doc->addNode(GetNodeXml(e), style);
-    if (!node) {
-        if (!doc->refusal().isEmpty())
-            nuvInformation(m_pWidget, QString(), doc->refusal());
-        return;
-    }
+    if (!node)
+        return; // a refusal the document told
     emit addNodeTree(node);
     clearNode(true);
     addNode(node, true);

@@ -99,7 +99,7 @@ void NuvTextNodeEditor::keepWithinBudgets()
         return it == values.constEnd() ? QString() : it->isNull() ? QString("") : *it;
     });
     cost.addElement(typed);
-    if (m_notice.allows(this, NuvDocumentCost::Typing, cost)) {
+    if (m_pDoc->allowsEdit(NuvDocumentCost::Typing, cost)) {
         m_szAccepted = text;
         return;
     }

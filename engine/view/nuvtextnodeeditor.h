@@ -1,7 +1,7 @@
 #pragma once
 #include "nuvengine_global.h"
 
-#include "nuvbudgetnotice.h"
+#include "nuvdocumentcost.h"
 
 #include <QPlainTextEdit>
 
@@ -51,6 +51,5 @@ private:
     // The document's cost without this text's letters, counted at the first
     // letters added.
     std::unique_ptr<NuvDocumentCost> m_pOthers;
-    NuvBudgetNotice m_notice;
     bool m_bFinished = false;
 };

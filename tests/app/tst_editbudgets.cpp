@@ -1,6 +1,6 @@
 // Every way a user changes a document counts it against the same budgets
 // as opening it does: an edit that would take the document past one is
-// refused before anything changes, the user is told why, and what the
+// taken back, the user is told why in words written out here, and what the
 // program then saves opens again. Edits up to the budget go through.
 #include "nuvapptest.h"
 #include "nuvtestenv.h"
@@ -23,6 +23,7 @@
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
+#include "nuvtextnodeeditor.h"
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
@@ -79,15 +80,32 @@ QString keyOf(const QString& time, const QString& prefix, int count)
     return QString("<keyframe keypos='%1' pos='0,0,0'%2/>").arg(time, madeUp(prefix, count));
 }
 
-// One message telling the edit's refusal at that budget, with the amount
-// the document would hold: the edit's words, the amount past the limit and
-// the way out.
-bool toldRefusal(int edit, int budget)
+// Key frames at every hundredth of a second from 10 s on.
+QString manyKeys(int count)
 {
-    const QStringList messages = told();
-    const QString plain = Cost::editRefusal(Cost::Edit(edit), Cost::Budget(budget));
-    return messages.size() == 1 && messages.first().startsWith(plain.section(": ", 0, 0) + ": ")
-           && messages.first().endsWith(": " + plain.section(": ", -1)) && messages.first().contains(", more than ");
+    QString keys;
+    for (int i = 0; i < count; ++i)
+        keys += QString("<keyframe keypos='%1'/>").arg(10 + i / 100.0, 0, 'f', 2);
+    return keys;
+}
+
+// Boxes besides the rectangle, ids from 3.
+QString boxes(int count)
+{
+    QString nodes;
+    for (int i = 0; i < count; ++i)
+        nodes += QString("<node nodeid='%1' type='basenode' width='1' height='1' pos='%2,30,0'><shapeelement/></node>")
+                     .arg(i + 3)
+                     .arg(i % 100);
+    return nodes;
+}
+
+// A text (id 4) of that many letters.
+QString text(int letters)
+{
+    return QString("<node nodeid='4' type='basenode' subtype='text' width='40' height='10' pos='0,-20,0' "
+                   "animatestyle='0'><textelement text='%1' font='DejaVu Sans' type='0'/></node>")
+        .arg(QString(letters, 'I'));
 }
 
 } // namespace
@@ -208,6 +226,27 @@ void TestEditBudgets::makeEdit(const QString& path)
         triggerTimelineMenu("00:01.000", "Copy Keyframe");
         NuvPrompt::clearLog(); // what only moving the cursor may say
         triggerTimelineMenu("00:02.000", "Paste Keyframe");
+    } else if (path == "key frame added at the cursor") {
+        m_timeline->ui->cmb_aniType->setCurrentIndex(0);
+        m_timeline->m_pNodeTree->setCurrentItem(m_timeline->m_pNodeTree->topLevelItem(0));
+        m_timeline->on_cmb_aniType_currentIndexChanged(0);
+        m_timeline->ui->edCurPos->setText("00:03.000");
+        NuvPrompt::clearLog(); // what only moving the cursor may say
+        QTest::mouseClick(m_timeline->ui->btn_AddKey, Qt::LeftButton);
+    } else if (path == "object pasted") {
+        for (const char* command : {"Copy", "Paste"})
+            for (QAction* a : m_window->m_pOgreWidget->m_pManipulator->m_pEditMenu->actions())
+                if (a->text() == command)
+                    a->trigger();
+    } else if (path == "letter typed into a text") {
+        NuvManipulator* m = m_window->m_pOgreWidget->m_pManipulator;
+        m->selectNodes({doc()->findNode(4)}, true);
+        m->editNode();
+        NuvTextNodeEditor* editor = m->textEditor();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor, "W");
+        QTest::keyClick(editor, Qt::Key_Return);
     } else {
         QFAIL(qPrintable("no such edit: " + path));
     }
@@ -217,20 +256,35 @@ void TestEditBudgets::editStopsAtTheBudget_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("past");
-    QTest::addColumn<int>("edit");
-    QTest::addColumn<int>("budget");
+    QTest::addColumn<QString>("refusal");
     // Each adds a value to an item already holding as many as an element
     // may, or one fewer.
-    const QVector<QPair<const char*, Cost::Edit>> paths{{"object's transparency", Cost::Change},
-                                                          {"winding rule of the shape", Cost::Change},
-                                                          {"easing of the object's keys", Cost::Change},
-                                                          {"style brush onto a shape", Cost::Change},
-                                                          {"object hidden in the tree", Cost::Change},
-                                                          {"key frame pasted", Cost::Paste}};
-    for (const auto& [path, edit] : paths)
+    const QString changed = "Nothing was changed: an element would have 257 attributes, more than 256: it was not "
+                            "written by this program.";
+    const QVector<QPair<const char*, QString>> paths{
+        {"object's transparency", changed},
+        {"winding rule of the shape", changed},
+        {"easing of the object's keys", changed},
+        {"style brush onto a shape", changed},
+        {"object hidden in the tree", changed},
+        {"key frame pasted",
+         "Nothing was pasted: an element would have 257 attributes, more than 256: it was not written by this "
+         "program."},
+        // Budgets of the whole document: one more of what it holds as many
+        // of as it may, or one fewer.
+        {"key frame added at the cursor",
+         "No key frame was added: the document would have 50,001 key frames, more than 50,000: remove key frames or "
+         "split the animation."},
+        {"object pasted",
+         "Nothing was pasted: the document would have 10,001 objects, more than 10,000: remove objects or split the "
+         "document."},
+        {"letter typed into a text",
+         "The text was kept as it was: a text would have 20,001 letters, more than 20,000: split the text into "
+         "several."}};
+    for (const auto& [path, refusal] : paths)
         for (bool past : {true, false})
             QTest::addRow("%s, %s", path, past ? "past the budget" : "up to it")
-                << QString(path) << past << int(edit) << int(Cost::Attributes);
+                << QString(path) << past << (past ? refusal : QString());
 }
 
 // The edit past the budget: refused with the budget's message, the
@@ -240,11 +294,16 @@ void TestEditBudgets::editStopsAtTheBudget()
 {
     QFETCH(QString, path);
     QFETCH(bool, past);
-    QFETCH(int, edit);
-    QFETCH(int, budget);
+    QFETCH(QString, refusal);
     // The values the edited item holds after the edit.
     const int after = NuvXmlGate::kMaxAttributes + (past ? 1 : 0);
-    if (path == "key frame pasted") {
+    if (path == "key frame added at the cursor") {
+        open(documentOf(0, manyKeys(Cost::kMaxKeyFrames - (past ? 0 : 1))));
+    } else if (path == "object pasted") {
+        open(documentOf(rectangle(2, 0, 0) + boxes(Cost::kMaxObjects - (past ? 1 : 2))));
+    } else if (path == "letter typed into a text") {
+        open(documentOf(rectangle(2, 0, 0) + text(Cost::kMaxLettersPerText - (past ? 0 : 1))));
+    } else if (path == "key frame pasted") {
         // The first key's made-up values join the second's keypos, pos
         // and made-up values.
         const int copied = 100;
@@ -272,7 +331,7 @@ void TestEditBudgets::editStopsAtTheBudget()
     if (path == "object hidden in the tree") // the tree shows the object as it is
         QCOMPARE(m_window->m_pToolbar->m_pNodeTree->topLevelItem(0)->checkState(0), past ? Qt::Checked : Qt::Unchecked);
     if (past) {
-        QVERIFY2(toldRefusal(edit, budget), qPrintable(told().join('\n')));
+        QCOMPARE(told(), QStringList{refusal});
         QCOMPARE(doc()->getPresentationDefine(false, false, false), before);
         QVERIFY(!doc()->m_bModified);
         QCOMPARE(doc()->historySize(), history);
@@ -282,7 +341,7 @@ void TestEditBudgets::editStopsAtTheBudget()
     }
     const QString file = nuvtest::sandbox().path() + "/edited.kvt";
     QVERIFY(m_window->savePresentationFile(file));
-    QVERIFY2(past ? toldRefusal(edit, budget) : told().isEmpty(), qPrintable(told().join('\n')));
+    QCOMPARE(told(), past ? QStringList{refusal} : QStringList());
     nuvtest::answerOpenWith(file);
     QVERIFY2(m_window->on_open_triggered(), qPrintable(told().join('\n')));
     m_timeline->setPresentation(doc());

@@ -129,6 +129,7 @@ void TestKvtTextToolbar::controlWritesOneStepAndChangesPicture()
     QVERIFY(w.ready);
     w.select({2});
     const QString old = w.text(2, key);
+    const QString shown = w.bar()->m_textAttrs.value(key);
     const QString other = w.text(3, key);
     const QImage before = w.picture();
     const int history = w.doc()->historySize();
@@ -169,7 +170,7 @@ void TestKvtTextToolbar::controlWritesOneStepAndChangesPicture()
     QCOMPARE(w.doc()->historySize(), history);
     QVERIFY(nuvtest::changedPixels(before, w.picture(), 24) < 20);
     // Undo reselects nothing new, but the bar shows the restored values.
-    QCOMPARE(w.bar()->m_textAttrs.value(key), old);
+    QCOMPARE(w.bar()->m_textAttrs.value(key), shown);
 }
 
 // What the user types goes into the fragment escaped, so a quote or an

@@ -616,7 +616,7 @@ void TestTovraProperty::attributeWritesGoToCurrentNode()
     QVERIFY(!node(2)->m_pAttribute->hasAttr("alpha"));
     QCOMPARE(node(3)->getAlpha(), 0.5f);
     doc()->undo();
-    QCOMPARE(node(3)->m_pAttribute->attrValue("alpha", "<none>"), QString(""));
+    QVERIFY(!node(3)->m_pAttribute->hasAttr("alpha")); // as before the edit
     QCOMPARE(node(3)->getAlpha(), 1.0f);
     doc()->redo();
     QCOMPARE(node(3)->m_pAttribute->attrValue("reflection", ""), QString("1"));

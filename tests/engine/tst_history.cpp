@@ -1,13 +1,17 @@
 #include "nuvtestenv.h"
+#include "nuvtestwatch.h"
 
 #include "nuvattribute.h"
+#include "nuvdocumentcost.h"
 #include "nuvhistory.h"
 #include "nuvmanipulator.h"
 #include "nuvnode.h"
 #include "nuvpresentation.h"
 #include "nuvshapeelement.h"
 #include "nuvslide.h"
+#include "nuvtextelement.h"
 #include "nuvstrutil.h"
+#include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
@@ -99,6 +103,48 @@ QString lookupFaults(NuvPresentation& doc, const QList<int>& gone)
     return faults.join("; ");
 }
 
+// Three shapes and a text (id 5).
+QString withText()
+{
+    return QString(kDoc).replace("</slide>", "<node nodeid='5' type='basenode' subtype='text' width='40' height='10'>"
+                                             "<textelement text='Hi' font='DejaVu Sans' type='0'/></node></slide>");
+}
+
+// An edit made to the model as an editor makes it, and its record, built
+// with the history's own helpers: no check of any budget on the way.
+QString makeEdit(NuvPresentation& doc, const QString& edit)
+{
+    NuvSlide* slide = doc.m_slides.first();
+    QDomDocument h;
+    QDomElement record = NuvHistory::newRecord(h, "updnode", slide);
+    if (edit == "values") {
+        // Node 2 given made-up values up to one more than an element may hold.
+        NuvNode* node = doc.findNode(2);
+        QMap<QString, QString> before, after;
+        for (int i = 0; node->m_pAttribute->count() <= NuvXmlGate::kMaxAttributes; ++i) {
+            const QString key = QString("made%1").arg(i);
+            before.insert(key, QString());
+            after.insert(key, "0");
+            node->m_pAttribute->setAttrValue(key, "0");
+        }
+        NuvHistory::appendAttrEntry(record, node, before, after);
+    } else if (edit == "letters") {
+        // The text given 30,000 letters.
+        NuvNode* node = doc.findNode(5);
+        QDomNode entries = record;
+        const QString style = QString("<style><text text='%1'/></style>").arg(QString(30000, 'W'));
+        node->beginEndStyleHistory(entries, style);
+        node->setStyleDefine(style);
+    } else if (edit == "objects") {
+        // Objects added up to one past the budget.
+        QVector<NuvNode*> added;
+        for (int n = 4; n <= NuvDocumentCost::kMaxObjects; ++n)
+            added.append(slide->addNode("<node type='basenode'><shapeelement/></node>", nullptr, QString(), false));
+        return NuvHistory::nodeRecord("addnode", slide, added);
+    }
+    return GetNodeXml(record);
+}
+
 } // namespace
 
 class TestHistory : public QObject
@@ -113,6 +159,8 @@ private slots:
     void undoOfAddUnselectsBeforeFreeing();
     void redoTailDroppedAndCapped();
     void lookupsFollowEdits();
+    void editPastABudgetIsTakenBack_data();
+    void editPastABudgetIsTakenBack();
 };
 
 void TestHistory::styleRecordUndoesAsOneStep_data()
@@ -169,7 +217,7 @@ void TestHistory::attributeRecordRestoresExactly()
     doc.undo();
     QCOMPARE(nodes[0]->m_pAttribute->attrValue("pos", ""), QString("0,0,0"));
     QVERIFY(nodes[0]->getPosition() == Ogre::Vector3::ZERO);
-    QCOMPARE(nodes[1]->m_pAttribute->attrValue("alpha", "x"), QString(""));
+    QVERIFY(!nodes[1]->m_pAttribute->hasAttr("alpha")); // it had none
     doc.redo();
     QCOMPARE(nodes[0]->m_pAttribute->attrValue("pos", ""), QString("3.25,-1,0.1"));
     QVERIFY(nodes[0]->getPosition().positionEquals(Ogre::Vector3(3.25f, -1, 0.1f)));
@@ -287,6 +335,57 @@ void TestHistory::lookupsFollowEdits()
     QVERIFY(added && added->nodeId() != 100);
     QCOMPARE(doc.findNode(added->nodeId()), added);
     QCOMPARE(lookupFaults(doc, {}), QString());
+}
+
+void TestHistory::editPastABudgetIsTakenBack_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("an object's values, recorded as values")
+        << "values" << int(NuvDocumentCost::Change)
+        << "Nothing was changed: an element would have 257 attributes, more than 256: it was not written by this "
+           "program.";
+    QTest::newRow("a text's letters, recorded as a style")
+        << "letters" << int(NuvDocumentCost::Typing)
+        << "The text was kept as it was: a text would have 30,000 letters, more than 20,000: split the text into "
+           "several.";
+    QTest::newRow("objects, recorded as added nodes")
+        << "objects" << int(NuvDocumentCost::Paste)
+        << "Nothing was pasted: the document would have 10,001 objects, more than 10,000: remove objects or split "
+           "the document.";
+}
+
+// Every record reaches the history through the document's commit, which
+// counts the document as the edit left it: past a budget the edit is taken
+// back, nothing is recorded and the user is told once, in the words of the
+// edit's kind. The same edit again is refused again, not told again; an
+// edit within the budgets after it is recorded.
+void TestHistory::editPastABudgetIsTakenBack()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, kind);
+    QFETCH(QString, told);
+    NuvPresentation doc(nullptr);
+    QVERIFY(doc.initialize(withText()));
+    const QString before = doc.getPresentationDefine(false, true, false);
+    NuvPrompt::clearLog();
+
+    QVERIFY(!doc.addHistory(makeEdit(doc, edit), NuvDocumentCost::Edit(kind)));
+    QCOMPARE(doc.getPresentationDefine(false, true, false), before);
+    QCOMPARE(doc.findNode(5)->m_pText->m_pAttribute->attrValue("text", ""), QString("Hi"));
+    QCOMPARE(doc.historySize(), 0);
+    QVERIFY(!doc.canUndo());
+    QVERIFY(!doc.m_bModified);
+    QCOMPARE(nuvtest::told(), QStringList{told});
+
+    QVERIFY(!doc.addHistory(makeEdit(doc, edit), NuvDocumentCost::Edit(kind)));
+    QCOMPARE(doc.getPresentationDefine(false, true, false), before);
+    QCOMPARE(nuvtest::told(), QStringList{told});
+
+    applyStyle(doc, {2}, "<style><shape bevel='5'/></style>", true);
+    QCOMPARE(doc.historySize(), 1);
+    QCOMPARE(nuvtest::told(), QStringList{told});
 }
 
 NUV_TEST_MAIN(TestHistory)
