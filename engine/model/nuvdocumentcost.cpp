@@ -96,9 +96,13 @@ QStringList materialPictures(const QString& define, const QString& documentFile)
 
 // What one item costs to read and build, measured through the window on
 // documents of that kind alone near its budget, each item apart from those
-// it holds (an object's attributes, a letter's points): the time from the
-// command until the whole scene showed, on the shared 8-core machine at a
-// load of 50 to 70, and the peak memory above the empty window's.
+// it holds (an object's attributes, a letter's points): the window's
+// processor time from the command until the whole scene showed, which is
+// what a quiet machine takes in real time for this work on the window's
+// thread (median of 5: `xvfb-run -a bench/budget_costs.py build --runs=5`
+// prints the figures), and the peak memory above the empty window's.
+// Letters and their points are built into meshes on other threads too: their
+// share here is the window's, so a sum of them says "at least".
 struct ItemKind
 {
     double us;                 // microseconds of work
@@ -110,24 +114,23 @@ struct ItemKind
 
 using C = NuvDocumentCost;
 
-// By NuvDocumentCost::Item. Attributes are held to what their budget alone
-// may take of the work: 500,000 of them fill 9 s of it, though they were
-// measured at 33 µs apiece.
+// By NuvDocumentCost::Item. The elements and bytes of the text were not
+// measured apart: their figures are the least of their share.
 const ItemKind kItems[C::ItemKinds] = {
-    {100, 2000, C::Slides, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 slides")},
-    {620, 14000, C::Objects, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 objects")},
-    {60, 600, C::Letters, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 letters")},
-    {1, 60, C::GlyphPoints, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 points of letters' outlines")},
-    {8, 260, C::OutlinePoints, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 points of drawn outlines")},
-    {50, 1000, C::Crossings, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 crossings of drawings' outlines")},
-    {100, 2000, C::KeyFrames, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 key frames")},
+    {8.5, 2000, C::Slides, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 slides")},
+    {323, 14000, C::Objects, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 objects")},
+    {6.9, 600, C::Letters, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 letters")},
+    {0.09, 60, C::GlyphPoints, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 points of letters' outlines")},
+    {2.3, 260, C::OutlinePoints, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 points of drawn outlines")},
+    {14, 1000, C::Crossings, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 crossings of drawings' outlines")},
+    {2.2, 2000, C::KeyFrames, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 key frames")},
     // The system's fonts are searched for each.
-    {2500, 0, C::Fonts, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 fonts")},
-    {18, 600, C::AllAttributes, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 attributes")},
+    {562, 0, C::Fonts, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 fonts")},
+    {3.8, 600, C::AllAttributes, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 attributes")},
     // An element or attribute of the text: a node of its tree.
-    {1, 500, C::Markup, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 elements and attributes of its text")},
+    {0.5, 500, C::Markup, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 elements and attributes of its text")},
     // A byte of the text, held as read and decoded.
-    {0.02, 3, C::Text, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 MB of text"), 1 << 20},
+    {0.01, 3, C::Text, QT_TRANSLATE_NOOP("NuvDocumentCost", "%L1 MB of text"), 1 << 20},
 };
 
 } // namespace

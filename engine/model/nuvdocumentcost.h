@@ -66,10 +66,11 @@ public:
     // The work of the whole document, summed over all it is made of, each
     // item at what it was measured to cost the window to read and build:
     // the time to open, and the memory held above the empty window's. Each
-    // budget above holds alone within it, and 10,000 objects half of them
-    // short texts come to 12 s: it bounds what mixes several kinds near
-    // their budgets.
-    static constexpr qint64 kMaxWorkMs = 15000;
+    // budget above holds alone within it (10,000 objects take 3.5 s), and
+    // 10,000 objects half of them short texts come to about 5 s: it bounds
+    // what mixes several kinds near their budgets, as a document at 95 % of
+    // every budget (over 9 s).
+    static constexpr qint64 kMaxWorkMs = 7000;
     static constexpr qint64 kMaxWorkBytes = qint64(800) << 20;
 
     // The budget a document passes first; Within while it passes none.

@@ -465,7 +465,7 @@ void TestDocumentBudgets::nearEveryBudgetTogether()
     const QStringList said = told();
     QCOMPARE(said.size(), 1);
     const QRegularExpression sum("^The document was not opened: it would take (about|at least) [0-9.,]+ s to open, more than the "
-                                 "15 s a document may take; [0-9.,]+ s of it for [0-9,]+ [a-z' ]+ and [0-9.,]+ s for "
+                                 "7 s a document may take; [0-9.,]+ s of it for [0-9,]+ [a-z' ]+ and [0-9.,]+ s for "
                                  "[0-9,]+ [a-z' ]+: [a-z ,]+\\.$");
     QVERIFY2(sum.match(said.first()).hasMatch(), qPrintable(said.first()));
     QCOMPARE(w->m_pPresentation, before);
