@@ -12,7 +12,7 @@
 // Exit codes: 0 an answer was written (a model, or the library's reason for
 // refusing the file); 2 wrong arguments; 3 the memory limit was reached.
 #include "nuvmodelstream.h"
-#include "nuvhelperlimits.h"
+#include "nuvhelpermain.h"
 #include "nuvwriteall.h"
 
 #include <assimp/Importer.hpp>
@@ -21,19 +21,10 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <new>
 #include <string>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace {
-
-const int kBadArguments = 2;
-const int kOutOfMemory = 3;
 
 void readMaterial(const aiScene* scene, const aiMaterial* m, NuvModelStream::Part& part)
 {
@@ -125,32 +116,11 @@ NuvModelStream read(const char* path)
 
 int main(int argc, char** argv)
 {
-    // Gone with the program that started it, whatever the library is doing.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    unsigned long megabytes = 0, seconds = 0;
-    int at = 1;
-    for (; at + 1 < argc; at += 2) {
-        if (std::strcmp(argv[at], "--memory-limit") == 0)
-            megabytes = std::strtoul(argv[at + 1], nullptr, 10);
-        else if (std::strcmp(argv[at], "--time-limit") == 0)
-            seconds = std::strtoul(argv[at + 1], nullptr, 10);
-        else
-            break;
-    }
-    if (at != argc - 1) {
-        std::fprintf(stderr, "usage: %s [--memory-limit MEGABYTES] [--time-limit SECONDS] FILE\n", argv[0]);
-        return kBadArguments;
-    }
-    // The answer goes out on a channel of its own; anything the library
-    // prints lands on the error channel instead of in the answer.
-    const int answer = dup(STDOUT_FILENO);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    nuvLimitHelper(megabytes, seconds);
-    try {
-        const NuvModelStream model = read(argv[at]);
+    NuvHelperCommand command;
+    command.usage = "FILE";
+    return nuvHelperMain(argc, argv, command, [](int answer, const char* file) {
+        const NuvModelStream model = read(file);
         const QByteArray bytes = model.encode();
         return nuvWriteAll(answer, bytes.constData(), size_t(bytes.size())) ? 0 : 1;
-    } catch (const std::bad_alloc&) {
-        return kOutOfMemory;
-    }
+    });
 }

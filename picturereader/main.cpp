@@ -17,7 +17,7 @@
 // reached.
 #include "nuvfilegate.h"
 #include "nuvpicture.h"
-#include "nuvhelperlimits.h"
+#include "nuvhelpermain.h"
 #include "nuvwriteall.h"
 
 #include <QBuffer>
@@ -26,17 +26,12 @@
 #include <QGuiApplication>
 #include <QtEndian>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <new>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
 
-const int kBadArguments = 2;
-const int kOutOfMemory = 3;
 const char kMark[] = "NUVPIC2\n";
 // Far past any picture file a document uses.
 const qint64 kLargestInput = qint64(1) << 30;
@@ -87,50 +82,36 @@ bool answerPicture(int fd, const NuvPicture::Decoded& decoded)
 
 int main(int argc, char** argv)
 {
-    // Gone with the program that started it, whatever the decoder is doing.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    unsigned long megabytes = 0, seconds = 0;
     QSize bound;
     QByteArray format;
-    int at = 1;
-    for (; at + 1 < argc; at += 2) {
-        if (std::strcmp(argv[at], "--memory-limit") == 0) {
-            megabytes = std::strtoul(argv[at + 1], nullptr, 10);
-        } else if (std::strcmp(argv[at], "--time-limit") == 0) {
-            seconds = std::strtoul(argv[at + 1], nullptr, 10);
-        } else if (std::strcmp(argv[at], "--bound") == 0) {
+    NuvHelperCommand command;
+    command.usage = "--bound WIDTHxHEIGHT [--format FORMAT] FILE|-";
+    command.option = [&](const char* name, const char* value) {
+        if (std::strcmp(name, "--bound") == 0) {
             int w = 0, h = 0;
-            if (std::sscanf(argv[at + 1], "%dx%d", &w, &h) == 2)
+            if (std::sscanf(value, "%dx%d", &w, &h) == 2)
                 bound = QSize(w, h);
-        } else if (std::strcmp(argv[at], "--format") == 0) {
-            format = argv[at + 1];
+        } else if (std::strcmp(name, "--format") == 0) {
+            format = value;
         } else {
-            break;
+            return false;
         }
-    }
-    if (at != argc - 1 || bound.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--memory-limit MB] [--time-limit S] --bound WxH [--format F] FILE|-\n",
-                     argv[0]);
-        return kBadArguments;
-    }
-    // The answer goes out on a channel of its own; anything a decoder
-    // prints lands on the error channel instead of in the answer.
-    const int answer = dup(STDOUT_FILENO);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    nuvLimitHelper(megabytes, seconds);
-    // Drawings may hold text, which needs the fonts of a GUI application;
-    // no window is ever shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    try {
-        QFile file;
+        return true;
+    };
+    command.complete = [&] { return !bound.isEmpty(); };
+    return nuvHelperMain(argc, argv, command, [&](int answer, const char* file) {
+        // Drawings may hold text, which needs the fonts of a GUI application;
+        // no window is ever shown.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QFile input;
         QBuffer buffer;
-        QIODevice* device = &file;
-        const QString path = QFile::decodeName(argv[at]);
+        QIODevice* device = &input;
+        const QString path = QFile::decodeName(file);
         if (path == "-") {
             buffer.setData(readInput());
             device = &buffer;
-        } else if (NuvFileGate::open(path, kLargestInput, file) != NuvFileGate::Opened) {
+        } else if (NuvFileGate::open(path, kLargestInput, input) != NuvFileGate::Opened) {
             return answerWith(answer, 'N', QByteArray()) ? 0 : 1;
         }
         errno = 0;
@@ -140,11 +121,9 @@ int main(int argc, char** argv)
         const NuvPicture::Decoded decoded = NuvPicture::decodeHere(device, hint, bound);
         // The toolkit gives a null picture when its memory runs out.
         if (decoded.image.isNull() && errno == ENOMEM)
-            return kOutOfMemory;
+            return kNuvHelperOutOfMemory;
         if (decoded.image.isNull())
             return answerWith(answer, decoded.error.isEmpty() ? 'N' : 'E', decoded.error.toUtf8()) ? 0 : 1;
         return answerPicture(answer, decoded) ? 0 : 1;
-    } catch (const std::bad_alloc&) {
-        return kOutOfMemory;
-    }
+    });
 }

@@ -42,7 +42,6 @@ constexpr auto& isDrawing = NuvPictureFormats::isDrawing;
 // formats, as an icon does), and pictures the plugins decode whole that are
 // large, or whose files hold far more than pixels of that size take (the
 // JPEG decoder keeps the text segments before the picture in memory).
-constexpr qint64 kMostPixelsHere = qint64(2048) * 2048;
 constexpr qint64 kMostBytesHere = qint64(32) << 20;
 constexpr qint64 kMostHeadBytesHere = qint64(1) << 20;
 
@@ -51,7 +50,7 @@ bool decodesFar(const NuvPictureHeader& header, qint64 fileBytes)
     const QByteArray& format = header.format;
     if (!header.size.isValid() || isDrawing(format) || format == "ico" || format == "cur")
         return true;
-    return qint64(header.size.width()) * header.size.height() > kMostPixelsHere || fileBytes > kMostBytesHere
+    return qint64(header.size.width()) * header.size.height() > NuvPicture::kLargePixels || fileBytes > kMostBytesHere
            || header.headBytes > kMostHeadBytesHere;
 }
 

@@ -38,6 +38,10 @@ public:
     // count together. A picture this large decodes in well under a gigabyte
     // in any format, and no real picture comes close.
     static constexpr qint64 kMostPixels = 100000000;
+    // Pictures of more pixels than this may take hundreds of megabytes
+    // while they decode: they decode one at a time (NuvLargeDecodes), and
+    // in the picture reader where the toolkit decodes them whole.
+    static constexpr qint64 kLargePixels = qint64(2048) * 2048;
 
     // The picture in a file, scaled down (never up, keeping its proportions)
     // to fit within bound; a null image when it cannot be read whole, with

@@ -6,8 +6,10 @@
 #include "nuvmedianotice.h"
 #include "nuvmultitexture.h"
 #include "nuvpicture.h"
+#include "nuvlargedecodes.h"
 #include "nuvpooltask.h"
 #include "nuvshutdown.h"
+#include "nuvturns.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -82,7 +84,8 @@ bool NuvPictureLoader::onGuiThread()
 
 NuvPictureLoader::NuvPictureLoader()
 {
-    // Small pictures decode side by side; large ones take m_large in turn.
+    // Small pictures decode side by side; large ones one at a time
+    // (NuvLargeDecodes).
     m_pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
 }
 
@@ -181,18 +184,15 @@ std::shared_ptr<NuvPictureLoader::Job> NuvPictureLoader::start(const QString& fi
     job->file = file;
     job->bound = bound;
     m_jobs.insert(file, job);
-    QSemaphore* large = &m_large;
-    job->future = NuvPoolTask::start(&m_pool, [this, job, path, bound, large] {
+    job->future = NuvPoolTask::start(&m_pool, [this, job, path, bound] {
         Decoded decoded;
         if (!NuvShutdown::quitting()) {
             ++g_decodes;
-            std::unique_ptr<QSemaphoreReleaser> turn;
+            NuvTurns::Turn turn;
             const auto admit = [&](const QSize& claimed) {
                 decoded.claimed = claimed;
-                if (qint64(claimed.width()) * claimed.height() > kLargePixels) {
-                    large->acquire();
-                    turn = std::make_unique<QSemaphoreReleaser>(large);
-                }
+                if (NuvLargeDecodes::isLarge(claimed))
+                    return turn.take(NuvLargeDecodes::turns());
                 return !NuvShutdown::quitting();
             };
             decoded.image = asTexturesTakeIt(NuvPicture::read(path, bound, &decoded.error, admit));

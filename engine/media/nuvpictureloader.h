@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
-#include <QSemaphore>
 #include <QSet>
 #include <QStringList>
 #include <QThreadPool>
@@ -28,10 +27,6 @@ class NUVENGINE_EXPORT NuvPictureLoader : public QObject
 {
     Q_OBJECT
 public:
-    // Pictures of more pixels than this are decoded one at a time: one may
-    // take hundreds of megabytes while it decodes.
-    static constexpr qint64 kLargePixels = qint64(2048) * 2048;
-
     static NuvPictureLoader& instance();
     ~NuvPictureLoader() override;
 
@@ -148,7 +143,6 @@ private:
     QString unshownReason(const QString& path) const;
 
     QThreadPool m_pool;
-    QSemaphore m_large{1};
     QHash<QString, QSize> m_claimed;   // by identity key, once a decode read the header
     QHash<QString, QString> m_failures; // why, by identity key of files that gave no picture
     // The layers that do not show, by multi-texture define, as last composed.

@@ -1,16 +1,12 @@
 #include "nuvpicturereader.h"
 
 #include "nuvhelperprogram.h"
-#include "nuvhelperstall.h"
-#include "nuvshutdown.h"
-#include "nuvspawnedprogram.h"
+#include "nuvhelperrun.h"
+#include "nuvlargedecodes.h"
 
-#include <QMutex>
 #include <QtEndian>
 #include <atomic>
 #include <cstring>
-#include <mutex>
-#include <csignal>
 
 namespace {
 
@@ -18,16 +14,7 @@ const char kProgramName[] = "nuvpicturereader";
 // What the reader answers: its mark, then 'I' and a picture, 'E' and the
 // reason a picture is refused, or 'N' for a file that does not read.
 const char kMark[] = "NUVPIC2\n";
-// Exit code of the reader when its memory ran out.
-const int kOutOfMemory = 3;
-// How long the reader is waited for before the end of the program is
-// looked for (ms).
-const int kQuitCheck = 100;
 std::atomic<int> s_seconds{10};
-
-// One reader at a time: their memory together stays within one limit, and
-// the decodes that come here are the large ones.
-QMutex s_turn;
 
 // The picture after the mark and 'I': width, height, format, the width and
 // height the picture claims, and notes (1: a drawing's pictures in other
@@ -59,6 +46,19 @@ NuvPicture::Decoded pictureFrom(const QByteArray& answer, const QSize& bound)
         memcpy(image.scanLine(y), rows + qint64(y) * size.width() * 4, size_t(size.width()) * 4);
     decoded.image = image;
     return decoded;
+}
+
+// The reader's answer, checked: a picture, the reason it is refused, or
+// nothing.
+NuvPicture::Decoded decodedFrom(const QByteArray& answer, const QSize& bound)
+{
+    NuvPicture::Decoded decoded;
+    if (!answer.startsWith(kMark))
+        return decoded;
+    const char kind = answer.size() > int(sizeof kMark) - 1 ? answer.at(int(sizeof kMark) - 1) : 'N';
+    if (kind == 'E')
+        decoded.error = QString::fromUtf8(answer.mid(int(sizeof kMark)));
+    return kind == 'I' ? pictureFrom(answer, bound) : decoded;
 }
 
 } // namespace
@@ -95,53 +95,29 @@ NuvPicture::Decoded NuvPictureReader::read(const QString& path, const QByteArray
                                            const QSize& bound)
 {
     NuvPicture::Decoded decoded;
-    const QString reader = program();
-    if (reader.isEmpty())
-        decoded.error = missingMessage();
-    if (reader.isEmpty() || bound.isEmpty())
+    if (bound.isEmpty()) {
+        decoded.error = program().isEmpty() ? missingMessage() : QString();
         return decoded;
-    const int seconds = s_seconds;
-    QStringList arguments{"--memory-limit", QString::number(kMemoryMb), "--time-limit", QString::number(seconds),
-                          "--bound", QString("%1x%2").arg(bound.width()).arg(bound.height())};
+    }
+    QStringList arguments{"--bound", QString("%1x%2").arg(bound.width()).arg(bound.height())};
     if (!formatHint.isEmpty())
         arguments << "--format" << QString::fromLatin1(formatHint);
     arguments << (path.isEmpty() ? QString("-") : path);
-    // Waiting for the turn gives way to an ending program too.
-    while (!s_turn.tryLock(kQuitCheck))
-        if (NuvShutdown::quitting())
-            return decoded;
-    const std::unique_lock<QMutex> turn(s_turn, std::adopt_lock);
-    NuvSpawnedProgram process;
-    if (!process.start(reader, arguments, path.isEmpty() ? data : QByteArray()))
-        return decoded;
     // Past this the answer is more than a picture within bound.
     const qint64 largest = qint64(bound.width()) * bound.height() * 4 + 64;
-    // The reader's own limit is one of processor time, so a busy machine
-    // does not cut a large picture short; this catches one that waits for
-    // nothing.
-    NuvHelperStall stall(process.pid(), qint64(seconds) * 1000, qint64(seconds) * 1000);
-    QByteArray answer;
-    for (;;) {
-        if (NuvShutdown::quitting())
-            return decoded;
-        if (stall.stalled() || answer.size() > largest) {
-            decoded.error = pastLimitMessage();
-            return decoded;
-        }
-        if (!process.wait(int(qMin<qint64>(stall.untilNextLook(), kQuitCheck)), answer))
-            break;
-    }
-    // Past its time the system signals the reader, and then ends it.
-    const bool crashed = process.crashed();
-    if ((crashed && (process.signal() == SIGXCPU || process.signal() == SIGKILL))
-        || (!crashed && process.exitCode() == kOutOfMemory)) {
+    NuvHelperRun run(NuvLargeDecodes::turns(), {kMemoryMb, s_seconds, largest});
+    switch (run.run(program(), arguments, path.isEmpty() ? data : QByteArray())) {
+    case NuvHelperRun::End::NotInstalled:
+        decoded.error = missingMessage();
+        return decoded;
+    case NuvHelperRun::End::PastTime:
+    case NuvHelperRun::End::OutOfMemory:
+    case NuvHelperRun::End::TooLarge:
         decoded.error = pastLimitMessage();
         return decoded;
-    }
-    if (crashed || process.exitCode() != 0 || !answer.startsWith(kMark))
+    case NuvHelperRun::End::Answered:
+        return decodedFrom(run.answer(), bound);
+    default:
         return decoded;
-    const char kind = answer.size() > int(sizeof kMark) - 1 ? answer.at(int(sizeof kMark) - 1) : 'N';
-    if (kind == 'E')
-        decoded.error = QString::fromUtf8(answer.mid(int(sizeof kMark)));
-    return kind == 'I' ? pictureFrom(answer, bound) : decoded;
+    }
 }

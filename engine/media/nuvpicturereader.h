@@ -15,7 +15,8 @@
 // formats the toolkit's plugins decode whole, and drawings. The reader runs
 // within a limit of processor time and one of memory and is killed past
 // either; its answer is checked before it is used. At most one reads at a
-// time, so their memory together stays within one limit.
+// time, in the turn of large decodes (NuvLargeDecodes), so their memory
+// together stays within one limit.
 class NUVENGINE_EXPORT NuvPictureReader
 {
     Q_DECLARE_TR_FUNCTIONS(NuvPictureReader)

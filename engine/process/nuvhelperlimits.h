@@ -3,6 +3,11 @@
 
 #include <sys/resource.h>
 
+// The exit codes every helper program shares: wrong arguments, and the
+// memory limit reached.
+constexpr int kNuvHelperBadArguments = 2;
+constexpr int kNuvHelperOutOfMemory = 3;
+
 // Limits this helper's address space and processor time (0: no limit);
 // past its time the system signals it, and a second later ends it. It
 // leaves no core file wherever it is stopped: the files it reads are

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -83,33 +84,47 @@ NuvSpawnedProgram::~NuvSpawnedProgram()
 
 bool NuvSpawnedProgram::start(const QString& program, const QStringList& arguments, const QByteArray& input)
 {
-    int out[2], in[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
+    int out[2], in[2] = {-1, -1}, err[2] = {-1, -1};
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        m_startError = errno;
         return false;
-    if (pipe2(in, O_CLOEXEC) != 0) {
-        close(out[0]), close(out[1]);
+    }
+    if (pipe2(in, O_CLOEXEC) != 0 || (m_errorTailSize > 0 && pipe2(err, O_CLOEXEC) != 0)) {
+        m_startError = errno;
+        for (int fd : {out[0], out[1], in[0], in[1]})
+            if (fd >= 0)
+                close(fd);
         return false;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (err[1] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     CommandLine command(program, arguments);
     const DefaultSignals defaults;
     const int failed = posix_spawn(&m_pid, command.path(), &actions, &defaults.attributes, command.argv(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(in[0]);
+    if (err[1] >= 0)
+        close(err[1]);
     m_out = out[0];
     m_in = in[1];
+    m_err = err[0];
+    // The error channel is read as far as it has come, never waited on.
+    if (m_err >= 0)
+        fcntl(m_err, F_SETFL, fcntl(m_err, F_GETFL) | O_NONBLOCK);
     // A program that stops reading its input does not hold this thread.
     fcntl(m_in, F_SETFL, fcntl(m_in, F_GETFL) | O_NONBLOCK);
     m_input = input;
     if (failed != 0) {
+        m_startError = failed;
         m_pid = -1;
-        close(m_out), close(m_in);
-        m_out = m_in = -1;
+        kill();
         return false;
     }
     if (m_input.isEmpty())
@@ -145,12 +160,14 @@ bool NuvSpawnedProgram::wait(int ms, QByteArray& out)
 {
     if (m_ended || m_pid < 0)
         return false;
-    pollfd fds[2];
+    pollfd fds[3];
     nfds_t count = 0;
     if (m_out >= 0)
         fds[count++] = pollfd{m_out, POLLIN, 0};
     if (m_in >= 0)
         fds[count++] = pollfd{m_in, POLLOUT, 0};
+    if (m_err >= 0)
+        fds[count++] = pollfd{m_err, POLLIN, 0};
     if (poll(count ? fds : nullptr, count, ms) > 0) {
         for (nfds_t i = 0; i < count; ++i) {
             if (!fds[i].revents)
@@ -162,6 +179,8 @@ bool NuvSpawnedProgram::wait(int ms, QByteArray& out)
                     out.append(block, int(n));
                 else if (n == 0 || errno != EINTR)
                     close(m_out), m_out = -1;
+            } else if (fds[i].fd == m_err) {
+                readErrors();
             } else {
                 const ssize_t n =
                     writeUnsignalled(m_in, m_input.constData() + m_written, size_t(m_input.size() - m_written));
@@ -175,10 +194,31 @@ bool NuvSpawnedProgram::wait(int ms, QByteArray& out)
     // The program has ended once its output is closed and it is reaped.
     if (m_out < 0 && waitpid(m_pid, &m_status, WNOHANG) == m_pid) {
         closeInput();
+        readErrors();
         m_ended = true;
         return false;
     }
     return true;
+}
+
+// What has come on the error channel, of which the end is kept.
+void NuvSpawnedProgram::readErrors()
+{
+    char block[4096];
+    ssize_t n;
+    while (m_err >= 0 && (n = read(m_err, block, sizeof block)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN)
+                close(m_err), m_err = -1;
+            return;
+        }
+        m_errorTail.append(block, int(n));
+        m_errorTail = m_errorTail.right(m_errorTailSize);
+    }
+    if (m_err >= 0)
+        close(m_err), m_err = -1;
 }
 
 void NuvSpawnedProgram::kill()
@@ -189,9 +229,11 @@ void NuvSpawnedProgram::kill()
         m_ended = true;
     }
     closeInput();
-    if (m_out >= 0)
-        close(m_out);
-    m_out = -1;
+    for (int* fd : {&m_out, &m_err}) {
+        if (*fd >= 0)
+            close(*fd);
+        *fd = -1;
+    }
 }
 
 bool NuvSpawnedProgram::crashed() const
@@ -207,4 +249,9 @@ int NuvSpawnedProgram::signal() const
 int NuvSpawnedProgram::exitCode() const
 {
     return m_ended && WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+}
+
+QString NuvSpawnedProgram::startError() const
+{
+    return QString::fromLocal8Bit(strerror(m_startError));
 }

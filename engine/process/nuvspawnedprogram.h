@@ -11,7 +11,8 @@
 // shares the memory until the program is loaded, where a fork (as QProcess
 // does) copies the page tables of the whole program, and every thread of a
 // large program (the window's among them) waits while it does. Its standard
-// input is given once, its standard output read, its error output dropped.
+// input is given once, its standard output read, its error output dropped
+// or its end kept.
 // It starts with every signal handled the default way, as a program
 // started from a shell does. Used from one thread; killed and reaped at
 // its end.
@@ -23,6 +24,10 @@ public:
     NuvSpawnedProgram(const NuvSpawnedProgram&) = delete;
     NuvSpawnedProgram& operator=(const NuvSpawnedProgram&) = delete;
 
+    // Keeps the last bytes of the program's error output (errorTail()),
+    // for a program started after.
+    void keepErrorTail(int bytes) { m_errorTailSize = bytes; }
+    // False when it could not be started, with the reason in startError().
     bool start(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray());
     // Starts a program that lives on by itself, in a session of its own,
     // reading nothing; it is reaped when it ends. False when it could not
@@ -38,12 +43,21 @@ public:
     bool crashed() const;
     int signal() const;
     int exitCode() const;
+    // The end of its error output, as far as it has come, when kept.
+    const QByteArray& errorTail() const { return m_errorTail; }
+    // Why it could not be started.
+    QString startError() const;
 
 private:
     void closeInput();
+    void readErrors();
     pid_t m_pid = -1;
     int m_out = -1;
     int m_in = -1;
+    int m_err = -1;
+    int m_errorTailSize = 0;
+    int m_startError = 0;
+    QByteArray m_errorTail;
     QByteArray m_input;
     qint64 m_written = 0;
     int m_status = 0;

@@ -9,11 +9,13 @@
 #include "nuvmodelstream.h"
 #include "nuvpicture.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <set>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -428,33 +430,42 @@ private:
 
 } // namespace
 
-// A document naming many models that each take long to read: their readers
-// run two at a time, so their memory together stays within two limits, and
-// every model is read.
+// A document naming many models: their readers run two at a time, so their
+// memory together stays within two limits. Each reader is held (stopped)
+// from the moment it is seen, so that none ends before the turns let the
+// next start, whatever the pace of the watch: held readers use no
+// processor time and are ended as stalled after their allowance, and the
+// next ones start then.
 void TestModel::readersRunTwoAtATime()
 {
+    NuvModelReader::setTimeLimit(2);
+    const auto restore = qScopeGuard([] { NuvModelReader::setTimeLimit(5); });
     QStringList paths;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 5; ++i) {
         paths << dir() + QString("/sphere%1.nff").arg(i);
-        // A sphere the library divides into 81,920 triangles.
-        writeText(paths.last(), "tess 6\ns 0 0 0 1\n");
+        writeText(paths.last(), "tess 2\ns 0 0 0 1\n");
     }
+    std::atomic<bool> done{false};
+    std::atomic<int> most{0};
+    std::thread watch([&] {
+        std::set<qint64> held;
+        while (!done) {
+            const QVector<qint64> readers = nuvtest::childrenNamed("nuvmodelreader");
+            for (qint64 pid : readers)
+                if (held.insert(pid).second)
+                    ::kill(pid_t(pid), SIGSTOP);
+            most = std::max(most.load(), readers.size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
     NuvModelLoader& loader = NuvModelLoader::instance();
     loader.request(paths);
-    int most = 0;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] { most = qMax(most, nuvtest::childrenNamed("nuvmodelreader").size()); });
-    watch.start(10);
     QTRY_VERIFY_WITH_TIMEOUT(std::none_of(paths.cbegin(), paths.cend(),
                                           [&](const QString& path) { return loader.isReading(path); }),
                              600000);
-    watch.stop();
-    QVERIFY(most >= 1);
-    QVERIFY2(most <= 2, qPrintable(QString("%1 readers at once").arg(most)));
-    for (const QString& path : qAsConst(paths)) {
-        QString error;
-        QVERIFY2(loader.model(path, &error), qPrintable(path + ": " + error));
-    }
+    done = true;
+    watch.join();
+    QCOMPARE(most.load(), 2);
 }
 
 // A reader that runs slowly, as on a machine many times busier than its

@@ -206,6 +206,7 @@ private slots:
     void drawingsClaimTheSizeTheyAreDrawnAt();
     void picturesHoldingMoreThanPixelsAreReadWithinLimits_data();
     void picturesHoldingMoreThanPixelsAreReadWithinLimits();
+    void largePhotoDecodesInTheReaderWithinItsTurn();
     void missingReaderIsTold();
 };
 
@@ -613,6 +614,20 @@ void TestPicture::picturesHoldingMoreThanPixelsAreReadWithinLimits()
     QVERIFY2(!read.isNull(), qPrintable(error));
     const QColor middle = read.pixelColor(read.width() / 2, read.height() / 2);
     QVERIFY2(nuvtest::isGreenish(middle), qPrintable(middle.name()));
+}
+
+// A photo over 2048 x 2048 asked for by a view takes the one turn of large
+// decodes, and its decode goes on in the picture reader within that turn:
+// it arrives, rather than waiting for a turn it holds itself.
+void TestPicture::largePhotoDecodesInTheReaderWithinItsTurn()
+{
+    const QString photo = dir() + "/large-photo.jpg";
+    QVERIFY(quarters(QSize(3000, 2400), false).save(photo, "JPEG", 90));
+    NuvPictureLoader& loader = NuvPictureLoader::instance();
+    loader.picture(photo, QSize(256, 256));
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.isDecoding(photo), nuvtest::kPatienceMs);
+    QVERIFY(!loader.hasFailed(photo));
+    QCOMPARE(loader.picture(photo, QSize(256, 256)).width(), 256);
 }
 
 // Without the picture reader beside the program, a photo only it decodes
