@@ -19,6 +19,9 @@ int NuvShownResolution::sideFor(const QSize& renderSize)
 
 int NuvShownResolution::sideToShow(const QSize& size, double drawn, int largest)
 {
+    // Not a number would come out of qMin as the picture's side.
+    if (std::isnan(drawn))
+        return kSmallestSide;
     if (size.isValid() && !size.isEmpty())
         drawn = qMin(drawn, double(qMax(size.width(), size.height())));
     largest = qBound(kSmallestSide, largest, NuvPicture::kLargestShown);

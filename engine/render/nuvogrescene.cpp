@@ -423,6 +423,11 @@ void NuvOgreScene::placeObject(Object& object, const Item& item, double time)
     Ogre::Vector3 position, scale;
     Ogre::Quaternion orientation;
     if (!NuvReach::splitPlacement(item.world, position, orientation, scale)) {
+        // Its sections too: the layer's passes show again every node this
+        // sync went over, and sections without their material fail the
+        // whole frame.
+        for (size_t i = 0; i < object.entity->getNumSubEntities(); ++i)
+            object.entity->getSubEntity(i)->setVisible(false);
         object.node->setVisible(false);
         object.lastSync = m_nSync;
         return;

@@ -23,7 +23,8 @@ void holdNumber(QString& text, double limit)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (ok && std::fabs(v) > limit)
+    // An infinity is no size at all: it reads as the default where it is read.
+    if (ok && std::isfinite(v) && std::fabs(v) > limit)
         text = Float2Str(float(qBound(-limit, v, limit)));
 }
 

@@ -452,9 +452,10 @@ void TestHostileFiles::costlyPictureShowsAsMissing_data()
 
 // A small picture whose header is plausible but whose data asks the decoder
 // for minutes or gigabytes: the document opens at once, the window goes on
-// while the picture is looked at, and the picture is stopped at its limit:
-// it shows as missing, told once with its name and why, and the program's
-// memory stays far below what the decode would have taken.
+// while the picture is looked at (its longest freeze a second at most),
+// and the picture is stopped at its limit: it shows as the missing-media
+// placeholder, told once with its name and why, and the program's memory
+// stays far below what the decode would have taken.
 void TestHostileFiles::costlyPictureShowsAsMissing()
 {
     QFETCH(QByteArray, data);
@@ -469,32 +470,46 @@ void TestHostileFiles::costlyPictureShowsAsMissing()
     const QString picture =
         nuvtest::sandbox().path() + QString("/costly%1.").arg(qHash(QTest::currentDataTag())) + suffix;
     QVERIFY(writeFileSafely(picture, data));
-    // Over most of the frame: the SVG is drawn at a size its layers take
-    // long over (1224 pixels wide, held at 2048).
+    // Over most of a black frame: the SVG is drawn at a size its layers
+    // take long over (1224 pixels wide, held at 2048).
     const QString file = nuvtest::sandbox().path() + "/costly.kvt";
-    QVERIFY(writeFileSafely(file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1'><slide "
-                                                       "id='1' name='main'><node nodeid='2' type='imagenode' "
-                                                       "image='%1' width='170' height='96'/></slide></presentation>")
-                                                   .arg(escape(picture)))));
+    QVERIFY(writeFileSafely(
+        file, packXmlFrame(QString("<presentation size='1280:720:Pixel:72:Pixel/Inch:1' correctaspectratio='0' "
+                                   "background=\"%1\"><slide id='1' name='main'><node nodeid='2' type='imagenode' "
+                                   "image='%2' width='170' height='96'/></slide></presentation>")
+                               .arg(escape("<node type='backgroundnode' backgroundtype='color' "
+                                           "backgroundcolor='0,0,0,1'/>"),
+                                    escape(picture)))));
     answerOpenWith(file);
     TovraMain w(nullptr);
     w.show();
     QTRY_VERIFY_WITH_TIMEOUT(w.m_pPresentation != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_pOgreWidget->frameComplete(), nuvtest::kPatienceMs);
     NuvPrompt::clearLog();
     const qint64 peakBefore = nuvtest::peakMegabytes();
+    // From before the open: a picture read on the window's thread, in the
+    // open or in a frame after it, freezes the window for the reader's
+    // limit.
+    bool watching = true;
+    nuvtest::Ticker ticker([&] { return watching; });
     QVERIFY(w.on_open_triggered());
     QCOMPARE(w.m_pPresentation->m_szFile, file);
-    nuvtest::Ticker ticker([] { return nuvtest::warnings().isEmpty(); });
-    QTRY_VERIFY_WITH_TIMEOUT(!nuvtest::warnings().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!nuvtest::warnings().isEmpty() && ticker.ticks >= 1, 60000);
+    watching = false;
+    qInfo("longest gap of the window's timer: %lld ms", ticker.longest);
     NuvPictureReader::setTimeLimit(seconds);
     const QString told = nuvtest::warnings().first();
     QVERIFY2(told.contains(QDir::toNativeSeparators(picture)) && told.contains(reason), qPrintable(told));
-    // A refusal before decoding may come before the first tick.
-    QVERIFY(refusedUndecoded || ticker.ticks >= 1);
-    QVERIFY2(ticker.longest < 20000, qPrintable(QString("%1 ms").arg(ticker.longest)));
+    QVERIFY2(ticker.longest <= 1000, qPrintable(QString("the window froze for %1 ms").arg(ticker.longest)));
     QVERIFY(!NuvPictureLoader::instance().isDecoding(picture));
-    // A render that waits for every picture draws the document without it.
-    QVERIFY(!w.m_pOgreWidget->renderImage(320, 180).isNull());
+    QVERIFY(NuvPictureLoader::instance().hasFailed(picture));
+    // A render that waits for every picture draws the placeholder, white,
+    // where the picture would be, on the black frame.
+    const QImage shown = w.m_pOgreWidget->renderImage(320, 180);
+    QCOMPARE(shown.size(), QSize(320, 180));
+    const QColor middle = shown.pixelColor(160, 90), corner = shown.pixelColor(3, 3);
+    QVERIFY2(middle.lightness() >= 240, qPrintable(middle.name()));
+    QVERIFY2(corner.lightness() <= 15, qPrintable(corner.name()));
     QCOMPARE(nuvtest::warnings().size(), 1);
     const qint64 grown = nuvtest::peakMegabytes() - peakBefore;
     QVERIFY2(grown < 300, qPrintable(QString("peak grew by %1 MB").arg(grown)));

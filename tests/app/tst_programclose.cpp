@@ -76,6 +76,16 @@ void closeAs(TovraMain& window, const QString& how)
 
 const QString kSaveQuestion = "was modified.\nDo you want to save changes to it?";
 
+// How many files lie in folder and the folders in it.
+int filesIn(const QString& folder)
+{
+    int files = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++files;
+    return files;
+}
+
 bool openBarShown()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -195,13 +205,13 @@ void TestProgramClose::closeAsAnOpenStartsIsNotedAtOnce()
 }
 
 // Save As Package copies large pictures, its dialog modal over the window;
-// the window manager's close of the window stops the copy, which takes
-// back what it wrote, and the window closes. On a busy machine the bar may
-// first move once the files are taking their names: the copy then ends
-// whole. Never is a part of the package left.
+// the window manager's close of the window comes while the copy is under
+// way (not all its files are written yet), stops the copy, which takes
+// back what it wrote, and the window closes. No part of the package is
+// left, not even a scratch file.
 void TestProgramClose::closeDuringPackageCopy()
 {
-    const QStringList pictures = nuvtest::writeLargePictures(m_dir.path() + "/pictures", 40, 2 << 20);
+    const QStringList pictures = nuvtest::writeLargePictures(m_dir.path() + "/pictures", 100, 2 << 20);
     QVERIFY(!pictures.isEmpty());
     m_window = nuvtest::startWindowWithDocument();
     QVERIFY(m_window);
@@ -211,6 +221,14 @@ void TestProgramClose::closeDuringPackageCopy()
     const QString folder = m_dir.path() + "/package";
     QVERIFY(QDir().mkpath(folder));
 
+    // What the copy had written when the close came, seen before the
+    // dialog hears of it.
+    int writtenAtClose = -1;
+    QObject scope;
+    connect(&NuvCloseRequest::instance(), &NuvCloseRequest::closeAsked, &scope, [&] {
+        if (writtenAtClose < 0)
+            writtenAtClose = filesIn(folder);
+    });
     bool closeSent = false;
     NuvPrompt::setHandler([&](const NuvPromptRequest& r) -> std::optional<QVariant> {
         if (r.kind != NuvPromptRequest::Exec || r.dialog->objectName() != "NuvSaveasPackage")
@@ -235,13 +253,10 @@ void TestProgramClose::closeDuringPackageCopy()
     m_window->on_actionSave_As_Package_triggered();
     QVERIFY(closeSent);
     QTRY_VERIFY(!m_window->isVisible());
-    const QStringList left = nuvtest::folderContents(folder);
-    if (left.isEmpty())
-        return;
-    // The package is a folder named after the document, the document in it.
-    QVERIFY2(left.contains("packaged/packaged.kvt"), qPrintable(left.filter(".kvt").join(", ")));
-    for (const QString& picture : pictures)
-        QVERIFY2(!left.filter(QFileInfo(picture).fileName()).isEmpty(), qPrintable(left.join(", ")));
+    QVERIFY2(writtenAtClose >= 0 && writtenAtClose < pictures.size(),
+             qPrintable(QString("%1 files written when the close came").arg(writtenAtClose)));
+    // The copy stopped and took back every file it wrote.
+    QTRY_COMPARE_WITH_TIMEOUT(nuvtest::folderContents(folder), QStringList(), nuvtest::kPatienceMs);
 }
 
 void TestProgramClose::closeDuringAnimationExport_data()

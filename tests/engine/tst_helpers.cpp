@@ -3,6 +3,7 @@
 
 #include "nuvattribute.h"
 #include "nuvcolorutil.h"
+#include "nuvnumbernotice.h"
 #include "nuvpaths.h"
 #include "nuvstrutil.h"
 #include "nuvsysutil.h"
@@ -25,6 +26,8 @@ private slots:
     void numberTexts_data();
     void numberTexts();
     void strToNumbersUseCLocale();
+    void readNumberTakesDrawableNumbers_data();
+    void readNumberTakesDrawableNumbers();
     void quaternionEulerRoundTrip();
     void xmlAttributesAreDeterministic();
     void everyAttributeIsRead_data();
@@ -95,6 +98,60 @@ void TestHelpers::strToNumbersUseCLocale()
     QCOMPARE(Str2Int("x"), 0);
     QCOMPARE(Float2Str(1.5f), QString("1.5"));
     QLocale::setDefault(QLocale::c());
+}
+
+void TestHelpers::readNumberTakesDrawableNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asFloat");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("told"); // as a number the program cannot draw with
+
+    QTest::newRow("plain") << "2.5" << false << true << 2.5 << false;
+    QTest::newRow("negative") << "-40" << true << true << -40.0 << false;
+    QTest::newRow("plus sign") << "+7" << true << true << 7.0 << false;
+    QTest::newRow("spaces around") << " \t12.25 \n" << true << true << 12.25 << false;
+    QTest::newRow("exponent") << "-3e2" << true << true << -300.0 << false;
+    QTest::newRow("negative exponent") << "1.5E-3" << false << true << 0.0015 << false;
+    QTest::newRow("largest float") << "3.4e38" << true << true << 3.4e38 << false;
+    QTest::newRow("past a float, as a double") << "1e39" << false << true << 1e39 << false;
+    QTest::newRow("past a float") << "1e39" << true << false << 0.0 << true;
+    QTest::newRow("past a float, negative") << "-1e39" << true << false << 0.0 << true;
+    QTest::newRow("past a double") << "1e400" << false << false << 0.0 << true;
+    QTest::newRow("nan") << "nan" << false << false << 0.0 << true;
+    QTest::newRow("NaN in capitals") << "NaN" << true << false << 0.0 << true;
+    QTest::newRow("inf") << "inf" << false << false << 0.0 << true;
+    QTest::newRow("-inf") << "-inf" << true << false << 0.0 << true;
+    QTest::newRow("empty") << "" << true << false << 0.0 << false;
+    QTest::newRow("spaces only") << "   " << false << false << 0.0 << false;
+    QTest::newRow("garbage") << "abc" << true << false << 0.0 << false;
+    QTest::newRow("trailing text") << "2.5px" << true << false << 0.0 << false;
+    QTest::newRow("two numbers") << "1 2" << false << false << 0.0 << false;
+    QTest::newRow("decimal comma") << "2,5" << true << false << 0.0 << false;
+    QTest::newRow("thousands separator") << "1,000.5" << false << false << 0.0 << false;
+    QTest::newRow("hexadecimal") << "0x10" << false << false << 0.0 << false;
+}
+
+// Finite numbers in the C locale are read whatever the user's locale; what
+// is no number leaves the value to its default, and a number the program
+// cannot draw with is said besides.
+void TestHelpers::readNumberTakesDrawableNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, asFloat);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+    QFETCH(bool, told);
+    QLocale::setDefault(QLocale(QLocale::German));
+    NuvNumberNotice::instance().forget();
+    QSignalSpy said(&NuvNumberNotice::instance(), &NuvNumberNotice::unusable);
+    const double kept = 77;
+    double got = kept;
+    QCOMPARE(readNumber(text, got, asFloat), read);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(got, read ? value : kept);
+    QCOMPARE(said.size(), told ? 1 : 0);
 }
 
 void TestHelpers::quaternionEulerRoundTrip()
