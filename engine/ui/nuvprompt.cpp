@@ -117,26 +117,38 @@ void nuvAbout(QWidget* parent, const QString& title, const QString& text)
         QMessageBox::about(parent, title, text);
 }
 
-QString nuvGetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                           QString* selectedFilter, QFileDialog::Options options)
+namespace {
+
+// A file to open or to save as: the installed handler's answer, or the
+// toolkit's dialog.
+template <typename Dialog>
+QString askForFile(NuvPromptRequest::Kind kind, const QString& caption, const QString& dir, const QString& filter,
+                   QString* selectedFilter, Dialog dialog)
 {
-    NuvPromptRequest r = makeRequest(NuvPromptRequest::OpenFile, caption, QString());
+    NuvPromptRequest r = makeRequest(kind, caption, QString());
     r.folder = dir;
     r.filter = filter;
     if (auto answer = NuvPrompt::ask(r))
         return answeredFile(*answer, selectedFilter);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter, options);
+    return dialog();
+}
+
+} // namespace
+
+QString nuvGetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                           QString* selectedFilter, QFileDialog::Options options)
+{
+    return askForFile(NuvPromptRequest::OpenFile, caption, dir, filter, selectedFilter, [&] {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter, options);
+    });
 }
 
 QString nuvGetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                            QString* selectedFilter, QFileDialog::Options options)
 {
-    NuvPromptRequest r = makeRequest(NuvPromptRequest::SaveFile, caption, QString());
-    r.folder = dir;
-    r.filter = filter;
-    if (auto answer = NuvPrompt::ask(r))
-        return answeredFile(*answer, selectedFilter);
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
+    return askForFile(NuvPromptRequest::SaveFile, caption, dir, filter, selectedFilter, [&] {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
+    });
 }
 
 QString nuvGetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir,
