@@ -549,8 +549,11 @@ QString NuvDocumentCost::describe(bool after) const
     for (int k = 0; k < std::min(2, int(shares.size())); ++k)
         most << (k == 0 ? tr("%1 of it for %2") : tr("%1 for %2"))
                     .arg(amountOf(shares[k].first), itemsInWords(shares[k].second, m_counts[shares[k].second]));
+    // Letters are built into meshes on other threads as well: their share is
+    // the window's, the least of what they take.
+    const bool builtElsewhere = m_counts[LetterItem] > 0;
     const QString whole =
-        time ? (m_bInPart ? tr("would take at least %1 to open, more than the %2 a document may take")
+        time ? (m_bInPart || builtElsewhere ? tr("would take at least %1 to open, more than the %2 a document may take")
                           : tr("would take about %1 to open, more than the %2 a document may take"))
                    .arg(seconds(m_workUs / 1000), seconds(kMaxWorkMs))
              : (m_bInPart ? tr("would hold at least %1 once open, more than the %2 a document may hold")
