@@ -439,7 +439,8 @@ void TestDocumentBudgets::typedFontStopsAtTheBudget()
 
 // A document under 2 MB at 95 % of every budget is past their sum, the work
 // of the whole document: File > Open refuses it with how long it would
-// take, the kinds that cost the most of it and the way out, the window
+// take or how much it would hold, whichever its count passes first, the
+// kinds that cost the most of it and the way out, the window
 // answering while it is counted, and the document there before stays.
 void TestDocumentBudgets::nearEveryBudgetTogether()
 {
@@ -464,9 +465,11 @@ void TestDocumentBudgets::nearEveryBudgetTogether()
     QVERIFY2(ticker.ticks > 0, "the window stood still while the document was counted");
     const QStringList said = told();
     QCOMPARE(said.size(), 1);
-    const QRegularExpression sum("^The document was not opened: it would take (about|at least) [0-9.,]+ s to open, more than the "
-                                 "7 s a document may take; [0-9.,]+ s of it for [0-9,]+ [a-z' ]+ and [0-9.,]+ s for "
-                                 "[0-9,]+ [a-z' ]+: [a-z ,]+\\.$");
+    const QRegularExpression sum(
+        "^The document was not opened: it would (take (about|at least) [0-9.,]+ s to open, more than the 7 s a "
+        "document may take; [0-9.,]+ s of it for [0-9,]+ [a-z' ]+ and [0-9.,]+ s for|hold (about|at least) [0-9.,]+ "
+        "MB once open, more than the 800 MB a document may hold; [0-9.,]+ MB of it for [0-9,]+ [A-Za-z' ]+ and "
+        "[0-9.,]+ MB for) [0-9,]+ [a-z' ]+: [a-z ,]+\\.$");
     QVERIFY2(sum.match(said.first()).hasMatch(), qPrintable(said.first()));
     QCOMPARE(w->m_pPresentation, before);
     nuvtest::installDefaultHandler();
