@@ -128,6 +128,7 @@ private:
     std::unique_ptr<nuvtest::XcbWindows> m_windows;
     std::unique_ptr<QProcess> m_program;
     QString m_heavy;
+    xcb_window_t m_barSeen = 0; // as the sign BarShown came
     qint64 m_openTook = 0;
     qint64 m_startTook = 0;
 };
@@ -201,7 +202,7 @@ bool TestWindowManagerClose::signShown(Sign sign)
     case OpenDone:
         return m_windows->shownWindowOf(pid, kOpenedWindow) != 0 && m_windows->shownWindowOf(pid, kBar) == 0;
     case BarShown:
-        return m_windows->shownWindowOf(pid, kBar) != 0;
+        return (m_barSeen = m_windows->shownWindowOf(pid, kBar)) != 0;
     case WarningShown:
         return m_windows->shownWindowOf(pid, kWarning) != 0;
     case StartDialogShown:
@@ -317,9 +318,9 @@ void TestWindowManagerClose::closeAfterCancelledOpen()
     start(m_heavy);
     QVERIFY(waitForShown(kWindow) != 0);
     QVERIFY(waitForSign(BarShown));
-    const xcb_window_t bar = m_windows->shownWindowOf(m_program->processId(), kBar);
-    QVERIFY(bar != 0);
-    m_windows->askToClose(bar);
+    // The bar as it showed: on a busy machine the open may end before the
+    // window is looked up again.
+    m_windows->askToClose(m_barSeen);
     if (barGone)
         QTRY_VERIFY(m_windows->shownWindowOf(m_program->processId(), kBar) == 0);
     closeWindowAndExpectEnd();
