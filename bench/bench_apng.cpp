@@ -29,6 +29,7 @@
 #include "nuvbenchframes.h"
 
 extern "C" {
+#include <malloc.h>
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
@@ -260,6 +261,8 @@ int readOnly(const char* path)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
         return readOnly(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -19,6 +19,7 @@
 #include "nuvxmlutil.h"
 #include "qogreglwidget.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -218,6 +219,8 @@ int benchAll(const QStringList& documents, const QStringList& types)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QApplication app(argc, argv);
     // Settings go to a folder of their own, not the user's.
     QTemporaryDir settings;

@@ -6,6 +6,7 @@
 #include "nuvgifwriter.h"
 #include "nuvbenchframes.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,6 +101,8 @@ bool ffmpegExport(const std::vector<unsigned char>& source, const QString& dir, 
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -14,6 +14,7 @@
 #include "nuvslide.h"
 #include "qogreglwidget.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -75,6 +76,8 @@ double timeMs(const std::function<void()>& call)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QApplication app(argc, argv);
     QOgreGLWidget view(nullptr, false);
     NuvPresentation doc(&view);

@@ -7,6 +7,7 @@
 #include "nuvdistortion.h"
 #include "nuvmeshbuilder.h"
 
+#include <malloc.h>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -89,6 +90,8 @@ std::vector<NuvMesh> build(const std::vector<QPainterPath>& parts, const NuvExtr
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

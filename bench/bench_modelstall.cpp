@@ -17,6 +17,7 @@
 #include "nuvmodelprogress.h"
 #include "nuvmodelreader.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -78,6 +79,8 @@ qint64 median(std::vector<qint64> v)
 
 int main(int argc, char** argv)
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QApplication app(argc, argv);
     int runs = 5, seconds = 30;
     for (const QString& a : app.arguments().mid(1)) {

@@ -41,6 +41,7 @@
 
 #include "nuvbenchwatch.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -489,6 +490,8 @@ int benchEdits(const QList<Case>& cases)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

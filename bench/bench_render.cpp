@@ -34,6 +34,7 @@
 #include "nuvtextelement.h"
 #include "qogreglwidget.h"
 
+#include <malloc.h>
 #include <OgreCamera.h>
 #include <QApplication>
 #include <QDir>
@@ -581,6 +582,8 @@ void printGrid()
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QTemporaryDir sandbox;
     qputenv("NUV_SANDBOX", sandbox.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

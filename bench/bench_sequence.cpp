@@ -16,6 +16,7 @@
 #include "nuvviewer.h"
 #include "qogreglwidget.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,8 @@ std::optional<QVariant> answer(const NuvPromptRequest& r)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QTemporaryDir sandbox;
     qputenv("NUV_SANDBOX", sandbox.path().toUtf8());
     qputenv("NUV_WAIT_SCALE", "0.05");

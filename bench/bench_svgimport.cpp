@@ -27,6 +27,7 @@
 #include "nuvmeshbuilder.h"
 #include "nuvsvgdocument.h"
 
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -172,6 +173,8 @@ void runCase(const QString& dir, const QString& name)
 
 int main(int argc, char** argv)
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QCoreApplication app(argc, argv);
     QStringList cases;
     for (const QString& arg : app.arguments().mid(1)) {

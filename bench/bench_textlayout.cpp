@@ -5,6 +5,7 @@
 #include "nuvattribute.h"
 #include "nuvtextlayout.h"
 
+#include <malloc.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -34,6 +35,8 @@ double medianMs(const NuvAttribute& text)
 
 int main(int argc, char* argv[])
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "nuvxmlgate.h"
 #include "nuvxmlutil.h"
 
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -70,6 +71,8 @@ void report(const char* name, const std::function<void()>& gate, const std::func
 
 int main(int argc, char** argv)
 {
+    // Memory as the program holds it: see its main().
+    mallopt(M_ARENA_MAX, 4);
     QCoreApplication app(argc, argv);
     const QString document = documentOf(20000);
     const QByteArray file = document.toUtf8();
