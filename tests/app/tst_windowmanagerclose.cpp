@@ -249,8 +249,10 @@ void TestWindowManagerClose::closeWindowAndExpectEnd()
     m_windows->askToClose(window);
     const bool ended = m_program->waitForFinished(nuvtest::kPatienceMs);
     QVERIFY2(ended, "the program went on after its window was closed");
-    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_program->exitCode(), 0);
+    // What the program said last tells why it did not end well.
+    const QString said = QString::fromLocal8Bit(m_program->readAllStandardError().right(3000));
+    QVERIFY2(m_program->exitStatus() == QProcess::NormalExit && m_program->exitCode() == 0,
+             qPrintable(QString("exit code %1: %2").arg(m_program->exitCode()).arg(said)));
 }
 
 // The close comes share of took after the main window first shows, or

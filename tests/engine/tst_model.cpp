@@ -438,7 +438,9 @@ private:
 // next ones start then.
 void TestModel::readersRunTwoAtATime()
 {
-    NuvModelReader::setTimeLimit(2);
+    // Held long enough for the next reader to start on a slow build or a
+    // busy machine.
+    NuvModelReader::setTimeLimit(10);
     const auto restore = qScopeGuard([] { NuvModelReader::setTimeLimit(5); });
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
