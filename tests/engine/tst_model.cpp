@@ -445,7 +445,8 @@ void TestModel::readersRunTwoAtATime()
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
         paths << dir() + QString("/sphere%1.nff").arg(i);
-        writeText(paths.last(), "tess 2\ns 0 0 0 1\n");
+        // Long enough to be seen however slowly the watch looks.
+        writeText(paths.last(), "tess 5\ns 0 0 0 1\n");
     }
     std::atomic<bool> done{false};
     std::atomic<int> most{0};
