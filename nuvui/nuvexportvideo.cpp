@@ -7,12 +7,14 @@
 #include "nuvprompt.h"
 #include "nuvscratchfiles.h"
 #include "nuvsysutil.h"
+#include "nuvthreadsanitizer.h"
 #include "qogreglwidget.h"
 #include "qvideoencoder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
@@ -170,6 +172,8 @@ NuvExportVideo::~NuvExportVideo()
 {
     m_bRunning = false;
     wait();
+    // What the worker wrote last is this thread's once it has ended.
+    NuvThreadSanitizer::acquire(this);
     clearFrames();
     delete m_pEncoder;
 }
@@ -252,6 +256,7 @@ void NuvExportVideo::convertFrame()
 
 void NuvExportVideo::run()
 {
+    const auto ended = qScopeGuard([this] { NuvThreadSanitizer::release(this); });
     m_bFinished = false;
     m_bAborted = false;
     m_nRefusals = 0;
