@@ -17,6 +17,7 @@
 // reached.
 #include "nuvfilegate.h"
 #include "nuvpicture.h"
+#include "nuvpicturereader.h"
 #include "nuvhelpermain.h"
 #include "nuvwriteall.h"
 
@@ -32,7 +33,6 @@
 
 namespace {
 
-const char kMark[] = "NUVPIC2\n";
 // Far past any picture file a document uses.
 const qint64 kLargestInput = qint64(1) << 30;
 
@@ -53,7 +53,7 @@ QByteArray readInput()
 
 bool answerWith(int fd, char kind, const QByteArray& body)
 {
-    const QByteArray head = QByteArray(kMark) + kind;
+    const QByteArray head = QByteArray(NuvPictureReader::kAnswerMark) + kind;
     return nuvWriteAll(fd, head.constData(), size_t(head.size())) && nuvWriteAll(fd, body.constData(), size_t(body.size()));
 }
 

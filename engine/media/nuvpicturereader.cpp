@@ -11,9 +11,7 @@
 namespace {
 
 const char kProgramName[] = "nuvpicturereader";
-// What the reader answers: its mark, then 'I' and a picture, 'E' and the
-// reason a picture is refused, or 'N' for a file that does not read.
-const char kMark[] = "NUVPIC2\n";
+constexpr int kMarkSize = int(sizeof NuvPictureReader::kAnswerMark) - 1;
 std::atomic<int> s_seconds{10};
 
 // The picture after the mark and 'I': width, height, format, the width and
@@ -25,7 +23,7 @@ const int kHeadNumbers = 6;
 NuvPicture::Decoded pictureFrom(const QByteArray& answer, const QSize& bound)
 {
     NuvPicture::Decoded decoded;
-    const int head = int(sizeof kMark) - 1 + 1 + 4 * kHeadNumbers;
+    const int head = kMarkSize + 1 + 4 * kHeadNumbers;
     if (answer.size() < head)
         return decoded;
     const auto* p = reinterpret_cast<const uchar*>(answer.constData()) + head - 4 * kHeadNumbers;
@@ -53,11 +51,11 @@ NuvPicture::Decoded pictureFrom(const QByteArray& answer, const QSize& bound)
 NuvPicture::Decoded decodedFrom(const QByteArray& answer, const QSize& bound)
 {
     NuvPicture::Decoded decoded;
-    if (!answer.startsWith(kMark))
+    if (!answer.startsWith(NuvPictureReader::kAnswerMark))
         return decoded;
-    const char kind = answer.size() > int(sizeof kMark) - 1 ? answer.at(int(sizeof kMark) - 1) : 'N';
+    const char kind = answer.size() > kMarkSize ? answer.at(kMarkSize) : 'N';
     if (kind == 'E')
-        decoded.error = QString::fromUtf8(answer.mid(int(sizeof kMark)));
+        decoded.error = QString::fromUtf8(answer.mid(kMarkSize + 1));
     return kind == 'I' ? pictureFrom(answer, bound) : decoded;
 }
 

@@ -24,6 +24,10 @@ public:
     // Address space of the reader: a picture within the pixel budget
     // decodes in well under it.
     static constexpr int kMemoryMb = 1536;
+    // What the reader's answer begins with: then 'I' and a picture, 'E'
+    // and the reason a picture is refused, or 'N' for a file that does not
+    // read.
+    static constexpr char kAnswerMark[] = "NUVPIC2\n";
 
     // The picture in the file at path, or in data when path is empty
     // (formatHint names its format when its bytes do not), scaled to fit
